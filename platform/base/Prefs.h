@@ -1,0 +1,50 @@
+#pragma once
+// The persistent preference store: integers, floats and texts under case-sensitive keys, backed by an
+// SQLite file. Every set is committed at once, so a crash or kill loses no completed write and never
+// leaves a half-written store. Reads come from an in-memory mirror.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wr::PlayerPrefs {
+
+// Opens (creating if needed) the store at `file`. Without a call to Open the store lives in memory.
+// A store that cannot be opened or is corrupt is moved aside as "<file>.corrupt" with an error line
+// and a new one is started, so the game still runs.
+void Open(const std::filesystem::path& file);
+void OpenInMemory();
+void Close();
+
+// A missing key, or a key holding another kind, yields the default.
+int GetInt(std::string_view key, int defaultValue = 0);
+float GetFloat(std::string_view key, float defaultValue = 0.0f);
+std::string GetString(std::string_view key, std::string_view defaultValue = "");
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+// Writes are already durable; Save exists for callers that want an explicit point (checkpoints the WAL).
+void Save();
+
+enum class Kind { Int, Float, String };
+// The stored kind of a key, if any (the scenario runner prints values in their own kind).
+std::optional<Kind> KindOf(std::string_view key);
+
+}  // namespace wr::PlayerPrefs
+
+namespace wr::PlayerPrefsX {
+// Boolean arrays as a Base64 text: byte 0 the kind (2), bytes 1..4 the count (little-endian int32),
+// then the bits, element i in byte 5 + i/8 at bit i%8.
+// A missing key gives `size` copies of `defaultValue`. A value shorter than 5 bytes logs
+// "Corrupt preference file for <key>", another kind logs "<key> is not a boolean array"; both give {}.
+std::vector<bool> GetBoolArray(std::string_view key, bool defaultValue, int size);
+std::vector<bool> GetBoolArray(std::string_view key);
+bool SetBoolArray(std::string_view key, const std::vector<bool>& values);
+
+// The codec itself, for tests and tools.
+std::string EncodeBoolArray(const std::vector<bool>& values);
+}  // namespace wr::PlayerPrefsX

@@ -1,0 +1,289 @@
+#include "platform/engine/Reflection.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+
+namespace wr {
+
+// ---------------------------------------------------------------------------------------------
+// Registry
+// ---------------------------------------------------------------------------------------------
+
+TypeRegistry& TypeRegistry::Get() {
+  static TypeRegistry registry;
+  return registry;
+}
+
+TypeInfo& TypeRegistry::Add(std::string name, std::type_index type) {
+  auto info = std::make_unique<TypeInfo>();
+  info->name = name;
+  info->type = type;
+  TypeInfo* raw = info.get();
+  byName_[name] = std::move(info);
+  byType_[type] = raw;
+  return *raw;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+  auto it = byName_.find(std::string(name));
+  return it == byName_.end() ? nullptr : it->second.get();
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+  auto it = byType_.find(type);
+  return it == byType_.end() ? nullptr : it->second;
+}
+
+StaticInfo& TypeRegistry::AddStatic(std::string name) {
+  auto& slot = statics_[name];
+  if (!slot) {
+    slot = std::make_unique<StaticInfo>();
+    slot->name = name;
+  }
+  return *slot;
+}
+
+const StaticInfo* TypeRegistry::FindStatic(std::string_view name) const {
+  auto it = statics_.find(std::string(name));
+  return it == statics_.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string> TypeRegistry::TypeNames() const {
+  std::vector<std::string> out;
+  for (const auto& [name, info] : byName_) out.push_back(name);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+const TypeInfo* TypeInfo::baseInfo() const {
+  return base ? TypeRegistry::Get().Find(*base) : nullptr;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view n) const {
+  for (const TypeInfo* t = this; t; t = t->baseInfo())
+    for (const auto& f : t->fields)
+      if (f.name == n) return &f;
+  return nullptr;
+}
+
+const MethodInfo* TypeInfo::FindMethod(std::string_view n) const {
+  for (const TypeInfo* t = this; t; t = t->baseInfo())
+    for (const auto& m : t->methods)
+      if (m.name == n) return &m;
+  return nullptr;
+}
+
+std::vector<const FieldInfo*> TypeInfo::AllFields() const {
+  std::vector<const TypeInfo*> chain;
+  for (const TypeInfo* t = this; t; t = t->baseInfo()) chain.push_back(t);
+  std::vector<const FieldInfo*> out;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    for (const auto& f : (*it)->fields) out.push_back(&f);
+  return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Codecs
+// ---------------------------------------------------------------------------------------------
+
+namespace detail {
+bool ReadFloats(const Json& j, float* out, int n, std::string& err) {
+  if (!j.is_array() || static_cast<int>(j.size()) != n) {
+    err = "expected a list of " + std::to_string(n) + " numbers";
+    return false;
+  }
+  for (int i = 0; i < n; ++i) {
+    if (!j[static_cast<size_t>(i)].is_number()) {
+      err = "expected a list of " + std::to_string(n) + " numbers";
+      return false;
+    }
+    out[i] = j[static_cast<size_t>(i)].get<float>();
+  }
+  return true;
+}
+}  // namespace detail
+
+bool FieldCodec<Color>::Read(const Json& j, Color& out, LoadContext&, std::string& err) {
+  if (j.is_string()) {
+    std::string s = j.get<std::string>();
+    unsigned r = 0, g = 0, b = 0, a = 255;
+    bool ok = (s.size() == 7 && std::sscanf(s.c_str(), "#%02x%02x%02x", &r, &g, &b) == 3) ||
+              (s.size() == 9 && std::sscanf(s.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a) == 4);
+    if (!ok) {
+      err = "expected a colour \"#rrggbb\" or [r, g, b, a]";
+      return false;
+    }
+    out = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+    return true;
+  }
+  float v[4] = {1, 1, 1, 1};
+  if (j.is_array() && j.size() == 3) {
+    if (!detail::ReadFloats(j, v, 3, err)) return false;
+  } else if (!detail::ReadFloats(j, v, 4, err)) {
+    err = "expected a colour \"#rrggbb\" or [r, g, b, a]";
+    return false;
+  }
+  out = {v[0], v[1], v[2], v[3]};
+  return true;
+}
+
+bool FieldCodec<Quaternion>::Read(const Json& j, Quaternion& out, LoadContext&, std::string& err) {
+  if (j.is_object()) {
+    for (const char* k : {"x", "y", "z", "w"})
+      if (!j.contains(k) || !j[k].is_number()) {
+        err = "expected {\"x\", \"y\", \"z\", \"w\"} or Euler degrees [x, y, z]";
+        return false;
+      }
+    out = glm::normalize(
+        Quaternion(j["w"].get<float>(), j["x"].get<float>(), j["y"].get<float>(), j["z"].get<float>()));
+    return true;
+  }
+  Vector3 e;
+  if (!detail::ReadFloats(j, &e.x, 3, err)) {
+    err = "expected Euler degrees [x, y, z] or {\"x\", \"y\", \"z\", \"w\"}";
+    return false;
+  }
+  out = Quat::Euler(e);
+  return true;
+}
+
+bool FieldCodec<PersistentCall>::Read(const Json& j, PersistentCall& out, LoadContext& ctx,
+                                      std::string& err) {
+  if (!j.is_object() || !j.contains("method") || !j["method"].is_string()) {
+    err = "a call needs {\"target\", \"component\", \"method\"}";
+    return false;
+  }
+  if (!FieldCodec<Ref<GameObject>>::Read(j.value("target", Json()), out.target, ctx, err)) return false;
+  out.component = j.value("component", std::string());
+  out.method = j["method"].get<std::string>();
+  out.args = j.value("args", Json::array());
+  if (!out.args.is_array()) out.args = Json::array({out.args});
+  return true;
+}
+
+Json FieldCodec<PersistentCall>::Write(const PersistentCall& c) {
+  return Json{{"target", FieldCodec<Ref<GameObject>>::Write(c.target)},
+              {"component", c.component},
+              {"method", c.method},
+              {"args", c.args}};
+}
+
+void CallList::Invoke() const {
+  for (const PersistentCall& call : calls) {
+    GameObject* go = call.target.get();
+    if (!go) {
+      Log::Error("A bound call to '" + call.method + "' has no target");
+      continue;
+    }
+    Component* c = call.component.empty() ? nullptr : go->GetComponent(call.component);
+    if (!c) {
+      Log::Error("A bound call to '" + call.method + "': '" + go->path() + "' has no component '" +
+                 call.component + "'");
+      continue;
+    }
+    std::string err;
+    CallMethod(*c, call.method, call.args, err);
+    if (!err.empty()) Log::Error("A bound call to '" + call.method + "' on '" + go->path() + "': " + err);
+  }
+  auto listeners = listeners_;  // a listener may change the list
+  for (auto& fn : listeners) fn();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Operations on components
+// ---------------------------------------------------------------------------------------------
+
+bool ReadFields(Component& component, const TypeInfo& type, const Json& data, LoadContext& ctx,
+                std::string& err) {
+  std::string where = ctx.where;
+  for (auto it = data.begin(); it != data.end(); ++it) {
+    if (it.key() == "type" || it.key() == "enabled") continue;
+    const FieldInfo* f = type.FindField(it.key());
+    if (!f || !f->read) {
+      err = where + ": field '" + it.key() + "': unknown field";
+      return false;
+    }
+    ctx.where = where + ": field '" + it.key() + "'";
+    std::string e;
+    if (!f->read(component, it.value(), ctx, e)) {
+      err = ctx.where + ": " + e;
+      ctx.where = where;
+      return false;
+    }
+  }
+  ctx.where = where;
+  return true;
+}
+
+void CopyFields(const Component& src, Component& dst) {
+  if (!src.typeInfo()) return;
+  for (const FieldInfo* f : src.typeInfo()->AllFields())
+    if (f->copy) f->copy(src, dst);
+}
+
+void RemapFields(Component& c, const CloneMap& map) {
+  if (!c.typeInfo()) return;
+  for (const FieldInfo* f : c.typeInfo()->AllFields())
+    if (f->remap) f->remap(c, map);
+}
+
+namespace {
+class SceneContext final : public LoadContext {
+ public:
+  GameObject* ResolvePath(std::string_view path, std::string& error) override {
+    Engine* e = Engine::Current();
+    if (!e) {
+      error = "no engine";
+      return nullptr;
+    }
+    if (!path.empty() && path[0] == '@') {
+      GameObject* t = e->LoadTemplate(path.substr(1));
+      if (!t) error = "template '" + std::string(path.substr(1)) + "' cannot be loaded";
+      return t;
+    }
+    if (GameObject* go = e->FindIncludingInactive(path)) return go;
+    error = "no object at path '" + std::string(path) + "'";
+    return nullptr;
+  }
+};
+}  // namespace
+
+Json CallMethod(Component& c, std::string_view method, const Json& args, std::string& err) {
+  const MethodInfo* m = c.typeInfo() ? c.typeInfo()->FindMethod(method) : nullptr;
+  if (!m) {
+    err = "'" + c.typeName() + "' has no operation '" + std::string(method) + "'";
+    return nullptr;
+  }
+  Json list = args.is_array() ? args : Json::array({args});
+  if (static_cast<int>(list.size()) != m->arity) {
+    err = "'" + std::string(method) + "' takes " + std::to_string(m->arity) + " argument(s), got " +
+          std::to_string(list.size());
+    return nullptr;
+  }
+  SceneContext ctx;
+  return m->call(c, list, ctx, err);
+}
+
+Json ReadField(const Component& c, std::string_view field, bool& found) {
+  found = false;
+  const FieldInfo* f = c.typeInfo() ? c.typeInfo()->FindField(field) : nullptr;
+  if (!f || !f->write) return nullptr;
+  found = true;
+  return f->write(c);
+}
+
+// The transform is built into every object; its values are readable by name.
+[[maybe_unused]] static const bool kTransformRegistered = [] {
+  TypeInfo& t = TypeRegistry::Get().Add("Transform", typeid(Transform));
+  TypeBuilder<Transform> b(t);
+  b.getter("position", [](const Transform& x) { return x.position(); });
+  b.getter("localPosition", [](const Transform& x) { return x.localPosition(); });
+  b.getter("eulerAngles", [](const Transform& x) { return x.eulerAngles(); });
+  b.getter("localScale", [](const Transform& x) { return x.localScale(); });
+  return true;
+}();
+
+}  // namespace wr

@@ -1,0 +1,72 @@
+#pragma once
+// Position, rotation and scale of an object, relative to its parent, and the hierarchy itself.
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace wr {
+
+enum class Space { Self, World };
+
+class Transform final : public Component {
+ public:
+  Vector3 localPosition() const { return localPosition_; }
+  void set_localPosition(const Vector3& p) { localPosition_ = p; }
+  Quaternion localRotation() const { return localRotation_; }
+  void set_localRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+  Vector3 localScale() const { return localScale_; }
+  void set_localScale(const Vector3& s) { localScale_ = s; }
+  Vector3 localEulerAngles() const { return Quat::ToEuler(localRotation_); }
+  void set_localEulerAngles(const Vector3& e) { localRotation_ = Quat::Euler(e); }
+
+  Vector3 position() const;
+  void set_position(const Vector3& p);
+  Quaternion rotation() const;
+  void set_rotation(const Quaternion& q);
+  Vector3 eulerAngles() const { return Quat::ToEuler(rotation()); }
+  void set_eulerAngles(const Vector3& e) { set_rotation(Quat::Euler(e)); }
+  // World scale ignoring rotation and skew (product of the local scales up the chain).
+  Vector3 lossyScale() const;
+  void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+  Vector3 forward() const { return rotation() * Vector3{0, 0, 1}; }
+  Vector3 right() const { return rotation() * Vector3{1, 0, 0}; }
+  Vector3 up() const { return rotation() * Vector3{0, 1, 0}; }
+
+  void Translate(const Vector3& delta, Space space = Space::Self);
+  void Rotate(const Vector3& eulerDegrees, Space space = Space::Self);
+  void Rotate(const Vector3& axis, float degrees, Space space = Space::Self);
+  void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Vector3{0, 1, 0});
+  void LookAt(const Transform* target, const Vector3& worldUp = Vector3{0, 1, 0});
+
+  Vector3 TransformPoint(const Vector3& p) const;
+  Vector3 InverseTransformPoint(const Vector3& p) const;
+  Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+  Vector3 InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
+  glm::mat4 localToWorldMatrix() const;
+
+  Transform* parent() const { return parent_; }
+  // Keeps the world pose when `worldPositionStays`, else keeps the local values.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  int GetSiblingIndex() const;
+  // Finds a descendant by a path of child names ("Panel/Button").
+  Transform* Find(std::string_view path) const;
+  Transform* root();
+  bool IsChildOf(const Transform* ancestor) const;
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  Vector3 localPosition_{0, 0, 0};
+  Quaternion localRotation_{1, 0, 0, 0};
+  Vector3 localScale_{1, 1, 1};
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace wr

@@ -1,0 +1,253 @@
+#include "platform/base/Prefs.h"
+
+#include <bit>
+#include <cmath>
+#include <csignal>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "platform/base/Log.h"
+
+namespace wr {
+namespace {
+
+namespace Prefs = PlayerPrefs;
+
+class BasePrefs : public ::testing::Test {
+ protected:
+  void SetUp() override { Prefs::OpenInMemory(); }
+  void TearDown() override { Prefs::Close(); }
+
+  std::filesystem::path file() const { return dir_ / "prefs.db"; }
+  void Reopen() {
+    Prefs::Close();
+    Prefs::Open(file());
+  }
+
+  test::TempDir dir_;
+};
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+uint32_t Bits(float f) {
+  return std::bit_cast<uint32_t>(f);
+}
+
+TEST_F(BasePrefs, ValuesSurviveAReopenExactly) {
+  const float floats[] = {0.1f,
+                          -0.0f,
+                          std::numeric_limits<float>::denorm_min(),
+                          std::numeric_limits<float>::max(),
+                          -std::numeric_limits<float>::infinity(),
+                          std::bit_cast<float>(0x7fc12345u)};  // NaN with a payload
+  const std::string texts[] = {"",
+                               "plain",
+                               "it's \"quoted\"",
+                               "x'); DROP TABLE prefs; --",
+                               std::string("nul\0inside", 10),
+                               "\xc3\xa9t\xc3\xa9 \xe2\x9c\x93"};
+  Prefs::Open(file());
+  Prefs::SetInt("min", std::numeric_limits<int>::min());
+  Prefs::SetInt("max", std::numeric_limits<int>::max());
+  for (size_t i = 0; i < std::size(floats); ++i) Prefs::SetFloat("f" + std::to_string(i), floats[i]);
+  for (size_t i = 0; i < std::size(texts); ++i) Prefs::SetString("s" + std::to_string(i), texts[i]);
+  Prefs::SetString("", "empty key");
+  Prefs::SetInt("overwritten", 1);
+  Prefs::SetInt("overwritten", 2);
+
+  Reopen();
+  EXPECT_EQ(Prefs::GetInt("min"), std::numeric_limits<int>::min());
+  EXPECT_EQ(Prefs::GetInt("max"), std::numeric_limits<int>::max());
+  for (size_t i = 0; i < std::size(floats); ++i) {
+    EXPECT_EQ(Bits(Prefs::GetFloat("f" + std::to_string(i))), Bits(floats[i])) << i;
+  }
+  for (size_t i = 0; i < std::size(texts); ++i)
+    EXPECT_EQ(Prefs::GetString("s" + std::to_string(i)), texts[i]);
+  EXPECT_EQ(Prefs::GetString(""), "empty key");
+  EXPECT_EQ(Prefs::GetInt("overwritten"), 2);
+  EXPECT_EQ(Prefs::KindOf("s0"), Prefs::Kind::String);
+  EXPECT_EQ(Prefs::KindOf("f0"), Prefs::Kind::Float);
+  EXPECT_EQ(Prefs::KindOf("min"), Prefs::Kind::Int);
+}
+
+TEST_F(BasePrefs, KeysAreCaseSensitive) {
+  Prefs::Open(file());
+  Prefs::SetInt("totalCoins", 120);
+  Prefs::SetInt("TotalCoins", 7);
+  Reopen();
+  EXPECT_EQ(Prefs::GetInt("totalCoins"), 120);
+  EXPECT_EQ(Prefs::GetInt("TotalCoins"), 7);
+  Prefs::DeleteKey("TotalCoins");
+  EXPECT_TRUE(Prefs::HasKey("totalCoins"));
+  EXPECT_FALSE(Prefs::HasKey("TotalCoins"));
+  EXPECT_FALSE(Prefs::HasKey("TOTALCOINS"));
+}
+
+TEST_F(BasePrefs, MissingKeyOrOtherKindGivesTheDefault) {
+  Prefs::SetString("IsRated", "true");
+  Prefs::SetInt("musicIsOn", 1);
+  Prefs::SetFloat("zorit", 2.5f);
+
+  EXPECT_EQ(Prefs::GetInt("IsRated", 9), 9);
+  EXPECT_EQ(Prefs::GetFloat("IsRated", 9.5f), 9.5f);
+  EXPECT_EQ(Prefs::GetString("musicIsOn", "d"), "d");
+  EXPECT_EQ(Prefs::GetFloat("musicIsOn", 0.5f), 0.5f);
+  EXPECT_EQ(Prefs::GetInt("zorit", 3), 3);
+  EXPECT_EQ(Prefs::GetString("zorit"), "");
+  EXPECT_EQ(Prefs::GetInt("SelectedLevel", 1), 1);
+  EXPECT_EQ(Prefs::GetString("DisplayName"), "");
+  EXPECT_EQ(Prefs::KindOf("SelectedLevel"), std::nullopt);
+
+  // A set of another kind replaces the old value and its kind.
+  Prefs::SetInt("IsRated", 4);
+  EXPECT_EQ(Prefs::GetInt("IsRated"), 4);
+  EXPECT_EQ(Prefs::GetString("IsRated", "gone"), "gone");
+  EXPECT_EQ(Prefs::KindOf("IsRated"), Prefs::Kind::Int);
+}
+
+TEST_F(BasePrefs, DeletesPersistAndCloseForgetsTheFile) {
+  Prefs::Open(file());
+  for (const char* key : {"a", "b", "c"}) Prefs::SetInt(key, 1);
+  Prefs::DeleteKey("b");
+  Prefs::DeleteKey("never there");
+  Reopen();
+  EXPECT_TRUE(Prefs::HasKey("a"));
+  EXPECT_FALSE(Prefs::HasKey("b"));
+  Prefs::DeleteAll();
+  Prefs::SetInt("after", 5);
+  Prefs::Save();
+  Reopen();
+  EXPECT_FALSE(Prefs::HasKey("a"));
+  EXPECT_FALSE(Prefs::HasKey("c"));
+  EXPECT_EQ(Prefs::GetInt("after"), 5);
+
+  // After Close the store is in memory again: nothing of the file, and nothing written to it.
+  Prefs::Close();
+  EXPECT_FALSE(Prefs::HasKey("after"));
+  Prefs::SetInt("memoryOnly", 1);
+  Prefs::Open(file());
+  EXPECT_FALSE(Prefs::HasKey("memoryOnly"));
+  EXPECT_EQ(Prefs::GetInt("after"), 5);
+}
+
+TEST_F(BasePrefs, CorruptFileIsMovedAsideAndANewStoreStarts) {
+  // A healthy store to damage in the second case.
+  Prefs::Open(file());
+  for (int i = 0; i < 400; ++i) Prefs::SetString("key" + std::to_string(i), std::string(100, 'v'));
+  Prefs::Close();
+  std::string healthy = ReadFile(file());
+  ASSERT_GT(healthy.size(), 3 * 4096u);
+
+  struct Case {
+    const char* name;
+    std::string content;
+  };
+  std::string damagedPages = healthy;
+  for (size_t i = 4096; i < 3 * 4096; ++i) damagedPages[i] = char(0xA5);
+  const Case cases[] = {
+      {"not a database", std::string(5000, 'z')},
+      {"damaged pages", damagedPages},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(std::filesystem::path(file()) += ".corrupt");
+    { std::ofstream(file(), std::ios::binary | std::ios::trunc) << c.content; }
+
+    Log::Capture capture;
+    Prefs::Open(file());
+    EXPECT_EQ(capture.Count("is corrupt"), 1);
+    ASSERT_FALSE(capture.lines().empty());
+    EXPECT_EQ(capture.lines()[0].level, LogLevel::Error);
+    EXPECT_EQ(ReadFile(std::filesystem::path(file()) += ".corrupt"), c.content);
+    EXPECT_FALSE(Prefs::HasKey("key1"));
+
+    Prefs::SetInt("fresh", 3);
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("fresh"), 3);
+    EXPECT_EQ(capture.Count("is corrupt"), 1);
+    Prefs::Close();
+  }
+}
+
+TEST_F(BasePrefs, StoreThatCannotBeOpenedIsLeftAloneAndMemoryTakesOver) {
+  // A directory where the file should be: not corrupt, just unusable. It must not be moved.
+  std::filesystem::create_directory(file());
+  Log::Capture capture;
+  Prefs::Open(file());
+  EXPECT_TRUE(capture.Contains("Could not open the preference store"));
+  EXPECT_TRUE(std::filesystem::is_directory(file()));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(file()) += ".corrupt"));
+  Prefs::SetInt("stillWorks", 1);
+  EXPECT_EQ(Prefs::GetInt("stillWorks"), 1);
+}
+
+// A child process writes keys, reporting each completed pair of writes through a pipe, and is killed
+// mid-way. Every reported write must be in the store, and nothing may be half there.
+std::string ValueFor(int i) {
+  return std::string(size_t(200 + (i * 37) % 3000), char('a' + i % 26));
+}
+
+TEST_F(BasePrefs, KillDuringWritesLosesNoCompletedWrite) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    close(fds[0]);
+    Log::SetConsole(false);
+    Prefs::Open(file());
+    for (int i = 0; i < 1000000; ++i) {
+      Prefs::SetString("key" + std::to_string(i), ValueFor(i));
+      Prefs::SetInt("counter", i);
+      if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
+    }
+    _exit(0);
+  }
+  close(fds[1]);
+  int last = -1;
+  int reported = 0;
+  bool killed = false;
+  while (read(fds[0], &reported, sizeof reported) == sizeof reported) {
+    last = reported;
+    if (!killed && last >= 150) {
+      kill(pid, SIGKILL);
+      killed = true;
+    }
+  }
+  close(fds[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before it was killed";
+  ASSERT_GE(last, 150);
+
+  Log::Capture capture;
+  Prefs::Open(file());
+  EXPECT_TRUE(capture.lines().empty()) << capture.lines()[0].text;
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(file()) += ".corrupt"));
+  for (int i = 0; i <= last; ++i) {
+    ASSERT_EQ(Prefs::GetString("key" + std::to_string(i)), ValueFor(i)) << i;
+  }
+  // The write after the last report may or may not have landed, but only whole.
+  const std::string next = "key" + std::to_string(last + 1);
+  if (Prefs::HasKey(next)) {
+    EXPECT_EQ(Prefs::GetString(next), ValueFor(last + 1));
+  }
+  EXPECT_FALSE(Prefs::HasKey("key" + std::to_string(last + 2)));
+  const int counter = Prefs::GetInt("counter", -1);
+  EXPECT_TRUE(counter == last || counter == last + 1) << counter;
+}
+
+}  // namespace
+}  // namespace wr

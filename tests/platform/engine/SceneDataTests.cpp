@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Reflection.h"
+#include "platform/engine/SceneData.h"
+
+using namespace wr;
+
+namespace {
+
+enum class Mood { Calm, Angry };
+
+class Settings : public Component {
+ public:
+  int lives = 0;
+  float speed = 0;
+  bool on = false;
+  std::string title;
+  Color sky;
+  Vector3 offset{0, 0, 0};
+  Mood mood = Mood::Calm;
+  std::vector<Ref<GameObject>> targets;
+  Ref<Transform> anchor;
+  int Add(int a, int b) { return a + b + lives; }
+};
+
+}  // namespace
+
+template <>
+struct wr::EnumTraits<Mood> {
+  static constexpr std::array names = {"Calm", "Angry"};
+};
+
+WR_COMPONENT(Settings, t) {
+  t.field("lives", &Settings::lives);
+  t.field("speed", &Settings::speed);
+  t.field("on", &Settings::on);
+  t.field("title", &Settings::title);
+  t.field("sky", &Settings::sky);
+  t.field("offset", &Settings::offset);
+  t.field("mood", &Settings::mood);
+  t.field("targets", &Settings::targets);
+  t.field("anchor", &Settings::anchor);
+  t.method("Add", &Settings::Add);
+}
+
+namespace {
+
+using Json = nlohmann::json;
+
+TEST(SceneDataTest, LoadsObjectsFieldsAndReferences) {
+  Engine engine;
+  Json doc = Json::parse(R"({"objects": [
+    {"name": "Root", "tag": "Snake", "layer": 8, "position": [1, 2, 3], "rotation": [0, 90, 0],
+     "components": [{"type": "Settings", "lives": 3, "speed": 2.5, "on": true, "title": "hi",
+                     "sky": "#ff8000", "offset": [0, 1, 0], "mood": "Angry",
+                     "targets": ["Root/Kid", "Other"], "anchor": "Other"}],
+     "children": [{"name": "Kid", "active": false}]},
+    {"name": "Other"}]})");
+  std::string error;
+  ASSERT_TRUE(LoadSceneJson(engine, doc, "test.json", error)) << error;
+  GameObject* root = engine.Find("Root");
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->tag(), "Snake");
+  EXPECT_EQ(root->layer(), 8);
+  auto* s = root->GetComponent<Settings>();
+  EXPECT_EQ(s->lives, 3);
+  EXPECT_FLOAT_EQ(s->speed, 2.5f);
+  EXPECT_TRUE(s->on);
+  EXPECT_EQ(s->title, "hi");
+  EXPECT_NEAR(s->sky.g, 128 / 255.0f, 1e-6);
+  EXPECT_EQ(s->mood, Mood::Angry);
+  ASSERT_EQ(s->targets.size(), 2u);
+  EXPECT_EQ(s->targets[0]->name(), "Kid");
+  EXPECT_FALSE(s->targets[0]->activeSelf());
+  EXPECT_EQ(s->anchor->gameObject()->name(), "Other");
+
+  bool found = false;
+  EXPECT_EQ(ReadField(*s, "mood", found), Json("Angry"));
+  EXPECT_EQ(ReadField(*s, "targets", found), Json::array({"Root/Kid", "Other"}));
+  std::string err;
+  EXPECT_EQ(CallMethod(*s, "Add", Json::array({2, 4}), err), Json(9));
+  CallMethod(*s, "Add", Json::array({2}), err);
+  EXPECT_NE(err.find("takes 2"), std::string::npos);
+}
+
+TEST(SceneDataTest, ErrorsNameTheFileTheObjectAndTheField) {
+  struct Case {
+    const char* doc;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "f.json: object 'A': unknown component type 'Nope'"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Settings", "lives": "x"}]}]})",
+       "f.json: object 'A': component 'Settings': field 'lives': expected a number"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Settings", "bogus": 1}]}]})",
+       "f.json: object 'A': component 'Settings': field 'bogus': unknown field"},
+      {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Settings", "anchor": "Z"}]}]}]})",
+       "f.json: object 'A/B': component 'Settings': field 'anchor': no object at path 'Z'"},
+      {R"({"objects": [{"name": "A", "colour": 1}]})", "f.json: object 'A': field 'colour': unknown field"},
+      {R"({"things": []})", "f.json: a scene file needs an \"objects\" list"},
+  };
+  for (const Case& c : cases) {
+    Engine engine;
+    std::string error;
+    EXPECT_FALSE(LoadSceneJson(engine, Json::parse(c.doc), "f.json", error));
+    EXPECT_EQ(error, c.expected);
+    EXPECT_TRUE(engine.RootObjects().empty()) << "a failed load keeps nothing";
+  }
+}
+
+}  // namespace
