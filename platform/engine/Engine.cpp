@@ -632,7 +632,8 @@ static GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& object
   size_t slash = path.find('/');
   if (slash == std::string_view::npos) {
     for (const auto& go : objects)
-      if (!go->isDestroyed() && go->name() == path && (includeInactive || go->activeInHierarchy())) return go.get();
+      if (!go->isDestroyed() && go->name() == path && (includeInactive || go->activeInHierarchy()))
+        return go.get();
     return nullptr;
   }
   std::string_view first = path.substr(0, slash), rest = path.substr(slash + 1);

@@ -25,7 +25,8 @@ struct Event {
   Vector2 position{0, 0};
   std::string text;
 };
-Event MakeEvent(EventKind kind, KeyCode key = KeyCode::None, Vector2 position = {0, 0}, std::string text = {}) {
+Event MakeEvent(EventKind kind, KeyCode key = KeyCode::None, Vector2 position = {0, 0},
+                std::string text = {}) {
   return Event{kind, key, position, std::move(text)};
 }
 

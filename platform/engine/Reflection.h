@@ -345,6 +345,8 @@ struct TypeInfo {
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
   std::optional<std::type_index> base;
+  // The registered live instance ("_instance" of a page switcher), for scripts; null when none.
+  std::function<Component*()> instance;
 
   const FieldInfo* FindField(std::string_view name) const;
   const MethodInfo* FindMethod(std::string_view name) const;
@@ -451,6 +453,11 @@ class TypeBuilder {
       return CallWith(static_cast<T&>(c), fn, args, ctx, err, std::index_sequence_for<A...>{});
     };
     info_.methods.push_back(std::move(m));
+    return *this;
+  }
+  // How scripts find "the" instance of this type: a function returning the static instance field.
+  TypeBuilder& instance(std::function<T*()> get) {
+    info_.instance = [get]() -> Component* { return get(); };
     return *this;
   }
   template <class B>

@@ -1,0 +1,40 @@
+#include "app/GameSetup.h"
+
+#include <filesystem>
+
+#include "platform/base/Config.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
+#include "platform/base/Prefs.h"
+#include "platform/base/Random.h"
+#include "platform/engine/Engine.h"
+
+namespace wr {
+
+void OpenServices(const StartOptions& options) {
+  if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
+  Log::SetConsole(options.logToConsole);
+  Log::OpenFile(Paths::DataDir());
+  PlayerPrefs::Open(Paths::DataDir() / "prefs.sqlite3");
+  Config::Load();
+  if (options.seed) Random::InitState(*options.seed);
+}
+
+void RegisterGameScenes(Engine& engine) {
+  struct Entry {
+    int index;
+    const char* name;
+    const char* file;
+  };
+  const Entry scenes[] = {
+      {0, "Boot", "scenes/boot.json"},
+      {1, "Level", "scenes/level.json"},
+      {2, "Bonus", "scenes/bonus.json"},
+      {3, "Main", "scenes/endless_main.json"},
+      {4, "StartMenu", "scenes/endless_menu.json"},
+  };
+  for (const Entry& e : scenes)
+    if (std::filesystem::exists(Paths::AssetsDir() / e.file)) engine.RegisterScene(e.index, e.name, e.file);
+}
+
+}  // namespace wr

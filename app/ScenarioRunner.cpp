@@ -1,0 +1,338 @@
+#include "app/ScenarioRunner.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/base/Log.h"
+#include "platform/base/Prefs.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Reflection.h"
+#include "platform/engine/ScriptHooks.h"
+#include "platform/engine/Selector.h"
+
+namespace wr {
+
+using Json = nlohmann::json;
+
+namespace {
+std::string StepName(const Json& step) {
+  if (step.is_object() && step.size() == 1) return step.begin().key();
+  return "?";
+}
+
+Json PrefValue(const std::string& key) {
+  auto kind = PlayerPrefs::KindOf(key);
+  if (!kind) return nullptr;
+  switch (*kind) {
+    case PlayerPrefs::Kind::Int:
+      return PlayerPrefs::GetInt(key);
+    case PlayerPrefs::Kind::Float:
+      return PlayerPrefs::GetFloat(key);
+    case PlayerPrefs::Kind::String:
+      return PlayerPrefs::GetString(key);
+  }
+  return nullptr;
+}
+
+bool ReadVec2(const Json& j, Vector2& out) {
+  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
+  out = {j[0].get<float>(), j[1].get<float>()};
+  return true;
+}
+}  // namespace
+
+void ScenarioRunner::Print(Json line) {
+  if (!line.contains("t")) line["t"] = std::round(engine_.time().time * 1000.0) / 1000.0;
+  out_ << line.dump() << "\n";
+  out_.flush();
+}
+
+void ScenarioRunner::Advance(double seconds) {
+  if (seconds <= 0) return;
+  int frames = static_cast<int>(std::llround(seconds * fps_));
+  engine_.RunFrames(std::max(1, frames));
+}
+
+ScenarioResult ScenarioRunner::RunFile(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    Print({{"kind", "error"}, {"step", nullptr}, {"text", "cannot open script " + path}});
+    return {false, 1, 0};
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  Json script = Json::parse(ss.str(), nullptr, false);
+  if (script.is_discarded() || !script.is_object()) {
+    Print({{"kind", "error"}, {"step", nullptr}, {"text", path + " is not a JSON object"}});
+    return {false, 1, 0};
+  }
+  return Run(script);
+}
+
+ScenarioResult ScenarioRunner::Run(const Json& script) {
+  ScenarioResult result;
+  int errorLines = 0;
+  int listener = Log::AddListener([&](const LogLine& l) {
+    if (l.level == LogLevel::Error) ++errorLines;
+    Print({{"t", std::round(l.time * 1000.0) / 1000.0},
+           {"kind", "log"},
+           {"level", ToString(l.level)},
+           {"text", l.text}});
+  });
+  int sceneListener = engine_.AddSceneLoadedListener([&](Scene s, LoadSceneMode) {
+    Print({{"kind", "scene"}, {"index", s.buildIndex}, {"name", s.name}});
+  });
+  auto finish = [&](bool ok, int code) {
+    Log::RemoveListener(listener);
+    engine_.RemoveSceneLoadedListener(sceneListener);
+    Print({{"kind", "end"}, {"ok", ok}, {"frames", engine_.time().frameCount}, {"errors", errorLines}});
+    result.ok = ok;
+    result.exitCode = code;
+    result.errorLines = errorLines;
+    return result;
+  };
+
+  // Prefs before anything starts.
+  if (script.contains("prefs")) {
+    const Json& prefs = script["prefs"];
+    if (!prefs.is_object()) {
+      Print({{"kind", "error"}, {"step", "prefs"}, {"text", "\"prefs\" must be an object of key: value"}});
+      return finish(false, 1);
+    }
+    for (auto it = prefs.begin(); it != prefs.end(); ++it) {
+      const Json& v = it.value();
+      if (v.is_number_integer()) {
+        PlayerPrefs::SetInt(it.key(), v.get<int>());
+      } else if (v.is_number()) {
+        PlayerPrefs::SetFloat(it.key(), v.get<float>());
+      } else if (v.is_string()) {
+        PlayerPrefs::SetString(it.key(), v.get<std::string>());
+      } else if (v.is_null()) {
+        PlayerPrefs::DeleteKey(it.key());
+      } else {
+        Print({{"kind", "error"},
+               {"step", "prefs"},
+               {"text", "pref '" + it.key() + "' must be a number or a text"}});
+        return finish(false, 1);
+      }
+    }
+  }
+  if (script.contains("fps")) {
+    if (!script["fps"].is_number() || script["fps"].get<double>() <= 0) {
+      Print({{"kind", "error"}, {"step", "fps"}, {"text", "\"fps\" must be a positive number"}});
+      return finish(false, 1);
+    }
+    fps_ = script["fps"].get<double>();
+  }
+  if (auto* manual = dynamic_cast<ManualClock*>(&engine_.clock())) manual->set_frameTime(1.0 / fps_);
+
+  Json start = script.value("start_scene", Json(0));
+  bool started = start.is_number_integer()
+                     ? engine_.LoadSceneNow(start.get<int>())
+                     : start.is_string() && engine_.LoadSceneNow(start.get<std::string>());
+  if (!started) {
+    Print({{"kind", "error"}, {"step", "start_scene"}, {"text", "cannot load start scene " + start.dump()}});
+    return finish(false, 1);
+  }
+
+  const Json steps = script.value("steps", Json::array());
+  if (!steps.is_array()) {
+    Print({{"kind", "error"}, {"step", "steps"}, {"text", "\"steps\" must be a list"}});
+    return finish(false, 1);
+  }
+  for (size_t i = 0; i < steps.size(); ++i) {
+    std::string error;
+    try {
+      error = RunStep(steps[i]);
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
+    if (!error.empty()) {
+      Print({{"kind", "error"}, {"step", i}, {"name", StepName(steps[i])}, {"text", error}});
+      return finish(false, 2);
+    }
+  }
+  return finish(true, 0);
+}
+
+std::string ScenarioRunner::RunStep(const Json& step) {
+  if (!step.is_object() || step.size() != 1) return "a step is an object with exactly one key";
+  const std::string name = step.begin().key();
+  const Json& arg = step.begin().value();
+
+  if (name == "advance") {
+    if (!arg.is_number() || arg.get<double>() < 0) return "\"advance\" takes a number of seconds";
+    Advance(arg.get<double>());
+    return "";
+  }
+  if (name == "key_down" || name == "key_up") {
+    if (!arg.is_string()) return "expected a key name";
+    KeyCode key = KeyFromName(arg.get<std::string>());
+    if (key == KeyCode::None) return "unknown key '" + arg.get<std::string>() + "'";
+    name == "key_down" ? InputFeed::KeyDown(key) : InputFeed::KeyUp(key);
+    return "";
+  }
+  if (name == "axis") {
+    if (!arg.is_object()) return "expected {\"Horizontal\": value}";
+    for (auto it = arg.begin(); it != arg.end(); ++it) {
+      if (it.value().is_null()) {
+        InputFeed::ClearAxis(it.key());
+      } else if (it.value().is_number()) {
+        InputFeed::SetAxis(it.key(), it.value().get<float>());
+      } else {
+        return "axis values are numbers (or null to release)";
+      }
+    }
+    return "";
+  }
+  if (name == "pointer_down" || name == "pointer_move") {
+    Vector2 p;
+    if (!ReadVec2(arg, p)) return "expected [x, y] in screen pixels";
+    name == "pointer_down" ? InputFeed::PointerDown(p) : InputFeed::PointerMove(p);
+    return "";
+  }
+  if (name == "pointer_up") {
+    InputFeed::PointerUp();
+    return "";
+  }
+  if (name == "call") {
+    if (!arg.is_object() || !arg.contains("target") || !arg.contains("method") ||
+        !arg["target"].is_string() || !arg["method"].is_string())
+      return "expected {\"target\": SELECTOR, \"method\": NAME, \"args\": [...]}";
+    std::string error;
+    Selection sel = ResolveSelector(engine_, arg["target"].get<std::string>(), error);
+    if (!sel.ok()) return error;
+    Json result =
+        CallSelected(sel, arg["method"].get<std::string>(), arg.value("args", Json::array()), error);
+    if (!error.empty()) return error;
+    if (!result.is_null())
+      Print({{"kind", "result"}, {"target", arg["target"]}, {"method", arg["method"]}, {"value", result}});
+    return "";
+  }
+  if (name == "snapshot") {
+    std::string error;
+    Json snap = Snapshot(arg, error);
+    if (!error.empty()) return error;
+    Print(snap);
+    return "";
+  }
+  if (name == "set") {
+    // {"set": {"target": SELECTOR, "field": NAME, "value": V}}: writes a field (static property or component)
+    if (!arg.is_object() || !arg.contains("target") || !arg.contains("field"))
+      return "expected target, field, value";
+    std::string error;
+    Selection sel = ResolveSelector(engine_, arg["target"].get<std::string>(), error);
+    if (!sel.ok()) return error;
+    std::string field = arg["field"].get<std::string>();
+    if (sel.statics) {
+      auto it = sel.statics->fields.find(field);
+      if (it == sel.statics->fields.end() || !it->second.set)
+        return "no writable static field '" + field + "'";
+      return it->second.set(arg.value("value", Json()), error) ? "" : error;
+    }
+    Component* c = sel.component;
+    if (!c && sel.object)
+      for (const auto& comp : sel.object->components())
+        if (comp->typeInfo() && comp->typeInfo()->FindField(field)) c = comp.get();
+    if (!c) return "no component with field '" + field + "'";
+    Json obj = Json::object();
+    obj[field] = arg.value("value", Json());
+    struct Ctx : LoadContext {
+      Engine* e;
+      GameObject* ResolvePath(std::string_view path, std::string& err) override {
+        if (GameObject* go = e->FindIncludingInactive(path)) return go;
+        err = "no object at path '" + std::string(path) + "'";
+        return nullptr;
+      }
+    } ctx;
+    ctx.e = &engine_;
+    ctx.where = "set " + field;
+    if (!ReadFields(*c, *c->typeInfo(), obj, ctx, error)) return error;
+    for (auto& d : ctx.deferred())
+      if (!d.fixup(error)) return error;
+    return "";
+  }
+  if (name == "spawn") return Spawn(arg);
+  if (const ScriptHooks::Handler* hook = ScriptHooks::Find(name)) return (*hook)(arg);
+  if (name == "click" || name == "joystick" || name == "spawn" || name == "ads" || name == "network")
+    return "the step '" + name + "' is not available in this build yet";
+  return "unknown step '" + name + "'";
+}
+
+std::string ScenarioRunner::Spawn(const Json& arg) {
+  if (!arg.is_object())
+    return "expected {\"name\", \"tag\", \"position\", \"size\", \"trigger\", \"template\"}";
+  Vector3 position{0, 0, 0};
+  if (arg.contains("position")) {
+    const Json& p = arg["position"];
+    if (!p.is_array() || p.size() != 3) return "\"position\" is [x, y, z]";
+    position = {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
+  }
+  GameObject* go = nullptr;
+  if (arg.contains("template")) {
+    GameObject* tpl = engine_.LoadTemplate(arg["template"].get<std::string>());
+    if (!tpl) return "template '" + arg["template"].get<std::string>() + "' cannot be loaded";
+    go = engine_.Instantiate(tpl, position, tpl->transform()->localRotation());
+  } else {
+    go = engine_.CreateGameObject(arg.value("name", std::string("Spawned")));
+    go->transform()->set_position(position);
+    const TypeInfo* box = TypeRegistry::Get().Find("BoxCollider");
+    if (!box) return "no box collider type in this build";
+    Component* c = go->AddComponent(*box);
+    Json fields = {{"isTrigger", arg.value("trigger", false)}};
+    if (arg.contains("size")) fields["size"] = arg["size"];
+    struct NoRefs : LoadContext {
+      GameObject* ResolvePath(std::string_view, std::string& e) override {
+        e = "no references here";
+        return nullptr;
+      }
+    } ctx;
+    std::string error;
+    if (!ReadFields(*c, *box, fields, ctx, error)) return error;
+  }
+  if (arg.contains("name")) go->set_name(arg["name"].get<std::string>());
+  if (arg.contains("tag")) go->set_tag(arg["tag"].get<std::string>());
+  return "";
+}
+
+Json ScenarioRunner::Snapshot(const Json& spec, std::string& error) {
+  Json snap = {{"kind", "snapshot"}};
+  if (!spec.is_object()) {
+    error = "expected {\"prefs\": [keys], \"fields\": [{\"target\", \"field\"}]}";
+    return nullptr;
+  }
+  if (spec.contains("prefs")) {
+    Json prefs = Json::object();
+    for (const Json& k : spec["prefs"]) {
+      if (!k.is_string()) {
+        error = "pref keys are texts";
+        return nullptr;
+      }
+      prefs[k.get<std::string>()] = PrefValue(k.get<std::string>());
+    }
+    snap["prefs"] = prefs;
+  }
+  if (spec.contains("fields")) {
+    Json fields = Json::object();
+    for (const Json& f : spec["fields"]) {
+      if (!f.is_object() || !f.contains("target") || !f.contains("field") || !f["target"].is_string() ||
+          !f["field"].is_string()) {
+        error = "a field is {\"target\": SELECTOR, \"field\": NAME}";
+        return nullptr;
+      }
+      std::string target = f["target"].get<std::string>(), field = f["field"].get<std::string>();
+      Selection sel = ResolveSelector(engine_, target, error);
+      if (!sel.ok()) return nullptr;
+      Json v = ReadSelectedField(sel, field, error);
+      if (!error.empty()) return nullptr;
+      fields[target + "." + field] = v;
+    }
+    snap["fields"] = fields;
+  }
+  return snap;
+}
+
+}  // namespace wr

@@ -1,0 +1,37 @@
+#pragma once
+// Runs a scenario script headless and prints one JSON object per line (see the README for the format).
+#include <iosfwd>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace wr {
+
+class Engine;
+
+struct ScenarioResult {
+  bool ok = false;
+  int exitCode = 0;  // 0 ok, 1 bad script, 2 a step failed
+  int errorLines = 0;
+};
+
+class ScenarioRunner {
+ public:
+  // `out` receives the JSON lines. The engine must be configured (scenes registered) but not yet started.
+  ScenarioRunner(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {}
+  ScenarioResult Run(const nlohmann::json& script);
+  ScenarioResult RunFile(const std::string& path);
+
+ private:
+  std::string RunStep(const nlohmann::json& step);
+  std::string Spawn(const nlohmann::json& arg);
+  void Print(nlohmann::json line);
+  void Advance(double seconds);
+  nlohmann::json Snapshot(const nlohmann::json& spec, std::string& error);
+
+  Engine& engine_;
+  std::ostream& out_;
+  double fps_ = 60;
+};
+
+}  // namespace wr

@@ -1,0 +1,54 @@
+// wrigglo: the game. A window where a display exists; otherwise the headless demo. With --script, a
+// scenario run that prints JSON lines (README: "Scenario scripts").
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "app/DemoRun.h"
+#include "app/GameSetup.h"
+#include "app/ScenarioRunner.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Wrigglo 3D"};
+  bool headless = false;
+  std::string script, dataDir, screenshot;
+  double screenshotAt = 3.0, duration = 0;
+  unsigned seed = 0;
+  std::vector<std::string> deepLinks;
+  cli.add_flag("--headless", headless, "Run without a window");
+  cli.add_option("--script", script, "Run a scenario script (with --headless) and print JSON lines");
+  cli.add_option("--data-dir", dataDir, "Where prefs, logs and saved files are kept");
+  auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random generator");
+  cli.add_option("--screenshot", screenshot, "Write a frame to this PNG file");
+  cli.add_option("--at", screenshotAt, "Game second at which --screenshot is taken");
+  cli.add_option("--duration", duration, "Quit after this many seconds (0: play until closed / demo length)");
+  cli.add_option("--deeplink", deepLinks, "Deliver a deep link to the game at start");
+  CLI11_PARSE(cli, argc, argv);
+
+  wr::StartOptions options;
+  options.dataDir = dataDir;
+  if (*seedOpt) options.seed = seed;
+  options.logToConsole = script.empty();
+  wr::OpenServices(options);
+
+  if (!script.empty()) {
+    wr::Engine engine(std::make_unique<wr::ManualClock>(1.0 / 60.0));
+    wr::RegisterGameScenes(engine);
+    wr::ScenarioRunner runner(engine, std::cout);
+    return runner.RunFile(script).exitCode;
+  }
+
+  wr::DemoOptions demo;
+  demo.screenshotPath = screenshot;
+  demo.screenshotAt = screenshotAt;
+  demo.duration = duration;
+  demo.deepLinks = deepLinks;
+  if (!headless && wr::DisplayAvailable()) return wr::RunWindowed(demo);
+  if (!headless)
+    std::cout << "No display found: running the headless demo (a scripted play-through, progress below)."
+              << std::endl;
+  return wr::RunHeadlessDemo(demo);
+}

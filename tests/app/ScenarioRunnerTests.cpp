@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/ScenarioRunner.h"
+#include "platform/base/Log.h"
+#include "platform/base/Prefs.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Reflection.h"
+
+using namespace wr;
+using Json = nlohmann::json;
+
+namespace {
+
+class Counter : public Component {
+ public:
+  static inline Counter* _instance = nullptr;
+  int value = 0;
+  void Awake() override { _instance = this; }
+  void Update() override { ++frames; }
+  void Add(int n) {
+    value += n;
+    Log::Info("added " + std::to_string(n));
+  }
+  int frames = 0;
+};
+
+int g_static = 5;
+int GetStatic() {
+  return g_static;
+}
+void SetStatic(int v) {
+  g_static = v;
+}
+
+}  // namespace
+
+WR_COMPONENT(Counter, t) {
+  t.field("value", &Counter::value);
+  t.field("frames", &Counter::frames);
+  t.method("Add", &Counter::Add);
+  t.instance([] { return Counter::_instance; });
+}
+WR_STATIC_CLASS(TestStatics, s) {
+  s.property("level", &GetStatic, &SetStatic);
+}
+
+namespace {
+
+std::vector<Json> Lines(const std::string& out) {
+  std::vector<Json> lines;
+  std::istringstream in(out);
+  for (std::string l; std::getline(in, l);) lines.push_back(Json::parse(l));
+  return lines;
+}
+
+struct RunnerTest : ::testing::Test {
+  void SetUp() override { PlayerPrefs::OpenInMemory(); }
+  Json Run(const Json& script, ScenarioResult* result = nullptr) {
+    Engine engine(std::make_unique<ManualClock>());
+    engine.RegisterScene(1, "Test", "", [](Engine& e) {
+      GameObject* go = e.CreateGameObject("Holder");
+      go->AddComponent<Counter>();
+      e.CreateGameObject("Hidden", go->transform())->SetActive(false);
+    });
+    std::ostringstream out;
+    ScenarioRunner runner(engine, out);
+    ScenarioResult r = runner.Run(script);
+    if (result) *result = r;
+    return Lines(out.str());
+  }
+};
+
+TEST_F(RunnerTest, RunsStepsAndPrintsSnapshots) {
+  ScenarioResult result;
+  auto lines = Run(Json::parse(R"({
+    "prefs": {"SelectedLevel": 7, "zorit": 1.5, "IsRated": "false"},
+    "start_scene": "Test", "fps": 50,
+    "steps": [
+      {"advance": 1.0},
+      {"call": {"target": "Counter", "method": "Add", "args": [3]}},
+      {"set": {"target": "TestStatics", "field": "level", "value": 9}},
+      {"snapshot": {"prefs": ["SelectedLevel", "zorit", "IsRated", "Missing"],
+                    "fields": [{"target": "Counter", "field": "value"}, {"target": "Counter", "field": "frames"},
+                               {"target": "Holder/Hidden", "field": "active"}, {"target": "TestStatics", "field": "level"}]}}
+    ]})"),
+                   &result);
+  EXPECT_TRUE(result.ok);
+  EXPECT_EQ(lines.front()["kind"], "scene");
+  Json snap;
+  bool logged = false;
+  for (const Json& l : lines) {
+    if (l["kind"] == "snapshot") snap = l;
+    if (l["kind"] == "log" && l["text"] == "added 3") logged = true;
+  }
+  EXPECT_TRUE(logged);
+  EXPECT_EQ(snap["prefs"]["SelectedLevel"], 7);
+  EXPECT_EQ(snap["prefs"]["zorit"], 1.5);
+  EXPECT_EQ(snap["prefs"]["IsRated"], "false");
+  EXPECT_TRUE(snap["prefs"]["Missing"].is_null());
+  EXPECT_EQ(snap["fields"]["Counter.value"], 3);
+  EXPECT_EQ(snap["fields"]["Counter.frames"], 50);
+  EXPECT_EQ(snap["fields"]["Holder/Hidden.active"], false);
+  EXPECT_EQ(snap["fields"]["TestStatics.level"], 9);
+  EXPECT_EQ(snap["t"], 1.0);
+  EXPECT_EQ(lines.back()["kind"], "end");
+  EXPECT_EQ(lines.back()["ok"], true);
+}
+
+TEST_F(RunnerTest, AFailingStepPrintsAnErrorNamingItAndStops) {
+  struct Case {
+    const char* step;
+    const char* fragment;
+  };
+  for (const Case& c :
+       {Case{R"({"call": {"target": "Nobody", "method": "Add"}})", "nothing matches the selector 'Nobody'"},
+        Case{R"({"call": {"target": "Counter", "method": "Fly", "args": []}})", "has no operation 'Fly'"},
+        Case{R"({"key_down": "NoSuchKey"})", "unknown key"}, Case{R"({"jump": 1})", "unknown step 'jump'"},
+        Case{R"({"advance": -1})", "number of seconds"}}) {
+    ScenarioResult result;
+    Json script = {{"start_scene", 1}, {"steps", Json::array({Json::parse(c.step), Json{{"advance", 1}}})}};
+    auto lines = Run(script, &result);
+    EXPECT_FALSE(result.ok) << c.step;
+    EXPECT_EQ(result.exitCode, 2);
+    const Json& err = lines[lines.size() - 2];
+    EXPECT_EQ(err["kind"], "error");
+    EXPECT_EQ(err["step"], 0);
+    EXPECT_NE(err["text"].get<std::string>().find(c.fragment), std::string::npos) << err.dump();
+    EXPECT_EQ(lines.back()["ok"], false);
+  }
+}
+
+TEST_F(RunnerTest, SameScriptGivesTheSameOutput) {
+  Json script = Json::parse(R"({"start_scene": 1, "steps": [{"advance": 0.5},
+      {"call": {"target": "Counter", "method": "Add", "args": [1]}}, {"advance": 0.25},
+      {"snapshot": {"fields": [{"target": "Counter", "field": "frames"}]}}]})");
+  EXPECT_EQ(Run(script), Run(script));
+}
+
+}  // namespace
