@@ -21,6 +21,7 @@ int RunWindowed(const DemoOptions& options) {
 
 int RunHeadlessDemo(const DemoOptions& options) {
   Engine engine(std::make_unique<ManualClock>(1.0 / 60.0));
+  InstallServices(engine);
   RegisterGameScenes(engine);
   if (engine.sceneCount() == 0) {
     Log::Error("No scenes found under the assets folder");

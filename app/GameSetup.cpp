@@ -8,6 +8,8 @@
 #include "platform/base/Prefs.h"
 #include "platform/base/Random.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ScriptHooks.h"
+#include "platform/net/HttpClient.h"
 
 namespace wr {
 
@@ -18,6 +20,23 @@ void OpenServices(const StartOptions& options) {
   PlayerPrefs::Open(Paths::DataDir() / "prefs.sqlite3");
   Config::Load();
   if (options.seed) Random::InitState(*options.seed);
+}
+
+namespace {
+// Runs the answers of finished HTTP requests on the main thread, at the start of each frame.
+class NetPump final : public EngineSystem {
+ public:
+  void OnInput() override { net::Http().Pump(); }
+};
+}  // namespace
+
+void InstallServices(Engine& engine) {
+  engine.GetOrCreateSystem<NetPump>(-100);
+  ScriptHooks::Register("network", [](const nlohmann::json& on) -> std::string {
+    if (!on.is_boolean()) return "\"network\" takes true or false";
+    net::Http().SetNetworkAvailable(on.get<bool>());
+    return "";
+  });
 }
 
 void RegisterGameScenes(Engine& engine) {

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
 
   if (!script.empty()) {
     wr::Engine engine(std::make_unique<wr::ManualClock>(1.0 / 60.0));
+    wr::InstallServices(engine);
     wr::RegisterGameScenes(engine);
     wr::ScenarioRunner runner(engine, std::cout);
     return runner.RunFile(script).exitCode;

@@ -82,8 +82,8 @@ TEST_F(EngineTest, HiddenParentHidesChildrenAndStartWaitsForFirstEnable) {
   EXPECT_FALSE(child->activeInHierarchy());
   parent->SetActive(true);
   engine.Frame();
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"C.Awake", "C.OnEnable", "C.Start", "C.FixedUpdate", "C.Update",
-                                                 "C.LateUpdate"}));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"C.Awake", "C.OnEnable", "C.Start", "C.FixedUpdate",
+                                                 "C.Update", "C.LateUpdate"}));
 }
 
 Routine Steps(std::vector<std::string>* out) {

@@ -91,7 +91,8 @@ TEST(SceneDataTest, ErrorsNameTheFileTheObjectAndTheField) {
     const char* expected;
   };
   const Case cases[] = {
-      {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "f.json: object 'A': unknown component type 'Nope'"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+       "f.json: object 'A': unknown component type 'Nope'"},
       {R"({"objects": [{"name": "A", "components": [{"type": "Settings", "lives": "x"}]}]})",
        "f.json: object 'A': component 'Settings': field 'lives': expected a number"},
       {R"({"objects": [{"name": "A", "components": [{"type": "Settings", "bogus": 1}]}]})",

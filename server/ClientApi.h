@@ -1,0 +1,23 @@
+#pragma once
+// The title's client REST calls (POST /Client/<name>). Each returns the answer's "data" object or
+// throws ApiError; the caller wraps it in the envelope and runs it inside one transaction.
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "server/CallContext.h"
+
+namespace wr::server::ClientApi {
+// Whether /Client/<name> is served.
+bool IsKnown(std::string_view name);
+// Whether the call needs a session ticket (all but "LoginWithCustomID").
+bool NeedsTicket(std::string_view name);
+
+// The player id of a valid session ticket. Refuses a missing ticket (NotAuthenticated), an unknown one
+// (InvalidSessionTicket) and an expired one (ExpiredAuthToken).
+std::string Authenticate(const CallContext& ctx, std::string_view ticket);
+
+// Runs a known call for ctx.playerId (empty for the login).
+nlohmann::json Call(std::string_view name, const CallContext& ctx, const nlohmann::json& body);
+}  // namespace wr::server::ClientApi

@@ -1,0 +1,415 @@
+#include "server/CloudScripts.h"
+
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "server/ApiError.h"
+#include "server/PlayerRecords.h"
+#include "server/RequestParams.h"
+#include "server/ServerCalendar.h"
+#include "server/TitleStatistics.h"
+#include "server/ZbdAuthority.h"
+
+namespace wr::server::CloudScripts {
+
+namespace {
+using nlohmann::json;
+
+constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
+constexpr const char* kBadge = "referralBadge";
+
+Result Answer(std::string_view type, bool success, json data) {
+  return {{{"type", type}, {"success", success}, {"data", std::move(data)}}, {}};
+}
+
+std::string ZoritText(int64_t cents) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%lld.%02lld", static_cast<long long>(cents / 100),
+                static_cast<long long>(std::llabs(cents % 100)));
+  return cents < 0 && cents > -100 ? "-" + std::string(buffer) : std::string(buffer);
+}
+
+void CheckTimestamp(const CallContext& ctx, int64_t timestamp) {
+  const int64_t window = ctx.options.timestampWindowSeconds;
+  if (timestamp < ctx.now - window || timestamp > ctx.now + window) {
+    throw ApiError::InvalidParam("timestamp",
+                                 "must be within " + std::to_string(window) + " seconds of server time");
+  }
+}
+
+// Counts a client-requested grant against the day's bound of its kind ("PT" or "ZR").
+void CountDailyGrant(const CallContext& ctx, const char* kind, int64_t amount, int64_t perDay) {
+  const int64_t day = ServerCalendar::DayIndex(ctx.now);
+  int64_t total = 0;
+  {
+    SqlStatement q =
+        ctx.db.Query("SELECT total FROM daily_grants WHERE player_id = ? AND day = ? AND kind = ?");
+    q.Bind(ctx.playerId).Bind(day).Bind(kind);
+    if (q.Step()) total = q.Int(0);
+  }
+  if (total + amount > perDay) {
+    throw ApiError("OverLimit", "Daily grant limit of " + std::to_string(perDay) + " reached");
+  }
+  SqlStatement q = ctx.db.Query(
+      "INSERT INTO daily_grants(player_id, day, kind, total) VALUES(?, ?, ?, ?) "
+      "ON CONFLICT(player_id, day, kind) DO UPDATE SET total = total + excluded.total");
+  q.Bind(ctx.playerId).Bind(day).Bind(kind).Bind(amount).Run();
+}
+
+int32_t Fee(const CallContext& ctx, const StatisticDef& def) {
+  switch (def.period) {
+    case ResetPeriod::Day:
+      return ctx.options.feeDaily;
+    case ResetPeriod::Week:
+      return ctx.options.feeWeekly;
+    case ResetPeriod::Month:
+      return ctx.options.feeMonthly;
+  }
+  return ctx.options.feeWeekly;
+}
+
+const StatisticDef& RequireTournament(const RequestParams& p) {
+  const std::string name = p.String("leaderBoard", 64);
+  const StatisticDef* def = TitleStatistics::Find(name);
+  if (!def) throw ApiError::InvalidParam("leaderBoard", "is not a tournament");
+  return *def;
+}
+
+bool IsEnrolled(const CallContext& ctx, const StatisticDef& def) {
+  SqlStatement q =
+      ctx.db.Query("SELECT 1 FROM enrolments WHERE player_id = ? AND statistic = ? AND period = ?");
+  q.Bind(ctx.playerId).Bind(def.name).Bind(ServerCalendar::PeriodIndex(def.period, ctx.now));
+  return q.Step();
+}
+
+// --- Account and day ----------------------------------------------------------------------------
+
+Result CreateUser(const CallContext& ctx, const json&) {
+  SqlStatement q =
+      ctx.db.Query("UPDATE players SET profile_created = 1 WHERE id = ? AND profile_created = 0");
+  q.Bind(ctx.playerId).Run();
+  return Answer("createUser", true, ctx.db.Changes() > 0 ? "created" : "exists");
+}
+
+Result HasDayPassed(const CallContext& ctx, const json&) {
+  if (PlayerRecords::RedemptionDay(ctx, ctx.playerId) < ServerCalendar::DayIndex(ctx.now)) {
+    return Answer("hasDayPassed", true, "A new redemption day has begun.");
+  }
+  return Answer(
+      "hasDayPassed", false,
+      "The next redemption day begins at " + ServerCalendar::IsoUtc(ServerCalendar::NextDayStart(ctx.now)));
+}
+
+Result SetSatRedeemed(const CallContext& ctx, const json&) {
+  const int64_t today = ServerCalendar::DayIndex(ctx.now);
+  if (PlayerRecords::RedemptionDay(ctx, ctx.playerId) >= today) {
+    return Answer("setsatRedeemed", false, "A day has not passed yet.");
+  }
+  ctx.db.SetBalance(ctx.playerId, "SR", 0);
+  SqlStatement q = ctx.db.Query("UPDATE players SET redemption_day = ? WHERE id = ?");
+  q.Bind(today).Bind(ctx.playerId).Run();
+  return Answer("setsatRedeemed", true, "0");
+}
+
+// --- Points -------------------------------------------------------------------------------------
+
+Result GetPoints(const CallContext& ctx, const json&) {
+  return Answer("getPoints", true, std::to_string(ctx.db.Balance(ctx.playerId, "PT")));
+}
+
+Result GetSatRedeemed(const CallContext& ctx, const json&) {
+  return Answer("getsatRedeemed", true, std::to_string(PlayerRecords::RedeemedToday(ctx, ctx.playerId)));
+}
+
+Result AddPoint(const CallContext& ctx, const json& parameter) {
+  RequestParams p(parameter, "FunctionParameter");
+  const int32_t amount = p.Int32("amount");
+  if (amount < 1) throw ApiError::InvalidParam("amount", "must be positive");
+  if (amount > ctx.options.maxPointGrantPerCall) {
+    throw ApiError::InvalidParam("amount",
+                                 "must be at most " + std::to_string(ctx.options.maxPointGrantPerCall));
+  }
+  const int64_t balance = ctx.db.Balance(ctx.playerId, "PT");
+  if (balance + amount > kInt32Max) throw ApiError("OverLimit", "The points balance cannot grow any further");
+  CountDailyGrant(ctx, "PT", amount, ctx.options.maxPointGrantPerDay);
+  ctx.db.AddBalance(ctx.playerId, "PT", amount);
+  return Answer("addPoint", true, std::to_string(balance + amount));
+}
+
+Result SubtractPoint(const CallContext& ctx, const json& parameter) {
+  RequestParams p(parameter, "FunctionParameter");
+  const int32_t amount = p.Int32("amount");
+  if (amount < 1) throw ApiError::InvalidParam("amount", "must be positive");
+  const int64_t balance = ctx.db.Balance(ctx.playerId, "PT");
+  if (amount > balance) throw ApiError("InsufficientFunds", "Not enough points");
+  ctx.db.AddBalance(ctx.playerId, "PT", -amount);
+  return Answer("subtractPoint", true, std::to_string(balance - amount));
+}
+
+Result UpdateHighScore(const CallContext& ctx, const json& parameter) {
+  RequestParams p(parameter, "FunctionParameter");
+  const int32_t score = p.Int32("amount");
+  if (score < 0 || score > ctx.options.maxScore) {
+    throw ApiError::InvalidParam("amount", "must be between 0 and " + std::to_string(ctx.options.maxScore));
+  }
+  {
+    SqlStatement q = ctx.db.Query("UPDATE players SET high_score = MAX(high_score, ?) WHERE id = ?");
+    q.Bind(static_cast<int64_t>(score)).Bind(ctx.playerId).Run();
+  }
+  for (const char* name : {"Daily", "PlayerScore", "Monthly"}) {
+    TitleStatistics::Submit(ctx, *TitleStatistics::Find(name), score);
+  }
+  SqlStatement q = ctx.db.Query("SELECT high_score FROM players WHERE id = ?");
+  q.Bind(ctx.playerId);
+  return Answer("UpdateHighScore", true, q.Step() ? std::to_string(q.Int(0)) : "0");
+}
+
+// --- Withdrawal ---------------------------------------------------------------------------------
+
+Result Withdraw(const CallContext& ctx, const json& parameter) {
+  RequestParams p(parameter, "FunctionParameter");
+  const int32_t amount = p.Int32("amount");
+  if (amount < 0) throw ApiError::InvalidParam("amount", "must not be negative");
+
+  std::string gamertag;
+  {
+    SqlStatement q = ctx.db.Query("SELECT zbd_gamertag FROM players WHERE id = ?");
+    q.Bind(ctx.playerId);
+    if (q.Step() && !q.IsNull(0)) gamertag = q.Text(0);
+  }
+  if (gamertag.empty()) return Answer("withdraw", false, "please login with ZEBEDEE");
+
+  // A new day must be opened with "setsatRedeemed" first; nothing is paid on this answer.
+  if (PlayerRecords::RedemptionDay(ctx, ctx.playerId) < ServerCalendar::DayIndex(ctx.now)) {
+    return Answer("hasDayPassed", true, "A new day has begun. Please withdraw again.");
+  }
+  const int64_t cap = ctx.options.dailyRedemptionCap;
+  const int64_t remaining = std::max<int64_t>(0, cap - ctx.db.Balance(ctx.playerId, "SR"));
+  if (amount == 0) {
+    if (remaining == 0)
+      return Answer("withdraw", true, "You have redeemed today's " + std::to_string(cap) + " sats.");
+    return Answer("withdraw", false, "Nothing to withdraw.");
+  }
+  if (amount > remaining) {
+    if (remaining == 0)
+      return Answer("withdraw", false, "You have redeemed today's " + std::to_string(cap) + " sats.");
+    return Answer("withdraw", false, "You can redeem " + std::to_string(remaining) + " more sats today.");
+  }
+  if (amount > ctx.db.Balance(ctx.playerId, "PT")) return Answer("withdraw", false, "NOT ENOUGH BALANCE!");
+
+  ctx.db.AddBalance(ctx.playerId, "PT", -amount);
+  ctx.db.AddBalance(ctx.playerId, "SR", amount);
+  SqlStatement q =
+      ctx.db.Query("INSERT INTO payouts(player_id, gamertag, amount, paid_at) VALUES(?, ?, ?, ?)");
+  q.Bind(ctx.playerId).Bind(gamertag).Bind(static_cast<int64_t>(amount)).Bind(ctx.now).Run();
+  return Answer("withdraw", true, "Paid " + std::to_string(amount) + " sats to " + gamertag + ".");
+}
+
+// --- Zorit --------------------------------------------------------------------------------------
+
+Result GetZorit(const CallContext& ctx, const json&) {
+  return Answer("getZorit", true, static_cast<double>(PlayerRecords::ZoritCents(ctx, ctx.playerId)) / 100.0);
+}
+
+Result AddZorit(const CallContext& ctx, const json& parameter) {
+  RequestParams p(parameter, "FunctionParameter");
+  const int64_t score = p.Int32("score");
+  const std::string type = p.OptionalString("type", 200).value_or("");
+  CheckTimestamp(ctx, p.Int64("timestamp"));
+  if (p.OptionalBool("isTournamentFee").value_or(false)) {
+    throw ApiError::InvalidParam("isTournamentFee",
+                                 "tournament fees are paid with subtractZoritForTournament");
+  }
+  if (score == 0) throw ApiError::InvalidParam("score", "must not be 0");
+  const int64_t balance = PlayerRecords::ZoritCents(ctx, ctx.playerId);
+  if (score > 0) {
+    if (score > ctx.options.maxZoritGrantPerCall) {
+      throw ApiError::InvalidParam("score",
+                                   "must be at most " + std::to_string(ctx.options.maxZoritGrantPerCall));
+    }
+    CountDailyGrant(ctx, "ZR", score, ctx.options.maxZoritGrantPerDay);
+  } else if (-score * 100 > balance) {
+    throw ApiError("InsufficientFunds", "Not enough Zorit");
+  }
+  PlayerRecords::AddZoritCents(ctx, ctx.playerId, score * 100, type);
+  return Answer("addZorit", true, ZoritText(balance + score * 100));
+}
+
+bool IsEthereumAddress(const std::string& address) {
+  if (address.size() != 42 || address[0] != '0' || (address[1] != 'x' && address[1] != 'X')) return false;
+  for (size_t i = 2; i < address.size(); ++i) {
+    if (!std::isxdigit(static_cast<unsigned char>(address[i]))) return false;
+  }
+  return true;
+}
+
+Result WithdrawZorit(const CallContext& ctx, const json& parameter) {
+  RequestParams p(parameter, "FunctionParameter");
+  const std::string address = p.String("address", 128);
+  const double amount = p.Number("amountInZorit");
+  const std::string symbol = p.String("symbol", 16);
+  const std::string market = p.String("market", 32);
+  CheckTimestamp(ctx, p.Int64("timestamp"));
+  if (amount <= 0 || amount > 1e9) throw ApiError::InvalidParam("amountInZorit", "must be positive");
+  const int64_t cents = std::llround(amount * 100.0);
+  if (cents < 1) throw ApiError::InvalidParam("amountInZorit", "must be at least 0.01");
+
+  if (symbol != "ZORIT") return Answer("withdrawZorit", false, "Unsupported symbol");
+  if (market != "ethereum") return Answer("withdrawZorit", false, "Unsupported market");
+  if (!IsEthereumAddress(address)) return Answer("withdrawZorit", false, "Invalid address");
+  if (cents > PlayerRecords::ZoritCents(ctx, ctx.playerId)) {
+    return Answer("withdrawZorit", false, "Insufficient Zorit balance");
+  }
+  PlayerRecords::AddZoritCents(ctx, ctx.playerId, -cents, "withdrawZorit");
+  SqlStatement q = ctx.db.Query(
+      "INSERT INTO zorit_payouts(player_id, address, amount_cents, symbol, market, at) VALUES(?, ?, ?, ?, ?, "
+      "?)");
+  q.Bind(ctx.playerId).Bind(address).Bind(cents).Bind(symbol).Bind(market).Bind(ctx.now).Run();
+  return Answer("withdrawZorit", true, "Sent " + ZoritText(cents) + " ZORIT to " + address);
+}
+
+// --- Tournaments --------------------------------------------------------------------------------
+
+Result IsEnrolledInTournament(const CallContext& ctx, const json& parameter) {
+  RequestParams p(parameter, "FunctionParameter");
+  const StatisticDef& def = RequireTournament(p);
+  if (IsEnrolled(ctx, def)) {
+    return Answer("isEnrolledInTournament", true,
+                  std::string("Enrolled in ") + def.name + " until " +
+                      ServerCalendar::IsoUtc(ServerCalendar::NextPeriodStart(def.period, ctx.now)));
+  }
+  return Answer("isEnrolledInTournament", false, std::string("Not enrolled in ") + def.name);
+}
+
+Result SubtractZoritForTournament(const CallContext& ctx, const json& parameter) {
+  RequestParams p(parameter, "FunctionParameter");
+  const int32_t amount = p.Int32("amount");
+  const bool isFee = p.Bool("isTournamentFee");
+  const StatisticDef& def = RequireTournament(p);
+  if (!isFee) throw ApiError::InvalidParam("isTournamentFee", "must be true");
+  const int32_t fee = Fee(ctx, def);
+  constexpr const char* kType = "subtractZoritForTournament";
+  if (amount != fee) {
+    return Answer(kType, false,
+                  std::string("The entry fee for ") + def.name + " is " + std::to_string(fee) + " Zorit");
+  }
+  if (IsEnrolled(ctx, def)) return Answer(kType, false, std::string("Already enrolled in ") + def.name);
+  if (int64_t{fee} * 100 > PlayerRecords::ZoritCents(ctx, ctx.playerId))
+    return Answer(kType, false, "Not enough Zorit");
+
+  PlayerRecords::AddZoritCents(ctx, ctx.playerId, -int64_t{fee} * 100,
+                               std::string("Tournament fee ") + def.name);
+  SqlStatement q = ctx.db.Query(
+      "INSERT INTO enrolments(player_id, statistic, period, fee, enrolled_at) VALUES(?, ?, ?, ?, ?)");
+  q.Bind(ctx.playerId)
+      .Bind(def.name)
+      .Bind(ServerCalendar::PeriodIndex(def.period, ctx.now))
+      .Bind(fee)
+      .Bind(ctx.now)
+      .Run();
+  return Answer(kType, true, std::string("Enrolled in ") + def.name);
+}
+
+// --- Referral -----------------------------------------------------------------------------------
+
+Result Refuse(const std::string& message) {
+  Result r = Answer("RedeemReferral", false, message);
+  r.value["errorDetails"] = message;
+  return r;
+}
+
+// Adds server-side rewards, stopping at the largest balance a 32-bit client can show.
+void Reward(const CallContext& ctx, const std::string& playerId, int64_t amount) {
+  const int64_t balance = ctx.db.Balance(playerId, "PT");
+  ctx.db.AddBalance(playerId, "PT", std::min(amount, kInt32Max - std::min(balance, kInt32Max)));
+}
+
+Result RedeemReferral(const CallContext& ctx, const json& parameter) {
+  RequestParams p(parameter, "FunctionParameter");
+  std::string code = p.String("referralCode", 64);
+  // Codes are typed or pasted: surrounding blanks and letter case do not matter.
+  while (!code.empty() && std::isspace(static_cast<unsigned char>(code.back()))) code.pop_back();
+  size_t first = 0;
+  while (first < code.size() && std::isspace(static_cast<unsigned char>(code[first]))) ++first;
+  code.erase(0, first);
+  for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+
+  if (code.empty()) return Refuse("Please enter a referral code.");
+  {
+    SqlStatement q = ctx.db.Query("SELECT 1 FROM referrals WHERE redeemer_id = ?");
+    q.Bind(ctx.playerId);
+    if (q.Step() || PlayerRecords::HasItem(ctx, ctx.playerId, kBadge)) {
+      return Refuse("You have already redeemed a referral code.");
+    }
+  }
+  if (code == ctx.playerId) return Refuse("You cannot redeem your own referral code.");
+  if (!PlayerRecords::Exists(ctx, code)) return Refuse("Invalid referral code.");
+
+  Reward(ctx, ctx.playerId, ctx.options.referralRewardRedeemer);
+  Reward(ctx, code, ctx.options.referralRewardReferrer);
+  PlayerRecords::GrantItem(ctx, ctx.playerId, kBadge, "badge");
+  SqlStatement q =
+      ctx.db.Query("INSERT INTO referrals(redeemer_id, referrer_id, redeemed_at) VALUES(?, ?, ?)");
+  q.Bind(ctx.playerId).Bind(code).Bind(ctx.now).Run();
+
+  Result r = Answer("RedeemReferral", true,
+                    "You received " + std::to_string(ctx.options.referralRewardRedeemer) + " sats!");
+  r.logs.push_back("Referral redeemed: " + std::to_string(ctx.options.referralRewardRedeemer) +
+                   " sats for you, " + std::to_string(ctx.options.referralRewardReferrer) +
+                   " sats for your friend");
+  return r;
+}
+
+// --- Payment-service link -----------------------------------------------------------------------
+
+Result GetUserData(const CallContext& ctx, const json& parameter) {
+  RequestParams p(parameter, "FunctionParameter");
+  ZbdAuthority::Identity identity = ZbdAuthority::Exchange(
+      ctx, p.String("client_id", 256), p.String("code_verifier", 256), p.String("grant_type", 64),
+      p.String("redirect_uri", 2048), p.String("code", 256));
+  return Answer("getUserData", true, {{"email", identity.email}, {"gamertag", identity.gamertag}});
+}
+
+using Function = Result (*)(const CallContext&, const json&);
+struct Entry {
+  std::string_view name;
+  Function function;
+};
+constexpr std::array kFunctions{
+    Entry{"createUser", &CreateUser},
+    Entry{"hasDayPassed", &HasDayPassed},
+    Entry{"getPoints", &GetPoints},
+    Entry{"getsatRedeemed", &GetSatRedeemed},
+    Entry{"addPoint", &AddPoint},
+    Entry{"subtractPoint", &SubtractPoint},
+    Entry{"UpdateHighScore", &UpdateHighScore},
+    Entry{"withdraw", &Withdraw},
+    Entry{"setsatRedeemed", &SetSatRedeemed},
+    Entry{"getZorit", &GetZorit},
+    Entry{"addZorit", &AddZorit},
+    Entry{"withdrawZorit", &WithdrawZorit},
+    Entry{"isEnrolledInTournament", &IsEnrolledInTournament},
+    Entry{"subtractZoritForTournament", &SubtractZoritForTournament},
+    Entry{"RedeemReferral", &RedeemReferral},
+    Entry{"getUserData", &GetUserData},
+};
+}  // namespace
+
+bool IsKnown(std::string_view name) {
+  for (const Entry& e : kFunctions) {
+    if (e.name == name) return true;
+  }
+  return false;
+}
+
+Result Execute(std::string_view name, const CallContext& ctx, const json& parameter) {
+  for (const Entry& e : kFunctions) {
+    if (e.name == name) return e.function(ctx, parameter);
+  }
+  throw ApiError("CloudScriptNotFound", "No cloud script function named " + std::string(name));
+}
+
+}  // namespace wr::server::CloudScripts

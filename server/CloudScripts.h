@@ -1,0 +1,28 @@
+#pragma once
+// The title's cloud-script functions, run server-side for the calling player. A function either
+// answers with a record {"type", "success", "data"} (success false is a refusal the game shows or
+// acts on) or throws ApiError, which the game's failure handler receives: bad parameters
+// (InvalidParams), a spend beyond the balance of a booking call (InsufficientFunds), a grant past the
+// day's bound (OverLimit), a refused authorisation-code exchange (NotAuthorized), an unknown function
+// (CloudScriptNotFound).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "server/CallContext.h"
+
+namespace wr::server::CloudScripts {
+
+struct Result {
+  nlohmann::json value;           // the FunctionResult
+  std::vector<std::string> logs;  // the function's log lines ("Logs", level Info)
+};
+
+bool IsKnown(std::string_view name);
+
+// Runs `name` with its FunctionParameter (null when none was sent).
+Result Execute(std::string_view name, const CallContext& ctx, const nlohmann::json& parameter);
+
+}  // namespace wr::server::CloudScripts

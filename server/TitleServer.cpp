@@ -1,0 +1,579 @@
+#include "server/TitleServer.h"
+
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "platform/base/Log.h"
+#include "server/ApiError.h"
+#include "server/CallContext.h"
+#include "server/ClientApi.h"
+#include "server/CloudScripts.h"
+#include "server/ControlPanel.h"
+#include "server/RequestParams.h"
+#include "server/ServerCalendar.h"
+#include "server/ServerClock.h"
+#include "server/TitleDatabase.h"
+#include "server/ZbdAuthority.h"
+
+namespace wr::server {
+
+namespace {
+using nlohmann::json;
+
+constexpr const char* kJson = "application/json; charset=utf-8";
+constexpr size_t kMaxRequestBytes = 64 * 1024;
+constexpr size_t kMaxRecordBytes = 16 * 1024;
+constexpr int kListenBacklog = 1024;
+
+std::string Dump(const json& value) {
+  return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// "localhost" is taken as 127.0.0.1; anything outside 127.0.0.0/8 and ::1 is refused.
+std::optional<std::string> LoopbackHost(const std::string& address) {
+  if (address == "localhost") return "127.0.0.1";
+  in_addr v4{};
+  if (inet_pton(AF_INET, address.c_str(), &v4) == 1) {
+    if ((ntohl(v4.s_addr) >> 24) == 127) return address;
+    return std::nullopt;
+  }
+  in6_addr v6{};
+  if (inet_pton(AF_INET6, address.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6)) return address;
+  return std::nullopt;
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::optional<std::string> PercentDecode(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') {
+      out += text[i];
+      continue;
+    }
+    if (i + 2 >= text.size()) return std::nullopt;
+    const int hi = HexValue(text[i + 1]), lo = HexValue(text[i + 2]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    out += static_cast<char>(hi * 16 + lo);
+    i += 2;
+  }
+  return out;
+}
+
+// The record key of /db/<key>.json, read from the raw request target so that an escaped "/" stays
+// part of the key instead of adding a path level. Empty when the path is not exactly one segment.
+std::string DatabaseKey(const std::string& target, std::string& problem) {
+  const std::string path = target.substr(0, target.find('?'));
+  constexpr std::string_view kPrefix = "/db/", kSuffix = ".json";
+  if (!path.starts_with(kPrefix) || !path.ends_with(kSuffix) ||
+      path.size() <= kPrefix.size() + kSuffix.size()) {
+    problem = "Invalid path: expected /db/<key>.json";
+    return {};
+  }
+  const std::string raw = path.substr(kPrefix.size(), path.size() - kPrefix.size() - kSuffix.size());
+  if (raw.find('/') != std::string::npos) {
+    problem = "Invalid path: the key must be a single path segment";
+    return {};
+  }
+  std::optional<std::string> key = PercentDecode(raw);
+  if (!key || key->empty() || key->size() > 256 || *key == "." || *key == "..") {
+    problem = "Invalid key";
+    return {};
+  }
+  for (unsigned char c : *key) {
+    if (c < 0x20 || c == 0x7F) {
+      problem = "Invalid key: control characters are not allowed";
+      return {};
+    }
+  }
+  return *key;
+}
+}  // namespace
+
+struct TitleServer::Impl {
+  explicit Impl(TitleServerOptions o) : options(std::move(o)) {}
+
+  TitleServerOptions options;
+  ServerClock clock;
+  ControlPanel control;
+  std::unique_ptr<TitleDatabase> db;
+  std::string host;
+  std::atomic<int> port{0};
+  std::atomic<bool> running{false};
+
+  std::mutex listenerMutex;
+  std::unique_ptr<httplib::Server> http;
+  std::thread listenThread;
+  std::atomic<int> listenFd{-1};
+
+  std::mutex superMutex;
+  std::condition_variable superCv;
+  bool stopping = false;
+  bool refuseRequested = false;
+  std::chrono::steady_clock::time_point refuseUntil;
+  std::thread supervisor;
+
+  // --- Listener -----------------------------------------------------------------------------------
+
+  bool StartListener(int wantedPort) {
+    auto server = std::make_unique<httplib::Server>();
+    Configure(*server);
+    const int bound = wantedPort == 0 ? server->bind_to_any_port(host)
+                                      : (server->bind_to_port(host, wantedPort) ? wantedPort : -1);
+    if (bound <= 0) return false;
+    // The library listens with a backlog of 5, which drops connections when many clients start at
+    // once; listen() again on the bound socket only raises the backlog.
+    if (const int fd = listenFd.load(); fd >= 0) ::listen(fd, kListenBacklog);
+    port = bound;
+    httplib::Server* raw = server.get();
+    {
+      std::lock_guard lock(listenerMutex);
+      http = std::move(server);
+      listenThread = std::thread([raw] { raw->listen_after_bind(); });
+    }
+    // stop() only takes effect once the accept loop runs, so wait for it (bounded).
+    for (int i = 0; i < 2000 && !raw->is_running(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+  }
+
+  void StopListener() {
+    std::unique_ptr<httplib::Server> server;
+    std::thread thread;
+    {
+      std::lock_guard lock(listenerMutex);
+      server = std::move(http);
+      thread = std::move(listenThread);
+    }
+    if (server) server->stop();
+    if (thread.joinable()) thread.join();
+    listenFd = -1;
+  }
+
+  // Runs the connection refusals: a handler cannot stop the listener itself, because stopping joins
+  // the worker thread that runs the handler.
+  void Supervise() {
+    std::unique_lock lock(superMutex);
+    for (;;) {
+      superCv.wait(lock, [&] { return stopping || refuseRequested; });
+      if (stopping) return;
+      refuseRequested = false;
+      lock.unlock();
+      StopListener();
+      Log::Info("title server: refusing connections");
+      lock.lock();
+      while (!stopping && std::chrono::steady_clock::now() < refuseUntil)
+        superCv.wait_until(lock, refuseUntil);
+      refuseRequested = false;
+      if (stopping) return;
+      lock.unlock();
+      bool listening = false;
+      for (int attempt = 0; attempt < 50 && !listening; ++attempt) {
+        listening = StartListener(port);
+        if (!listening) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+      if (listening) {
+        Log::Info("title server: accepting connections again");
+      } else {
+        Log::Error("title server: cannot listen on port " + std::to_string(port.load()) + " again");
+      }
+      lock.lock();
+    }
+  }
+
+  void Refuse(std::chrono::milliseconds duration) {
+    {
+      std::lock_guard lock(superMutex);
+      refuseUntil = std::chrono::steady_clock::now() + duration;
+      refuseRequested = true;
+    }
+    superCv.notify_all();
+  }
+
+  void Configure(httplib::Server& server) {
+    const size_t threads = static_cast<size_t>(std::max(1, options.workerThreads));
+    server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    server.set_socket_options([this](socket_t sock) {
+      int yes = 1;
+      ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+      listenFd = sock;
+    });
+    server.set_tcp_nodelay(true);
+    server.set_keep_alive_max_count(1000);
+    server.set_keep_alive_timeout(5);
+    server.set_read_timeout(10);
+    server.set_write_timeout(10);
+    server.set_payload_max_length(kMaxRequestBytes);
+    server.set_exception_handler(
+        [](const httplib::Request& req, httplib::Response& res, std::exception_ptr ep) {
+          std::string what = "unknown exception";
+          try {
+            std::rethrow_exception(ep);
+          } catch (const std::exception& e) {
+            what = e.what();
+          } catch (...) {
+          }
+          Log::Error("title server: " + req.method + " " + req.path + " failed: " + what);
+          res.status = 500;
+          res.set_content(Dump(ApiError("UnknownError", "Internal server error").ToJson()), kJson);
+        });
+
+    server.Post(R"(/Client/([A-Za-z]+))",
+                [this](const httplib::Request& req, httplib::Response& res) { HandleClient(req, res); });
+    server.Get("/api/ip",
+               [this](const httplib::Request& req, httplib::Response& res) { HandleWorldTime(req, res); });
+    server.Get("/timemanager.php",
+               [this](const httplib::Request& req, httplib::Response& res) { HandleTimeManager(req, res); });
+    server.Get("/generate_204", [this](const httplib::Request& req, httplib::Response& res) {
+      if (InjectedFailure("Connectivity", req, res)) return;
+      res.status = 204;
+      LogRequest(req, res.status, "");
+    });
+    server.Get("/", [this](const httplib::Request& req, httplib::Response& res) {
+      if (InjectedFailure("Connectivity", req, res)) return;
+      res.set_content("<!doctype html><title>Wrigglo title server</title><p>Wrigglo local title server</p>\n",
+                      "text/html; charset=utf-8");
+      LogRequest(req, 200, "");
+    });
+    server.Put(R"(/db/([\s\S]+))", [this](const httplib::Request& req, httplib::Response& res) {
+      HandleDatabase(req, res, true);
+    });
+    server.Get(R"(/db/([\s\S]+))", [this](const httplib::Request& req, httplib::Response& res) {
+      HandleDatabase(req, res, false);
+    });
+    server.Get("/v0/oauth2/authorize",
+               [this](const httplib::Request& req, httplib::Response& res) { HandleAuthorize(req, res); });
+    server.Post(R"(/__control/([a-z]+))",
+                [this](const httplib::Request& req, httplib::Response& res) { HandleControl(req, res); });
+    server.Get(R"(/__control/([a-z]+))",
+               [this](const httplib::Request& req, httplib::Response& res) { HandleControl(req, res); });
+  }
+
+  // --- Logging ------------------------------------------------------------------------------------
+
+  // Method, path and outcome only: queries, headers and bodies carry tickets and codes.
+  void LogRequest(const httplib::Request& req, int status, const std::string& detail) {
+    if (!options.logRequests) return;
+    // The raw path: the decoded one would show an escaped "/" of a record key as a path level.
+    const std::string path = req.target.substr(0, req.target.find('?'));
+    Log::Info("title server: " + req.method + " " + path + (detail.empty() ? "" : " " + detail) + " -> " +
+              std::to_string(status));
+  }
+
+  // Answers a pending injected failure of `api` (status of the error, JSON body); false when none.
+  bool InjectedFailure(std::string_view api, const httplib::Request& req, httplib::Response& res) {
+    std::optional<ApiError> failure = control.TakeFailure(api);
+    if (!failure) return false;
+    res.status = failure->httpStatus();
+    res.set_content(Dump({{"error", failure->name()}, {"message", failure->message()}}), kJson);
+    LogRequest(req, res.status, failure->name());
+    return true;
+  }
+
+  CallContext Context() { return CallContext{*db, options, clock.NowSeconds(), {}}; }
+
+  // --- Backend REST calls -------------------------------------------------------------------------
+
+  void HandleClient(const httplib::Request& req, httplib::Response& res) {
+    const std::string name = req.matches[1];
+    std::string detail;
+    json out;
+    int status = 200;
+    try {
+      if (!ClientApi::IsKnown(name)) {
+        throw ApiError("NotAuthorizedByTitle", "This title does not serve /Client/" + name);
+      }
+      if (!req.get_header_value("Content-Type").starts_with("application/json")) {
+        throw ApiError("InvalidContentType", "Content-Type must be application/json");
+      }
+      const json body = req.body.empty() ? json::object() : json::parse(req.body, nullptr, false);
+      if (body.is_discarded() || !body.is_object()) {
+        throw ApiError("InvalidParams", "The request body must be a JSON object");
+      }
+      if (std::optional<ApiError> failure = control.TakeFailure(name)) throw *failure;
+      if (name == "ExecuteCloudScript") {
+        auto fn = body.find("FunctionName");
+        if (fn != body.end() && fn->is_string() && CloudScripts::IsKnown(fn->get<std::string>())) {
+          detail = fn->get<std::string>();
+          if (std::optional<ApiError> failure = control.TakeFailure(detail)) throw *failure;
+        }
+      }
+      TitleDatabase::Transaction tx(*db);
+      CallContext ctx = Context();
+      if (ClientApi::NeedsTicket(name)) {
+        ctx.playerId = ClientApi::Authenticate(ctx, req.get_header_value("X-Authorization"));
+      }
+      json data = ClientApi::Call(name, ctx, body);
+      tx.Commit();
+      out = {{"code", 200}, {"status", "OK"}, {"data", std::move(data)}};
+    } catch (const ApiError& e) {
+      out = e.ToJson();
+      status = e.httpStatus();
+      detail += (detail.empty() ? "" : " ") + e.name();
+    } catch (const std::exception& e) {
+      Log::Error("title server: /Client/" + name + " failed: " + e.what());
+      const ApiError error("UnknownError", "Internal server error");
+      out = error.ToJson();
+      status = error.httpStatus();
+    }
+    // The backend's SDKs may ask for errors on HTTP 200; the body still carries the real code.
+    res.status = status != 200 && req.get_header_value("X-ReportErrorAsSuccess") == "true" ? 200 : status;
+    res.set_content(Dump(out), kJson);
+    LogRequest(req, res.status, detail);
+  }
+
+  // --- Outside services ---------------------------------------------------------------------------
+
+  void HandleWorldTime(const httplib::Request& req, httplib::Response& res) {
+    if (InjectedFailure("WorldTime", req, res)) return;
+    const int64_t ms = clock.NowMillis();
+    const int64_t seconds = ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
+    const ServerCalendar::CivilTime t = ServerCalendar::ToCivil(seconds);
+    const std::string stamp = ServerCalendar::IsoUtcWithOffset(ms);
+    const json out = {{"abbreviation", "UTC"},
+                      {"client_ip", req.remote_addr},
+                      {"datetime", stamp},
+                      {"day_of_week", t.weekday},
+                      {"day_of_year", t.dayOfYear},
+                      {"dst", false},
+                      {"dst_from", nullptr},
+                      {"dst_offset", 0},
+                      {"dst_until", nullptr},
+                      {"raw_offset", 0},
+                      {"timezone", "Etc/UTC"},
+                      {"unixtime", seconds},
+                      {"utc_datetime", stamp},
+                      {"utc_offset", "+00:00"},
+                      {"week_number", ServerCalendar::IsoWeekNumber(seconds)}};
+    res.set_content(Dump(out), kJson);
+    LogRequest(req, 200, "");
+  }
+
+  void HandleTimeManager(const httplib::Request& req, httplib::Response& res) {
+    if (InjectedFailure("TimeManager", req, res)) return;
+    // A date field and a time field separated by "/".
+    const std::string iso = ServerCalendar::IsoUtc(clock.NowSeconds());
+    res.set_content(iso.substr(0, 10) + "/" + iso.substr(11, 8), "text/plain; charset=utf-8");
+    LogRequest(req, 200, "");
+  }
+
+  void HandleDatabase(const httplib::Request& req, httplib::Response& res, bool put) {
+    if (InjectedFailure("Database", req, res)) return;
+    auto answer = [&](int status, const std::string& body) {
+      res.status = status;
+      if (!body.empty()) res.set_content(body, kJson);
+      LogRequest(req, status, "");
+    };
+    std::string problem;
+    const std::string key = DatabaseKey(req.target, problem);
+    if (key.empty()) return answer(400, Dump({{"error", problem}}));
+    try {
+      if (put) {
+        if (req.body.size() > kMaxRecordBytes) return answer(400, Dump({{"error", "Data too large"}}));
+        const json value = json::parse(req.body, nullptr, false);
+        if (value.is_discarded()) {
+          return answer(400, Dump({{"error", "Invalid data; couldn't parse JSON object, array, or value."}}));
+        }
+        const std::string stored = Dump(value);
+        TitleDatabase::Transaction tx(*db);
+        SqlStatement q = db->Query(
+            "INSERT INTO db_records(tag, body, updated) VALUES(?, ?, ?) "
+            "ON CONFLICT(tag) DO UPDATE SET body = excluded.body, updated = excluded.updated");
+        q.Bind(key).Bind(stored).Bind(clock.NowSeconds()).Run();
+        tx.Commit();
+        return answer(req.get_param_value("print") == "silent" ? 204 : 200,
+                      req.get_param_value("print") == "silent" ? "" : stored);
+      }
+      TitleDatabase::Transaction tx(*db);
+      SqlStatement q = db->Query("SELECT body FROM db_records WHERE tag = ?");
+      q.Bind(key);
+      return answer(200, q.Step() ? q.Text(0) : "null");
+    } catch (const std::exception& e) {
+      Log::Error(std::string("title server: database record failed: ") + e.what());
+      return answer(500, Dump({{"error", "Internal error"}}));
+    }
+  }
+
+  void HandleAuthorize(const httplib::Request& req, httplib::Response& res) {
+    if (InjectedFailure("Authorize", req, res)) return;
+    try {
+      TitleDatabase::Transaction tx(*db);
+      const ZbdAuthority::AuthorizeAnswer answer = ZbdAuthority::Authorize(Context(), req.params);
+      tx.Commit();
+      if (answer.status == 302) {
+        res.set_redirect(answer.location, 302);
+        res.set_content("Redirecting to the game.\n", "text/plain; charset=utf-8");
+      } else {
+        res.status = answer.status;
+        res.set_content(answer.body, "text/plain; charset=utf-8");
+      }
+    } catch (const std::exception& e) {
+      Log::Error(std::string("title server: authorisation failed: ") + e.what());
+      res.status = 500;
+      res.set_content("Internal error\n", "text/plain; charset=utf-8");
+    }
+    LogRequest(req, res.status, "");
+  }
+
+  // --- Test controls ------------------------------------------------------------------------------
+
+  void HandleControl(const httplib::Request& req, httplib::Response& res) {
+    auto answer = [&](int status, const json& body) {
+      res.status = status;
+      res.set_content(Dump(body), kJson);
+      LogRequest(req, status, "");
+    };
+    if (!control.Allows(req.remote_addr, req.get_header_value("X-Control-Token"))) {
+      Log::Warning("title server: refused a control request without a valid token");
+      return answer(403, {{"error", "forbidden"}});
+    }
+    const std::string action = req.matches[1];
+    const bool post = req.method == "POST";
+    try {
+      const json body = req.body.empty() ? json::object() : json::parse(req.body, nullptr, false);
+      if (body.is_discarded()) return answer(400, {{"error", "The body must be JSON"}});
+      RequestParams p(body, "body");
+      if (action == "clock") {
+        if (post) {
+          const int64_t shift = p.Int64("shiftSeconds");
+          constexpr int64_t kLimit = 20LL * 365 * 86400;
+          if (shift < -kLimit || shift > kLimit)
+            throw ApiError::InvalidParam("shiftSeconds", "is out of range");
+          clock.Shift(shift);
+        }
+        return answer(200, {{"shiftSeconds", clock.ShiftSeconds()},
+                            {"now", ServerCalendar::IsoUtc(clock.NowSeconds())}});
+      }
+      if (!post) return answer(405, {{"error", "use POST"}});
+      if (action == "fail") {
+        const std::string api = p.String("api", 128);
+        const int32_t count = p.Int32("count");
+        const std::string error = p.OptionalString("error", 64).value_or("ServiceUnavailable");
+        if (count < 0) throw ApiError::InvalidParam("count", "must not be negative");
+        if (!ApiError::IsKnownName(error)) throw ApiError::InvalidParam("error", "is not a known error name");
+        control.FailNext(api, count, error, p.OptionalString("message", 256).value_or("Injected failure"));
+        return answer(200, {{"api", api}, {"count", count}, {"error", error}});
+      }
+      if (action == "refuse") {
+        const double seconds = p.Number("seconds");
+        if (seconds <= 0 || seconds > 600)
+          throw ApiError::InvalidParam("seconds", "must be above 0 and at most 600");
+        Refuse(std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000)));
+        return answer(200, {{"refusingSeconds", seconds}});
+      }
+      if (action == "reset") {
+        clock.ResetShift();
+        control.ClearFailures();
+        return answer(200, {{"shiftSeconds", 0}});
+      }
+      return answer(404, {{"error", "unknown control"}});
+    } catch (const ApiError& e) {
+      return answer(400, {{"error", e.message()}, {"details", e.details()}});
+    }
+  }
+};
+
+TitleServer::TitleServer(TitleServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+TitleServer::~TitleServer() {
+  Stop();
+}
+
+bool TitleServer::Start() {
+  Impl& m = *impl_;
+  if (m.running) return true;
+  std::optional<std::string> host = LoopbackHost(m.options.bindAddress);
+  if (!host) {
+    Log::Error("title server: refusing to listen on " + m.options.bindAddress + ": loopback addresses only");
+    return false;
+  }
+  m.host = *host;
+  try {
+    m.db = std::make_unique<TitleDatabase>(m.options.dbPath);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("title server: ") + e.what());
+    return false;
+  }
+  if (!m.StartListener(m.options.port)) {
+    Log::Error("title server: cannot listen on " + m.host + ":" + std::to_string(m.options.port));
+    m.db.reset();
+    return false;
+  }
+  {
+    std::lock_guard lock(m.superMutex);
+    m.stopping = false;
+    m.refuseRequested = false;
+  }
+  m.supervisor = std::thread([&m] { m.Supervise(); });
+  m.running = true;
+  Log::Info("title server listening on " + m.host + ":" + std::to_string(m.port.load()));
+  return true;
+}
+
+void TitleServer::Stop() {
+  Impl& m = *impl_;
+  {
+    std::lock_guard lock(m.superMutex);
+    m.stopping = true;
+  }
+  m.superCv.notify_all();
+  if (m.supervisor.joinable()) m.supervisor.join();
+  m.StopListener();
+  m.db.reset();
+  m.running = false;
+}
+
+bool TitleServer::running() const {
+  return impl_->running;
+}
+
+int TitleServer::port() const {
+  return impl_->port;
+}
+
+std::string TitleServer::baseUrl() const {
+  const std::string& host = impl_->host.empty() ? std::string("127.0.0.1") : impl_->host;
+  const bool v6 = host.find(':') != std::string::npos;
+  return "http://" + (v6 ? "[" + host + "]" : host) + ":" + std::to_string(port());
+}
+
+const std::string& TitleServer::controlToken() const {
+  return impl_->control.token();
+}
+
+const TitleServerOptions& TitleServer::options() const {
+  return impl_->options;
+}
+
+int64_t TitleServer::ShiftClock(int64_t seconds) {
+  impl_->clock.Shift(seconds);
+  return impl_->clock.ShiftSeconds();
+}
+
+bool TitleServer::FailNextCalls(const std::string& api, int count, const std::string& errorName) {
+  if (!ApiError::IsKnownName(errorName)) return false;
+  impl_->control.FailNext(api, count, errorName, "Injected failure");
+  return true;
+}
+
+void TitleServer::RefuseConnectionsFor(std::chrono::milliseconds duration) {
+  impl_->Refuse(duration);
+}
+
+void TitleServer::ResetControls() {
+  impl_->clock.ResetShift();
+  impl_->control.ClearFailures();
+}
+
+}  // namespace wr::server

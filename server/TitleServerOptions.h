@@ -1,0 +1,58 @@
+#pragma once
+// Settings of the local title server. Every limit the server enforces lives here, with its default.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace wr::server {
+
+// An application registered with the payment-service authorisation stand-in.
+struct OAuthClient {
+  std::string clientId;
+  std::string redirectUri;  // compared exactly, as registered
+};
+
+struct TitleServerOptions {
+  // Where the title's data lives; ":memory:" keeps it for the life of the server only.
+  std::string dbPath = ":memory:";
+  // Loopback only: "127.0.0.1" (or another 127.x address, "::1", "localhost"). Anything else is refused.
+  std::string bindAddress = "127.0.0.1";
+  // 0 picks a free ephemeral port; port() tells which.
+  int port = 0;
+  // When not empty, a login must name this title id ("TitleId"); empty accepts any non-empty id.
+  std::string titleId;
+  // Worker threads answering requests. A kept-alive connection holds one while it is open.
+  int workerThreads = 16;
+  // Log one info line per request (method, path, status; never headers, bodies or queries).
+  bool logRequests = false;
+
+  // Session tickets stay valid this long (real time; the clock shift does not age them).
+  int64_t sessionLifetimeSeconds = 24 * 3600;
+
+  // Positive grants asked for by the client, per call and per server day.
+  int32_t maxPointGrantPerCall = 100;
+  int32_t maxPointGrantPerDay = 1000;
+  int32_t maxZoritGrantPerCall = 10;
+  int32_t maxZoritGrantPerDay = 100;
+  // Highest score accepted by "UpdateHighScore" and UpdatePlayerStatistics.
+  int32_t maxScore = 1000000;
+  // Client time stamps ("timestamp") must lie within this many seconds of server time.
+  int64_t timestampWindowSeconds = 300;
+
+  // Sats a player may withdraw per server day.
+  int32_t dailyRedemptionCap = 200;
+  // Points given to the player who redeems a code, and to the owner of the code.
+  int32_t referralRewardRedeemer = 50;
+  int32_t referralRewardReferrer = 50;
+  // Entry fees in whole Zorit per tournament statistic.
+  int32_t feeDaily = 10;
+  int32_t feeWeekly = 10;
+  int32_t feeMonthly = 500;
+
+  // Applications the payment-service authorisation stand-in knows.
+  std::vector<OAuthClient> oauthClients = {{"wrigglo3d-local", "wrigglo3d://zbd-login"}};
+  // Authorisation codes expire after this many seconds (server clock).
+  int64_t oauthCodeLifetimeSeconds = 600;
+};
+
+}  // namespace wr::server
