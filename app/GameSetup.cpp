@@ -8,7 +8,6 @@
 #include "platform/base/Prefs.h"
 #include "platform/base/Random.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/ScriptHooks.h"
 #include "platform/net/HttpClient.h"
 
 namespace wr {
@@ -32,11 +31,6 @@ class NetPump final : public EngineSystem {
 
 void InstallServices(Engine& engine) {
   engine.GetOrCreateSystem<NetPump>(-100);
-  ScriptHooks::Register("network", [](const nlohmann::json& on) -> std::string {
-    if (!on.is_boolean()) return "\"network\" takes true or false";
-    net::Http().SetNetworkAvailable(on.get<bool>());
-    return "";
-  });
 }
 
 void RegisterGameScenes(Engine& engine) {

@@ -16,8 +16,7 @@ struct StartOptions {
 
 // Opens the services of a run (prefs, log file, settings, seed).
 void OpenServices(const StartOptions& options);
-// Plugs the run's shared services into the engine's frame (network completions) and registers the
-// scenario steps that belong to them ("network").
+// Plugs the run's shared services into the engine's frame (network completions).
 void InstallServices(Engine& engine);
 // Registers the game's scenes with the engine: 0 boot, 1 level game, 2 bonus game, "Main" and "StartMenu"
 // (endless mode), each when its data file exists under assets/scenes/.

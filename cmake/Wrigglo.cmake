@@ -1,19 +1,60 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
-# wrigglo_library(NAME <name> SOURCES ... DEPS ...)
-# One static library per folder. Component types register themselves from static initialisers in their
-# own source files, so whoever links a game library must take the whole archive: use wrigglo_link_whole().
+# Component types register themselves from static initialisers in their own source files, so our own
+# libraries must reach every executable as whole archives, and exactly once each (the level game's folders
+# call each other both ways, and a library repeated whole in one link defines its symbols twice). So one
+# library never links another: it records its wrigglo_* dependencies (and takes their include paths), and each
+# executable links the closure of what it needs, each library once, whole. Other libraries link as usual.
+function(wrigglo_deps target scope)
+  foreach(lib IN LISTS ARGN)
+    if(lib MATCHES "^wrigglo_")
+      set_property(TARGET ${target} APPEND PROPERTY WRIGGLO_DEPS ${lib})
+      target_include_directories(${target} ${scope} $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
+      target_compile_definitions(${target} ${scope} $<TARGET_PROPERTY:${lib},INTERFACE_COMPILE_DEFINITIONS>)
+    else()
+      target_link_libraries(${target} ${scope} ${lib})
+    endif()
+  endforeach()
+endfunction()
+
+# wrigglo_library(NAME <name> SOURCES ... DEPS ...): one static library per folder.
 function(wrigglo_library)
   cmake_parse_arguments(A "" "NAME" "SOURCES;DEPS" ${ARGN})
   add_library(${A_NAME} STATIC ${A_SOURCES})
   target_include_directories(${A_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${A_NAME} PUBLIC ${A_DEPS})
+  set_property(TARGET ${A_NAME} PROPERTY WRIGGLO_DEPS "")
+  wrigglo_deps(${A_NAME} PUBLIC ${A_DEPS})
 endfunction()
 
-# Links libraries so that no self-registering object file is dropped.
+# The wrigglo_* libraries `libs` need, themselves included, each once.
+function(wrigglo_closure out)
+  set(seen "")
+  set(todo ${ARGN})
+  while(todo)
+    list(POP_FRONT todo lib)
+    if(NOT lib MATCHES "^wrigglo_" OR lib IN_LIST seen)
+      continue()
+    endif()
+    if(NOT TARGET ${lib})
+      message(FATAL_ERROR "wrigglo library ${lib} is not defined (needed by ${out})")
+    endif()
+    list(APPEND seen ${lib})
+    get_property(more TARGET ${lib} PROPERTY WRIGGLO_DEPS)
+    list(APPEND todo ${more})
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Links libraries (and everything they need) into an executable, whole, each once.
 function(wrigglo_link_whole target)
-  foreach(lib IN LISTS ARGN)
+  wrigglo_closure(libs ${ARGN})
+  foreach(lib IN LISTS libs)
     target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+  endforeach()
+  foreach(lib IN LISTS ARGN)
+    if(NOT lib MATCHES "^wrigglo_")
+      target_link_libraries(${target} PRIVATE ${lib})
+    endif()
   endforeach()
 endfunction()
 

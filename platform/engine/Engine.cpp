@@ -73,7 +73,7 @@ void Engine::Frame() {
 
   // 1. Input.
   InputFeed::CommitFrame();
-  for (auto& [order, s] : systems_) s->OnInput();
+  ForEachSystem([&](EngineSystem* s) { s->OnInput(); });
 
   // 2. Fixed steps due (objects created since the last frame start first, so they never step unstarted).
   RunStarts();
@@ -91,7 +91,7 @@ void Engine::Frame() {
   // 5. Routines and delayed calls due; systems that run on game time (tweens).
   RunRoutines(WaitKind::None);
   RunInvokes();
-  for (auto& [order, s] : systems_) s->OnAfterUpdate();
+  ForEachSystem([&](EngineSystem* s) { s->OnAfterUpdate(); });
 
   // 6. LateUpdates.
   for (size_t i = 0, n = components_.size(); i < n; ++i) {
@@ -99,10 +99,10 @@ void Engine::Frame() {
     if (c->started_ && !c->dead_ && c->isActiveAndEnabled())
       CallSafely(c, &Component::LateUpdate, "LateUpdate");
   }
-  for (auto& [order, s] : systems_) s->OnLateFrame();
+  ForEachSystem([&](EngineSystem* s) { s->OnLateFrame(); });
 
   // 7. Render.
-  for (auto& [order, s] : systems_) s->OnRender();
+  ForEachSystem([&](EngineSystem* s) { s->OnRender(); });
 
   // 8. End-of-frame routines.
   RunRoutines(WaitKind::EndOfFrame);
@@ -140,7 +140,7 @@ void Engine::RunFixedSteps() {
       if (c->started_ && !c->dead_ && c->isActiveAndEnabled())
         CallSafely(c, &Component::FixedUpdate, "FixedUpdate");
     }
-    for (auto& [order, s] : systems_) s->OnPhysicsStep(kFixedDeltaTime);
+    ForEachSystem([&](EngineSystem* s) { s->OnPhysicsStep(kFixedDeltaTime); });
     time_.inFixedStep = false;
     RunRoutines(WaitKind::FixedStep);
   }
@@ -266,16 +266,20 @@ void Engine::RunRoutines(WaitKind stage) {
       ready = w.kind == stage;
     }
     if (!ready) continue;
+    // A routine woken from a game-time wait runs on from the moment its wait ended, so a chain of waits
+    // keeps its schedule instead of gaining a part of a frame at each one.
+    if (w.kind == WaitKind::GameSeconds) resumeTime_ = std::min(w.until, time_.time);
     w = WaitSpec{};
     ResumeRoutine(*st);
+    resumeTime_ = -1;
   }
   std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& st) { return st->done; });
 }
 
 void Engine::AddInvoke(Component* owner, std::string_view method, float delay, float repeat) {
   if (!owner) return;
-  invokes_.push_back({owner, owner->lifeToken(), std::string(method), time_.time + std::max(0.0f, delay),
-                      static_cast<double>(repeat)});
+  invokes_.push_back({owner, owner->lifeToken(), std::string(method),
+                      detail::GameTimeNow() + std::max(0.0f, delay), static_cast<double>(repeat)});
 }
 
 void Engine::CancelInvokes(const Component* owner, std::string_view method) {
@@ -754,7 +758,7 @@ void Engine::RunPendingSceneLoad() {
 
 bool Engine::LoadSceneEntry(const SceneEntry& entry) {
   SceneEntry e = entry;  // the registry may change while the scene's code runs
-  for (auto& [order, s] : systems_) s->OnSceneUnloading();
+  ForEachSystem([&](EngineSystem* s) { s->OnSceneUnloading(); });
   for (GameObject* root : RootObjects())
     if (!root->survivesLoads_) DestroyNow(root);
   componentsDirty_ = true;
@@ -771,7 +775,7 @@ bool Engine::LoadSceneEntry(const SceneEntry& entry) {
     }
   }
   if (e.builder) e.builder(*this);
-  for (auto& [order, s] : systems_) s->OnSceneLoaded();
+  ForEachSystem([&](EngineSystem* s) { s->OnSceneLoaded(); });
   auto listeners = sceneListeners_;
   for (auto& [id, fn] : listeners) fn(activeScene_, LoadSceneMode::Single);
   return ok;
@@ -792,6 +796,10 @@ void Engine::RemoveSceneLoadedListener(int id) {
 // ---------------------------------------------------------------------------------------------
 
 void Engine::AddSystem(EngineSystem* system, int order) {
+  if (walkingSystems_ > 0) {  // a hook made the first object of a system: join after the walk
+    pendingSystems_.emplace_back(order, system);
+    return;
+  }
   RemoveSystem(system);
   systems_.emplace_back(order, system);
   std::stable_sort(systems_.begin(), systems_.end(),
@@ -799,7 +807,25 @@ void Engine::AddSystem(EngineSystem* system, int order) {
 }
 
 void Engine::RemoveSystem(EngineSystem* system) {
-  std::erase_if(systems_, [system](const auto& p) { return p.second == system; });
+  std::erase_if(pendingSystems_, [system](const auto& p) { return p.second == system; });
+  if (walkingSystems_ > 0) {
+    for (auto& p : systems_)
+      if (p.second == system) p.second = nullptr;  // dropped after the walk
+    return;
+  }
+  std::erase_if(systems_, [system](const auto& p) { return p.second == system || !p.second; });
+}
+
+template <class F>
+void Engine::ForEachSystem(F&& hook) {
+  ++walkingSystems_;
+  for (size_t i = 0; i < systems_.size(); ++i)
+    if (EngineSystem* s = systems_[i].second) hook(s);
+  if (--walkingSystems_ > 0) return;
+  std::erase_if(systems_, [](const auto& p) { return !p.second; });
+  auto pending = std::move(pendingSystems_);
+  pendingSystems_.clear();
+  for (auto& [order, system] : pending) AddSystem(system, order);
 }
 
 void Engine::SetFocus(bool hasFocus) {
@@ -875,7 +901,7 @@ long long frameCount() {
 
 namespace detail {
 double GameTimeNow() {
-  return Engine::Current() ? Engine::Current()->time().time : 0;
+  return Engine::Current() ? Engine::Current()->routineNow() : 0;
 }
 double RealTimeNow() {
   return Engine::Current() ? Engine::Current()->time().realTime : 0;

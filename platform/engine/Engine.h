@@ -175,6 +175,9 @@ class Engine {
   void CancelInvokes(const Component* owner, std::string_view method);  // empty method: all
   bool IsInvoking(const Component* owner, std::string_view method) const;
   int routineCount() const { return static_cast<int>(routines_.size()); }
+  // Game time as a routine sees it: inside a routine woken from a game-time wait, the moment the wait
+  // ended; otherwise the frame's game time. Waits and delayed calls are measured from it.
+  double routineNow() const { return resumeTime_ >= 0 ? resumeTime_ : time_.time; }
 
   // --- Used by GameObject and the scene loader ------------------------------------------------
   void OnActiveChanged(GameObject* object);
@@ -204,6 +207,8 @@ class Engine {
     SceneBuilder builder;
   };
 
+  template <class F>
+  void ForEachSystem(F&& hook);
   void RunStarts();
   void RunFixedSteps();
   void RunRoutines(WaitKind stage);
@@ -244,9 +249,12 @@ class Engine {
 
   std::vector<std::shared_ptr<RoutineState>> routines_;
   std::vector<InvokeEntry> invokes_;
+  double resumeTime_ = -1;
 
   std::vector<std::pair<int, EngineSystem*>> systems_;
   std::map<std::type_index, std::unique_ptr<EngineSystem>> ownedSystems_;
+  std::vector<std::pair<int, EngineSystem*>> pendingSystems_;
+  int walkingSystems_ = 0;
 
   std::vector<SceneEntry> scenes_;
   Scene activeScene_;

@@ -175,7 +175,22 @@ void CallList::Invoke() const {
   for (const PersistentCall& call : calls) {
     GameObject* go = call.target.get();
     if (!go) {
-      Log::Error("A bound call to '" + call.method + "' has no target");
+      // No target object: the registered instance of the component type (a page switcher, a facade).
+      const TypeInfo* type = call.component.empty() ? nullptr : TypeRegistry::Get().Find(call.component);
+      Component* c = type && type->instance ? type->instance() : nullptr;
+      if (!c && type && Engine::Current()) {  // else the first active component of that type
+        for (const auto& o : Engine::Current()->objects()) {
+          if (o->isDestroyed() || !o->activeInHierarchy()) continue;
+          if ((c = o->GetComponent(type->name))) break;
+        }
+      }
+      if (!c) {
+        Log::Error("A bound call to '" + call.method + "' has no target");
+        continue;
+      }
+      std::string err;
+      CallMethod(*c, call.method, call.args, err);
+      if (!err.empty()) Log::Error("A bound call to '" + call.method + "': " + err);
       continue;
     }
     Component* c = call.component.empty() ? nullptr : go->GetComponent(call.component);

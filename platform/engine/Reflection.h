@@ -287,7 +287,9 @@ struct FieldCodec<Ref<T>> {
 };
 
 // A list of calls bound in data (button clicks and the like) plus listeners added by code.
-// Data form: [{"target": "Canvas/Ui", "component": "UiHandler", "method": "PlayButton", "args": []}].
+// Data form: [{"target": "Canvas/Ui", "component": "UiHandler", "method": "PlayButton", "args": []}]. Without
+// a target the call goes to the registered instance of the component type (`t.instance(...)`), else to the
+// first active component of that type.
 struct PersistentCall {
   Ref<GameObject> target;
   std::string component;
@@ -460,6 +462,17 @@ class TypeBuilder {
     info_.instance = [get]() -> Component* { return get(); };
     return *this;
   }
+  template <class R, class... A>
+  TypeBuilder& method(const char* name, R (T::*fn)(A...) const) {
+    MethodInfo m;
+    m.name = name;
+    m.arity = sizeof...(A);
+    m.call = [fn](Component& c, const Json& args, LoadContext& ctx, std::string& err) -> Json {
+      return CallWith(static_cast<const T&>(c), fn, args, ctx, err, std::index_sequence_for<A...>{});
+    };
+    info_.methods.push_back(std::move(m));
+    return *this;
+  }
   template <class B>
   TypeBuilder& base() {
     info_.base = std::type_index(typeid(B));
@@ -467,8 +480,26 @@ class TypeBuilder {
   }
 
  private:
-  template <class R, class... A, size_t... I>
-  static Json CallWith(T& self, R (T::*fn)(A...), const Json& args, LoadContext& ctx, std::string& err,
+  template <class Self, class Fn, size_t... I>
+  static Json CallWith(Self& self, Fn fn, const Json& args, LoadContext& ctx, std::string& err,
+                       std::index_sequence<I...> seq) {
+    return CallImpl(self, fn, args, ctx, err, seq);
+  }
+  template <class Self, class R, class... A, size_t... I>
+  static Json CallImpl(Self& self, R (T::*fn)(A...) const, const Json& args, LoadContext& ctx,
+                       std::string& err, std::index_sequence<I...>) {
+    bool ok = true;
+    [[maybe_unused]] std::tuple<std::decay_t<A>...> values{detail::ArgFromJson<A>(args, I, ctx, err, ok)...};
+    if (!ok) return nullptr;
+    if constexpr (std::is_void_v<R>) {
+      (self.*fn)(std::get<I>(values)...);
+      return nullptr;
+    } else {
+      return detail::ResultToJson((self.*fn)(std::get<I>(values)...));
+    }
+  }
+  template <class Self, class R, class... A, size_t... I>
+  static Json CallImpl(Self& self, R (T::*fn)(A...), const Json& args, LoadContext& ctx, std::string& err,
                        std::index_sequence<I...>) {
     bool ok = true;
     [[maybe_unused]] std::tuple<std::decay_t<A>...> values{detail::ArgFromJson<A>(args, I, ctx, err, ok)...};

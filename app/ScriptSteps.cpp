@@ -1,0 +1,46 @@
+// Scenario steps that drive other layers: tapping widgets, the joystick, and the network stand-in.
+#include "platform/engine/Engine.h"
+#include "platform/engine/ScriptHooks.h"
+#include "platform/net/HttpClient.h"
+#include "platform/ui/FloatingJoystick.h"
+#include "platform/ui/UiDriver.h"
+
+namespace wr {
+namespace {
+
+using Json = nlohmann::json;
+
+std::string Click(const Json& arg) {
+  if (!arg.is_string()) return "\"click\" takes the object path of a button";
+  std::string error;
+  return UiDriver::Click(arg.get<std::string>(), error) ? "" : error;
+}
+
+std::string Joystick(const Json& arg) {
+  if (!arg.is_array() || arg.size() != 2 || !arg[0].is_number() || !arg[1].is_number())
+    return "\"joystick\" takes [horizontal, vertical] in -1..1";
+  auto* stick = Engine::Current()->FindObjectOfType<FloatingJoystick>(true);
+  if (!stick) return "there is no joystick in this scene";
+  float h = arg[0].get<float>(), v = arg[1].get<float>();
+  if (h == 0 && v == 0)
+    stick->ClearInput();
+  else
+    stick->SetInput(h, v);
+  return "";
+}
+
+std::string Network(const Json& on) {
+  if (!on.is_boolean()) return "\"network\" takes true or false";
+  net::Http().SetNetworkAvailable(on.get<bool>());
+  return "";
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  ScriptHooks::Register("click", Click);
+  ScriptHooks::Register("joystick", Joystick);
+  ScriptHooks::Register("network", Network);
+  return true;
+}();
+
+}  // namespace
+}  // namespace wr

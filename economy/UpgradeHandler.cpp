@@ -1,0 +1,1 @@
+#include "economy/UpgradeHandler.h"

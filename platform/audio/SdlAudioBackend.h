@@ -1,0 +1,52 @@
+#pragma once
+// Plays voices through SDL2_mixer on the default audio device. Pitch is done by resampling the clip
+// (cached per clip and pitch); a pitch change of a playing loop restarts it at the new pitch.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioBackend.h"
+
+struct Mix_Chunk;
+
+namespace wr {
+
+class SdlAudioBackend final : public AudioBackend {
+ public:
+  // Opens the device (SDL's audio subsystem is started if needed); null with the reason when it cannot.
+  static std::unique_ptr<SdlAudioBackend> Open(std::string& error);
+  ~SdlAudioBackend() override;
+
+  int Start(const std::shared_ptr<AudioClip>& clip, bool loop, float volume, float pitch) override;
+  void Stop(int voice) override;
+  void SetVolume(int voice, float volume) override;
+  void SetPitch(int voice, float pitch) override;
+  void SetPaused(int voice, bool paused) override;
+
+ private:
+  SdlAudioBackend() = default;
+  struct Converted {
+    std::weak_ptr<AudioClip> clip;
+    std::vector<unsigned char> bytes;
+    Mix_Chunk* chunk = nullptr;
+  };
+  struct Voice {
+    int channel;
+    std::shared_ptr<AudioClip> clip;
+    bool loop;
+    float volume, pitch;
+  };
+  Mix_Chunk* ChunkFor(const std::shared_ptr<AudioClip>& clip, float pitch);
+  int Channel(int voice) const;
+
+  int frequency_ = 0, channels_ = 0;
+  unsigned short format_ = 0;
+  bool startedAudio_ = false;
+  std::map<std::pair<const AudioClip*, int>, std::unique_ptr<Converted>> chunks_;
+  std::map<int, Voice> voices_;
+  std::vector<int> channelVoice_;  // which voice a channel was last given
+  int nextVoice_ = 0;
+};
+
+}  // namespace wr

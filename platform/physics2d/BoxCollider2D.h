@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/physics2d/Collider2D.h"
+
+namespace wr {
+
+class BoxCollider2D : public Collider2D {
+ public:
+  Vector2 size{1, 1};  // edge lengths along the object's x and y
+};
+
+}  // namespace wr

@@ -1,0 +1,990 @@
+// The 2D simulation over Box2D: registration, the sync before each step, the step, contacts and queries.
+#include "platform/physics2d/PhysicsWorld2D.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <tuple>
+
+#include "platform/base/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics2d/BoxCollider2D.h"
+#include "platform/physics2d/CircleCollider2D.h"
+#include "platform/physics2d/PhysicsWorld2D_local.h"
+#include "platform/physics2d/PolygonCollider2D.h"
+
+namespace wr {
+
+PhysicsWorld2D::PhysicsWorld2D() : impl_(std::make_unique<detail::World2D>()) {}
+PhysicsWorld2D::~PhysicsWorld2D() = default;
+
+PhysicsWorld2D& PhysicsWorld2D::Get() {
+  return Engine::Current()->GetOrCreateSystem<PhysicsWorld2D>(kSystemOrder);
+}
+
+void PhysicsWorld2D::OnPhysicsStep(float dt) {
+  impl_->Step(dt);
+}
+int PhysicsWorld2D::bodyCount() {
+  return impl_->bodyCount();
+}
+int PhysicsWorld2D::shapeCount() {
+  return impl_->shapeCount();
+}
+int PhysicsWorld2D::contactPairCount() const {
+  return impl_->contactPairCount();
+}
+
+namespace detail {
+
+namespace {
+
+constexpr float kMinExtent = b2_linearSlop;
+// Box2D asserts when two consecutive chain points are closer than its linear slop; keep a margin.
+constexpr float kMinVertexGap = 1.5f * b2_linearSlop;
+constexpr float kMinMass = 1e-4f;
+constexpr float kMaxRayLength = 1e5f;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+b2BodyType ToB2(RigidbodyType2D t) {
+  switch (t) {
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
+    default:
+      return b2_dynamicBody;
+  }
+}
+
+Collider2DRec* RecOf(b2Fixture* f) {
+  return reinterpret_cast<Collider2DRec*>(f->GetUserData().pointer);
+}
+
+b2Vec2 Rotate(float angle, const b2Vec2& v) {
+  return b2Mul(b2Rot(angle), v);
+}
+
+Quaternion RotationAboutZ(float radians) {
+  return Quat::AngleAxis(radians * Mathf::Rad2Deg, Vector3{0, 0, 1});
+}
+
+float SignedArea(const std::vector<b2Vec2>& p) {
+  float a = 0;
+  for (size_t i = 0, n = p.size(); i < n; ++i) a += b2Cross(p[i], p[(i + 1) % n]);
+  return a * 0.5f;
+}
+
+bool Inside(const b2Vec2& q, const std::vector<b2Vec2>& poly) {
+  bool in = false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const b2Vec2 &a = poly[i], &b = poly[j];
+    if ((a.y > q.y) != (b.y > q.y) && q.x < (b.x - a.x) * (q.y - a.y) / (b.y - a.y) + a.x) in = !in;
+  }
+  return in;
+}
+
+// The same loop, possibly starting at another point (outlines are traced from wherever a cut left them).
+bool SameLoop(const std::vector<b2Vec2>& a, const std::vector<b2Vec2>& b) {
+  if (a.size() != b.size()) return false;
+  if (a.empty()) return true;
+  const auto start = std::find(b.begin(), b.end(), a[0]);
+  if (start == b.end()) return false;
+  const size_t offset = static_cast<size_t>(start - b.begin()), n = a.size();
+  for (size_t i = 0; i < n; ++i)
+    if (a[i] != b[(i + offset) % n]) return false;
+  return true;
+}
+
+// Drops points too close to the one before (the closing point included); false if the path is unusable.
+bool Sanitise(std::vector<b2Vec2>& p) {
+  for (const b2Vec2& v : p)
+    if (!std::isfinite(v.x) || !std::isfinite(v.y)) return false;
+  std::vector<b2Vec2> out;
+  out.reserve(p.size());
+  for (const b2Vec2& v : p)
+    if (out.empty() || b2DistanceSquared(out.back(), v) > kMinVertexGap * kMinVertexGap) out.push_back(v);
+  while (out.size() > 1 && b2DistanceSquared(out.back(), out.front()) <= kMinVertexGap * kMinVertexGap)
+    out.pop_back();
+  p = std::move(out);
+  return p.size() >= 3;
+}
+
+class ContactFilter2D final : public b2ContactFilter {
+ public:
+  explicit ContactFilter2D(const World2D& world) : world_(world) {}
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    const Collider2DRec* ra = RecOf(a);
+    const Collider2DRec* rb = RecOf(b);
+    return ra && rb && ra->component && rb->component && !world_.Ignored(ra->sig.layer, rb->sig.layer);
+  }
+
+ private:
+  const World2D& world_;
+};
+
+template <class F>
+void CallSafely(Component& c, const char* what, F&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Exception in ") + c.typeName() + "." + what + " on '" + c.gameObject()->path() +
+               "': " + e.what());
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// World and registration
+// ---------------------------------------------------------------------------------------------
+
+World2D::World2D() {
+  world_ = std::make_unique<b2World>(ToB2(gravity_));
+  filter_ = std::make_unique<ContactFilter2D>(*this);
+  world_->SetContactFilter(filter_.get());
+}
+
+World2D::~World2D() {
+  for (auto& c : colliders_)
+    if (c->component) {
+      c->component->rec_ = nullptr;
+      c->component->world_ = nullptr;
+    }
+  for (auto& b : bodies_)
+    if (b->component) {
+      b->component->body_ = nullptr;
+      b->component->world_ = nullptr;
+    }
+  colliders_.clear();
+  bodies_.clear();
+  world_.reset();  // frees every body and fixture
+}
+
+void World2D::Add(Rigidbody2D& rb) {
+  if (rb.body_) return;
+  auto rec = std::make_unique<Body2D>();
+  rec->component = &rb;
+  rb.body_ = rec.get();
+  bodies_.push_back(std::move(rec));
+  structureDirty_ = attachmentsDirty_ = true;
+}
+
+void World2D::Remove(Rigidbody2D& rb) {
+  Body2D* b = rb.body_;
+  if (!b) return;
+  if (b->body) {
+    rb.velocity_ = ToWr(b->body->GetLinearVelocity());
+    rb.angularVelocity_ = b->body->GetAngularVelocity() * Mathf::Rad2Deg;
+  }
+  b->component = nullptr;
+  rb.body_ = nullptr;
+  structureDirty_ = attachmentsDirty_ = true;
+}
+
+void World2D::Add(Collider2D& c) {
+  if (c.rec_) return;
+  auto rec = std::make_unique<Collider2DRec>();
+  rec->component = &c;
+  rec->serial = c.serial_;
+  c.rec_ = rec.get();
+  colliders_.push_back(std::move(rec));
+  structureDirty_ = true;
+}
+
+void World2D::Remove(Collider2D& c) {
+  Collider2DRec* rec = c.rec_;
+  if (!rec) return;
+  DropPairs(rec);  // no exit callbacks for an object that is switched off or destroyed
+  rec->component = nullptr;
+  c.rec_ = nullptr;
+  structureDirty_ = true;
+}
+
+void World2D::ShapeChanged(Collider2D& c) {
+  if (!c.rec_) return;
+  c.rec_->dirty = true;
+  structureDirty_ = true;
+}
+
+void World2D::DropPairs(const Collider2DRec* c) {
+  std::erase_if(pairs_, [c](const Pair& p) { return p.a == c || p.b == c; });
+}
+
+int World2D::shapeCount() {
+  Sync(false);
+  int n = 0;
+  for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ++n;
+  return n;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sync: what changed since the last step reaches Box2D
+// ---------------------------------------------------------------------------------------------
+
+void World2D::Sync(bool full) {
+  if (!full && !structureDirty_ && !layersDirty_) return;
+  structureDirty_ = false;
+  Sweep();
+  ResolveAttachments();
+  CreateBodies();
+  if (full) PollValues();
+  for (auto& c : colliders_)
+    if (c->dirty) TearDown(*c);
+  for (auto& c : colliders_)
+    if (c->dirty) BuildUp(*c);
+  for (auto& b : bodies_)
+    if (b->massDirty) UpdateMass(*b);
+  if (layersDirty_) {
+    layersDirty_ = false;
+    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+      for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+      b->SetAwake(true);
+    }
+  }
+}
+
+void World2D::Sweep() {
+  // Colliders first: their fixtures may sit on the body of a rigidbody that left with them.
+  for (auto& c : colliders_) {
+    if (c->component) continue;
+    DestroyFixtures(*c);
+    if (c->ownBody) world_->DestroyBody(c->ownBody);
+    c->ownBody = nullptr;
+    if (c->body && c->body->component) c->body->massDirty = true;
+  }
+  std::erase_if(colliders_, [](const std::unique_ptr<Collider2DRec>& c) { return !c->component; });
+
+  bool anyLeft = false;
+  for (auto& b : bodies_)
+    if (!b->component) anyLeft = true;
+  if (!anyLeft) return;
+  for (auto& c : colliders_) {
+    if (!c->body || c->body->component) continue;
+    c->fixtures.clear();  // they go with the body
+    c->loops.clear();
+    c->body = nullptr;
+    c->dirty = c->needsResolve = true;
+  }
+  for (auto& b : bodies_) {
+    if (b->component || !b->body) continue;
+    world_->DestroyBody(b->body);
+    b->body = nullptr;
+  }
+  std::erase_if(bodies_, [](const std::unique_ptr<Body2D>& b) { return !b->component; });
+}
+
+Body2D* World2D::FindBody(const Collider2D& c) const {
+  for (const Transform* t = c.transform(); t; t = t->parent())
+    for (const auto& comp : t->gameObject()->components())
+      if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->body_) return rb->body_;
+  return nullptr;
+}
+
+void World2D::ResolveAttachments() {
+  for (auto& cp : colliders_) {
+    Collider2DRec& c = *cp;
+    Transform* parent = c.component->transform()->parent();
+    if (!attachmentsDirty_ && !c.needsResolve && parent == c.parentSeen) continue;
+    c.needsResolve = false;
+    c.parentSeen = parent;
+    Body2D* body = FindBody(*c.component);
+    if (body == c.body) continue;
+    if (c.body) c.body->massDirty = true;
+    c.body = body;
+    c.dirty = true;
+  }
+  attachmentsDirty_ = false;
+}
+
+Collider2DSig World2D::SigOf(const Collider2DRec& rec) const {
+  const Collider2D& c = *rec.component;
+  const Transform* t = c.transform();
+  const Vector3 lossy = t->lossyScale();
+  const Vector2 scale{lossy.x, lossy.y};
+  const Vector2 s = glm::abs(scale);
+  Collider2DSig sig;
+  if (auto* circle = dynamic_cast<const CircleCollider2D*>(&c)) {
+    sig.kind = Shape2DKind::Circle;
+    sig.dims.x = std::fabs(circle->radius) * std::max(s.x, s.y);
+  } else if (auto* box = dynamic_cast<const BoxCollider2D*>(&c)) {
+    sig.kind = Shape2DKind::Box;
+    sig.dims = glm::abs(box->size) * s;
+  } else if (dynamic_cast<const PolygonCollider2D*>(&c)) {
+    sig.kind = Shape2DKind::Polygon;
+    sig.scale = scale;
+  }
+  sig.offset = c.offset * scale;
+  sig.layer = c.gameObject()->layer();
+  sig.trigger = c.isTrigger;
+  sig.friction = c.friction;
+  sig.bounciness = c.bounciness;
+  sig.revision = c.shapeRevision_;
+  if (rec.body && rec.body->component && rec.body->component->gameObject() != c.gameObject()) {
+    // The collider's object in its rigidbody's frame, from the local poses in between (independent of the
+    // body's pose, so equal from step to step).
+    const Transform* bodyTransform = rec.body->component->transform();
+    Vector3 p{0, 0, 0};
+    Quaternion q{1, 0, 0, 0};
+    for (const Transform* x = t; x && x != bodyTransform; x = x->parent()) {
+      p = x->localPosition() + x->localRotation() * (x->localScale() * p);
+      q = x->localRotation() * q;
+    }
+    const Vector3 bodyScale = bodyTransform->lossyScale();
+    sig.relPos = {p.x * bodyScale.x, p.y * bodyScale.y};
+    sig.relAngle = AngleOf(q);
+  }
+  return sig;
+}
+
+Body2DSig World2D::SigOf(const Body2D& b) const {
+  const Rigidbody2D& r = *b.component;
+  return {r.bodyType, r.mass, r.drag, r.angularDrag, r.gravityScale, r.constraints, r.simulated};
+}
+
+void World2D::CreateBodies() {
+  for (auto& bp : bodies_) {
+    Body2D& b = *bp;
+    if (b.body) continue;
+    const Rigidbody2D& r = *b.component;
+    const Transform* t = r.transform();
+    b.lastPos = t->position();
+    b.lastRot = t->rotation();
+    const Body2DSig s = SigOf(b);
+    b2BodyDef def;
+    def.type = ToB2(s.type);
+    if (Finite(b.lastPos) && std::isfinite(b.lastRot.w)) {
+      def.position = {b.lastPos.x, b.lastPos.y};
+      def.angle = AngleOf(b.lastRot);
+    }
+    def.linearVelocity = ToB2(r.velocity_);
+    def.angularVelocity = r.angularVelocity_ * Mathf::Deg2Rad;
+    b.body = world_->CreateBody(&def);
+    b.sig = Body2DSig{};
+    b.sig.type = s.type;
+    ApplyBodyValues(b, s);
+    if (b.pendingForce.x != 0 || b.pendingForce.y != 0) b.body->ApplyForceToCenter(b.pendingForce, true);
+    b.pendingForce = {0, 0};
+    b.depth = 0;
+    for (const Transform* p = t->parent(); p; p = p->parent())
+      for (const auto& comp : p->gameObject()->components())
+        if (auto* other = dynamic_cast<Rigidbody2D*>(comp.get()); other && other->body_) ++b.depth;
+  }
+}
+
+void World2D::PollValues() {
+  for (auto& c : colliders_)
+    if (!c->dirty && !(SigOf(*c) == c->sig)) c->dirty = true;
+  for (auto& b : bodies_) {
+    const Body2DSig s = SigOf(*b);
+    if (!(s == b->sig)) ApplyBodyValues(*b, s);
+  }
+}
+
+void World2D::ApplyBodyValues(Body2D& b, const Body2DSig& s) {
+  b2Body& body = *b.body;
+  const bool typeChanged = s.type != b.sig.type;
+  if (typeChanged) body.SetType(ToB2(s.type));
+  body.SetLinearDamping(std::max(0.0f, s.drag));
+  body.SetAngularDamping(std::max(0.0f, s.angularDrag));
+  body.SetGravityScale(s.gravityScale);
+  body.SetFixedRotation((s.constraints & RigidbodyConstraints2D::FreezeRotation) != 0);
+  if (body.IsEnabled() != s.simulated) body.SetEnabled(s.simulated);
+  if (typeChanged) {
+    // A velocity set together with the type change is meant for the new type.
+    if (b.writtenVelocity) body.SetLinearVelocity(*b.writtenVelocity);
+    if (b.writtenSpin) body.SetAngularVelocity(*b.writtenSpin);
+    body.SetAwake(true);
+  }
+  b.sig = s;
+  b.massDirty = true;
+}
+
+void World2D::UpdateMass(Body2D& b) {
+  b.massDirty = false;
+  b2Body& body = *b.body;
+  if (body.GetType() != b2_dynamicBody) {
+    body.ResetMassData();
+    return;
+  }
+  // Spread the body's mass over its shapes by area.
+  const float mass = b.sig.mass >= kMinMass ? b.sig.mass : kMinMass;
+  float area = 0;
+  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+    b2MassData md;
+    f->GetShape()->ComputeMass(&md, 1.0f);
+    area += md.mass;
+  }
+  if (area > 0) {
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) f->SetDensity(mass / area);
+    body.ResetMassData();
+  } else {
+    b2MassData md;
+    md.mass = mass;
+    md.center = {0, 0};
+    md.I = 0;
+    body.SetMassData(&md);
+  }
+}
+
+void World2D::TearDown(Collider2DRec& c) {
+  Collider2DSig sig = SigOf(c);
+  Collider2DSig before = c.sig;
+  before.revision = sig.revision;
+  const b2Body* target = c.body && c.body->body ? c.body->body : c.ownBody;
+  c.keepFixtures = sig.kind == Shape2DKind::Polygon && before == sig && !c.fixtures.empty() && target &&
+                   c.fixtures.front()->GetBody() == target;
+  c.sig = sig;
+  if (!c.keepFixtures) {
+    DestroyFixtures(c);
+    return;
+  }
+  // Only the paths changed (a cut): keep the fixtures of loops that came back unchanged.
+  std::vector<std::vector<b2Vec2>> loops = LoopsOf(c);
+  std::vector<bool> kept(c.loops.size(), false);
+  std::vector<b2Fixture*> fixtures;
+  std::vector<std::vector<b2Vec2>> keptLoops;
+  c.newLoops.clear();
+  for (auto& loop : loops) {
+    size_t j = 0;
+    while (j < c.loops.size() && (kept[j] || !SameLoop(c.loops[j], loop))) ++j;
+    if (j < c.loops.size()) {
+      kept[j] = true;
+      fixtures.push_back(c.fixtures[j]);
+      keptLoops.push_back(std::move(c.loops[j]));
+    } else {
+      c.newLoops.push_back(std::move(loop));
+    }
+  }
+  for (size_t j = 0; j < kept.size(); ++j)
+    if (!kept[j]) c.fixtures[j]->GetBody()->DestroyFixture(c.fixtures[j]);
+  c.fixtures = std::move(fixtures);
+  c.loops = std::move(keptLoops);
+}
+
+void World2D::BuildUp(Collider2DRec& c) {
+  c.dirty = false;
+  if (c.keepFixtures) {
+    b2Body& target = c.body && c.body->body ? *c.body->body : *c.ownBody;
+    b2FixtureDef def = FixtureDefFor(c);
+    for (auto& loop : c.newLoops) {
+      b2ChainShape chain;
+      chain.CreateLoop(loop.data(), static_cast<int32>(loop.size()));
+      def.shape = &chain;
+      c.fixtures.push_back(target.CreateFixture(&def));
+      c.loops.push_back(std::move(loop));
+    }
+    c.newLoops.clear();
+    return;
+  }
+  b2Body* target = nullptr;
+  if (c.body && c.body->body) {
+    if (c.ownBody) world_->DestroyBody(c.ownBody);
+    c.ownBody = nullptr;
+    target = c.body->body;
+    c.body->massDirty = true;
+  } else {
+    const Transform* t = c.component->transform();
+    c.lastPos = t->position();
+    c.lastRot = t->rotation();
+    const b2Vec2 pos = Finite(c.lastPos) ? b2Vec2(c.lastPos.x, c.lastPos.y) : b2Vec2(0, 0);
+    const float angle = std::isfinite(c.lastRot.w) ? AngleOf(c.lastRot) : 0;
+    if (!c.ownBody) {
+      b2BodyDef def;
+      def.type = b2_staticBody;
+      def.position = pos;
+      def.angle = angle;
+      c.ownBody = world_->CreateBody(&def);
+    } else {
+      c.ownBody->SetTransform(pos, angle);
+    }
+    target = c.ownBody;
+  }
+  CreateFixtures(c, *target);
+}
+
+b2FixtureDef World2D::FixtureDefFor(Collider2DRec& c) const {
+  b2FixtureDef def;
+  def.density = 1;  // UpdateMass spreads the rigidbody's mass
+  def.friction = std::max(0.0f, c.sig.friction);
+  def.restitution = std::max(0.0f, c.sig.bounciness);
+  def.isSensor = c.sig.trigger;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  return def;
+}
+
+// A polygon collider's paths in its body's frame, sanitised and wound so that Box2D's one-sided chains
+// collide from the empty side.
+std::vector<std::vector<b2Vec2>> World2D::LoopsOf(Collider2DRec& c) const {
+  const Collider2DSig& s = c.sig;
+  const auto& poly = static_cast<const PolygonCollider2D&>(*c.component);
+  std::vector<std::vector<b2Vec2>> loops;
+  int skipped = 0;
+  for (int i = 0; i < poly.pathCount(); ++i) {
+    std::vector<b2Vec2> loop;
+    loop.reserve(poly.GetPath(i).size());
+    for (const Vector2& p : poly.GetPath(i))
+      loop.push_back(Rotate(s.relAngle, ToB2(s.offset + p * s.scale)) + ToB2(s.relPos));
+    if (Sanitise(loop))
+      loops.push_back(std::move(loop));
+    else if (!poly.GetPath(i).empty())
+      ++skipped;
+  }
+  if (skipped > 0 && !c.warned) {
+    c.warned = true;
+    Log::Warning("PolygonCollider2D on '" + c.component->gameObject()->path() +
+                 "': " + std::to_string(skipped) + " path(s) with fewer than 3 usable points were skipped");
+  }
+  // Chains collide on the right of each edge: wind every loop so that its filled side (even-odd nesting)
+  // lies on the left, whatever winding the caller used.
+  for (size_t i = 0; i < loops.size(); ++i) {
+    int depth = 0;
+    for (size_t j = 0; j < loops.size(); ++j)
+      if (j != i && Inside(loops[i][0], loops[j])) ++depth;
+    const bool wantCounterClockwise = depth % 2 == 0;
+    if ((SignedArea(loops[i]) > 0) != wantCounterClockwise) std::reverse(loops[i].begin(), loops[i].end());
+  }
+  return loops;
+}
+
+void World2D::CreateFixtures(Collider2DRec& c, b2Body& target) {
+  const Collider2DSig& s = c.sig;
+  // Shapes are placed in the target body's frame.
+  auto local = [&](const b2Vec2& p) { return Rotate(s.relAngle, p) + ToB2(s.relPos); };
+  b2FixtureDef def = FixtureDefFor(c);
+  auto add = [&](const b2Shape& shape) {
+    def.shape = &shape;
+    c.fixtures.push_back(target.CreateFixture(&def));
+  };
+  switch (s.kind) {
+    case Shape2DKind::Circle: {
+      b2CircleShape circle;
+      circle.m_p = local(ToB2(s.offset));
+      circle.m_radius = std::max(s.dims.x, kMinExtent);
+      add(circle);
+      break;
+    }
+    case Shape2DKind::Box: {
+      b2PolygonShape box;
+      box.SetAsBox(std::max(s.dims.x * 0.5f, kMinExtent), std::max(s.dims.y * 0.5f, kMinExtent),
+                   local(ToB2(s.offset)), s.relAngle);
+      add(box);
+      break;
+    }
+    case Shape2DKind::Polygon:
+      c.loops = LoopsOf(c);
+      for (const auto& loop : c.loops) {
+        b2ChainShape chain;
+        chain.CreateLoop(loop.data(), static_cast<int32>(loop.size()));
+        add(chain);
+      }
+      break;
+    case Shape2DKind::None:
+      break;
+  }
+}
+
+void World2D::DestroyFixtures(Collider2DRec& c) {
+  // Box2D wakes the bodies that touched a destroyed fixture, so that nothing stays asleep in the air.
+  for (b2Fixture* f : c.fixtures) f->GetBody()->DestroyFixture(f);
+  c.fixtures.clear();
+  c.loops.clear();
+}
+
+void World2D::SyncTransforms() {
+  Sync(false);
+  constexpr float dt = Engine::kFixedDeltaTime;
+  for (auto& bp : bodies_) {
+    Body2D& b = *bp;
+    if (!b.body) continue;
+    b2Body& body = *b.body;
+    const Transform* t = b.component->transform();
+    const Vector3 pos = t->position();
+    const Quaternion rot = t->rotation();
+    if (pos != b.lastPos || rot != b.lastRot) {
+      // Game code moved the object: place the body there, keeping its velocity.
+      b.lastPos = pos;
+      b.lastRot = rot;
+      if (Finite(pos) && std::isfinite(rot.w)) {
+        body.SetTransform({pos.x, pos.y}, AngleOf(rot));
+        body.SetAwake(true);
+      } else if (!warnedBadPose_) {
+        warnedBadPose_ = true;
+        Log::Warning("A 2D rigidbody was given a non-finite pose and stays where it was: '" +
+                     t->gameObject()->path() + "'");
+      }
+    }
+    if (b.movePosition || b.moveRotation) {
+      b.moveTarget = b.movePosition ? ToB2(*b.movePosition) : body.GetPosition();
+      b.moveTargetAngle =
+          b.moveRotation
+              ? body.GetAngle() +
+                    Mathf::DeltaAngle(body.GetAngle() * Mathf::Rad2Deg, *b.moveRotation) * Mathf::Deg2Rad
+              : body.GetAngle();
+      b.movePosition.reset();
+      b.moveRotation.reset();
+      if (body.GetType() == b2_staticBody) {
+        body.SetTransform(b.moveTarget, b.moveTargetAngle);
+      } else {
+        // Sweep there during the step; the body gets its own velocity back afterwards.
+        if (!b.moving) {
+          b.keptVelocity = body.GetLinearVelocity();
+          b.keptSpin = body.GetAngularVelocity();
+        }
+        body.SetLinearVelocity((1.0f / dt) * (b.moveTarget - body.GetPosition()));
+        body.SetAngularVelocity((b.moveTargetAngle - body.GetAngle()) / dt);
+        body.SetAwake(true);
+      }
+      b.moving = true;
+    }
+    if (b.sig.constraints & RigidbodyConstraints2D::FreezePosition) {
+      b2Vec2 v = body.GetLinearVelocity();
+      if (b.sig.constraints & RigidbodyConstraints2D::FreezePositionX) v.x = 0;
+      if (b.sig.constraints & RigidbodyConstraints2D::FreezePositionY) v.y = 0;
+      body.SetLinearVelocity(v);
+    }
+    b.preStepPosition = body.GetPosition();
+    b.preStepVelocity = b.moving ? b.keptVelocity : body.GetLinearVelocity();
+  }
+  for (auto& cp : colliders_) {
+    Collider2DRec& c = *cp;
+    if (!c.ownBody) continue;
+    const Transform* t = c.component->transform();
+    const Vector3 pos = t->position();
+    const Quaternion rot = t->rotation();
+    if (pos == c.lastPos && rot == c.lastRot) continue;
+    c.lastPos = pos;
+    c.lastRot = rot;
+    if (Finite(pos) && std::isfinite(rot.w)) c.ownBody->SetTransform({pos.x, pos.y}, AngleOf(rot));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The step
+// ---------------------------------------------------------------------------------------------
+
+void World2D::Step(float dt) {
+  Sync(true);
+  SyncTransforms();
+  world_->Step(dt, kVelocityIterations, kPositionIterations);
+  WriteBack();
+  std::vector<Event> events;
+  CollectContacts(events);
+  Dispatch(events);
+}
+
+void World2D::WriteBack() {
+  int maxDepth = 0;
+  for (auto& b : bodies_) maxDepth = std::max(maxDepth, b->depth);
+  for (int depth = 0; depth <= maxDepth; ++depth) {
+    for (auto& bp : bodies_) {
+      Body2D& b = *bp;
+      if (b.depth != depth || !b.component || !b.body) continue;
+      b2Body& body = *b.body;
+      bool write = body.IsAwake() && body.GetType() != b2_staticBody && body.IsEnabled();
+      if (b.moving) {
+        b.moving = false;
+        write = true;
+        if (body.GetType() == b2_kinematicBody) body.SetTransform(b.moveTarget, b.moveTargetAngle);
+        if (body.GetType() != b2_staticBody) {
+          body.SetLinearVelocity(b.keptVelocity);
+          body.SetAngularVelocity(b.keptSpin);
+        }
+      }
+      if (b.sig.constraints & RigidbodyConstraints2D::FreezePosition) {
+        // Box2D has no frozen axes: undo what contacts did to them.
+        b2Vec2 p = body.GetPosition();
+        if (b.sig.constraints & RigidbodyConstraints2D::FreezePositionX) p.x = b.preStepPosition.x;
+        if (b.sig.constraints & RigidbodyConstraints2D::FreezePositionY) p.y = b.preStepPosition.y;
+        if (p != body.GetPosition()) body.SetTransform(p, body.GetAngle());
+      }
+      b.writtenVelocity.reset();
+      b.writtenSpin.reset();
+      if (!write) continue;
+      Transform* t = b.component->transform();
+      const b2Vec2 p = body.GetPosition();
+      t->SetPositionAndRotation({p.x, p.y, t->position().z}, RotationAboutZ(body.GetAngle()));
+      b.lastPos = t->position();
+      b.lastRot = t->rotation();
+    }
+  }
+}
+
+void World2D::CollectContacts(std::vector<Event>& events) {
+  touches_.clear();
+  for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
+    if (!k->IsTouching()) continue;
+    Collider2DRec* ca = RecOf(k->GetFixtureA());
+    Collider2DRec* cb = RecOf(k->GetFixtureB());
+    if (!ca || !cb || ca == cb || !ca->component || !cb->component) continue;
+    if (ca->serial < cb->serial)
+      touches_.push_back({ca->serial, cb->serial, ca, cb, k, false});
+    else
+      touches_.push_back({cb->serial, ca->serial, cb, ca, k, true});
+  }
+  auto byKey = [](const auto& x, const auto& y) { return std::tie(x.ka, x.kb) < std::tie(y.ka, y.kb); };
+  std::sort(touches_.begin(), touches_.end(), byKey);
+
+  std::vector<Pair> now;
+  std::vector<std::pair<size_t, size_t>> ranges;
+  for (size_t i = 0; i < touches_.size();) {
+    size_t j = i + 1;
+    while (j < touches_.size() && touches_[j].ka == touches_[i].ka && touches_[j].kb == touches_[i].kb) ++j;
+    const Touch& t = touches_[i];
+    now.push_back({t.ka, t.kb, t.a, t.b, t.a->sig.trigger || t.b->sig.trigger});
+    ranges.emplace_back(i, j);
+    i = j;
+  }
+
+  auto velocityOf = [](const Collider2DRec* c) {
+    return c->body ? ToWr(c->body->preStepVelocity) : Vector2{0, 0};
+  };
+  auto exitOf = [&](const Pair& p) {
+    events.push_back({p.trigger ? Event::TriggerExit : Event::CollisionExit,
+                      p.a->component,
+                      p.b->component,
+                      velocityOf(p.b) - velocityOf(p.a),
+                      {}});
+  };
+  std::vector<Event> enters;
+  auto enterOf = [&](size_t k) {
+    const Pair& p = now[k];
+    Event e{p.trigger ? Event::TriggerEnter : Event::CollisionEnter,
+            p.a->component,
+            p.b->component,
+            velocityOf(p.b) - velocityOf(p.a),
+            {}};
+    if (!p.trigger) {
+      for (size_t i = ranges[k].first; i < ranges[k].second; ++i) {
+        b2Contact* contact = touches_[i].contact;
+        b2WorldManifold wm;
+        contact->GetWorldManifold(&wm);
+        // Box2D's normal points from fixture A to fixture B.
+        const Vector2 towardsA = -ToWr(wm.normal);
+        for (int j = 0; j < contact->GetManifold()->pointCount; ++j)
+          e.contacts.push_back(
+              {ToWr(wm.points[j]), touches_[i].swapped ? -towardsA : towardsA, wm.separations[j]});
+      }
+    }
+    enters.push_back(std::move(e));
+  };
+
+  size_t i = 0, j = 0;
+  while (i < pairs_.size() || j < now.size()) {
+    if (j == now.size() ||
+        (i < pairs_.size() && std::tie(pairs_[i].ka, pairs_[i].kb) < std::tie(now[j].ka, now[j].kb))) {
+      exitOf(pairs_[i++]);
+    } else if (i == pairs_.size() || std::tie(now[j].ka, now[j].kb) < std::tie(pairs_[i].ka, pairs_[i].kb)) {
+      enterOf(j++);
+    } else {
+      if (pairs_[i].trigger != now[j].trigger) {
+        exitOf(pairs_[i]);
+        enterOf(j);
+      }
+      ++i;
+      ++j;
+    }
+  }
+  for (Event& e : enters) events.push_back(std::move(e));
+  pairs_ = std::move(now);
+}
+
+void World2D::Dispatch(std::vector<Event>& events) {
+  auto inWorld = [](const Collider2D* c) { return c && c->rec_ && c->rec_->component == c; };
+  for (Event& e : events) {
+    for (int side = 0; side < 2; ++side) {
+      const Ref<Collider2D>& selfRef = side == 0 ? e.a : e.b;
+      const Ref<Collider2D>& otherRef = side == 0 ? e.b : e.a;
+      if (!inWorld(selfRef.get()) || !inWorld(otherRef.get())) break;
+      Collider2D& self = *selfRef;
+      Collider2D& other = *otherRef;
+
+      Collision2D collision;
+      if (e.kind == Event::CollisionEnter || e.kind == Event::CollisionExit) {
+        collision.collider = &other;
+        collision.gameObject = other.gameObject();
+        collision.transform = other.transform();
+        collision.rigidbody = other.attachedRigidbody();
+        collision.relativeVelocity = side == 0 ? e.relativeVelocity : -e.relativeVelocity;
+        collision.contacts = e.contacts;
+        if (side == 1)
+          for (ContactPoint2D& p : collision.contacts) p.normal = -p.normal;
+      }
+
+      std::vector<Ref<Component>> receivers;
+      GameObject* own = self.gameObject();
+      for (const auto& comp : own->components()) receivers.emplace_back(comp.get());
+      if (Rigidbody2D* rb = self.attachedRigidbody(); rb && rb->gameObject() != own)
+        for (const auto& comp : rb->gameObject()->components()) receivers.emplace_back(comp.get());
+
+      for (const Ref<Component>& r : receivers) {
+        Component* comp = r.get();
+        if (!comp || !comp->isActiveAndEnabled()) continue;
+        if (!inWorld(selfRef.get()) || !inWorld(otherRef.get())) break;
+        Collider2D* o = otherRef.get();
+        switch (e.kind) {
+          case Event::TriggerEnter:
+            CallSafely(*comp, "OnTriggerEnter2D", [&] { comp->OnTriggerEnter2D(o); });
+            break;
+          case Event::TriggerExit:
+            CallSafely(*comp, "OnTriggerExit2D", [&] { comp->OnTriggerExit2D(o); });
+            break;
+          case Event::CollisionEnter:
+            CallSafely(*comp, "OnCollisionEnter2D", [&] { comp->OnCollisionEnter2D(collision); });
+            break;
+          case Event::CollisionExit:
+            CallSafely(*comp, "OnCollisionExit2D", [&] { comp->OnCollisionExit2D(collision); });
+            break;
+        }
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Queries and settings
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+bool Passes(const Collider2DRec* c, uint32_t mask, bool hitTriggers) {
+  return c && c->component && ((mask >> c->sig.layer) & 1u) && (hitTriggers || !c->sig.trigger);
+}
+
+// Whether a world point lies in the filled area of a polygon collider's loops (even-odd rule).
+bool InsideLoops(const Collider2DRec& c, const b2Vec2& worldPoint) {
+  bool in = false;
+  for (b2Fixture* f : c.fixtures) {
+    if (f->GetType() != b2Shape::e_chain) continue;
+    const auto* chain = static_cast<const b2ChainShape*>(f->GetShape());
+    const b2Vec2 q = f->GetBody()->GetLocalPoint(worldPoint);
+    for (int32 i = 0; i + 1 < chain->m_count; ++i) {  // the last vertex repeats the first
+      const b2Vec2 &a = chain->m_vertices[i], &b = chain->m_vertices[i + 1];
+      if ((a.y > q.y) != (b.y > q.y) && q.x < (b.x - a.x) * (q.y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+  }
+  return in;
+}
+
+class RayCallback2D final : public b2RayCastCallback {
+ public:
+  RayCallback2D(const b2Vec2& origin, uint32_t mask, bool hitTriggers)
+      : origin_(origin), mask_(mask), hitTriggers_(hitTriggers) {}
+  float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    Collider2DRec* c = RecOf(f);
+    if (!Passes(c, mask_, hitTriggers_)) return -1;  // ignore this fixture
+    // Box2D casts chains from both sides; a ray that starts in a polygon collider's filled area does not
+    // hit it, as with circles and boxes.
+    if (f->GetType() == b2Shape::e_chain && InsideLoops(*c, origin_)) return -1;
+    hit = c;
+    hitPoint = point;
+    hitNormal = normal;
+    hitFraction = fraction;
+    return fraction;  // look for closer ones only
+  }
+  Collider2DRec* hit = nullptr;
+  b2Vec2 hitPoint{0, 0}, hitNormal{0, 0};
+  float hitFraction = 1;
+
+ private:
+  b2Vec2 origin_;
+  uint32_t mask_;
+  bool hitTriggers_;
+};
+
+class OverlapCallback2D final : public b2QueryCallback {
+ public:
+  OverlapCallback2D(const b2CircleShape& circle, uint32_t mask, bool hitTriggers)
+      : circle_(circle), mask_(mask), hitTriggers_(hitTriggers) {}
+  bool ReportFixture(b2Fixture* f) override {
+    Collider2DRec* c = RecOf(f);
+    if (!Passes(c, mask_, hitTriggers_) || (best && best->serial < c->serial)) return true;
+    const b2Transform identity(b2Vec2(0, 0), b2Rot(0));
+    for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
+      if (b2TestOverlap(&circle_, 0, f->GetShape(), i, identity, f->GetBody()->GetTransform())) {
+        best = c;
+        break;
+      }
+    return true;
+  }
+  Collider2DRec* best = nullptr;
+
+ private:
+  const b2CircleShape& circle_;
+  uint32_t mask_;
+  bool hitTriggers_;
+};
+
+}  // namespace
+
+RaycastHit2D World2D::Raycast(const Vector2& origin, const Vector2& direction, float distance, int layerMask,
+                              bool hitTriggers) {
+  Sync(false);
+  RaycastHit2D out;
+  const float length = glm::length(direction);
+  if (!(length > 0) || !Finite(origin) || !Finite(direction) || !(distance > 0)) return out;
+  const float reach = std::min(distance, kMaxRayLength);
+  const Vector2 end = origin + direction / length * reach;
+  RayCallback2D cb(ToB2(origin), static_cast<uint32_t>(layerMask), hitTriggers);
+  world_->RayCast(&cb, ToB2(origin), ToB2(end));
+  if (!cb.hit) return out;
+  Collider2D* c = cb.hit->component;
+  out.collider = c;
+  out.point = ToWr(cb.hitPoint);
+  out.normal = ToWr(cb.hitNormal);
+  out.fraction = cb.hitFraction;
+  out.distance = cb.hitFraction * reach;
+  out.rigidbody = c->attachedRigidbody();
+  out.transform = c->transform();
+  return out;
+}
+
+Collider2D* World2D::OverlapCircle(const Vector2& point, float radius, int layerMask, bool hitTriggers) {
+  Sync(false);
+  if (!Finite(point) || !(radius > 0) || !std::isfinite(radius)) return nullptr;
+  b2CircleShape circle;
+  circle.m_p = ToB2(point);
+  circle.m_radius = radius;
+  b2AABB box;
+  box.lowerBound = ToB2(point - Vector2{radius, radius});
+  box.upperBound = ToB2(point + Vector2{radius, radius});
+  OverlapCallback2D cb(circle, static_cast<uint32_t>(layerMask), hitTriggers);
+  world_->QueryAABB(&cb, box);
+  return cb.best ? cb.best->component : nullptr;
+}
+
+void World2D::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (a < 0 || a > 31 || b < 0 || b > 31) {
+    Log::Error("Physics2D.IgnoreLayerCollision: layers are 0..31, got " + std::to_string(a) + " and " +
+               std::to_string(b));
+    return;
+  }
+  if (GetIgnoreLayerCollision(a, b) == ignore) return;
+  auto& rowA = ignore_[static_cast<size_t>(a)];
+  auto& rowB = ignore_[static_cast<size_t>(b)];
+  if (ignore) {
+    rowA |= 1u << b;
+    rowB |= 1u << a;
+  } else {
+    rowA &= ~(1u << b);
+    rowB &= ~(1u << a);
+  }
+  layersDirty_ = true;
+}
+
+bool World2D::GetIgnoreLayerCollision(int a, int b) const {
+  if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+  return Ignored(a, b);
+}
+
+void World2D::set_gravity(const Vector2& g) {
+  if (!Finite(g)) return;
+  gravity_ = g;
+  world_->SetGravity(ToB2(g));
+}
+
+}  // namespace detail
+}  // namespace wr

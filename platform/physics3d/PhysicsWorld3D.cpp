@@ -1,0 +1,906 @@
+// The 3D simulation over Bullet: registration, the sync before each step, the step, contacts and queries.
+#include "platform/physics3d/PhysicsWorld3D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+#include <tuple>
+
+#include "platform/base/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics3d/PhysicsWorld3D_local.h"
+
+namespace wr {
+
+PhysicsWorld3D::PhysicsWorld3D() : impl_(std::make_unique<detail::World3D>()) {}
+PhysicsWorld3D::~PhysicsWorld3D() = default;
+
+PhysicsWorld3D& PhysicsWorld3D::Get() {
+  return Engine::Current()->GetOrCreateSystem<PhysicsWorld3D>(kSystemOrder);
+}
+
+void PhysicsWorld3D::OnPhysicsStep(float dt) {
+  impl_->Step(dt);
+}
+int PhysicsWorld3D::objectCount() {
+  return impl_->objectCount();
+}
+int PhysicsWorld3D::contactPairCount() const {
+  return impl_->contactPairCount();
+}
+
+namespace detail {
+
+namespace {
+
+constexpr float kContactOffset = 0.01f;  // metres: shapes this close count as touching
+constexpr float kMinExtent = 1e-4f;
+constexpr float kMinMass = 1e-4f;
+constexpr float kMaxRayLength = 1e5f;
+constexpr float kSleepLinear = 0.05f;   // m/s; a body slower than this for 2 s may fall asleep
+constexpr float kSleepAngular = 0.05f;  // rad/s
+// Bullet's groups and masks are not used: PairFilter decides every pair.
+constexpr int kGroup = 1;
+constexpr int kMask = -1;
+
+btTransform Pose(const Vector3& p, const Quaternion& q) {
+  return btTransform(ToBt(q), ToBt(p));
+}
+
+// Bullet scales the speed by (1 - d)^dt each step; our drag scales it by 1 / (1 + drag × dt).
+btScalar DampingFor(float drag) {
+  if (!(drag > 0)) return 0;
+  const double dt = Engine::kFixedDeltaTime;
+  return static_cast<btScalar>(std::clamp(1.0 - std::pow(1.0 / (1.0 + drag * dt), 1.0 / dt), 0.0, 1.0));
+}
+
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderSig& s) {
+  switch (s.kind) {
+    case ShapeDesc3D::Kind::Box: {
+      btVector3 half(std::max(s.dims.x * 0.5f, kMinExtent), std::max(s.dims.y * 0.5f, kMinExtent),
+                     std::max(s.dims.z * 0.5f, kMinExtent));
+      auto box = std::make_unique<btBoxShape>(half);
+      // Bullet keeps the margin inside the box; it must stay well below the smallest half extent.
+      box->setMargin(std::min<btScalar>(0.04f, half[half.minAxis()] * 0.2f));
+      return box;
+    }
+    case ShapeDesc3D::Kind::Sphere:
+      return std::make_unique<btSphereShape>(std::max(s.dims.x, kMinExtent));
+    case ShapeDesc3D::Kind::Capsule: {
+      btScalar r = std::max(s.dims.x, kMinExtent);
+      btScalar length = std::max(s.dims.y, 0.0f);
+      if (s.axis == 0) return std::make_unique<btCapsuleShapeX>(r, length);
+      if (s.axis == 2) return std::make_unique<btCapsuleShapeZ>(r, length);
+      return std::make_unique<btCapsuleShape>(r, length);
+    }
+  }
+  return std::make_unique<btEmptyShape>();
+}
+
+// A shape's pose within its rigidbody's frame.
+btTransform ChildPose(const ColliderSig& s) {
+  return Pose(s.relPos + s.relRot * s.center, s.relRot);
+}
+// An own object's pose in the world: its transform's pose moved by the centre offset.
+btTransform OwnPose(const Vector3& pos, const Quaternion& rot, const ColliderSig& s) {
+  return Pose(pos + rot * s.center, rot);
+}
+
+// Whether a point in the shape's frame lies strictly inside it.
+bool InsideShape(const btCollisionShape& shape, const btVector3& p) {
+  switch (shape.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE: {
+      btVector3 h = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+      return std::fabs(p.x()) < h.x() && std::fabs(p.y()) < h.y() && std::fabs(p.z()) < h.z();
+    }
+    case SPHERE_SHAPE_PROXYTYPE: {
+      btScalar r = static_cast<const btSphereShape&>(shape).getRadius();
+      return p.length2() < r * r;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& c = static_cast<const btCapsuleShape&>(shape);
+      int up = c.getUpAxis();
+      btVector3 onAxis(0, 0, 0);
+      onAxis[up] = std::clamp(p[up], -c.getHalfHeight(), c.getHalfHeight());
+      return (p - onAxis).length2() < c.getRadius() * c.getRadius();
+    }
+    default:
+      return false;
+  }
+}
+
+btScalar MaxRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+  return std::max(a->getRestitution(), b->getRestitution());
+}
+
+class PairFilter final : public btOverlapFilterCallback {
+ public:
+  explicit PairFilter(const World3D& world) : world_(world) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    const auto* f0 =
+        static_cast<const FilterInfo*>(static_cast<btCollisionObject*>(p0->m_clientObject)->getUserPointer());
+    const auto* f1 =
+        static_cast<const FilterInfo*>(static_cast<btCollisionObject*>(p1->m_clientObject)->getUserPointer());
+    return f0 && f1 && world_.ShouldPair(*f0, *f1);
+  }
+
+ private:
+  const World3D& world_;
+};
+
+// The closest hit that passes the layer mask and the trigger rule, skipping colliders around the origin.
+class RayCallback final : public btCollisionWorld::ClosestRayResultCallback {
+ public:
+  RayCallback(const btVector3& from, const btVector3& to, uint32_t mask, bool hitTriggers)
+      : ClosestRayResultCallback(from, to), mask_(mask), hitTriggers_(hitTriggers) {}
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    const auto* f = static_cast<const FilterInfo*>(r.m_collisionObject->getUserPointer());
+    if (!f) return m_closestHitFraction;
+    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    Collider3D* c = World3D::ColliderOf(*f, child);
+    if (!c || !c->component) return m_closestHitFraction;
+    if (!((mask_ >> c->sig.layer) & 1u)) return m_closestHitFraction;
+    if (c->sig.trigger && !hitTriggers_) return m_closestHitFraction;
+    btTransform pose = r.m_collisionObject->getWorldTransform();
+    const btCollisionShape* shape = r.m_collisionObject->getCollisionShape();
+    if (shape->isCompound()) {
+      const auto* compound = static_cast<const btCompoundShape*>(shape);
+      if (child < 0 || child >= compound->getNumChildShapes()) return m_closestHitFraction;
+      pose = pose * compound->getChildTransform(child);
+      shape = compound->getChildShape(child);
+    }
+    if (InsideShape(*shape, pose.invXform(m_rayFromWorld))) return m_closestHitFraction;
+    hitCollider = c;
+    return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
+  }
+  Collider3D* hitCollider = nullptr;
+
+ private:
+  uint32_t mask_;
+  bool hitTriggers_;
+};
+
+template <class F>
+void CallSafely(Component& c, const char* what, F&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Exception in ") + c.typeName() + "." + what + " on '" + c.gameObject()->path() +
+               "': " + e.what());
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// World and registration
+// ---------------------------------------------------------------------------------------------
+
+World3D::World3D() {
+  config_ = std::make_unique<btDefaultCollisionConfiguration>();
+  dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                     config_.get());
+  world_->setGravity(ToBt(gravity_));
+  // Active objects get new bounds in every step; static ones are updated when game code moves them.
+  world_->setForceUpdateAllAabbs(false);
+  filter_ = std::make_unique<PairFilter>(*this);
+  world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+  // Bounciness combines to the larger side (Bullet multiplies, so a surface of bounciness 0 would absorb
+  // every bounce). A process-wide Bullet setting; this library is its only user.
+  gCalculateCombinedRestitutionCallback = &MaxRestitution;
+}
+
+World3D::~World3D() {
+  for (auto& c : colliders_) {
+    if (c->object) world_->removeCollisionObject(c->object.get());
+    if (c->component) {
+      c->component->rec_ = nullptr;
+      c->component->world_ = nullptr;
+    }
+  }
+  for (auto& b : bodies_) {
+    if (b->body) world_->removeRigidBody(b->body.get());
+    if (b->component) {
+      b->component->body_ = nullptr;
+      b->component->world_ = nullptr;
+    }
+  }
+  colliders_.clear();
+  bodies_.clear();
+  world_.reset();
+}
+
+void World3D::Add(Rigidbody& rb) {
+  if (rb.body_) return;
+  auto rec = std::make_unique<Body3D>();
+  rec->component = &rb;
+  rb.body_ = rec.get();
+  bodies_.push_back(std::move(rec));
+  structureDirty_ = attachmentsDirty_ = true;
+}
+
+void World3D::Remove(Rigidbody& rb) {
+  Body3D* b = rb.body_;
+  if (!b) return;
+  if (b->body) {
+    rb.velocity_ = ToWr(b->body->getLinearVelocity());
+    rb.angularVelocity_ = ToWr(b->body->getAngularVelocity());
+  }
+  b->component = nullptr;
+  rb.body_ = nullptr;
+  structureDirty_ = attachmentsDirty_ = true;
+}
+
+void World3D::Add(Collider& c) {
+  if (c.rec_) return;
+  auto rec = std::make_unique<Collider3D>();
+  rec->component = &c;
+  rec->serial = c.serial_;
+  c.rec_ = rec.get();
+  colliders_.push_back(std::move(rec));
+  structureDirty_ = true;
+}
+
+void World3D::Remove(Collider& c) {
+  Collider3D* rec = c.rec_;
+  if (!rec) return;
+  DropPairs(rec);  // no exit callbacks for an object that is switched off or destroyed
+  rec->component = nullptr;
+  c.rec_ = nullptr;
+  structureDirty_ = true;
+}
+
+void World3D::DropPairs(const Collider3D* c) {
+  std::erase_if(pairs_, [c](const Pair& p) { return p.a == c || p.b == c; });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sync: what changed since the last step reaches Bullet
+// ---------------------------------------------------------------------------------------------
+
+void World3D::Sync(bool full) {
+  if (!full && !structureDirty_ && !layersDirty_) return;
+  structureDirty_ = false;
+  Sweep();
+  ResolveAttachments();
+  if (full) PollValues();
+  Rebuild();
+  if (layersDirty_) RefreshFilters();
+}
+
+void World3D::Sweep() {
+  // Colliders first: they still see the record of a rigidbody that left with them.
+  for (auto& c : colliders_) {
+    if (c->component) continue;
+    RemoveOwn(*c);
+    if (c->body && c->body->component) c->body->dirty = true;
+  }
+  std::erase_if(colliders_, [](const std::unique_ptr<Collider3D>& c) { return !c->component; });
+
+  bool anyLeft = false;
+  for (auto& b : bodies_) {
+    if (b->component) continue;
+    anyLeft = true;
+    if (b->body) {
+      WakeTouching(*b->body);
+      world_->removeRigidBody(b->body.get());
+    }
+  }
+  if (!anyLeft) return;
+  for (auto& c : colliders_) {
+    if (c->body && !c->body->component) {
+      c->body = nullptr;
+      c->dirty = c->needsResolve = true;
+    }
+  }
+  std::erase_if(bodies_, [](const std::unique_ptr<Body3D>& b) { return !b->component; });
+}
+
+Body3D* World3D::FindBody(const Collider& c) const {
+  for (const Transform* t = c.transform(); t; t = t->parent())
+    for (const auto& comp : t->gameObject()->components())
+      if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->body_) return rb->body_;
+  return nullptr;
+}
+
+void World3D::ResolveAttachments() {
+  for (auto& cp : colliders_) {
+    Collider3D& c = *cp;
+    Transform* parent = c.component->transform()->parent();
+    if (!attachmentsDirty_ && !c.needsResolve && parent == c.parentSeen) continue;
+    c.needsResolve = false;
+    c.parentSeen = parent;
+    Body3D* body = FindBody(*c.component);
+    if (body == c.body) continue;
+    if (c.body) c.body->dirty = true;
+    if (body) body->dirty = true;
+    c.body = body;
+    c.dirty = true;
+  }
+  attachmentsDirty_ = false;
+}
+
+ColliderSig World3D::SigOf(const Collider3D& rec) const {
+  const Collider& c = *rec.component;
+  const Transform* t = c.transform();
+  const Vector3 lossy = t->lossyScale();
+  const Vector3 s = glm::abs(lossy);
+  const ShapeDesc3D desc = c.shapeDesc();
+  ColliderSig sig;
+  sig.kind = desc.kind;
+  switch (desc.kind) {
+    case ShapeDesc3D::Kind::Box:
+      sig.dims = glm::abs(desc.dims) * s;
+      break;
+    case ShapeDesc3D::Kind::Sphere:
+      sig.dims.x = std::fabs(desc.dims.x) * std::max({s.x, s.y, s.z});
+      break;
+    case ShapeDesc3D::Kind::Capsule: {
+      const int axis = std::clamp(desc.axis, 0, 2);
+      const float across = axis == 0   ? std::max(s.y, s.z)
+                           : axis == 1 ? std::max(s.x, s.z)
+                                       : std::max(s.x, s.y);
+      const float r = std::fabs(desc.dims.x) * across;
+      sig.dims = {r, std::max(0.0f, std::fabs(desc.dims.y) * s[axis] - 2 * r), 0};
+      sig.axis = axis;
+      break;
+    }
+  }
+  sig.center = c.center * lossy;
+  sig.layer = c.gameObject()->layer();
+  sig.trigger = c.isTrigger;
+  sig.friction = c.friction;
+  sig.bounciness = c.bounciness;
+  if (rec.body && rec.body->component && rec.body->component->gameObject() != c.gameObject()) {
+    // The collider's object in its rigidbody's frame, from the local poses in between: it does not depend
+    // on where the body is, so it stays equal from step to step.
+    const Transform* bodyTransform = rec.body->component->transform();
+    Vector3 p{0, 0, 0};
+    Quaternion q{1, 0, 0, 0};
+    for (const Transform* x = t; x && x != bodyTransform; x = x->parent()) {
+      p = x->localPosition() + x->localRotation() * (x->localScale() * p);
+      q = x->localRotation() * q;
+    }
+    sig.relPos = p * bodyTransform->lossyScale();
+    sig.relRot = q;
+  }
+  return sig;
+}
+
+BodySig World3D::SigOf(const Body3D& b) const {
+  const Rigidbody& r = *b.component;
+  return {r.mass, r.drag, r.angularDrag, r.useGravity, r.isKinematic, r.constraints, gravityRevision_};
+}
+
+void World3D::PollValues() {
+  for (auto& c : colliders_) {
+    if (SigOf(*c) == c->sig) continue;
+    c->dirty = true;
+    if (c->body) c->body->dirty = true;
+  }
+  for (auto& b : bodies_) {
+    if (b->dirty || !b->body) continue;
+    BodySig s = SigOf(*b);
+    if (s == b->sig) continue;
+    if (s.isKinematic != b->sig.isKinematic)
+      b->dirty = true;
+    else
+      ApplyBodyValues(*b, s);
+  }
+}
+
+void World3D::Rebuild() {
+  bool anyBody = false;
+  for (auto& b : bodies_) {
+    if (!b->dirty) continue;
+    anyBody = true;
+    b->solids.clear();
+    b->triggers.clear();
+  }
+  if (anyBody) {
+    for (auto& c : colliders_)
+      if (c->body && c->body->dirty)
+        (c->component->isTrigger ? c->body->triggers : c->body->solids).push_back(c.get());
+    for (auto& b : bodies_) {
+      if (!b->dirty) continue;
+      std::sort(b->solids.begin(), b->solids.end(),
+                [](const Collider3D* x, const Collider3D* y) { return x->serial < y->serial; });
+      BuildBody(*b);
+      for (Collider3D* t : b->triggers) t->dirty = true;  // they carry the body's motion in their filter
+    }
+  }
+  for (auto& c : colliders_) {
+    if (!c->dirty) continue;
+    c->dirty = false;
+    if (c->component->isTrigger || !c->body)
+      BuildOwn(*c);
+    else
+      RemoveOwn(*c);  // a part of its body's shape now
+  }
+}
+
+void World3D::BuildBody(Body3D& b) {
+  Rigidbody& rc = *b.component;
+  Vector3 velocity = rc.velocity_, spin = rc.angularVelocity_;
+  if (b.body) {
+    velocity = ToWr(b.body->getLinearVelocity());
+    spin = ToWr(b.body->getAngularVelocity());
+    WakeTouching(*b.body);
+    world_->removeRigidBody(b.body.get());
+  }
+  b.body.reset();
+  b.shape.reset();
+  b.childShapes.clear();
+  b.dirty = false;
+
+  // Shape: the only collider's own shape when it sits at the body's origin, else a compound.
+  for (Collider3D* c : b.solids) c->sig = SigOf(*c);
+  const bool single = b.solids.size() == 1 && b.solids[0]->sig.center == Vector3{0, 0, 0} &&
+                      b.solids[0]->sig.relPos == Vector3{0, 0, 0} &&
+                      b.solids[0]->sig.relRot == Quaternion{1, 0, 0, 0};
+  b.compound = false;
+  if (b.solids.empty()) {
+    b.shape = std::make_unique<btEmptyShape>();
+  } else if (single) {
+    b.shape = MakeShape(b.solids[0]->sig);
+  } else {
+    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.solids.size()));
+    for (Collider3D* c : b.solids) {
+      b.childShapes.push_back(MakeShape(c->sig));
+      compound->addChildShape(ChildPose(c->sig), b.childShapes.back().get());
+    }
+    b.shape = std::move(compound);
+    b.compound = true;
+  }
+
+  const BodySig s = SigOf(b);
+  Transform* t = rc.transform();
+  const Vector3 pos = t->position();
+  const Quaternion rot = t->rotation();
+  const float mass = s.isKinematic ? 0 : (s.mass >= kMinMass ? s.mass : kMinMass);
+  btVector3 inertia(0, 0, 0);
+  if (mass > 0 && !b.solids.empty()) b.shape->calculateLocalInertia(mass, inertia);
+  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, b.shape.get(), inertia);
+  info.m_startWorldTransform = Finite(pos) && Finite(rot) ? Pose(pos, rot) : btTransform::getIdentity();
+  info.m_linearSleepingThreshold = kSleepLinear;
+  info.m_angularSleepingThreshold = kSleepAngular;
+  if (!b.solids.empty()) {
+    info.m_friction = b.solids[0]->sig.friction;
+    info.m_restitution = b.solids[0]->sig.bounciness;
+  }
+  b.body = std::make_unique<btRigidBody>(info);
+  btRigidBody& rb = *b.body;
+  rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  b.sig = s;
+  if (s.isKinematic) {
+    // Not static: Bullet then keeps it among the moving bodies and derives its velocity from its moves.
+    rb.setCollisionFlags((rb.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                         btCollisionObject::CF_KINEMATIC_OBJECT);
+  }
+
+  b.filter = FilterInfo{};
+  b.filter.body = &b;
+  b.filter.owner = &b;
+  b.filter.layer = b.solids.empty() ? rc.gameObject()->layer() : b.solids[0]->sig.layer;
+  b.filter.collides = !b.solids.empty();
+  b.filter.motion = s.isKinematic ? Motion::Kinematic : Motion::Dynamic;
+  rb.setUserPointer(&b.filter);
+  if (!s.isKinematic) ApplyBodyValues(b, s);
+  world_->addRigidBody(&rb, kGroup, kMask);
+
+  if (s.isKinematic) {
+    rb.forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    rb.setLinearVelocity(ToBt(velocity) * LinearFactor(s.constraints));
+    rb.setAngularVelocity(ToBt(spin) * AngularFactor(s.constraints));
+    if (b.pendingForce != Vector3{0, 0, 0}) rb.applyCentralForce(ToBt(b.pendingForce));
+  }
+  b.pendingForce = {0, 0, 0};
+  b.lastPos = pos;
+  b.lastRot = rot;
+  b.depth = 0;
+  for (const Transform* p = t->parent(); p; p = p->parent())
+    for (const auto& comp : p->gameObject()->components())
+      if (auto* other = dynamic_cast<Rigidbody*>(comp.get()); other && other->body_) ++b.depth;
+}
+
+void World3D::ApplyBodyValues(Body3D& b, const BodySig& s) {
+  b.sig = s;
+  if (s.isKinematic) return;
+  btRigidBody& rb = *b.body;
+  const float mass = s.mass >= kMinMass ? s.mass : kMinMass;
+  btVector3 inertia(0, 0, 0);
+  if (b.filter.collides) b.shape->calculateLocalInertia(mass, inertia);
+  rb.setMassProps(mass, inertia);
+  rb.updateInertiaTensor();
+  rb.setDamping(DampingFor(s.drag), DampingFor(s.angularDrag));
+  rb.setGravity(s.useGravity ? ToBt(gravity_) : btVector3(0, 0, 0));
+  rb.setLinearFactor(LinearFactor(s.constraints));
+  rb.setAngularFactor(AngularFactor(s.constraints));
+  rb.setLinearVelocity(rb.getLinearVelocity() * LinearFactor(s.constraints));
+  rb.setAngularVelocity(rb.getAngularVelocity() * AngularFactor(s.constraints));
+  rb.activate(true);
+}
+
+void World3D::BuildOwn(Collider3D& c) {
+  RemoveOwn(c);
+  c.sig = SigOf(c);
+  c.shape = MakeShape(c.sig);
+  c.object = std::make_unique<btCollisionObject>();
+  btCollisionObject& o = *c.object;
+  o.setCollisionShape(c.shape.get());
+  Transform* t = c.component->transform();
+  c.lastPos = t->position();
+  c.lastRot = t->rotation();
+  const btTransform pose = Finite(c.lastPos) && Finite(c.lastRot) ? OwnPose(c.lastPos, c.lastRot, c.sig)
+                                                                  : btTransform::getIdentity();
+  o.setWorldTransform(pose);
+  o.setInterpolationWorldTransform(pose);
+  int flags = o.getCollisionFlags();
+  if (c.sig.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  flags |= c.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  o.setCollisionFlags(flags);
+  o.setFriction(c.sig.friction);
+  o.setRestitution(c.sig.bounciness);
+
+  c.filter = FilterInfo{};
+  c.filter.collider = &c;
+  c.filter.owner = c.body;
+  c.filter.layer = c.sig.layer;
+  c.filter.trigger = c.sig.trigger;
+  c.filter.motion = c.body ? c.body->filter.motion : Motion::Static;
+  o.setUserPointer(&c.filter);
+  world_->addCollisionObject(&o, kGroup, kMask);
+  // A static object never wakes; one that follows a body is always awake, so that its pairs are updated.
+  o.forceActivationState(c.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+}
+
+void World3D::RemoveOwn(Collider3D& c) {
+  if (!c.object) return;
+  if (!c.sig.trigger) WakeTouching(*c.object);
+  world_->removeCollisionObject(c.object.get());
+  c.object.reset();
+  c.shape.reset();
+}
+
+// Bodies resting on an object that goes away must fall (Bullet would leave them asleep in the air).
+void World3D::WakeTouching(const btCollisionObject& object) {
+  for (int i = 0, n = dispatcher_->getNumManifolds(); i < n; ++i) {
+    btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    if (m->getNumContacts() == 0) continue;
+    const btCollisionObject* other = nullptr;
+    if (m->getBody0() == &object) other = m->getBody1();
+    if (m->getBody1() == &object) other = m->getBody0();
+    if (other && !other->isStaticOrKinematicObject()) const_cast<btCollisionObject*>(other)->activate(true);
+  }
+}
+
+void World3D::RefreshFilters() {
+  layersDirty_ = false;
+  for (auto& b : bodies_) {
+    if (!b->body) continue;
+    world_->refreshBroadphaseProxy(b->body.get());
+    b->body->activate(true);
+  }
+  for (auto& c : colliders_)
+    if (c->object) world_->refreshBroadphaseProxy(c->object.get());
+}
+
+void World3D::SyncTransforms() {
+  Sync(false);
+  for (auto& bp : bodies_) {
+    Body3D& b = *bp;
+    if (!b.body) continue;
+    btRigidBody& rb = *b.body;
+    Transform* t = b.component->transform();
+    const Vector3 pos = t->position();
+    const Quaternion rot = t->rotation();
+    if (pos != b.lastPos || rot != b.lastRot) {
+      // Game code moved the object: place the body there, keeping its velocity.
+      b.lastPos = pos;
+      b.lastRot = rot;
+      if (Finite(pos) && Finite(rot)) {
+        const btTransform x = Pose(pos, rot);
+        rb.setCenterOfMassTransform(x);
+        rb.setInterpolationWorldTransform(x);
+        rb.activate(true);
+        world_->updateSingleAabb(&rb);
+      } else if (!warnedBadPose_) {
+        warnedBadPose_ = true;
+        Log::Warning("A rigidbody was given a non-finite pose and stays where it was: '" +
+                     t->gameObject()->path() + "'");
+      }
+    }
+    if (b.movePosition || b.moveRotation) {
+      btTransform x = rb.getWorldTransform();
+      if (b.movePosition) x.setOrigin(ToBt(*b.movePosition));
+      if (b.moveRotation) x.setRotation(ToBt(*b.moveRotation));
+      rb.setCenterOfMassTransform(x);  // a kinematic body keeps its old pose to sweep from
+      if (!b.sig.isKinematic) rb.setInterpolationWorldTransform(x);
+      rb.activate(true);
+      b.movePosition.reset();
+      b.moveRotation.reset();
+      b.moved = true;
+    }
+    b.preStepVelocity = ToWr(rb.getLinearVelocity());
+  }
+  for (auto& cp : colliders_) {
+    Collider3D& c = *cp;
+    if (!c.object) continue;
+    Transform* t = c.component->transform();
+    const Vector3 pos = t->position();
+    const Quaternion rot = t->rotation();
+    if (pos == c.lastPos && rot == c.lastRot) continue;
+    c.lastPos = pos;
+    c.lastRot = rot;
+    if (!Finite(pos) || !Finite(rot)) continue;
+    const btTransform x = OwnPose(pos, rot, c.sig);
+    c.object->setWorldTransform(x);
+    c.object->setInterpolationWorldTransform(x);
+    world_->updateSingleAabb(c.object.get());
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The step
+// ---------------------------------------------------------------------------------------------
+
+void World3D::Step(float dt) {
+  Sync(true);
+  SyncTransforms();
+  world_->stepSimulation(dt, 0, dt);  // exactly one step of dt
+  WriteBack();
+  std::vector<Event> events;
+  CollectContacts(events);
+  Dispatch(events);
+}
+
+void World3D::WriteBack() {
+  int maxDepth = 0;
+  for (auto& b : bodies_) maxDepth = std::max(maxDepth, b->depth);
+  // Rigidbodies above others first, so that a child's world pose is set after its parent moved.
+  for (int depth = 0; depth <= maxDepth; ++depth) {
+    for (auto& bp : bodies_) {
+      Body3D& b = *bp;
+      if (b.depth != depth || !b.component || !b.body) continue;
+      const bool write = b.sig.isKinematic ? b.moved : b.body->isActive();
+      b.moved = false;
+      if (!write) continue;
+      const btTransform& x = b.body->getWorldTransform();
+      Transform* t = b.component->transform();
+      t->SetPositionAndRotation(ToWr(x.getOrigin()), ToWr(x.getRotation()));
+      b.lastPos = t->position();
+      b.lastRot = t->rotation();
+    }
+  }
+}
+
+Collider3D* World3D::ColliderOf(const FilterInfo& f, int index) {
+  if (f.collider) return f.collider;
+  if (!f.body) return nullptr;
+  const auto& solids = f.body->solids;
+  if (!f.body->compound) return solids.empty() ? nullptr : solids[0];
+  return index >= 0 && static_cast<size_t>(index) < solids.size() ? solids[static_cast<size_t>(index)]
+                                                                  : nullptr;
+}
+
+bool World3D::ShouldPair(const FilterInfo& a, const FilterInfo& b) const {
+  if (!a.collides || !b.collides) return false;
+  if (a.owner && a.owner == b.owner) return false;  // parts of one rigidbody
+  if ((ignore_[static_cast<size_t>(a.layer)] >> b.layer) & 1u) return false;
+  if (a.trigger || b.trigger) return a.owner || b.owner;
+  return a.motion == Motion::Dynamic || b.motion == Motion::Dynamic;
+}
+
+void World3D::CollectContacts(std::vector<Event>& events) {
+  // Touching collider pairs: one manifold per pair of shapes (a compound has one per child).
+  touches_.clear();
+  for (int i = 0, n = dispatcher_->getNumManifolds(); i < n; ++i) {
+    const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    const btManifoldPoint* touching = nullptr;
+    for (int j = 0, np = m->getNumContacts(); j < np && !touching; ++j)
+      if (m->getContactPoint(j).getDistance() <= kContactOffset) touching = &m->getContactPoint(j);
+    if (!touching) continue;
+    const auto* f0 = static_cast<const FilterInfo*>(m->getBody0()->getUserPointer());
+    const auto* f1 = static_cast<const FilterInfo*>(m->getBody1()->getUserPointer());
+    if (!f0 || !f1) continue;
+    Collider3D* c0 = ColliderOf(*f0, touching->m_index0);
+    Collider3D* c1 = ColliderOf(*f1, touching->m_index1);
+    if (!c0 || !c1 || c0 == c1 || !c0->component || !c1->component) continue;
+    if (c0->serial < c1->serial)
+      touches_.push_back({c0->serial, c1->serial, c0, c1, m, false});
+    else
+      touches_.push_back({c1->serial, c0->serial, c1, c0, m, true});
+  }
+  auto byKey = [](const auto& x, const auto& y) { return std::tie(x.ka, x.kb) < std::tie(y.ka, y.kb); };
+  std::sort(touches_.begin(), touches_.end(), byKey);
+
+  std::vector<Pair> now;
+  std::vector<std::pair<size_t, size_t>> ranges;  // each pair's touches
+  for (size_t i = 0; i < touches_.size();) {
+    size_t j = i + 1;
+    while (j < touches_.size() && touches_[j].ka == touches_[i].ka && touches_[j].kb == touches_[i].kb) ++j;
+    const Touch& t = touches_[i];
+    now.push_back({t.ka, t.kb, t.a, t.b, t.a->sig.trigger || t.b->sig.trigger});
+    ranges.emplace_back(i, j);
+    i = j;
+  }
+
+  auto velocityOf = [](const Collider3D* c) { return c->body ? c->body->preStepVelocity : Vector3{0, 0, 0}; };
+  auto exitOf = [&](const Pair& p) {
+    Event e{p.trigger ? Event::TriggerExit : Event::CollisionExit,
+            p.a->component,
+            p.b->component,
+            velocityOf(p.b) - velocityOf(p.a),
+            {}};
+    events.push_back(std::move(e));
+  };
+  std::vector<Event> enters;
+  auto enterOf = [&](size_t k) {
+    const Pair& p = now[k];
+    Event e{p.trigger ? Event::TriggerEnter : Event::CollisionEnter,
+            p.a->component,
+            p.b->component,
+            velocityOf(p.b) - velocityOf(p.a),
+            {}};
+    if (!p.trigger) {
+      for (size_t i = ranges[k].first; i < ranges[k].second; ++i) {
+        const Touch& t = touches_[i];
+        for (int j = 0, np = t.manifold->getNumContacts(); j < np; ++j) {
+          const btManifoldPoint& mp = t.manifold->getContactPoint(j);
+          if (mp.getDistance() > kContactOffset) continue;
+          // Bullet's normal points from the manifold's second object to its first.
+          const Vector3 n = ToWr(mp.m_normalWorldOnB);
+          e.contacts.push_back({ToWr((mp.getPositionWorldOnA() + mp.getPositionWorldOnB()) * 0.5f),
+                                t.swapped ? -n : n, mp.getDistance(), p.a->component, p.b->component});
+        }
+      }
+    }
+    enters.push_back(std::move(e));
+  };
+
+  // Both lists are sorted by key: walk them together.
+  size_t i = 0, j = 0;
+  while (i < pairs_.size() || j < now.size()) {
+    if (j == now.size() ||
+        (i < pairs_.size() && std::tie(pairs_[i].ka, pairs_[i].kb) < std::tie(now[j].ka, now[j].kb))) {
+      exitOf(pairs_[i++]);
+    } else if (i == pairs_.size() || std::tie(now[j].ka, now[j].kb) < std::tie(pairs_[i].ka, pairs_[i].kb)) {
+      enterOf(j++);
+    } else {
+      if (pairs_[i].trigger != now[j].trigger) {  // a collider turned into a trigger or back
+        exitOf(pairs_[i]);
+        enterOf(j);
+      }
+      ++i;
+      ++j;
+    }
+  }
+  for (Event& e : enters) events.push_back(std::move(e));
+  pairs_ = std::move(now);
+}
+
+void World3D::Dispatch(std::vector<Event>& events) {
+  auto inWorld = [](const Collider* c) { return c && c->rec_ && c->rec_->component == c; };
+  for (Event& e : events) {
+    for (int side = 0; side < 2; ++side) {
+      const Ref<Collider>& selfRef = side == 0 ? e.a : e.b;
+      const Ref<Collider>& otherRef = side == 0 ? e.b : e.a;
+      if (!inWorld(selfRef.get()) || !inWorld(otherRef.get())) break;
+      Collider& self = *selfRef;
+      Collider& other = *otherRef;
+
+      Collision collision;
+      const bool isCollision = e.kind == Event::CollisionEnter || e.kind == Event::CollisionExit;
+      if (isCollision) {
+        collision.collider = &other;
+        collision.gameObject = other.gameObject();
+        collision.transform = other.transform();
+        collision.rigidbody = other.attachedRigidbody();
+        collision.relativeVelocity = side == 0 ? e.relativeVelocity : -e.relativeVelocity;
+        collision.contacts = e.contacts;
+        if (side == 1)
+          for (ContactPoint& p : collision.contacts) {
+            p.normal = -p.normal;
+            std::swap(p.thisCollider, p.otherCollider);
+          }
+      }
+
+      // Every component of the collider's object, then of its rigidbody's object.
+      std::vector<Ref<Component>> receivers;
+      GameObject* own = self.gameObject();
+      for (const auto& comp : own->components()) receivers.emplace_back(comp.get());
+      if (Rigidbody* rb = self.attachedRigidbody(); rb && rb->gameObject() != own)
+        for (const auto& comp : rb->gameObject()->components()) receivers.emplace_back(comp.get());
+
+      for (const Ref<Component>& r : receivers) {
+        Component* comp = r.get();
+        if (!comp || !comp->isActiveAndEnabled()) continue;
+        if (!inWorld(selfRef.get()) || !inWorld(otherRef.get())) break;
+        Collider* o = otherRef.get();
+        switch (e.kind) {
+          case Event::TriggerEnter:
+            CallSafely(*comp, "OnTriggerEnter", [&] { comp->OnTriggerEnter(o); });
+            break;
+          case Event::TriggerExit:
+            CallSafely(*comp, "OnTriggerExit", [&] { comp->OnTriggerExit(o); });
+            break;
+          case Event::CollisionEnter:
+            CallSafely(*comp, "OnCollisionEnter", [&] { comp->OnCollisionEnter(collision); });
+            break;
+          case Event::CollisionExit:
+            CallSafely(*comp, "OnCollisionExit", [&] { comp->OnCollisionExit(collision); });
+            break;
+        }
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Queries and settings
+// ---------------------------------------------------------------------------------------------
+
+bool World3D::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit* hit,
+                      int layerMask, QueryTriggerInteraction triggers) {
+  Sync(false);
+  const float length = glm::length(direction);
+  if (!(length > 0) || !Finite(origin) || !Finite(direction) || !(maxDistance > 0)) return false;
+  const Vector3 dir = direction / length;
+  const float distance = std::min(maxDistance, kMaxRayLength);
+  const btVector3 from = ToBt(origin), to = ToBt(origin + dir * distance);
+  RayCallback cb(from, to, static_cast<uint32_t>(layerMask), triggers == QueryTriggerInteraction::Collide);
+  world_->rayTest(from, to, cb);
+  if (!cb.hasHit() || !cb.hitCollider) return false;
+  if (hit) {
+    Collider* c = cb.hitCollider->component;
+    hit->point = ToWr(cb.m_hitPointWorld);
+    hit->normal =
+        ToWr(cb.m_hitNormalWorld.length2() > 0 ? cb.m_hitNormalWorld.normalized() : cb.m_hitNormalWorld);
+    hit->distance = cb.m_closestHitFraction * distance;
+    hit->collider = c;
+    hit->transform = c->transform();
+    hit->rigidbody = c->attachedRigidbody();
+  }
+  return true;
+}
+
+void World3D::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (a < 0 || a > 31 || b < 0 || b > 31) {
+    Log::Error("IgnoreLayerCollision: layers are 0..31, got " + std::to_string(a) + " and " +
+               std::to_string(b));
+    return;
+  }
+  const bool was = GetIgnoreLayerCollision(a, b);
+  if (was == ignore) return;
+  auto& rowA = ignore_[static_cast<size_t>(a)];
+  auto& rowB = ignore_[static_cast<size_t>(b)];
+  if (ignore) {
+    rowA |= 1u << b;
+    rowB |= 1u << a;
+  } else {
+    rowA &= ~(1u << b);
+    rowB &= ~(1u << a);
+  }
+  layersDirty_ = true;
+}
+
+bool World3D::GetIgnoreLayerCollision(int a, int b) const {
+  if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+  return (ignore_[static_cast<size_t>(a)] >> b) & 1u;
+}
+
+void World3D::set_gravity(const Vector3& g) {
+  if (!Finite(g)) return;
+  gravity_ = g;
+  world_->setGravity(ToBt(g));
+  ++gravityRevision_;
+}
+
+}  // namespace detail
+}  // namespace wr

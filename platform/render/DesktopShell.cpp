@@ -1,0 +1,208 @@
+#include "platform/render/DesktopShell.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include <SDL2/SDL.h>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SdlAudioBackend.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/render/GlWindow.h"
+#include "platform/render/Renderer.h"
+
+namespace wr {
+namespace {
+
+KeyCode MapKey(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+  switch (k) {
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return KeyCode::Return;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return KeyCode::Escape;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_TAB:
+      return KeyCode::Tab;
+    case SDLK_DELETE:
+      return KeyCode::Delete;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_LSHIFT:
+      return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+      return KeyCode::RightShift;
+    case SDLK_LCTRL:
+      return KeyCode::LeftControl;
+    case SDLK_RCTRL:
+      return KeyCode::RightControl;
+    default:
+      return KeyCode::None;
+  }
+}
+
+// Window points to drawable pixels, y flipped to a bottom-left origin.
+Vector2 ToScreen(SDL_Window* w, int x, int y) {
+  int ww = 1, wh = 1, dw = 1, dh = 1;
+  SDL_GetWindowSize(w, &ww, &wh);
+  SDL_GL_GetDrawableSize(w, &dw, &dh);
+  float sx = static_cast<float>(dw) / static_cast<float>(std::max(ww, 1));
+  float sy = static_cast<float>(dh) / static_cast<float>(std::max(wh, 1));
+  return {x * sx, static_cast<float>(dh) - y * sy};
+}
+
+void Pump(Engine& engine, GlWindow& window) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        engine.Quit();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          Vector2 p = ToScreen(window.window(), e.button.x, e.button.y);
+          InputFeed::PointerMove(p);
+          InputFeed::PointerDown(p);
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          InputFeed::PointerMove(ToScreen(window.window(), e.button.x, e.button.y));
+          InputFeed::PointerUp();
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        InputFeed::PointerMove(ToScreen(window.window(), e.motion.x, e.motion.y));
+        break;
+      case SDL_KEYDOWN: {
+        KeyCode k = MapKey(e.key.keysym.sym);
+        // Held keys repeat only for backspace (deleting runs of text).
+        if (k != KeyCode::None && (!e.key.repeat || k == KeyCode::Backspace)) InputFeed::KeyDown(k);
+        break;
+      }
+      case SDL_KEYUP: {
+        KeyCode k = MapKey(e.key.keysym.sym);
+        if (k != KeyCode::None) InputFeed::KeyUp(k);
+        break;
+      }
+      case SDL_TEXTINPUT:
+        InputFeed::Text(e.text.text);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetFocus(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SetFocus(false);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+bool DisplayAvailable() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) return false;
+  const char* x = std::getenv("DISPLAY");
+  const char* wl = std::getenv("WAYLAND_DISPLAY");
+  if ((!x || !*x) && (!wl || !*wl)) return false;
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* current = SDL_GetCurrentVideoDriver();
+  bool real = current && std::strcmp(current, "offscreen") != 0 && std::strcmp(current, "dummy") != 0;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return real;
+}
+
+int RunDesktop(Engine& engine, const ShellOptions& o) {
+  GlWindowOptions wo;
+  wo.width = o.width;
+  wo.height = o.height;
+  wo.title = o.title;
+  wo.resizable = o.resizable;
+  wo.offscreen = o.offscreen;
+  wo.vsync = o.vsync;
+  std::string error;
+  std::unique_ptr<GlWindow> window = GlWindow::Create(wo, error);
+  if (!window) {
+    Log::Error("Desktop shell: " + error);
+    return 1;
+  }
+  Renderer renderer;
+  if (!renderer.Init(error)) {
+    Log::Error("Renderer: " + error);
+    return 1;
+  }
+  int dw = 0, dh = 0;
+  window->DrawableSize(dw, dh);
+  Screen::SetSize(dw, dh);
+  engine.AddSystem(&renderer, 1000);
+
+  if (o.audio) {
+    if (auto backend = SdlAudioBackend::Open(error))
+      AudioSystem::Get().SetBackend(std::move(backend));
+    else
+      Log::Warning("Sound is off: " + error);
+  }
+  if (!o.offscreen) SDL_StartTextInput();
+  if (o.onStart) o.onStart(engine);
+
+  int result = 0;
+  bool shot = false;
+  const double start = engine.time().unscaledTime;
+  const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+  while (!engine.quitRequested()) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    if (!o.offscreen) {
+      Pump(engine, *window);
+      window->DrawableSize(dw, dh);
+      if (dw != Screen::width() || dh != Screen::height()) Screen::SetSize(dw, dh);
+    }
+    engine.Frame();  // the renderer draws in the engine's render hook
+    const double elapsed = engine.time().unscaledTime - start;
+    if (!shot && !o.screenshotPath.empty() && o.screenshotAt >= 0 && elapsed + 1e-9 >= o.screenshotAt) {
+      shot = true;
+      if (renderer.SavePng(o.screenshotPath, error)) {
+        Log::Info("Screenshot written to " + o.screenshotPath);
+      } else {
+        Log::Error("Screenshot: " + error);
+        result = 1;
+      }
+      if (o.quitAfterScreenshot) engine.Quit();
+    }
+    if (!o.offscreen) {
+      renderer.Present(dw, dh);
+      window->Swap();
+      if (o.maxFps > 0) {
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
+        double left = 1.0 / o.maxFps - spent;
+        if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+      }
+    }
+    if (o.onFrame) o.onFrame(engine);
+    if (o.quitAfter >= 0 && elapsed + 1e-9 >= o.quitAfter) break;
+  }
+
+  if (!o.offscreen) SDL_StopTextInput();
+  engine.RemoveSystem(&renderer);
+  if (o.audio)
+    if (AudioSystem* a = AudioSystem::Find()) a->SetBackend(nullptr);
+  return result;
+}
+
+}  // namespace wr

@@ -1,0 +1,605 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/base/Log.h"
+#include "platform/engine/Input.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Light.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Mesh.h"
+#include "platform/graphics/MeshFilter.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/ParticleSystem.h"
+#include "platform/graphics/RenderSettings.h"
+#include "platform/graphics/SpriteRenderer.h"
+#include "platform/graphics/TextMesh.h"
+#include "platform/render/UiPainter.h"
+#include "platform/ui/Canvas.h"
+
+namespace wr {
+
+namespace {
+
+constexpr int kSamples = 4;
+constexpr int kShadowSize = 2048;
+
+const char* kLitVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+uniform mat4 uModel, uViewProj, uLightViewProj;
+uniform mat3 uNormalMat;
+out vec3 vWorld; out vec3 vNormal; out vec2 vUV; out vec4 vLight;
+void main() {
+  vec4 w = uModel * vec4(aPos, 1.0);
+  vWorld = w.xyz; vNormal = uNormalMat * aNormal; vUV = aUV; vLight = uLightViewProj * w;
+  gl_Position = uViewProj * w;
+})";
+
+const char* kFogGlsl = R"(
+uniform int uFogMode; uniform vec3 uFogColor; uniform float uFogDensity, uFogStart, uFogEnd;
+float FogAmount(float d) {
+  if (uFogMode == 0) return 0.0;
+  float visible = 1.0;
+  if (uFogMode == 1) visible = uFogEnd > uFogStart ? (uFogEnd - d) / (uFogEnd - uFogStart) : 0.0;
+  else if (uFogMode == 2) visible = exp(-uFogDensity * d);
+  else { float k = uFogDensity * d; visible = exp(-k * k); }
+  return 1.0 - clamp(visible, 0.0, 1.0);
+})";
+
+const char* kLitFsHead = R"(#version 330 core
+in vec3 vWorld; in vec3 vNormal; in vec2 vUV; in vec4 vLight;
+out vec4 frag;
+uniform vec4 uBase; uniform vec3 uEmission; uniform float uSmoothness;
+uniform vec3 uLightDir, uLightColor; uniform float uLightIntensity;
+uniform vec3 uAmbientSky, uAmbientGround; uniform vec3 uCameraPos;
+uniform sampler2D uShadowMap; uniform int uShadows; uniform float uShadowStrength;
+uniform sampler2D uTex; uniform int uHasTex;
+)";
+
+const char* kLitFsBody = R"(
+float Shadow() {
+  if (uShadows == 0) return 1.0;
+  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float lit = 0.0;
+  vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+  for (int y = -2; y <= 2; ++y)
+    for (int x = -2; x <= 2; ++x) {
+      float d = texture(uShadowMap, p.xy + vec2(x, y) * texel * 1.3).r;
+      lit += p.z - 0.0025 > d ? 0.0 : 1.0;
+    }
+  lit /= 25.0;
+  return mix(1.0 - uShadowStrength, 1.0, lit);
+}
+void main() {
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 v = normalize(uCameraPos - vWorld);
+  vec3 l = -normalize(uLightDir);
+  vec4 base = uBase;
+  if (uHasTex == 1) base *= texture(uTex, vUV);
+  float ndl = dot(n, l);
+  float wrap = clamp((ndl + 0.3) / 1.3, 0.0, 1.0);
+  float sh = Shadow();
+  vec3 diffuse = uLightColor * uLightIntensity * wrap * mix(1.0, sh, clamp(ndl * 4.0 + 0.5, 0.0, 1.0));
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  vec3 h = normalize(l + v);
+  float spec = pow(max(dot(n, h), 0.0), mix(12.0, 90.0, uSmoothness)) * uSmoothness * 0.35 * sh * step(0.0, ndl);
+  float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.22;
+  vec3 col = base.rgb * (ambient * 0.55 + diffuse * 0.75) + uLightColor * spec + rim * mix(base.rgb, vec3(1.0), 0.5) + uEmission;
+  col = mix(col, uFogColor, FogAmount(length(uCameraPos - vWorld)));
+  frag = vec4(col, base.a);
+})";
+
+const char* kShadowVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+uniform mat4 uMVP;
+void main() { gl_Position = uMVP * vec4(aPos, 1.0); })";
+const char* kShadowFs = R"(#version 330 core
+void main() {})";
+
+const char* kSpriteVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUV; out vec4 vColor; out vec3 vWorld;
+void main() { vUV = aUV; vColor = aColor; vWorld = aPos; gl_Position = uViewProj * vec4(aPos, 1.0); })";
+const char* kSpriteFsHead = R"(#version 330 core
+in vec2 vUV; in vec4 vColor; in vec3 vWorld;
+out vec4 frag;
+uniform sampler2D uTex; uniform vec3 uCameraPos; uniform int uTextAlpha;
+)";
+const char* kSpriteFsBody = R"(
+void main() {
+  vec4 t = texture(uTex, vUV);
+  vec4 c = uTextAlpha == 1 ? vec4(vColor.rgb, vColor.a * t.a) : vColor * t;
+  if (c.a < 0.004) discard;
+  c.rgb = mix(c.rgb, uFogColor, FogAmount(length(uCameraPos - vWorld)));
+  frag = c;
+})";
+
+struct SpriteVertex {
+  float x, y, z, u, v, r, g, b, a;
+};
+
+bool UnderCanvas(const GameObject* go) {
+  return go->transform()->root()->gameObject()->GetComponent<Canvas>() != nullptr;
+}
+
+Vector3 ToVec(const Color& c) {
+  return {c.r, c.g, c.b};
+}
+
+}  // namespace
+
+struct Renderer::Lighting {
+  Vector3 direction{0.35f, -0.8f, 0.45f};
+  Color color{1, 0.96f, 0.9f, 1};
+  float intensity = 1;
+  bool shadows = true;
+  float shadowStrength = 0.6f;
+  const RenderSettings* settings = nullptr;
+};
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() {
+  ui_.reset();
+  text_.reset();
+  textures_.Clear();
+  for (auto& [k, m] : meshes_) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ebo);
+  }
+  GLuint fbos[] = {msFbo_, fbo_, shadowFbo_};
+  glDeleteFramebuffers(3, fbos);
+  GLuint rbs[] = {msColor_, msDepth_};
+  glDeleteRenderbuffers(2, rbs);
+  GLuint texs[] = {color_, shadowTex_};
+  glDeleteTextures(2, texs);
+  glDeleteVertexArrays(1, &quadVao_);
+  glDeleteBuffers(1, &quadVbo_);
+}
+
+bool Renderer::Init(std::string& error) {
+  std::string litFs = std::string(kLitFsHead) + kFogGlsl + kLitFsBody;
+  std::string spriteFs = std::string(kSpriteFsHead) + kFogGlsl + kSpriteFsBody;
+  if (!lit_.Build(kLitVs, litFs.c_str(), error) || !shadow_.Build(kShadowVs, kShadowFs, error) ||
+      !sprite_.Build(kSpriteVs, spriteFs.c_str(), error))
+    return false;
+  text_ = std::make_unique<TextRasterizer>();
+  ui_ = std::make_unique<UiPainter>(textures_, *text_);
+  if (!ui_->Init(error)) return false;
+
+  glGenVertexArrays(1, &quadVao_);
+  glGenBuffers(1, &quadVbo_);
+  glBindVertexArray(quadVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
+                        reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
+                        reinterpret_cast<void*>(5 * sizeof(float)));
+  glBindVertexArray(0);
+
+  glGenFramebuffers(1, &shadowFbo_);
+  glGenTextures(1, &shadowTex_);
+  glBindTexture(GL_TEXTURE_2D, shadowTex_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
+               GL_FLOAT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  ready_ = true;
+  return true;
+}
+
+void Renderer::EnsureTargets(int w, int h) {
+  if (w == width_ && h == height_ && fbo_) return;
+  width_ = w;
+  height_ = h;
+  if (!msFbo_) {
+    glGenFramebuffers(1, &msFbo_);
+    glGenFramebuffers(1, &fbo_);
+    glGenRenderbuffers(1, &msColor_);
+    glGenRenderbuffers(1, &msDepth_);
+    glGenTextures(1, &color_);
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, msColor_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_RGBA8, w, h);
+  glBindRenderbuffer(GL_RENDERBUFFER, msDepth_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH_COMPONENT24, w, h);
+  glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth_);
+  glBindTexture(GL_TEXTURE_2D, color_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Renderer::GpuMesh* Renderer::Upload(const std::shared_ptr<Mesh>& mesh) {
+  GpuMesh& g = meshes_[mesh.get()];
+  if (g.vao && g.version == mesh->version() && !g.mesh.expired() && g.mesh.lock() == mesh) return &g;
+  if (!g.vao) {
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ebo);
+  }
+  g.mesh = mesh;
+  g.version = mesh->version();
+  const auto& v = mesh->vertices();
+  std::vector<Vector3> normals = mesh->normals();
+  if (normals.size() != v.size()) {
+    Mesh copy;
+    copy.set_vertices(v);
+    copy.set_triangles(mesh->triangles());
+    copy.RecalculateNormals();
+    normals = copy.normals();
+  }
+  const auto& uv = mesh->uv();
+  std::vector<float> data;
+  data.reserve(v.size() * 8);
+  for (size_t i = 0; i < v.size(); ++i) {
+    Vector2 t = i < uv.size() ? uv[i] : Vector2{0, 0};
+    data.insert(data.end(), {v[i].x, v[i].y, v[i].z, normals[i].x, normals[i].y, normals[i].z, t.x, t.y});
+  }
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+  const auto& tri = mesh->triangles();
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(tri.size() * sizeof(int)), tri.data(),
+               GL_STATIC_DRAW);
+  for (int a = 0; a < 3; ++a) glEnableVertexAttribArray(static_cast<GLuint>(a));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
+                        reinterpret_cast<void*>(3 * sizeof(float)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
+                        reinterpret_cast<void*>(6 * sizeof(float)));
+  glBindVertexArray(0);
+  g.count = static_cast<GLsizei>(tri.size());
+  return &g;
+}
+
+void Renderer::Render() {
+  if (!ready_) return;
+  const int w = Screen::width(), h = Screen::height();
+  EnsureTargets(w, h);
+  // Meshes that nobody holds any more give their buffers back.
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (it->second.mesh.expired()) {
+      glDeleteVertexArrays(1, &it->second.vao);
+      glDeleteBuffers(1, &it->second.vbo);
+      glDeleteBuffers(1, &it->second.ebo);
+      it = meshes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+
+  glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
+  glViewport(0, 0, w, h);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClearDepth(1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  for (Camera* cam : Camera::allCameras()) DrawCamera(*cam, w, h);
+
+  glViewport(0, 0, w, h);
+  glDisable(GL_SCISSOR_TEST);
+  ui_->Draw(w, h);
+  text_->EndFrame();
+
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
+  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  ++frames_;
+}
+
+void Renderer::DrawShadowMap() {
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glViewport(0, 0, kShadowSize, kShadowSize);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  shadow_.Use();
+  Engine* e = Engine::Current();
+  for (MeshRenderer* r : e->FindObjectsOfType<MeshRenderer>()) {
+    if (!r->castShadows || UnderCanvas(r->gameObject())) continue;
+    auto* f = r->GetComponent<MeshFilter>();
+    if (!f || !f->sharedMesh || f->sharedMesh->triangles().empty()) continue;
+    GpuMesh* g = Upload(f->sharedMesh);
+    shadow_.Set("uMVP", lightViewProj_ * r->transform()->localToWorldMatrix());
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindVertexArray(0);
+  glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
+}
+
+void Renderer::DrawCamera(Camera& cam, int w, int h) {
+  Engine* e = Engine::Current();
+  const int vx = static_cast<int>(std::lround(cam.rect.x * w)),
+            vy = static_cast<int>(std::lround(cam.rect.y * h));
+  const int vw = cam.pixelWidth(), vh = cam.pixelHeight();
+
+  // Lighting and fog of the scene.
+  Lighting l;
+  if (Light* light = Light::main()) {
+    l.direction = light->direction();
+    l.color = light->color;
+    l.intensity = light->intensity;
+    l.shadows = light->shadows != LightShadows::None;
+    l.shadowStrength = light->shadowStrength;
+  } else {
+    l.direction = glm::normalize(l.direction);
+  }
+  const RenderSettings defaults;
+  const RenderSettings& rs = RenderSettings::Find() ? *RenderSettings::Find() : defaults;
+  Vector3 sky = ToVec(rs.ambientLight) * rs.ambientIntensity;
+  Vector3 ground = sky * Vector3{0.62f, 0.58f, 0.55f};
+  int fogMode = !rs.fog ? 0 : rs.fogMode == FogMode::Linear ? 1 : rs.fogMode == FogMode::Exponential ? 2 : 3;
+
+  const glm::mat4 view = cam.worldToCameraMatrix();
+  const glm::mat4 proj = cam.projectionMatrix();
+  const glm::mat4 viewProj = proj * view;
+  const Vector3 camPos = cam.transform()->position();
+
+  // Shadows around the part of the scene the camera looks at.
+  if (l.shadows) {
+    Vector3 centre = camPos + cam.transform()->forward() * 14.0f;
+    const float radius = 20;
+    Vector3 dir = glm::normalize(l.direction);
+    Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3{0, 0, 1} : Vector3{0, 1, 0};
+    glm::mat4 lv = glm::lookAt(centre - dir * 60.0f, centre, up);
+    lightViewProj_ = glm::ortho(-radius, radius, -radius, radius, 1.0f, 140.0f) * lv;
+    DrawShadowMap();
+  }
+
+  glViewport(vx, vy, vw, vh);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(vx, vy, vw, vh);
+  if (cam.clearFlags == CameraClearFlags::SolidColor) {
+    glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (cam.clearFlags == CameraClearFlags::Depth) {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+
+  auto setFog = [&](GlShader& s) {
+    s.Set("uFogMode", fogMode);
+    s.Set("uFogColor", ToVec(rs.fogColor));
+    s.Set("uFogDensity", rs.fogDensity);
+    s.Set("uFogStart", rs.fogStartDistance);
+    s.Set("uFogEnd", rs.fogEndDistance);
+    s.Set("uCameraPos", camPos);
+  };
+
+  // Opaque meshes; see-through ones wait for the sorted pass.
+  struct Deferred {
+    float depth;
+    int kind;  // 0 mesh, 1 sprite, 2 particles, 3 text
+    Component* c;
+  };
+  std::vector<Deferred> later;
+  auto depthOf = [&](const Vector3& p) { return -(view * glm::vec4(p, 1)).z; };
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  // Front faces wind clockwise on screen (left-handed world, clockwise triangles).
+  glFrontFace(GL_CW);
+  lit_.Use();
+  lit_.Set("uViewProj", viewProj);
+  lit_.Set("uLightViewProj", lightViewProj_);
+  lit_.Set("uLightDir", l.direction);
+  lit_.Set("uLightColor", ToVec(l.color));
+  lit_.Set("uLightIntensity", l.intensity);
+  lit_.Set("uAmbientSky", sky);
+  lit_.Set("uAmbientGround", ground);
+  lit_.Set("uShadows", l.shadows ? 1 : 0);
+  lit_.Set("uShadowStrength", l.shadowStrength);
+  lit_.Set("uShadowMap", 1);
+  lit_.Set("uTex", 0);
+  setFog(lit_);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowTex_);
+  glActiveTexture(GL_TEXTURE0);
+
+  auto drawMesh = [&](MeshRenderer* r) {
+    auto* f = r->GetComponent<MeshFilter>();
+    if (!f || !f->sharedMesh || f->sharedMesh->triangles().empty()) return;
+    GpuMesh* g = Upload(f->sharedMesh);
+    const Material* m = r->sharedMaterial.get();
+    static const Material kWhite("Default");
+    if (!m) m = &kWhite;
+    glm::mat4 model = r->transform()->localToWorldMatrix();
+    lit_.Set("uModel", model);
+    lit_.Set("uNormalMat", glm::mat3(glm::inverseTranspose(model)));
+    lit_.Set("uBase", m->color());
+    lit_.Set("uEmission", ToVec(m->GetColor(Material::kEmissionColor)));
+    lit_.Set("uSmoothness", m->GetFloat("_Smoothness", 0.35f));
+    lit_.Set("uShadows", l.shadows && r->receiveShadows ? 1 : 0);
+    if (!m->texture().empty()) {
+      glBindTexture(GL_TEXTURE_2D, textures_.Get(m->texture()).id);
+      lit_.Set("uHasTex", 1);
+    } else {
+      lit_.Set("uHasTex", 0);
+    }
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
+  };
+
+  for (MeshRenderer* r : e->FindObjectsOfType<MeshRenderer>()) {
+    if (UnderCanvas(r->gameObject()) || !cam.Sees(r->gameObject())) continue;
+    if (r->sharedMaterial && r->sharedMaterial->color().a < 0.999f)
+      later.push_back({depthOf(r->transform()->position()), 0, r});
+    else
+      drawMesh(r);
+  }
+  for (SpriteRenderer* s : e->FindObjectsOfType<SpriteRenderer>())
+    if (!UnderCanvas(s->gameObject()) && cam.Sees(s->gameObject()))
+      later.push_back({depthOf(s->transform()->position()), 1, s});
+  for (ParticleSystem* p : e->FindObjectsOfType<ParticleSystem>())
+    if (p->particleCount() > 0 && !UnderCanvas(p->gameObject()) && cam.Sees(p->gameObject()))
+      later.push_back({depthOf(p->transform()->position()), 2, p});
+  for (TextMesh* t : e->FindObjectsOfType<TextMesh>())
+    if (!t->text.empty() && !UnderCanvas(t->gameObject()) && cam.Sees(t->gameObject()))
+      later.push_back({depthOf(t->transform()->position()), 3, t});
+
+  // Far to near, blended, without depth writes.
+  std::stable_sort(later.begin(), later.end(),
+                   [](const Deferred& a, const Deferred& b) { return a.depth > b.depth; });
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  std::vector<SpriteVertex> verts;
+  auto pushQuad = [&](const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,
+                      const Color& col, float u0, float v0, float u1, float v1) {
+    // a: lower left, b: upper left, c: upper right, d: lower right.
+    SpriteVertex q[4] = {{a.x, a.y, a.z, u0, v1, col.r, col.g, col.b, col.a},
+                         {b.x, b.y, b.z, u0, v0, col.r, col.g, col.b, col.a},
+                         {c.x, c.y, c.z, u1, v0, col.r, col.g, col.b, col.a},
+                         {d.x, d.y, d.z, u1, v1, col.r, col.g, col.b, col.a}};
+    verts.insert(verts.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+  };
+  auto flush = [&](GLuint texture, bool textAlpha, bool additive) {
+    if (verts.empty()) return;
+    sprite_.Use();
+    sprite_.Set("uViewProj", viewProj);
+    sprite_.Set("uTex", 0);
+    sprite_.Set("uTextAlpha", textAlpha ? 1 : 0);
+    setFog(sprite_);
+    if (additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(SpriteVertex)), verts.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts.size()));
+    glBindVertexArray(0);
+    if (additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    verts.clear();
+  };
+  const Vector3 camRight = cam.transform()->right(), camUp = cam.transform()->up();
+
+  for (const Deferred& d : later) {
+    switch (d.kind) {
+      case 0:
+        lit_.Use();
+        drawMesh(static_cast<MeshRenderer*>(d.c));
+        break;
+      case 1: {
+        auto* s = static_cast<SpriteRenderer*>(d.c);
+        glm::mat4 m = s->transform()->localToWorldMatrix();
+        float hw = s->size.x * 0.5f, hh = s->size.y * 0.5f;
+        auto at = [&](float x, float y) { return Vector3(m * glm::vec4(x, y, 0, 1)); };
+        float u0 = s->flipX ? 1.0f : 0.0f, u1 = 1 - u0, v0 = s->flipY ? 1.0f : 0.0f, v1 = 1 - v0;
+        pushQuad(at(-hw, -hh), at(-hw, hh), at(hw, hh), at(hw, -hh), s->color, u0, v0, u1, v1);
+        flush(textures_.Get(s->sprite).id, false, false);
+        break;
+      }
+      case 2: {
+        auto* p = static_cast<ParticleSystem*>(d.c);
+        for (const Particle& q : p->particles()) {
+          float half = p->DrawSize(q) * 0.5f;
+          float a = glm::radians(q.rotation);
+          Vector3 r = (camRight * std::cos(a) + camUp * std::sin(a)) * half;
+          Vector3 u = (camUp * std::cos(a) - camRight * std::sin(a)) * half;
+          pushQuad(q.position - r - u, q.position - r + u, q.position + r + u, q.position + r - u,
+                   p->DrawColor(q), 0, 0, 1, 1);
+        }
+        flush(textures_.Get(p->texture).id, false, p->additive);
+        break;
+      }
+      case 3: {
+        auto* t = static_cast<TextMesh*>(d.c);
+        const int px = 64;
+        const int align = HorizontalOf(t->anchor);
+        const TextBitmap* bmp = text_->Get(t->text, px, t->bold, 0, align, 0);
+        if (!bmp) break;
+        float scale = t->lineHeight() / static_cast<float>(std::max(bmp->lineHeight, 1));
+        float tw = bmp->width * scale, th = bmp->height * scale;
+        float x0 = align == 0 ? 0 : align == 1 ? -tw * 0.5f : -tw;
+        int va = VerticalOf(t->anchor);
+        float y0 = va == 0 ? -th : va == 1 ? -th * 0.5f : 0;
+        glm::mat4 m = t->transform()->localToWorldMatrix();
+        auto at = [&](float x, float y) { return Vector3(m * glm::vec4(x, y, 0, 1)); };
+        pushQuad(at(x0, y0), at(x0, y0 + th), at(x0 + tw, y0 + th), at(x0 + tw, y0), t->color, 0, 0, 1, 1);
+        flush(bmp->fill, true, false);
+        break;
+      }
+    }
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+RgbaImage Renderer::Capture() const {
+  RgbaImage img;
+  if (!fbo_) return img;
+  img.width = width_;
+  img.height = height_;
+  std::vector<uint8_t> raw(static_cast<size_t>(width_) * height_ * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  img.pixels.resize(raw.size());
+  const size_t row = static_cast<size_t>(width_) * 4;
+  for (int y = 0; y < height_; ++y)
+    std::copy_n(raw.data() + (height_ - 1 - y) * row, row, img.pixels.data() + y * row);
+  for (size_t i = 3; i < img.pixels.size(); i += 4) img.pixels[i] = 255;
+  return img;
+}
+
+bool Renderer::SavePng(const std::filesystem::path& file, std::string& error) const {
+  RgbaImage img = Capture();
+  return img.WritePng(file, error);
+}
+
+void Renderer::Present(int ww, int wh) const {
+  if (!fbo_) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glViewport(0, 0, ww, wh);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, ww, wh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace wr

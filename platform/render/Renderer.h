@@ -1,0 +1,74 @@
+#pragma once
+// Draws the frame: every enabled camera's view of the scene (lit meshes with base and emission colour,
+// soft shadows from the directional light, fog, the background colour, sprites, 3D texts and particle
+// bursts), then the UI canvases and their text on top. Register it with the engine (the shell does) and it
+// draws in the engine's OnRender hook into its own multisampled framebuffer, sized to the Screen; Capture
+// reads that frame back and Present copies it to the window. Needs a current OpenGL 3.3 context.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/mat4x4.hpp>
+
+#include "platform/engine/Engine.h"
+#include "platform/render/GlShader.h"
+#include "platform/render/RgbaImage.h"
+#include "platform/render/TextRasterizer.h"
+#include "platform/render/TextureCache.h"
+
+namespace wr {
+
+class Camera;
+class Mesh;
+class UiPainter;
+
+class Renderer final : public EngineSystem {
+ public:
+  Renderer();
+  ~Renderer() override;
+  // Builds the shaders; false with the reason when the GL context lacks something.
+  bool Init(std::string& error);
+
+  void OnRender() override { Render(); }
+  void Render();
+  // The last drawn frame (rows from the top).
+  RgbaImage Capture() const;
+  bool SavePng(const std::filesystem::path& file, std::string& error) const;
+  // Copies the frame into the window's framebuffer (the caller swaps).
+  void Present(int windowWidth, int windowHeight) const;
+
+  TextureCache& textures() { return textures_; }
+  TextRasterizer& text() { return *text_; }
+  int framesDrawn() const { return frames_; }
+
+ private:
+  struct GpuMesh {
+    std::weak_ptr<Mesh> mesh;
+    uint64_t version = 0;
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLsizei count = 0;
+  };
+  struct Lighting;
+  void EnsureTargets(int width, int height);
+  void DrawCamera(Camera& camera, int width, int height);
+  GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
+  void DrawShadowMap();
+
+  bool ready_ = false;
+  int width_ = 0, height_ = 0, frames_ = 0;
+  GLuint msFbo_ = 0, msColor_ = 0, msDepth_ = 0;
+  GLuint fbo_ = 0, color_ = 0;
+  GLuint shadowFbo_ = 0, shadowTex_ = 0;
+  GLuint quadVao_ = 0, quadVbo_ = 0;
+  GlShader lit_, shadow_, sprite_;
+  std::map<const Mesh*, GpuMesh> meshes_;
+  TextureCache textures_;
+  std::unique_ptr<TextRasterizer> text_;
+  std::unique_ptr<UiPainter> ui_;
+  glm::mat4 lightViewProj_{1};
+};
+
+}  // namespace wr

@@ -1,0 +1,62 @@
+#pragma once
+// The head: drives forward, slides and leans under the joystick or keyboard inside its corridor, jumps,
+// and handles the contacts that decide a run (food, bombs, finish, fail zones, keys).
+#include <memory>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+
+class SnakeController;
+namespace wr {
+class Rigidbody;
+class Collider;
+class Material;
+class AudioSource;
+class FloatingJoystick;
+}  // namespace wr
+
+class SnakeHeadMovement : public wr::Component {
+ public:
+  wr::Ref<wr::FloatingJoystick> _joyStick;
+  std::shared_ptr<wr::Material> mat_Snake;  // the snake's shared material
+  wr::Ref<wr::GameObject> jumpTrigger;
+  float bodyPartTimeOut = 0.5f;
+  float turningRate = 120;
+  float loadJumpDelay = 0.5f;
+  wr::Ref<wr::AudioSource> jumpSound;
+  bool isFPS = false;
+  wr::Ref<wr::Rigidbody> r;
+  float vertical = 1;
+  float horizontal = 0;
+  std::string directionFacing = "up";
+  float curTime = 0;
+  bool Dragging = false;
+  wr::Ref<SnakeController> snakeController;
+  wr::Ref<wr::Component> gameManager;
+  float _XVal = 3;
+  float mY = 0, mX = 0;
+  wr::Color clr_Base, clr_Emmision;
+
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void OnTriggerEnter(wr::Collider* other) override;
+
+  wr::Vector3 getPosition() const;
+  float getHorizontal() const { return horizontal; }
+  float getVertical() const { return vertical; }
+  void Set_Rotation();
+  void Jump();
+  void startDrag() {}
+  void endDrag() {}
+  bool OnGround() const;
+
+  void DecreaseSnake();
+  wr::Routine CutSnake(float delay);
+
+ private:
+  void Move();
+  wr::Transform* cachedTransform_ = nullptr;
+};

@@ -1,0 +1,481 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Reflection.h"
+#include "platform/engine/SceneData.h"
+#include "platform/engine/Time.h"
+#include "platform/physics3d/BoxCollider.h"
+#include "platform/physics3d/CapsuleCollider.h"
+#include "platform/physics3d/Collision.h"
+#include "platform/physics3d/Physics.h"
+#include "platform/physics3d/PhysicsWorld3D.h"
+#include "platform/physics3d/Rigidbody.h"
+#include "platform/physics3d/SphereCollider.h"
+
+using namespace wr;
+
+namespace {
+
+std::vector<std::string>& Journal() {
+  static std::vector<std::string> j;
+  return j;
+}
+
+// Writes every contact callback as "Self.Kind(Other)".
+class ContactLog : public Component {
+ public:
+  void OnTriggerEnter(Collider* o) override { Note("TriggerEnter", o); }
+  void OnTriggerExit(Collider* o) override { Note("TriggerExit", o); }
+  void OnCollisionEnter(const Collision& c) override {
+    Note("CollisionEnter", c.collider);
+    last = c;
+  }
+  void OnCollisionExit(const Collision& c) override { Note("CollisionExit", c.collider); }
+  Collision last;
+
+ private:
+  void Note(const char* kind, Collider* other) {
+    Journal().push_back(name() + "." + kind + "(" + (other ? other->name() : "?") + ")");
+  }
+};
+
+// Sets the body's velocity in every physics step, keeping the vertical part that gravity gives it.
+class Driver : public Component {
+ public:
+  Vector3 speed{0, 0, 0};
+  void FixedUpdate() override {
+    auto* rb = GetComponent<Rigidbody>();
+    rb->set_velocity({speed.x, rb->velocity().y, speed.z});
+  }
+};
+
+int Count(const std::string& entry) {
+  return static_cast<int>(std::count(Journal().begin(), Journal().end(), entry));
+}
+int CountContaining(const std::string& part) {
+  return static_cast<int>(std::count_if(Journal().begin(), Journal().end(), [&](const std::string& e) {
+    return e.find(part) != std::string::npos;
+  }));
+}
+
+const Vector3 kDown{0, -1, 0};
+
+class Physics3DTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Journal().clear(); }
+
+  // A static box whose top face is at y = 0.
+  GameObject* Ground(const char* name = "Ground") {
+    GameObject* g = engine.CreateGameObject(name);
+    g->transform()->set_position({0, -0.5f, 0});
+    g->AddComponent<BoxCollider>()->size = {40, 1, 400};
+    g->AddComponent<ContactLog>();
+    return g;
+  }
+  GameObject* Ball(const char* name, const Vector3& pos, float radius = 0.5f) {
+    GameObject* b = engine.CreateGameObject(name);
+    b->transform()->set_position(pos);
+    b->AddComponent<Rigidbody>()->constraints = RigidbodyConstraints::FreezeRotation;
+    auto* c = b->AddComponent<SphereCollider>();
+    c->radius = radius;
+    c->friction = 0;
+    b->AddComponent<ContactLog>();
+    return b;
+  }
+  PhysicsWorld3D& world() { return PhysicsWorld3D::Get(); }
+
+  Engine engine{std::make_unique<ManualClock>(0.02)};  // one physics step per frame
+};
+
+TEST(Physics3D, BodyLandsOnTheGroundAndTheDownwardRayFindsItOnlyWhenResting) {
+  struct Case {
+    const char* shape;
+    float half;  // half the body's height in world units
+  };
+  for (const Case& k :
+       {Case{"box", 0.5f}, Case{"sphere", 0.5f}, Case{"capsule", 0.8f}, Case{"scaled", 1.0f}}) {
+    SCOPED_TRACE(k.shape);
+    Journal().clear();
+    Engine engine{std::make_unique<ManualClock>(0.02)};
+    GameObject* ground = engine.CreateGameObject("Ground");
+    ground->transform()->set_position({0, -0.5f, 0});
+    auto* groundCollider = ground->AddComponent<BoxCollider>();
+    groundCollider->size = {20, 1, 20};
+    ground->AddComponent<ContactLog>();
+
+    GameObject* holder = engine.CreateGameObject("Holder");
+    GameObject* body = engine.CreateGameObject("Body", holder->transform());
+    body->transform()->set_localPosition({0, 3, 0});
+    body->AddComponent<Rigidbody>()->constraints = RigidbodyConstraints::FreezeRotation;
+    if (std::string(k.shape) == "box") {
+      body->AddComponent<BoxCollider>();
+    } else if (std::string(k.shape) == "capsule") {
+      auto* c = body->AddComponent<CapsuleCollider>();
+      c->radius = 0.3f;
+      c->height = 1.6f;
+    } else {
+      body->AddComponent<SphereCollider>();
+      if (std::string(k.shape) == "scaled") {
+        holder->transform()->set_localScale({2, 2, 2});  // radius 0.5 becomes 1 in the world
+        body->transform()->set_localPosition({0, 1.5f, 0});
+      }
+    }
+    body->AddComponent<ContactLog>();
+    Transform* t = body->transform();
+    const float reach = k.half + 0.01f;
+
+    engine.Frame();
+    EXPECT_FALSE(Physics::Raycast(t->position(), kDown, reach)) << "high in the air";
+    engine.RunFrames(100);
+
+    EXPECT_NEAR(t->position().y, k.half, 0.01f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(t->position(), kDown, reach, &hit));
+    EXPECT_EQ(hit.collider, groundCollider) << "the body's own collider holds the origin and is not hit";
+    EXPECT_NEAR(hit.distance, k.half, 0.01f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
+    EXPECT_EQ(hit.transform, ground->transform());
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    EXPECT_FALSE(Physics::Raycast(t->position() + Vector3{0, 0.02f, 0}, kDown, reach)) << "just above";
+
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"Ground.CollisionEnter(Body)", "Body.CollisionEnter(Ground)"}));
+    const Collision& c = body->GetComponent<ContactLog>()->last;
+    ASSERT_GT(c.contactCount(), 0);
+    EXPECT_NEAR(c.GetContact(0).normal.y, 1.0f, 1e-3f) << "normals point from the other side to this one";
+    EXPECT_GT(c.relativeVelocity.y, 1.0f) << "the ground, seen from the falling body, comes up";
+    EXPECT_EQ(c.rigidbody, nullptr);
+  }
+}
+
+TEST_F(Physics3DTest, VelocitySetEveryStepMovesTheBodyByExactlyThatSpeedWhileGravityActsOnY) {
+  Ground();
+  GameObject* ball = Ball("Ball", {0, 2, 0});
+  ball->AddComponent<Driver>()->speed = {0, 0, 5};
+  Transform* t = ball->transform();
+  float z = t->position().z;
+  for (int step = 1; step <= 100; ++step) {
+    engine.Frame();
+    ASSERT_NEAR(t->position().z - z, 5 * 0.02f, 1e-4f) << "step " << step;
+    z = t->position().z;
+    if (step == 10) {
+      EXPECT_NEAR(ball->GetComponent<Rigidbody>()->velocity().y, -9.81f * 0.2f, 1e-3f);
+    }
+  }
+  EXPECT_NEAR(t->position().y, 0.5f, 0.01f) << "landed and kept running on the ground";
+  EXPECT_NEAR(t->position().x, 0.0f, 1e-5f);
+}
+
+TEST_F(Physics3DTest, TriggerReportsEnterOnceAndExitOnceForABodyPassingThroughAndDoesNotPushIt) {
+  GameObject* gate = engine.CreateGameObject("Gate");
+  gate->transform()->set_position({0, 1, 5});
+  auto* box = gate->AddComponent<BoxCollider>();
+  box->size = {2, 2, 2};
+  box->isTrigger = true;
+  gate->AddComponent<ContactLog>();
+  GameObject* ball = Ball("Ball", {0, 1, 0});
+  ball->GetComponent<Rigidbody>()->useGravity = false;
+  ball->AddComponent<Driver>()->speed = {0, 0, 5};
+
+  engine.RunFrames(100);
+
+  // The gate was made first, so it hears first.
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"Gate.TriggerEnter(Ball)", "Ball.TriggerEnter(Gate)",
+                                                 "Gate.TriggerExit(Ball)", "Ball.TriggerExit(Gate)"}));
+  EXPECT_NEAR(ball->transform()->position().z, 10.0f, 1e-3f);
+  EXPECT_NEAR(ball->transform()->position().x, 0.0f, 1e-5f);
+}
+
+TEST(Physics3D, PairRulesFollowRigidbodiesAndTriggers) {
+  enum Kind { Static, Kinematic, Dynamic };
+  struct Side {
+    Kind kind;
+    bool trigger;
+  };
+  struct Case {
+    const char* what;
+    Side a, b;
+    const char* expected;  // the callback A gets, or "" for none
+  };
+  const Case cases[] = {
+      {"kinematic head in static food", {Kinematic, false}, {Static, true}, "TriggerEnter"},
+      {"kinematic trigger on kinematic", {Kinematic, true}, {Kinematic, false}, "TriggerEnter"},
+      {"dynamic trigger on static wall", {Dynamic, true}, {Static, false}, "TriggerEnter"},
+      {"dynamic on kinematic", {Dynamic, false}, {Kinematic, false}, "CollisionEnter"},
+      {"static trigger on static wall", {Static, true}, {Static, false}, ""},
+      {"kinematic on static wall", {Kinematic, false}, {Static, false}, ""},
+      {"kinematic on kinematic", {Kinematic, false}, {Kinematic, false}, ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Journal().clear();
+    Engine engine{std::make_unique<ManualClock>(0.02)};
+    Physics::set_gravity({0, 0, 0});
+    auto make = [&](const char* name, Side s, float x) {
+      GameObject* go = engine.CreateGameObject(name);
+      go->transform()->set_position({x, 0, 0});
+      if (s.kind != Static) go->AddComponent<Rigidbody>()->isKinematic = s.kind == Kinematic;
+      go->AddComponent<BoxCollider>()->isTrigger = s.trigger;
+      go->AddComponent<ContactLog>();
+    };
+    make("A", k.a, 0);
+    make("B", k.b, 0.5f);
+    engine.Frame();
+    if (*k.expected) {
+      EXPECT_EQ(Journal(), (std::vector<std::string>{std::string("A.") + k.expected + "(B)",
+                                                     std::string("B.") + k.expected + "(A)"}));
+    } else {
+      EXPECT_TRUE(Journal().empty()) << Journal().front();
+    }
+  }
+}
+
+TEST(Physics3D, LayerEightPairSwitchLetsTwoLayerEightBodiesPassWhileBothStillHitTheGround) {
+  for (bool ignore : {true, false}) {
+    SCOPED_TRACE(ignore ? "switched off" : "switched on");
+    Journal().clear();
+    Engine engine{std::make_unique<ManualClock>(0.02)};
+    GameObject* ground = engine.CreateGameObject("Ground");
+    ground->transform()->set_position({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->size = {40, 1, 40};
+    Physics::IgnoreLayerCollision(8, 8, ignore);
+    EXPECT_EQ(Physics::GetIgnoreLayerCollision(8, 8), ignore);
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 0));
+    auto make = [&](const char* name, float x, float vx) {
+      GameObject* go = engine.CreateGameObject(name);
+      go->set_layer(8);
+      go->transform()->set_position({x, 0.5f, 0});
+      go->AddComponent<Rigidbody>()->constraints = RigidbodyConstraints::FreezeRotation;
+      go->AddComponent<SphereCollider>()->friction = 0;
+      go->AddComponent<ContactLog>();
+      go->AddComponent<Driver>()->speed = {vx, 0, 0};
+      return go->transform();
+    };
+    Transform* a = make("A", -2, 3);
+    Transform* b = make("B", 2, -3);
+    engine.RunFrames(100);
+
+    EXPECT_EQ(Count("A.CollisionEnter(Ground)"), 1);
+    EXPECT_EQ(Count("B.CollisionEnter(Ground)"), 1);
+    EXPECT_NEAR(a->position().y, 0.5f, 0.01f);
+    EXPECT_NEAR(b->position().y, 0.5f, 0.01f);
+    if (ignore) {
+      EXPECT_GT(a->position().x, b->position().x) << "passed through each other";
+      EXPECT_EQ(CountContaining("(B)") + CountContaining("(A)"), 0);
+    } else {
+      EXPECT_LT(a->position().x, b->position().x);
+      EXPECT_EQ(Count("A.CollisionEnter(B)"), 1);
+    }
+  }
+  Engine engine{std::make_unique<ManualClock>(0.02)};
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 8)) << "the switches belong to the engine's world";
+  Physics::IgnoreLayerCollision(3, 5);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(5, 3));
+}
+
+TEST_F(Physics3DTest, SwitchingAnObjectOffDropsItsContactsWithoutExitsAndSwitchingOnBringsThemBack) {
+  Ground();
+  GameObject* zone = engine.CreateGameObject("Zone");
+  auto* trigger = zone->AddComponent<BoxCollider>();
+  trigger->size = {4, 4, 4};
+  trigger->isTrigger = true;
+  zone->AddComponent<ContactLog>();
+  GameObject* ball = Ball("Ball", {0, 1, 0});
+  engine.RunFrames(50);
+  EXPECT_EQ(Count("Ball.CollisionEnter(Ground)"), 1);
+  EXPECT_EQ(Count("Ball.TriggerEnter(Zone)"), 1);
+  EXPECT_EQ(world().contactPairCount(), 2);
+  const int objects = world().objectCount();
+  EXPECT_EQ(objects, 3);
+
+  Journal().clear();
+  ball->SetActive(false);
+  engine.RunFrames(10);
+  EXPECT_TRUE(Journal().empty()) << Journal().front();
+  EXPECT_EQ(world().contactPairCount(), 0);
+  EXPECT_EQ(world().objectCount(), objects - 1);
+
+  ball->SetActive(true);
+  engine.RunFrames(2);
+  EXPECT_EQ(Count("Ball.CollisionEnter(Ground)"), 1);
+  EXPECT_EQ(Count("Zone.TriggerEnter(Ball)"), 1);
+  EXPECT_EQ(world().objectCount(), objects);
+
+  engine.Destroy(ball);
+  engine.Frame();
+  EXPECT_EQ(world().objectCount(), objects - 1);
+  EXPECT_EQ(world().contactPairCount(), 0);
+}
+
+// On entering, destroys or switches off the object that entered, and drops a new body in its place.
+class Trap : public Component {
+ public:
+  bool switchOff = false;
+  bool fired = false;
+  Ref<GameObject> caught;
+  Ref<GameObject> spawned;
+  void OnTriggerEnter(Collider* other) override {
+    if (fired) return;
+    fired = true;
+    caught = other->gameObject();
+    if (switchOff)
+      other->gameObject()->SetActive(false);
+    else
+      Destroy(other->gameObject());
+    GameObject* s = Engine::Current()->CreateGameObject("Spawned");
+    s->transform()->set_position(other->transform()->position());
+    s->AddComponent<Rigidbody>();
+    s->AddComponent<SphereCollider>();
+    s->AddComponent<ContactLog>();
+    spawned = s;
+  }
+};
+
+TEST(Physics3D, ContactHandlerDestroyingOrSwitchingOffTheOtherObjectIsSafe) {
+  for (bool switchOff : {false, true}) {
+    SCOPED_TRACE(switchOff ? "switched off" : "destroyed");
+    Journal().clear();
+    Engine engine{std::make_unique<ManualClock>(0.02)};
+    GameObject* ground = engine.CreateGameObject("Ground");
+    ground->transform()->set_position({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->size = {20, 1, 20};
+    ground->AddComponent<ContactLog>();
+    GameObject* trapObject = engine.CreateGameObject("Trap");  // made first: its side is told first
+    trapObject->transform()->set_position({0, 2, 0});
+    trapObject->AddComponent<BoxCollider>()->isTrigger = true;
+    auto* trap = trapObject->AddComponent<Trap>();
+    trap->switchOff = switchOff;
+    GameObject* ball = engine.CreateGameObject("Ball");
+    ball->transform()->set_position({0, 4, 0});
+    ball->AddComponent<Rigidbody>();
+    ball->AddComponent<SphereCollider>();
+    ball->AddComponent<ContactLog>();
+    Ref<GameObject> ballRef = ball;
+
+    engine.RunFrames(100);
+
+    EXPECT_TRUE(trap->fired);
+    if (switchOff) {
+      EXPECT_EQ(Count("Ball.TriggerEnter(Trap)"), 0) << "a switched-off object hears nothing more";
+      EXPECT_TRUE(ballRef);
+      EXPECT_EQ(trap->caught, ballRef);
+    } else {
+      EXPECT_EQ(Count("Ball.TriggerEnter(Trap)"), 1) << "destruction waits for the end of the frame";
+      EXPECT_FALSE(ballRef);
+      EXPECT_FALSE(trap->caught);
+    }
+    EXPECT_EQ(CountContaining("Ball.TriggerExit"), 0);
+    ASSERT_TRUE(trap->spawned);
+    EXPECT_EQ(Count("Spawned.CollisionEnter(Ground)"), 1) << "a body made inside a handler simulates";
+    EXPECT_NEAR(trap->spawned->transform()->position().y, 0.5f, 0.01f);
+    EXPECT_EQ(PhysicsWorld3D::Get().objectCount(), 3);  // ground, trap, spawned
+  }
+}
+
+// Slides the body sideways and turns it once, like the head's steering does between steps.
+class Slider : public Component {
+ public:
+  int frame = 0;
+  void Update() override {
+    if (++frame != 5) return;
+    transform()->set_position(transform()->position() + Vector3{3, 0, 0});
+    transform()->set_rotation(Quat::Euler(0, 20, 0));
+  }
+};
+
+TEST_F(Physics3DTest, TransformsWrittenByGameCodeArePushedIntoTheBodyKeepingItsVelocity) {
+  GameObject* ball = Ball("Ball", {0, 1, 0});
+  ball->GetComponent<Rigidbody>()->useGravity = false;
+  ball->GetComponent<Rigidbody>()->set_velocity({0, 0, 5});
+  ball->AddComponent<Slider>();
+  engine.RunFrames(10);
+  const Vector3 p = ball->transform()->position();
+  EXPECT_NEAR(p.x, 3.0f, 1e-4f);
+  EXPECT_NEAR(p.z, 10 * 0.1f, 1e-4f);
+  EXPECT_NEAR(ball->GetComponent<Rigidbody>()->velocity().z, 5.0f, 1e-4f);
+  EXPECT_NEAR(ball->transform()->eulerAngles().y, 20.0f, 1e-2f);
+
+  // A kinematic body sweeps to a MovePosition target and takes the velocity of that move.
+  GameObject* pusher = engine.CreateGameObject("Pusher");
+  auto* rb = pusher->AddComponent<Rigidbody>();
+  rb->isKinematic = true;
+  pusher->AddComponent<BoxCollider>();
+  engine.Frame();
+  rb->MovePosition({0, 0, 0.1f});
+  engine.Frame();
+  EXPECT_NEAR(pusher->transform()->position().z, 0.1f, 1e-5f);
+  EXPECT_NEAR(rb->velocity().z, 5.0f, 1e-3f);
+}
+
+TEST_F(Physics3DTest, StepsFollowTheTimeScale) {
+  GameObject* ball = Ball("Ball", {0, 50, 0});
+  auto* rb = ball->GetComponent<Rigidbody>();
+  Time::set_timeScale(0);
+  engine.RunFrames(10);
+  EXPECT_EQ(ball->transform()->position().y, 50.0f);
+  Time::set_timeScale(2);
+  engine.RunFrames(5);
+  EXPECT_NEAR(rb->velocity().y, -9.81f * 0.02f * 10, 1e-3f) << "two fixed steps per frame";
+}
+
+TEST_F(Physics3DTest, ChangedValuesAndRemovedGroundReachTheSimulation) {
+  GameObject* ground = Ground();
+  GameObject* ball = Ball("Ball", {0, 1, 0});
+  engine.RunFrames(50);
+  EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.01f);
+  const int objects = world().objectCount();
+
+  ball->GetComponent<SphereCollider>()->radius = 1;
+  engine.RunFrames(50);
+  EXPECT_NEAR(ball->transform()->position().y, 1.0f, 0.01f);
+  ball->transform()->set_localScale({0.5f, 0.5f, 0.5f});
+  engine.RunFrames(50);
+  EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.01f);
+  EXPECT_EQ(world().objectCount(), objects) << "rebuilt, not added";
+
+  engine.RunFrames(150);
+  EXPECT_TRUE(ball->GetComponent<Rigidbody>()->IsSleeping());
+  ground->SetActive(false);
+  engine.RunFrames(25);
+  EXPECT_LT(ball->transform()->position().y, -0.5f) << "a sleeping body falls once its ground goes";
+
+  ball->GetComponent<Rigidbody>()->constraints = RigidbodyConstraints::FreezePositionY;
+  const float y = ball->transform()->position().y;
+  engine.RunFrames(10);
+  EXPECT_EQ(ball->transform()->position().y, y);
+}
+
+TEST_F(Physics3DTest, SceneDataBuildsBodiesFromRegisteredFields) {
+  const Json doc = Json::parse(R"({"objects": [
+    {"name": "Floor", "position": [0, -0.5, 0],
+     "components": [{"type": "BoxCollider", "size": [10, 1, 10]}]},
+    {"name": "Part", "layer": 8, "position": [0, 2, 0],
+     "components": [{"type": "Rigidbody", "mass": 2, "constraints": 112},
+                    {"type": "CapsuleCollider", "radius": 0.25, "height": 1, "direction": 2, "friction": 0}]}
+  ]})");
+  std::string error;
+  ASSERT_TRUE(LoadSceneJson(engine, doc, "test", error)) << error;
+  GameObject* part = engine.Find("Part");
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->GetComponent<Rigidbody>()->constraints, RigidbodyConstraints::FreezeRotation);
+  EXPECT_EQ(part->GetComponent<CapsuleCollider>()->attachedRigidbody(), part->GetComponent<Rigidbody>());
+  engine.RunFrames(60);
+  EXPECT_NEAR(part->transform()->position().y, 0.25f, 0.01f) << "lying capsule along z";
+  RaycastHit hit;
+  EXPECT_TRUE(Physics::Raycast({0, 5, 0.4f}, kDown, 10, &hit));
+  EXPECT_EQ(hit.collider, part->GetComponent<CapsuleCollider>());
+  EXPECT_FALSE(Physics::Raycast({0, 5, 0.4f}, kDown, 10, nullptr, ~(1 << 8) & ~1)) << "layer mask";
+}
+
+}  // namespace
+
+WR_COMPONENT(ContactLog, ) {}
+WR_COMPONENT(Driver, t) {
+  t.field("speed", &Driver::speed);
+}
+WR_COMPONENT(Trap, ) {}
+WR_COMPONENT(Slider, ) {}

@@ -1,0 +1,195 @@
+// Draws scenes through the offscreen driver (EGL, Mesa) and checks pixels of the frame.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/SceneData.h"
+#include "platform/graphics/Camera.h"
+#include "platform/render/DesktopShell.h"
+#include "platform/render/GlWindow.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace wr;
+
+namespace {
+
+constexpr int kW = 540, kH = 960;
+
+class RenderTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    window_ = GlWindow::Create({.width = kW, .height = kH, .offscreen = true}, error).release();
+    ASSERT_NE(window_, nullptr) << error;
+  }
+  static void TearDownTestSuite() {
+    delete window_;
+    window_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_NE(window_, nullptr);
+    Screen::SetSize(kW, kH);
+    std::string error;
+    ASSERT_TRUE(renderer.Init(error)) << error;
+    engine.AddSystem(&renderer, 1000);
+  }
+  void TearDown() override { engine.RemoveSystem(&renderer); }
+
+  void Load(const Json& doc) {
+    std::string error;
+    ASSERT_TRUE(LoadSceneJson(engine, doc, "test", error)) << error;
+  }
+  // Screen pixel (bottom-left origin) to the picture's rows (from the top).
+  static RgbaImage::Pixel At(const RgbaImage& img, float x, float y) {
+    return img.At(static_cast<int>(x), kH - 1 - static_cast<int>(y));
+  }
+  static Vector2 ScreenPointOf(GameObject* go, Vector2 fraction) {
+    auto* rt = go->GetComponent<RectTransform>();
+    Rect r = rt->rect();
+    Vector3 w = go->transform()->TransformPoint({r.x + r.width * fraction.x, r.y + r.height * fraction.y, 0});
+    return {w.x, w.y};
+  }
+
+  static GlWindow* window_;
+  Engine engine{std::make_unique<ManualClock>(1.0 / 60)};
+  Renderer renderer;
+};
+GlWindow* RenderTest::window_ = nullptr;
+
+bool Near(RgbaImage::Pixel p, int r, int g, int b, int tolerance) {
+  return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
+}
+
+TEST_F(RenderTest, SmallSceneShowsSkyBoxTextAndHalfFill) {
+  Load(Json::parse(R"({"objects": [
+    {"name": "Cam", "tag": "MainCamera", "position": [0, 2, -6], "rotation": [10, 0, 0],
+     "components": [{"type": "Camera", "backgroundColor": "#3366cc"}]},
+    {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "Light"}]},
+    {"name": "Env", "components": [{"type": "RenderSettings", "fog": true, "fogColor": "#3366cc",
+                                    "fogMode": "Linear", "fogStartDistance": 2, "fogEndDistance": 40}]},
+    {"name": "Box", "position": [0, 1, 0], "components": [{"type": "MeshFilter", "mesh": "Box"},
+      {"type": "MeshRenderer", "material": {"name": "red", "_BaseColor": "#ff2010"}}]},
+    {"name": "Far", "position": [0, 1, 45], "components": [{"type": "MeshFilter", "mesh": "Box"},
+      {"type": "MeshRenderer", "material": {"name": "green", "_BaseColor": "#00ff00"}}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Label", "components": [
+        {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+         "anchoredPosition": [0, -100], "sizeDelta": [800, 160]},
+        {"type": "Text", "text": "HELLO", "fontSize": 120, "bold": true, "color": "#ffffff"}]},
+      {"name": "Bar", "components": [
+        {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, 300],
+         "sizeDelta": [800, 100]},
+        {"type": "Image", "color": "#ffff00", "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0.5}]}]}]})"));
+  engine.RunFrames(2);
+  ASSERT_EQ(renderer.framesDrawn(), 2);
+  RgbaImage img = renderer.Capture();
+  ASSERT_EQ(img.width, kW);
+  ASSERT_EQ(img.height, kH);
+
+  // The sky in the top-left corner.
+  EXPECT_TRUE(Near(img.At(2, 2), 0x33, 0x66, 0xcc, 2));
+
+  // The box where it stands: red dominates at its projected centre, lit and a little fogged.
+  Vector3 s = Camera::main()->WorldToScreenPoint({0, 1, 0});
+  RgbaImage::Pixel box = At(img, s.x, s.y);
+  EXPECT_GT(box.r, 120);
+  EXPECT_GT(box.r, box.g + 60);
+  EXPECT_GT(box.r, box.b + 40);
+  // The far box is past the fog's end: only fog colour.
+  Vector3 far = Camera::main()->WorldToScreenPoint({0, 1, 45});
+  EXPECT_TRUE(Near(At(img, far.x, far.y), 0x33, 0x66, 0xcc, 3));
+
+  // Text: white pixels inside the label's box, none outside the letters' band.
+  GameObject* label = engine.Find("Canvas/Label");
+  int white = 0;
+  for (float fx = 0.05f; fx < 0.95f; fx += 0.01f)
+    for (float fy = 0.2f; fy < 0.8f; fy += 0.05f) {
+      Vector2 p = ScreenPointOf(label, {fx, fy});
+      RgbaImage::Pixel px = At(img, p.x, p.y);
+      white += px.r > 230 && px.g > 230 && px.b > 230;
+    }
+  EXPECT_GT(white, 40);
+
+  // The fill: yellow left of the half-way line, sky right of it.
+  GameObject* bar = engine.Find("Canvas/Bar");
+  for (float f : {0.05f, 0.3f, 0.47f}) {
+    Vector2 p = ScreenPointOf(bar, {f, 0.5f});
+    EXPECT_TRUE(Near(At(img, p.x, p.y), 255, 255, 0, 2)) << "at " << f;
+  }
+  for (float f : {0.53f, 0.7f, 0.95f}) {
+    Vector2 p = ScreenPointOf(bar, {f, 0.5f});
+    EXPECT_FALSE(Near(At(img, p.x, p.y), 255, 255, 0, 60)) << "at " << f;
+  }
+
+  // Hiding the bar removes it from the next frame.
+  bar->SetActive(false);
+  engine.Frame();
+  img = renderer.Capture();
+  Vector2 p = ScreenPointOf(bar, {0.3f, 0.5f});
+  EXPECT_FALSE(Near(At(img, p.x, p.y), 255, 255, 0, 60));
+}
+
+TEST_F(RenderTest, DemoSceneRendersWithoutErrors) {
+  Log::Capture log;
+  std::string error;
+  ASSERT_TRUE(LoadSceneFile(engine, "demo/demo_scene.json", error)) << error;
+  engine.RunFrames(3);
+  RgbaImage img = renderer.Capture();
+  if (const char* out = std::getenv("WRIGGLO_DEMO_PNG")) {
+    EXPECT_TRUE(img.WritePng(out, error)) << error;
+  }
+  for (const LogLine& l : log.lines()) EXPECT_NE(l.level, LogLevel::Error) << l.text;
+  for (const LogLine& l : log.lines()) EXPECT_NE(l.level, LogLevel::Warning) << l.text;
+  // The play button's colour at its centre, the sky in the top-left corner.
+  Vector2 c = ScreenPointOf(engine.Find("Canvas/PlayButton"), {0.2f, 0.5f});
+  RgbaImage::Pixel button = At(img, c.x, c.y);
+  EXPECT_GT(button.r, 200);
+  EXPECT_LT(button.b, 120);
+  EXPECT_TRUE(Near(img.At(1, 1), 0x9f, 0xd3, 0xff, 3));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RenderShellTest, OffscreenRunWritesTheScreenshotAndQuits) {
+  Engine engine{std::make_unique<ManualClock>(1.0 / 30)};
+  std::string error;
+  const std::string path = (std::filesystem::temp_directory_path() / "wrigglo_shell_test.png").string();
+  std::filesystem::remove(path);
+  int frames = 0;
+  ShellOptions o;
+  o.width = 270;
+  o.height = 480;
+  o.offscreen = true;
+  o.audio = false;
+  o.screenshotPath = path;
+  o.screenshotAt = 0.2;
+  o.quitAfterScreenshot = true;
+  bool loaded = false;
+  o.onStart = [&](Engine& e) {
+    EXPECT_EQ(Screen::width(), 270);  // the first scene is laid out at the real size
+    loaded = LoadSceneFile(e, "demo/demo_scene.json", error);
+  };
+  o.onFrame = [&](Engine&) { ++frames; };
+  EXPECT_EQ(RunDesktop(engine, o), 0);
+  ASSERT_TRUE(loaded) << error;
+  EXPECT_EQ(frames, 6);  // 0.2 s at 30 frames per second
+  RgbaImage shot;
+  ASSERT_TRUE(RgbaImage::ReadPng(path, shot, error)) << error;
+  EXPECT_EQ(shot.width, 270);
+  EXPECT_EQ(shot.height, 480);
+  EXPECT_TRUE(Near(shot.At(1, 1), 0x9f, 0xd3, 0xff, 3));
+  EXPECT_EQ(Screen::width(), 270);
+  std::filesystem::remove(path);
+}
+
+}  // namespace
