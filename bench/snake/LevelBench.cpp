@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <new>
 
+#include "core/GameHandler.h"
 #include "core/StaticVariablels.h"
 #include "core/UiHandler.h"
 #include "platform/base/Prefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "platform/physics3d/BoxCollider.h"
 #include "snake/SnakeBodyMovement.h"
 #include "snake/SnakeController.h"
 #include "snake/SnakeHeadMovement.h"
@@ -43,6 +45,13 @@ struct Level {
     engine.RegisterScene(1, "Level", "scenes/level.json");
     engine.LoadSceneNow(1);
     engine.Frame();
+    // An endless straight track instead of the course, so the snake keeps running whatever the run length.
+    engine.Destroy(GameHandler::_instance->levelObject());
+    GameObject* ground = engine.CreateGameObject("Track");
+    ground->SetActive(false);  // the shape joins the world with its final size
+    ground->transform()->set_position({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->size = {20, 1, 1e6f};
+    ground->SetActive(true);
     UiHandler::_instance->PlayButton();
     UiHandler::_instance->HelpDone();
     SnakeController::_instance->addBodyPart(parts - SnakeController::_instance->chainLength());
