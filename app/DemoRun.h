@@ -13,7 +13,6 @@ struct DemoOptions {
   std::vector<std::string> deepLinks;
 };
 
-bool DisplayAvailable();
 int RunWindowed(const DemoOptions& options);
 int RunHeadlessDemo(const DemoOptions& options);
 

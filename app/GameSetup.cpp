@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "online/LocalTitle.h"
 #include "platform/base/Config.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
@@ -30,6 +31,8 @@ class NetPump final : public EngineSystem {
 }  // namespace
 
 void InstallServices(Engine& engine) {
+  // The in-process title server starts before the first request, so the game works with no network.
+  StartLocalTitleIfConfigured();
   engine.GetOrCreateSystem<NetPump>(-100);
 }
 

@@ -10,6 +10,7 @@
 #include "app/ScenarioRunner.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/DesktopShell.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Wrigglo 3D"};

@@ -386,7 +386,7 @@ class TypeRegistry {
 
 namespace detail {
 template <class T>
-T ArgFromJson(const Json& args, size_t index, LoadContext& ctx, std::string& err, bool& ok) {
+std::decay_t<T> ArgFromJson(const Json& args, size_t index, LoadContext& ctx, std::string& err, bool& ok) {
   std::decay_t<T> value{};
   if (!ok) return value;
   if (index >= args.size()) {

@@ -97,7 +97,10 @@ def make_props():
             "name": f"Food_{name}", "tag": "Food", "position": [0, 0.45, 0], "scale": [0.7, 0.7, 0.7],
             "components": mesh("Sphere", f"food_{name}") + [sphere_collider(0.8, True),
                                                              {"type": "Rotator", "rotateAngle": 90}],
-            "children": [visual("Pop", "Sphere", "pop", scale=(1.6, 1.6, 1.6), active=False)]}})
+            "children": [{"name": "Pop", "active": False, "components": [
+                {"type": "ParticleSystem", "playOnAwake": True, "loop": False, "burstCount": 14, "startSpeed": 3.5,
+                 "startLifetime": 0.55, "startSize": 0.22, "startColor": FOOD[name], "gravityModifier": 0.6,
+                 "fadeOut": True, "shrink": True}]}]}})
     write("templates/props/bomb.json", {"object": {
         "name": "Bomb", "tag": "Bomb", "position": [0, 0.5, 0],
         "components": [sphere_collider(0.55, True)],

@@ -22,6 +22,15 @@ WHITE = "#ffffff"
 SHADE = [0, 0, 0, 0.45]
 
 
+def exists(rel):
+    return os.path.exists(os.path.join(ROOT, rel))
+
+
+def optional_template(name, rel, **extra):
+    """An instance of a template that another part of the game provides, once its file exists."""
+    return [dict({"name": name, "template": rel}, **extra)] if exists(rel) else []
+
+
 def write(rel, doc, overwrite=True):
     path = os.path.join(ROOT, rel)
     if not overwrite and os.path.exists(path):
@@ -105,10 +114,10 @@ def make_pages():
     # The in-game page: level, key slots, settings, skip, bonus and pause.
     key_slots, key_fills, anim_keys = [], [], []
     for i in range(3):
-        x = -150 + i * 110
-        key_slots.append(node(f"KeyBg{i}", (1, 1), None, (90, 90), (x - 80, -90),
+        x = -270 + i * 105
+        key_slots.append(node(f"KeyBg{i}", (1, 1), None, (90, 90), (x, -95),
                               [image([1, 1, 1, 0.18], 45, border=4, border_color=[1, 1, 1, 0.5])]))
-        key_fills.append(node(f"Key{i}", (1, 1), None, (90, 90), (x - 80, -90),
+        key_fills.append(node(f"Key{i}", (1, 1), None, (90, 90), (x, -95),
                               [image(YELLOW, 45, shadow=6, gradient=0.3)],
                               [label("Glyph", "K", 52, NAVY, True, box=(90, 90))], active=False))
         anim_keys.append(node(f"AnimKey{i}", (0.5, 0.5), None, (90, 90), (0, 200),
@@ -117,7 +126,7 @@ def make_pages():
     ingame_children = [
         node("TopBar", (0, 1), (1, 1), (0, 190), (0, -95), [image([0.11, 0.15, 0.25, 0.55])]),
         label("LevelLabel", "Level: 1", 64, WHITE, True, amin=(0.5, 1), box=(520, 100), pos=(0, -95), outline=3),
-        button("SettingsButton", "II", [call("ingameui", "call_settings")], amin=(0, 1), size=(120, 120),
+        button("SettingsButton", "\u2699", [call("ingameui", "call_settings")], amin=(0, 1), size=(120, 120),
                pos=(100, -95), color=[1, 1, 1, 0.9], font=52),
         button("PauseButton", "||", [call("ingameui", "call_settings")], amin=(0, 1), size=(110, 110),
                pos=(240, -95), color=[1, 1, 1, 0.75], font=48, active=False),
@@ -135,7 +144,8 @@ def make_pages():
                               "Bonusgamebtn": "InGame/BonusButton"}], ingame_children)
     write("templates/pages/ingame.json", {"object": ingame})
 
-    write("templates/pages/main_menu.json", {"object": full("MainMenu", [], [
+    write("templates/pages/main_menu.json", {"object": full("MainMenu", [], optional_template(
+        "BalanceHeader", "templates/online/balance_header.json") + [
         label("Title", "WRIGGLO", 150, YELLOW, True, amin=(0.5, 0.5), box=(1000, 200), pos=(0, 420), outline=6),
         label("Subtitle", "3D", 110, WHITE, True, amin=(0.5, 0.5), box=(400, 150), pos=(0, 270), outline=5),
         button("PlayButton", "TAP TO PLAY", [call("UiHandler", "PlayButton")], amin=(0.5, 0), size=(640, 180),
@@ -237,7 +247,7 @@ def make_level_scene():
                    "children": [{"name": "LCCamera", "components": [{"type": "Camera", "fieldOfView": 55,
                                                                       "depth": 1}]}]}]}]},
         {"name": "CameraRig", "position": [0, 5.5, -10], "components": [
-            {"type": "SmoothFollow", "target": "Snake/Head", "distance": 9, "height": 5.5, "heightDamping": 2,
+            {"type": "SmoothFollow", "target": "Snake/Head", "distance": 10.5, "height": 7.5, "heightDamping": 2,
              "rotationDamping": 3, "_gCamera": "CameraRig/Main Camera", "_isNormalView": True,
              "_tNormalPos": "CameraRig/NormalPos", "_tTunnelPos": "CameraRig/TunnelPos",
              "_tLCPos": "CameraRig/LCPos", "_isAutoMove": True}],
@@ -289,7 +299,7 @@ def make_boot_scene():
                 label("Title", "WRIGGLO 3D", 130, YELLOW, True, box=(1000, 200), pos=(0, 120), outline=6),
                 label("Loading", "Loading...", 48, WHITE, False, box=(600, 80), pos=(0, -80))])]},
         {"name": "Boot", "components": [{"type": "XMLMenu"}]},
-    ]})
+    ] + optional_template("OnlineController", "templates/online/online_controller.json")})
 
 
 if __name__ == "__main__":

@@ -1,0 +1,156 @@
+#pragma once
+// The online controller: the one long-lived object of the reward layer. When the game starts it signs
+// this phone in to the backend title with the device id, reads the balances, makes sure the player has
+// a display name and then keeps three balances for every screen: the points (worth sats), the sats
+// redeemed today and the Zorit. It is the only component that calls the title's cloud-script functions;
+// every reward, withdrawal and tournament operation goes through it (PlayfabGameController::Instance).
+//
+// Cloud-script calls share one convention: the function name as the title spells it, an optional
+// parameter object whose keys are sent in the order given, an optional event flag, one success and one
+// failure handler. Success handlers that read the answer read the function result into ResponseData,
+// ResponseDataWithdraw or ResponseGetZorit. Several calls can be in flight; each handler writes only the
+// fields it owns and the last answer to arrive wins. Every handler holds the controller by a checked
+// handle, so an answer that arrives after the controller is gone is dropped.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/backend/PlayFabError.h"
+#include "platform/backend/PlayFabModels.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+
+namespace wr {
+class InputField;
+class Text;
+}  // namespace wr
+
+class PlayfabGameController : public wr::Component {
+ public:
+  // The live controller; every other component reaches the controller through it.
+  static inline wr::Ref<PlayfabGameController> Instance;
+  // The introductory earn-sats panel has been shown in this run of the app.
+  static inline bool EarnSatBool = false;
+
+  // Preference key: how often the Zorit wallet tutorial has been shown (it stops counting at 2).
+  static constexpr const char* kTutorialKey = "zoritWalletTutorial";
+  // Preference key of the coins handed to AddCoinsToGame (not the coin wallet's "totalCoins").
+  static constexpr const char* kTotalCoinsKey = "TotalCoins";
+  // Preference key of the last Zorit balance read from the title.
+  static constexpr const char* kZoritKey = "zorit";
+
+  // --- Settings (scene data) ------------------------------------------------------------------
+  // Title id for a backend client that has none configured.
+  std::string titleId;
+  // Which player data the login returns; must include the virtual-currency balances.
+  wr::backend::GetPlayerCombinedInfoRequestParams info = DefaultInfoRequest();
+  // Load the tournament standing right after the login.
+  bool WannaUseLeaderboard = false;
+  // Coins per point of AddCoinsToGame; must be positive.
+  int PerUnit = 100;
+
+  // --- Panels and labels (scene data; any of them may be absent) ----------------------------------
+  wr::Ref<wr::GameObject> loding_canva;   // loading overlay shown while the login runs
+  wr::Ref<wr::GameObject> EarnSatPanel;   // introductory panel, once per run of the app
+  wr::Ref<wr::GameObject> TutorialPanel;  // Zorit wallet tutorial, on the first two starts
+  wr::Ref<wr::GameObject> UserNamePanel;  // asks for a display name
+  wr::Ref<wr::InputField> UserNameField;
+  wr::Ref<wr::Text> UserNoticeText;
+  wr::Ref<wr::GameObject> ReferralPanel;  // shown once a display name was chosen
+  wr::Ref<wr::Text> RedeemSatsTxt;        // points label of the withdraw screen
+  // Panels the menu header opens.
+  wr::Ref<wr::GameObject> SharePanel;
+  wr::Ref<wr::GameObject> LuckyWheelPanel;
+  wr::Ref<wr::GameObject> LeaderboardPanel;
+  wr::Ref<wr::GameObject> ReferPanel;
+  wr::Ref<wr::GameObject> FollowAndWinPanel;
+  // The withdraw screen and its sub-panels.
+  wr::Ref<wr::GameObject> parentPanel;
+  wr::Ref<wr::GameObject> withdrawPanel;
+  wr::Ref<wr::GameObject> messagePanel;
+  wr::Ref<wr::GameObject> installPanel;
+
+  // --- Run-time state ---------------------------------------------------------------------------
+  // The component of this object that takes the login result (a LoginResultListener), found at Start.
+  wr::Ref<wr::Component> ReferralCode;
+  int Totalsats = 0;     // points as last known: the login's "PT", then every "getPoints" answer
+  int satsRedeemed = 0;  // sats redeemed today: the login's "SR", then every "getsatRedeemed" answer
+  float TotalZorit = 0;  // Zorit as last read by "getZorit"
+
+  // --- Lifecycle ----------------------------------------------------------------------------------
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  // --- Account ------------------------------------------------------------------------------------
+  // Custom-id login of this device, creating the account on the first start.
+  void Login();
+  // Reads the display name; opens the name panel when there is none.
+  void GetPlayerProfile();
+  // Name panel button: sends the typed name.
+  void SetName();
+  void SetPlayerDisplayName(std::string displayName);
+  // "createUser", then the Zorit balance; run by name one second after the login.
+  void loginPexlaServer();
+
+  // --- Points -------------------------------------------------------------------------------------
+  void AddPoint(int amount);
+  void SubtractPoint(int amount);
+  void GetPoint();
+  void GetsatRedeemed();
+  // Reports a score to the title, then posts it to the "PlayerScore" statistic.
+  void CheckHighScore(int score);
+  void PostScoreToLeaderboard(int score);
+  // Adds coins to the "TotalCoins" total and asks for the matching points.
+  void AddCoinsToGame(int coins);
+
+  // --- Zorit --------------------------------------------------------------------------------------
+  void GetZorit();
+  // Grants `score` Zorit (a negative score takes them) for the reason `type`.
+  void AddZorit(int score, std::string type, bool isTrounament);
+  // Asks the title to send Zorit to `address`; `email` is not sent.
+  void WithdrawZorit(std::string email, std::string address, float amountInZorit);
+
+  // --- Panels -------------------------------------------------------------------------------------
+  void OpenWithdrawPanel();
+  void OnStartReset();
+  void OpenSharePanel();
+  void OpenLuckyWheelPanel();
+  void OpenLeaderboardPanel();
+  void CloseEarnSatPanel();
+  void CloseTutorialPanel();
+  void CloseReferralPanel();
+
+  // --- Answers ------------------------------------------------------------------------------------
+  // The shared handler of "getPoints" and "getsatRedeemed" answers: it goes by the answer's `type`,
+  // not by the call that was made. Data that is not a decimal 32-bit integer changes nothing.
+  void OnBalanceAnswer(const nlohmann::json& functionResult);
+  // The "getZorit" answer. One without a numeric balance changes nothing.
+  void OnZoritAnswer(const nlohmann::json& functionResult);
+
+  // --- Parameter objects, with their keys in the order sent ----------------------------------------
+  static nlohmann::ordered_json AddZoritParameters(int score, const std::string& type, bool isTournamentFee,
+                                                   int64_t timestamp);
+  static nlohmann::ordered_json WithdrawZoritParameters(const std::string& address, float amountInZorit,
+                                                        int64_t timestamp);
+  // Whole seconds since 1970-01-01 00:00 UTC (rounded down), the form of every "timestamp".
+  static int64_t UnixSeconds(std::chrono::system_clock::time_point time);
+  static wr::backend::GetPlayerCombinedInfoRequestParams DefaultInfoRequest();
+
+ private:
+  using AnswerHandler = std::function<void(PlayfabGameController&, const nlohmann::json& functionResult)>;
+  using FailureHandler = std::function<void(PlayfabGameController&, const wr::backend::PlayFabError&)>;
+  // Runs a cloud-script function. A script that threw on the title counts as a failure. Without a
+  // failure handler the failure is logged as a warning naming the function.
+  void ExecuteFunction(const std::string& function, std::optional<nlohmann::ordered_json> parameters,
+                       bool generateEvent, AnswerHandler onAnswer, FailureHandler onFailure = nullptr);
+  void OnLoginSuccess(const wr::backend::LoginResult& result);
+  // Shows a notice through the notice service of the online screens, when there is one.
+  static void ShowNotice(const std::string& message, int popupType);
+  bool isLive() const { return Instance.get() == this; }
+};
