@@ -131,10 +131,10 @@ def make_pages():
         button("PauseButton", "||", [call("ingameui", "call_settings")], amin=(0, 1), size=(110, 110),
                pos=(240, -95), color=[1, 1, 1, 0.75], font=48, active=False),
         button("SkipButton", "SKIP", [call("ingameui", "call_skiplvl")], amin=(1, 1), size=(230, 110),
-               pos=(-150, -230), color=BLUE, text_color=WHITE, font=44),
+               pos=(-150, -430), color=BLUE, text_color=WHITE, font=44),
         button("BonusButton", "BONUS", [call("ingameui", "Call_Bonusgame")], amin=(0, 1), size=(230, 110),
-               pos=(150, -230), color=YELLOW, font=44, interactable=False),
-        label("BonusCaption", "from level 6", 34, WHITE, False, amin=(0, 1), box=(300, 60), pos=(150, -310)),
+               pos=(150, -430), color=YELLOW, font=44, interactable=False),
+        label("BonusCaption", "from level 6", 34, WHITE, False, amin=(0, 1), box=(300, 60), pos=(150, -510)),
     ] + key_slots + key_fills + anim_keys
     ingame = full("InGame", [{"type": "ingameui",
                               "Levelnum": "InGame/LevelLabel",
@@ -146,8 +146,8 @@ def make_pages():
 
     write("templates/pages/main_menu.json", {"object": full("MainMenu", [], optional_template(
         "BalanceHeader", "templates/online/balance_header.json") + [
-        label("Title", "WRIGGLO", 150, YELLOW, True, amin=(0.5, 0.5), box=(1000, 200), pos=(0, 420), outline=6),
-        label("Subtitle", "3D", 110, WHITE, True, amin=(0.5, 0.5), box=(400, 150), pos=(0, 270), outline=5),
+        label("Title", "WRIGGLO", 150, YELLOW, True, amin=(0.5, 0.5), box=(1000, 200), pos=(0, 300), outline=6),
+        label("Subtitle", "3D", 110, WHITE, True, amin=(0.5, 0.5), box=(400, 150), pos=(0, 160), outline=5),
         button("PlayButton", "TAP TO PLAY", [call("UiHandler", "PlayButton")], amin=(0.5, 0), size=(640, 180),
                pos=(0, 420), font=68),
         label("Hint", "Slide to steer. Eat to grow. Reach the finish!", 40, WHITE, False, amin=(0.5, 0),
