@@ -12,7 +12,7 @@
 #include "online/ResponseData.h"
 #include "online/ResponseDataWithdraw.h"
 #include "online/ResponseGetZorit.h"
-#include "online/SingleInstance.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/backend/PlayFabClient.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
@@ -73,7 +73,7 @@ std::string FloatText(float f) {
 void PlayfabGameController::Awake() {
   // A copy placed again by a reloaded scene goes away at the end of the frame. It shows no panel and
   // counts no tutorial: the player would never see what it shows.
-  if (!KeepSingleInstance(Instance, this)) return;
+  if (!wr::KeepSingleInstance(Instance, this)) return;
   if (!EarnSatBool) {
     SetActive(EarnSatPanel, true);
     EarnSatBool = true;
