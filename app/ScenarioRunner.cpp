@@ -298,15 +298,15 @@ std::string ScenarioRunner::Spawn(const Json& arg) {
   return "";
 }
 
-Json ScenarioRunner::Snapshot(const Json& spec, std::string& error) {
+Json ScenarioRunner::Snapshot(const Json& request, std::string& error) {
   Json snap = {{"kind", "snapshot"}};
-  if (!spec.is_object()) {
+  if (!request.is_object()) {
     error = "expected {\"prefs\": [keys], \"fields\": [{\"target\", \"field\"}]}";
     return nullptr;
   }
-  if (spec.contains("prefs")) {
+  if (request.contains("prefs")) {
     Json prefs = Json::object();
-    for (const Json& k : spec["prefs"]) {
+    for (const Json& k : request["prefs"]) {
       if (!k.is_string()) {
         error = "pref keys are texts";
         return nullptr;
@@ -315,9 +315,9 @@ Json ScenarioRunner::Snapshot(const Json& spec, std::string& error) {
     }
     snap["prefs"] = prefs;
   }
-  if (spec.contains("fields")) {
+  if (request.contains("fields")) {
     Json fields = Json::object();
-    for (const Json& f : spec["fields"]) {
+    for (const Json& f : request["fields"]) {
       if (!f.is_object() || !f.contains("target") || !f.contains("field") || !f["target"].is_string() ||
           !f["field"].is_string()) {
         error = "a field is {\"target\": SELECTOR, \"field\": NAME}";

@@ -27,7 +27,7 @@ class ScenarioRunner {
   std::string Spawn(const nlohmann::json& arg);
   void Print(nlohmann::json line);
   void Advance(double seconds);
-  nlohmann::json Snapshot(const nlohmann::json& spec, std::string& error);
+  nlohmann::json Snapshot(const nlohmann::json& request, std::string& error);
 
   Engine& engine_;
   std::ostream& out_;

@@ -90,9 +90,9 @@ void main() {
   vec3 diffuse = uLightColor * uLightIntensity * wrap * mix(1.0, sh, clamp(ndl * 4.0 + 0.5, 0.0, 1.0));
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   vec3 h = normalize(l + v);
-  float spec = pow(max(dot(n, h), 0.0), mix(12.0, 90.0, uSmoothness)) * uSmoothness * 0.35 * sh * step(0.0, ndl);
+  float specular = pow(max(dot(n, h), 0.0), mix(12.0, 90.0, uSmoothness)) * uSmoothness * 0.35 * sh * step(0.0, ndl);
   float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.22;
-  vec3 col = base.rgb * (ambient * 0.55 + diffuse * 0.75) + uLightColor * spec + rim * mix(base.rgb, vec3(1.0), 0.5) + uEmission;
+  vec3 col = base.rgb * (ambient * 0.55 + diffuse * 0.75) + uLightColor * specular + rim * mix(base.rgb, vec3(1.0), 0.5) + uEmission;
   col = mix(col, uFogColor, FogAmount(length(uCameraPos - vWorld)));
   frag = vec4(col, base.a);
 })";
