@@ -12,6 +12,9 @@ using namespace wr;
 namespace {
 void Switch(AudioSource* s, bool on) {
   if (!s) return;
+  // A source switched off stops, also one that has not been enabled yet (the manager starts the music
+  // while its scene is still being created).
+  if (!on) s->Stop();
   s->set_enabled(on);
   s->mute = !on;
 }
@@ -79,7 +82,7 @@ void SoundManager::PlayBgOf(int clipIndex, bool needLoop, float _delay) {
 }
 
 void SoundManager::StopBgM() {
-  if (!MUSICSOURCE.empty() && MUSICSOURCE[0]) MUSICSOURCE[0]->Stop();
+  if (!ismutemusic && !MUSICSOURCE.empty() && MUSICSOURCE[0]) MUSICSOURCE[0]->Stop();
 }
 
 void SoundManager::PlaySource1Clip(int clipindex, float delayy) {

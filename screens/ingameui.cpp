@@ -1,5 +1,7 @@
 #include "screens/ingameui.h"
 
+#include "audio_ads/AdManager.h"
+#include "audio_ads/HomeScreen.h"
 #include "core/GameHandler.h"
 #include "core/StaticVariablels.h"
 #include "core/UiHandler.h"
@@ -49,9 +51,14 @@ void ingameui::Call_KeyAnim() {
 }
 
 void ingameui::Call_Bonusgame() {
-  // The interstitial request joins with the ad facade.
+  // The bonus game is a scene of its own; until it is part of the build the button stays here (and no ad
+  // covers a level that goes on).
+  if (!SceneManager::LoadScene(2)) {
+    Log::Warning("The bonus game (scene 2) is not available");
+    return;
+  }
+  if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitial();
   Time::set_timeScale(1);
-  SceneManager::LoadScene(2);
 }
 
 void ingameui::call_settings() {
@@ -66,7 +73,10 @@ void ingameui::call_reset() {
 }
 
 void ingameui::call_skiplvl() {
-  // Rewarded placement: the skip needs a ready rewarded ad (joins with the ad adapter).
+  if (HomeScreen::IsRewardedAdReady()) {
+    if (UiHandler::_instance) UiHandler::_instance->Call_SkipLevel();
+    HomeScreen::instance->ShowRewardedAd();
+  }
   Log::Info("call_skiplvl");
 }
 

@@ -20,6 +20,7 @@ void SnakeController::Start() {
   Log::Error(std::to_string(UpgradeHandler::selectUpgrade) + "UpgradeHandler.selectUpgrade");
   Log::Info("UpgradeHandler.selectUpgrade SC" + std::to_string(UpgradeHandler::selectUpgrade));
   const int sel = UpgradeHandler::selectUpgrade;
+  look_ = sel;
   if (sel >= 0 && sel < static_cast<int>(Snakes.size()) && Snakes[static_cast<size_t>(sel)])
     Snakes[static_cast<size_t>(sel)]->SetActive(true);
 
@@ -56,7 +57,7 @@ void SnakeController::AlertBodyParts() {
 
 SnakeBodyMovement* SnakeController::MakePart(const Vector3& position, const Quaternion& rotation,
                                              const std::string& directionFacing, int bodyNum) {
-  const int sel = UpgradeHandler::selectUpgrade;
+  const int sel = look_;
   GameObject* tpl = sel >= 0 && sel < static_cast<int>(snakeBodyPart.size())
                         ? snakeBodyPart[static_cast<size_t>(sel)].get()
                         : nullptr;

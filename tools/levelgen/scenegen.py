@@ -6,7 +6,9 @@ The pages are laid out on the 1080 x 1920 portrait reference canvas; positions a
 anchor, y up.
 """
 import json
+import math
 import os
+import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 LEVELS = 30
@@ -166,23 +168,388 @@ def make_pages():
         label("Skipping", "SKIPPING LEVEL...", 80, YELLOW, True, box=(1000, 140), pos=(0, 60), outline=4),
         label("Next", "Get ready for the next one!", 44, WHITE, False, box=(1000, 80), pos=(0, -60))])})
 
-    # Pages that the level screens fill in; a first layout with the flow's buttons.
-    write("templates/pages/level_complete.json", page("LevelComplete", [panel("Panel", "LEVEL COMPLETE!", [
-        button("NextButton", "NEXT", [call("UiHandler", "Call_NextLevel")], amin=(0.5, 0), size=(560, 160),
-               pos=(0, 300)),
-        button("RetryButton", "RETRY", [call("UI_Handler", "OnBtn_Click", "Btn_Retry")], amin=(0.5, 0),
-               size=(400, 120), pos=(0, 130), color=[1, 1, 1, 0.9], font=48),
-    ])], ), overwrite=False)
-    write("templates/pages/level_fail.json", page("LevelFail", [panel("Panel", "LEVEL FAILED", [
-        button("RetryButton", "RETRY", [call("UI_Handler", "OnBtn_Click", "Btn_Retry")], amin=(0.5, 0),
-               size=(560, 160), pos=(0, 300)),
-        button("SkipButton", "SKIP LEVEL", [call("UiHandler", "Call_SkipLevel")], amin=(0.5, 0), size=(480, 130),
-               pos=(0, 130), color=BLUE, text_color=WHITE, font=48),
-    ], title_color=CORAL)]), overwrite=False)
-    for name, title in (("settings", "SETTINGS"), ("upgrades", "UPGRADES"), ("chest", "CHESTS"),
-                        ("upgrade_unlock", "NEW SNAKE!")):
-        root = "".join(w.capitalize() for w in name.split("_")) + "Page"
-        write(f"templates/pages/{name}.json", page(root, [panel("Panel", title, [])]), overwrite=False)
+    make_screen_pages()
+
+
+# --- Level screens, shop, chests, settings and the rate popup --------------------------------------------
+# Pages are templates mounted under the level scene's Canvas (MOUNT). References inside a template start at
+# its root's name; button arguments that name objects are resolved when the button is pressed, so they are
+# the objects' paths in the level scene.
+
+MOUNT = {"LevelComplete": "Canvas/LevelComplete", "LevelFail": "Canvas/LevelFail", "SettingsPage": "Canvas/Settings",
+         "UpgradesPage": "Canvas/Upgrades", "ChestPage": "Canvas/Chest", "UpgradeUnlockPage": "Canvas/UpgradeUnlock",
+         "RatePopup": "Canvas/RatePopup"}
+DIM = [1, 1, 1, 0.16]
+CLEAR_SHADE = [0.06, 0.08, 0.15, 0.97]
+
+
+def snake_looks():
+    """The snake models' names and shapes (levelgen's table) with their accent colours."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    from levelgen import LOOKS
+    looks = []
+    for i, (name, shape, _, accent) in enumerate(LOOKS):
+        colour = WHITE
+        path = os.path.join(ROOT, "materials", f"accent_{i}.json")
+        if os.path.exists(path):
+            with open(path) as f:
+                colour = json.load(f)["_BaseColor"]
+        looks.append((name, shape, accent[0] if accent else None, colour))
+    return looks
+
+
+def sprite(name, color=WHITE, raycast=False):
+    return {"type": "Image", "sprite": name, "color": color, "raycastTarget": raycast, "preserveAspect": True}
+
+
+def coin_icon(name="Icon", size=72, pos=(0, 0), amin=(0.5, 0.5), active=True, extra=()):
+    return node(name, amin, None, (size, size), pos, [sprite("coin")] + list(extra), active=active)
+
+
+def coins_counter(root):
+    """The balance at the top right of a page; flying coins land on its icon."""
+    return node("Coins", (1, 1), None, (340, 104), (-200, -96),
+                [image([0, 0, 0, 0.4], 52, raycast=False), {"type": "CoinsStatus", "txt": f"{root}/Coins/Amount"}],
+                [coin_icon("Icon", 84, (-118, 0)),
+                 label("Amount", "+0", 52, WHITE, True, box=(230, 90), pos=(45, 0), align="MiddleLeft", outline=2)])
+
+
+def tcall(target, component, method, *args):
+    return {"target": target, "component": component, "method": method, "args": list(args)}
+
+
+def clicks(o):
+    """Gives a button the standard click sound."""
+    o["components"].append({"type": "ButtonSound"})
+    return o
+
+
+def flying_coin(name, pos, amin=(0.5, 0.5), ring=False):
+    """The hidden coin that the coin flight copies."""
+    extra = [{"type": "AudioSource", "clip": "coin", "volume": 0.6}] if ring else []
+    return coin_icon(name, 70, pos, amin, active=False, extra=extra)
+
+
+def burst(name, count, speed, size, active=False):
+    return node(name, (0.5, 0.5), None, (10, 10), (0, 0), [{
+        "type": "ParticleSystem", "playOnAwake": False, "burstCount": count, "startSpeed": speed, "startSize": size,
+        "startLifetime": 0.9, "variation": 0.45, "gravityModifier": 70, "drag": 0.6, "spin": 240, "shrink": True,
+        "texture": "star", "colors": [YELLOW, GREEN, CORAL, BLUE, WHITE]}], active=active)
+
+
+def model_drawing(name, look, scale=1.0, active=True, with_name=True):
+    """A snake model drawn flat: four body parts and the head, in the model's shape, with its accent."""
+    look_name, shape, accent, accent_colour = look
+    parts = []
+    for k in range(5):
+        head = k == 4
+        s = (118 if head else 72 + 9 * k) * scale
+        w, h, r = {"Sphere": (s, s, s / 2), "Box": (s, s, s * 0.18), "Capsule": (s * 0.78, s * 1.15, s * 0.39),
+                   "Cylinder": (s * 1.15, s * 0.62, s * 0.24)}[shape]
+        kids = []
+        if accent == "Box":
+            kids.append(node("Accent", (0.5, 0.5), None, (w * 0.5, h * 0.2), (0, h * 0.32),
+                             [image(accent_colour, h * 0.06, raycast=False)]))
+        elif accent == "Sphere":
+            kids.append(node("Accent", (0.5, 0.5), None, (w * 0.34, w * 0.34), (0, h * 0.28),
+                             [image(accent_colour, w * 0.17, raycast=False)]))
+        elif accent == "Cylinder":
+            kids.append(node("Accent", (0.5, 0.5), None, (w * 1.08, h * 0.2), (0, 0),
+                             [image(accent_colour, h * 0.1, raycast=False)]))
+        if head:
+            for side in (-1, 1):
+                kids.append(node("Eye" + ("L" if side < 0 else "R"), (0.5, 0.5), None, (s * 0.3, s * 0.3),
+                                 (side * s * 0.2 + s * 0.08, s * 0.12), [image(WHITE, s * 0.15, raycast=False)],
+                                 [node("Pupil", (0.5, 0.5), None, (s * 0.14, s * 0.14), (s * 0.05, 0),
+                                       [image("#111111", s * 0.07, raycast=False)])]))
+        x = (-250 + k * 118) * scale
+        y = 18 * math.sin(k * 1.4) * scale
+        parts.append(node(f"Part{k}", (0.5, 0.5), None, (w, h), (x, y),
+                          [image(GREEN, r, shadow=6 * scale, gradient=0.35, raycast=False)], kids))
+    if with_name:
+        parts.append(label("Name", look_name.upper(), int(52 * scale), WHITE, True, box=(600 * scale, 80 * scale),
+                           pos=(0, -130 * scale), outline=3))
+    return node(name, (0.5, 0.5), None, (640 * scale, 300 * scale), (0, 0), [], parts, active=active)
+
+
+def lc_star(i, x, y, size):
+    """A star of the level-complete page: the star at rest (an image), the lit star its animator pops in (a
+    text glyph, the first tintable of the object, so the animator fades it) and its own sound."""
+    pop = {"type": "Animator", "defaultState": "Pop", "enabled": False,
+           "states": [{"name": "Pop", "duration": 0.45, "ease": "OutBack",
+                       "scale": {"from": [0, 0, 0], "to": [1, 1, 1]}, "alpha": {"from": 0, "to": 1}, "next": "Glow"},
+                      {"name": "Glow", "duration": 0.9, "loop": True, "pingPong": True, "ease": "InOutSine",
+                       "scale": {"from": [1, 1, 1], "to": [1.07, 1.07, 1]}}]}
+    return node(f"Star{i}", (0.5, 0.5), None, (size, size), (x, y),
+                [text("\u2605", int(size * 1.05), [1, 0.824, 0.247, 0]), sprite("star", YELLOW), pop,
+                 {"type": "AudioSource", "clip": "star", "volume": 0.9}])
+
+
+def make_level_complete():
+    r = "LevelComplete"
+    stars = []
+    for i, (x, y, size) in enumerate(((-240, -20, 180), (0, 20, 230), (240, -20, 180))):
+        stars.append(node(f"Slot{i}", (0.5, 0.5), None, (size, size), (x, y), [sprite("star", DIM)]))
+    stars += [lc_star(i, x, y, size) for i, (x, y, size) in enumerate(((-240, -20, 180), (0, 20, 230), (240, -20, 180)))]
+    fill = {"type": "Image", "color": GREEN, "cornerRadius": 32, "gradient": 0.3, "raycastTarget": False,
+            "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0}
+    panel_kids = [
+        label("Title", "LEVEL COMPLETE!", 88, YELLOW, True, box=(900, 130), pos=(0, 645), outline=4),
+        label("LevelNum", "Level 1", 56, WHITE, True, box=(600, 80), pos=(0, 555), outline=2),
+        node("Stars", (0.5, 0.5), None, (800, 260), (0, 380), [], stars),
+        node("Reward", (0.5, 0.5), None, (700, 120), (0, 200), [], [
+            coin_icon("Coin", 104, (-175, 0)),
+            label("Amount", "+0", 100, YELLOW, True, box=(420, 120), pos=(100, 0), align="MiddleLeft", outline=4)]),
+        node("Progress", (0.5, 0.5), None, (820, 160), (0, 40), [], [
+            label("Caption", "NEXT SNAKE", 40, WHITE, True, box=(800, 60), pos=(0, 50)),
+            node("Bar", (0.5, 0.5), None, (800, 68), (0, -20), [image([0, 0, 0, 0.4], 34, raycast=False)], [
+                full("Fill", [fill]),
+                label("Percent", "0%", 42, WHITE, True, box=(300, 64), outline=3)])]),
+        button("VideoButton", "+1000 COINS  \u25b6", [tcall(r, "levelcompleteui", "call_videoreward")],
+               size=(640, 130), pos=(0, -130), color=BLUE, text_color=WHITE, font=52),
+        button("NextButton", "NEXT", [tcall(r, "levelcompleteui", "call_nextlevel")], size=(640, 170), pos=(0, -310),
+               font=80),
+        button("ChestButton", "OPEN CHESTS", [tcall(r, "levelcompleteui", "call_chestpage")], size=(640, 170),
+               pos=(0, -310), color=YELLOW, font=68, active=False),
+        button("RetryButton", "RETRY", [tcall(r, "levelcompleteui", "call_retry")], size=(390, 130), pos=(-215, -490),
+               color=[1, 1, 1, 0.92], font=54),
+        button("BonusButton", "BONUS", [tcall(r, "levelcompleteui", "Call_Bonusgame")], size=(390, 130),
+               pos=(215, -490), color=CORAL, text_color=WHITE, font=54, interactable=False),
+        label("BonusCaption", "from level 6", 34, WHITE, False, box=(390, 56), pos=(215, -590)),
+    ]
+    root = full(r, [image(SHADE), {
+        "type": "levelcompleteui", "Reward_text": f"{r}/Panel/Reward/Amount", "Text_LevelNum": f"{r}/Panel/LevelNum",
+        "upgradeunlockbar": f"{r}/Panel/Progress/Bar/Fill", "upgradeunlocktext": f"{r}/Panel/Progress/Bar/Percent",
+        "Star_Animators": [f"{r}/Panel/Stars/Star{i}" for i in range(3)], "_gBtn_Next": f"{r}/Panel/NextButton",
+        "_gBtn_ChestOpen": f"{r}/Panel/ChestButton", "Bonusgame": f"{r}/Panel/BonusButton",
+        "bonusgametext": f"{r}/Panel/BonusCaption", "levelsTarget": 5}], [
+        node("Panel", (0.5, 0.5), None, (960, 1500), (0, -30), [image(PANEL, 48, shadow=24, gradient=0.12)], panel_kids),
+        coins_counter(r)])
+    write("templates/pages/level_complete.json", {"object": root})
+
+
+def make_level_fail():
+    r = "LevelFail"
+    panel_kids = [
+        label("Title", "LEVEL FAILED", 88, CORAL, True, box=(860, 130), pos=(0, 470), outline=4),
+        label("Face", "\u2639", 230, CORAL, False, box=(300, 260), pos=(0, 260)),
+        label("Message", "So close! Try again.", 52, WHITE, True, box=(820, 80), pos=(0, 90), outline=2),
+        button("VideoButton", "+1000 COINS  \u25b6", [tcall(r, "Levelfailui", "call_videoreward")], size=(620, 130),
+               pos=(0, -60), color=BLUE, text_color=WHITE, font=52),
+        button("SkipButton", "SKIP LEVEL  \u25b6", [tcall(r, "Levelfailui", "call_skiplvl")], size=(620, 130),
+               pos=(0, -220), color=YELLOW, font=52),
+        button("RetryButton", "RETRY", [tcall(r, "Levelfailui", "call_retry")], size=(620, 170), pos=(0, -410),
+               font=80),
+    ]
+    root = full(r, [image(SHADE), {"type": "Levelfailui"}], [
+        node("Panel", (0.5, 0.5), None, (940, 1180), (0, -20), [image(PANEL, 48, shadow=24, gradient=0.12)], panel_kids),
+        coins_counter(r)])
+    write("templates/pages/level_fail.json", {"object": root})
+
+
+def switch(row, caption, y, handler, r):
+    """A settings row with an on/off switch; the knob's animator holds "isOn"."""
+    knob = f"{MOUNT[r]}/Panel/{row}/Switch/Knob"
+    anim = {"type": "Animator", "defaultState": "On",
+            "parameters": [{"name": "isOn", "type": "Bool", "value": 1}],
+            "states": [{"name": "On", "duration": 0.15, "ease": "OutQuad", "position": [52, 0, 0], "color": GREEN},
+                       {"name": "Off", "duration": 0.15, "ease": "OutQuad", "position": [-52, 0, 0], "color": "#c7c7cc"}],
+            "transitions": [{"from": "On", "to": "Off", "conditions": [{"parameter": "isOn", "mode": "IfNot"}]},
+                            {"from": "Off", "to": "On", "conditions": [{"parameter": "isOn", "mode": "If"}]}]}
+    sw = node("Switch", (0.5, 0.5), None, (210, 100), (230, 0),
+              [image([0, 0, 0, 0.45], 50, border=4, border_color=[1, 1, 1, 0.3], raycast=False)],
+              [node("Knob", (0.5, 0.5), None, (84, 84), (0, 0), [image(GREEN, 42, shadow=6, raycast=False), anim])])
+    # The whole row is the switch's button: a big target for a thumb.
+    return node(row, (0.5, 0.5), None, (800, 130), (0, y), [
+        image([1, 1, 1, 0.07], 30),
+        {"type": "Button", "onClick": [tcall(r, "Settingsui", "OnOrOFF", knob), tcall(r, "Settingsui", handler, knob)]},
+        {"type": "ButtonSound"}], [
+        label("Caption", caption, 56, WHITE, True, box=(440, 100), pos=(-150, 0), align="MiddleLeft"), sw])
+
+
+def make_settings():
+    r = "SettingsPage"
+    panel_kids = [
+        label("Title", "SETTINGS", 88, YELLOW, True, box=(860, 130), pos=(0, 470), outline=4),
+        switch("Sound", "SOUND", 270, "OnOffSounds", r),
+        switch("Music", "MUSIC", 120, "OnOffMuisc", r),
+        switch("Vibration", "VIBRATION", -30, "OnOffVibration", r),
+        clicks(button("RateButton", "RATE US  \u2605", [tcall(r, "Settingsui", "call_rate")], size=(600, 140),
+                      pos=(0, -220), color=YELLOW, font=58)),
+        clicks(button("CloseButton", "RESUME", [tcall(r, "Settingsui", "call_settingsclose")], size=(600, 160),
+                      pos=(0, -400), font=70)),
+    ]
+    root = full(r, [image(SHADE), {"type": "Settingsui", "soundBtn": f"{r}/Panel/Sound/Switch/Knob",
+                                   "musicBtn": f"{r}/Panel/Music/Switch/Knob",
+                                   "vibrationBtn": f"{r}/Panel/Vibration/Switch/Knob"}], [
+        node("Panel", (0.5, 0.5), None, (900, 1150), (0, 0), [image(PANEL, 48, shadow=24, gradient=0.12)], panel_kids)])
+    write("templates/pages/settings.json", {"object": root})
+
+
+def make_upgrades(looks):
+    r = "UpgradesPage"
+    video_models = (4, 7)  # the models that are offered for a video
+    prices = [0, 2000, 1500, 3500, 2500, 5000, 400, 7500, 10000]
+    cards = []
+    for i, look in enumerate(looks):
+        col, row = i % 3, i // 3
+        video = i in video_models
+        kids = [label("Name", look[0].upper(), 34, WHITE, True, box=(280, 50), pos=(0, 78)),
+                node("Swatch", (0.5, 0.5), None, (280, 120), (0, 8), [], [model_drawing("Model", look, 0.4, with_name=False)]),
+                label("UpgradePrice", str(prices[i]), 42, YELLOW, True, box=(170 if video else 280, 56),
+                      pos=(-50 if video else 0, -76), outline=2)]
+        if video:  # a badge beside the price, so that the whole card stays one tap target
+            kids.append(node("VideoBtn", (0.5, 0.5), None, (112, 52), (86, -76), [image(BLUE, 26, raycast=False)],
+                             [label("Label", "\u25b6 AD", 28, WHITE, True, box=(110, 50))]))
+        cards.append(clicks(node(f"Card{i}", (0.5, 0.5), None, (300, 215), ((col - 1) * 320, 235 - row * 235),
+                                 [image([1, 1, 1, 0.1], 28, border=3, border_color=[1, 1, 1, 0.25]),
+                                  {"type": "Button", "onClick": [tcall(r, "UpgradeHandler", "Selectupgrade",
+                                                                       f"{MOUNT[r]}/Grid/Card{i}")]}], kids)))
+    buy = clicks(button("BuyButton", "", [tcall(r, "UpgradeHandler", "BuyUpgrade", "coins")], amin=(0.5, 1),
+                        size=(520, 140), pos=(0, -690), color=YELLOW))
+    buy["children"] = [coin_icon("Coin", 84, (-160, 0)),
+                       label("Price", "3500", 66, NAVY, True, box=(320, 120), pos=(50, 0))]
+    free = clicks(button("FreeCoinsButton", "", [tcall(r, "UpgradeHandler", "WatchToAddCoins",
+                                                       f"{MOUNT[r]}/FreeCoinsButton")],
+                         amin=(0.5, 0), size=(480, 150), pos=(-255, 170), color=BLUE))
+    free["children"] = [label("Caption", "FREE COINS", 32, WHITE, True, box=(440, 50), pos=(0, 36)),
+                        label("Label", "+1000", 60, WHITE, True, box=(440, 70), pos=(0, -18), outline=2)]
+    kids = [
+        label("Title", "SNAKES", 96, YELLOW, True, amin=(0, 1), box=(620, 140), pos=(370, -100), align="MiddleLeft",
+              outline=4),
+        coins_counter(r),
+        node("Preview", (0.5, 1), None, (960, 410), (0, -400), [image(PANEL, 48, shadow=20, gradient=0.15)], [
+            full("Models", [], [model_drawing(f"Model{i}", look, 1.0, active=(i == 3)) for i, look in enumerate(looks)]),
+            burst("Burst", 70, 900, 30, active=True)]),
+        buy,
+        clicks(button("SelectButton", "SELECT", [tcall(r, "UpgradeHandler", "BuyUpgrade", "select")], amin=(0.5, 1),
+                      size=(520, 140), pos=(0, -690), font=66, active=False)),
+        node("Grid", (0.5, 1), None, (960, 700), (0, -1120), [], cards),
+        free,
+        button("ContinueButton", "CONTINUE", [tcall(r, "UpgradeHandler", "call_ingameui")], amin=(0.5, 0),
+               size=(480, 150), pos=(255, 170), font=62),
+        flying_coin("CoinRef", (-255, 170), amin=(0.5, 0)),
+    ]
+    root = full(r, [image(CLEAR_SHADE), {
+        "type": "UpgradeHandler", "upgrades": [f"{r}/Grid/Card{i}" for i in range(len(looks))],
+        "UpgradePreview": f"{r}/Preview/Models", "BuyPriceTxt": f"{r}/BuyButton/Price", "selectBtn": f"{r}/SelectButton",
+        "unlockEffect": f"{r}/Preview/Burst", "coinRef": f"{r}/CoinRef", "destinatioPoint": f"{r}/Coins/Icon",
+        "videoRewardCoinsTxt": f"{r}/FreeCoinsButton/Label"}], kids)
+    write("templates/pages/upgrades.json", {"object": root})
+
+
+def make_upgrade_unlock(looks):
+    r = "UpgradeUnlockPage"
+    panel_kids = [
+        label("Title", "NEW SNAKE!", 96, YELLOW, True, box=(860, 140), pos=(0, 500), outline=4),
+        label("Caption", "Unlocked for you - free!", 46, WHITE, True, box=(860, 70), pos=(0, 400)),
+        node("Glow", (0.5, 0.5), None, (760, 420), (0, 140), [image([1, 1, 1, 0.07], 60, raycast=False)]),
+        full("Models", [], [model_drawing(f"Model{i}", look, 1.1, active=(i == 0)) for i, look in enumerate(looks)]),
+        button("ClaimButton", "CLAIM", [tcall(r, "upgradeunlockui", "Freeclaim")], size=(620, 170), pos=(0, -240),
+               font=80),
+        clicks(button("CoinsButton", "TAKE +1000 COINS", [tcall(r, "upgradeunlockui", "CollectCoins")],
+                      size=(620, 130), pos=(0, -430), color=YELLOW, font=50)),
+    ]
+    for m in panel_kids[3]["children"]:
+        m["components"][0]["anchoredPosition"] = [0, 140]
+    root = full(r, [image(SHADE), {
+        "type": "upgradeunlockui", "fishes": [f"{r}/Panel/Models/Model{i}" for i in range(len(looks))],
+        "coinRef": f"{r}/CoinRef", "destinatioPoint": f"{r}/Coins/Icon", "CoinPos": f"{r}/Panel/CoinsButton"}], [
+        node("Panel", (0.5, 0.5), None, (940, 1220), (0, -20), [image(PANEL, 48, shadow=24, gradient=0.12)], panel_kids),
+        coins_counter(r),
+        flying_coin("CoinRef", (0, 0), ring=True)])
+    write("templates/pages/upgrade_unlock.json", {"object": root})
+
+
+def chest(i, x, y, r):
+    return clicks(node(f"Chest{i}", (0.5, 0.5), None, (260, 250), (x, y),
+                       [image([1, 1, 1, 0.08], 36, border=3, border_color=[1, 1, 1, 0.18]),
+                        {"type": "Button", "onClick": [tcall(r, "ChestHandler", "OpenChest", f"{MOUNT[r]}/Grid/Chest{i}")]}],
+                       [full("Chest selection", [image([1, 0.82, 0.25, 0.18], 36, border=8, border_color=YELLOW,
+                                                       raycast=False)], active=False),
+                        node("Chest icon", (0.5, 0.5), None, (210, 190), (0, 5), [sprite("chest")]),
+                        node("coin icon", (0.5, 0.5), None, (210, 210), (0, 0), [], [
+                            node("Box", (0.5, 0.5), None, (210, 180), (0, -20), [sprite("chest")]),
+                            coin_icon("Coin0", 80, (-55, 55)), coin_icon("Coin2", 80, (55, 55)),
+                            coin_icon("Coin1", 92, (0, 78))], active=False),
+                        label("prizeTxt", "", 54, YELLOW, True, box=(260, 70), pos=(0, -98), outline=3)]))
+
+
+def make_chests():
+    r = "ChestPage"
+    chests = [chest(i, (i % 3 - 1) * 320, (1 - i // 3) * 310, r) for i in range(9)]
+    keys = [node(f"Key{i}", (0.5, 0.5), None, (120, 120), ((i - 1) * 150, 0), [sprite("key")]) for i in range(3)]
+    kids = [
+        coins_counter(r),
+        label("Title", "OPEN 3 CHESTS", 90, YELLOW, True, amin=(0.5, 1), box=(960, 140), pos=(0, -215), outline=4),
+        node("Keys", (0.5, 1), None, (480, 130), (0, -350), [image([0, 0, 0, 0.3], 60, raycast=False)], keys),
+        label("Reward", "", 100, YELLOW, True, amin=(0.5, 1), box=(700, 120), pos=(0, -475), outline=4),
+        node("Grid", (0.5, 0.5), None, (960, 930), (0, -110), [], chests),
+        label("Hint", "Tap a chest to open it!", 50, WHITE, True, amin=(0.5, 0), box=(900, 80), pos=(0, 360),
+              outline=2),
+        clicks(button("MoreKeysButton", "3 MORE KEYS  \u25b6", [tcall(r, "ChestHandler", "WatchVideoToGetKeys")],
+                      amin=(0.5, 0), size=(600, 130), pos=(0, 350), color=BLUE, text_color=WHITE, font=52,
+                      active=False)),
+        clicks(button("BackButton", "CONTINUE", [tcall(r, "ChestHandler", "ShowLC")], amin=(0.5, 0), size=(600, 150),
+                      pos=(0, 170), font=66, active=False)),
+        burst("Burst", 40, 600, 24),
+        flying_coin("CoinRef", (0, 0), ring=True),
+    ]
+    root = full(r, [image(CLEAR_SHADE), {
+        "type": "ChestHandler", "chestGrid": f"{r}/Grid", "toHide": f"{r}/Hint", "watchVideoForKeys": f"{r}/MoreKeysButton",
+        "backBtn": f"{r}/BackButton", "keys": [f"{r}/Keys/Key{i}" for i in range(3)], "rewardTxt": f"{r}/Reward",
+        "effect": f"{r}/Burst", "coinRef": f"{r}/CoinRef", "destinatioPoint": f"{r}/Coins/Icon"}], kids)
+    write("templates/pages/chest.json", {"object": root})
+
+
+def make_rate_popup():
+    r = "RatePopup"
+    stars = [clicks(node(f"Star{i}", (0.5, 0.5), None, (140, 140), ((i - 2) * 150, 0),
+                         [sprite("star", [1, 1, 1, 0.25], raycast=True),
+                          {"type": "Button", "onClick": [tcall(r, "RatePopHandler", "StarClick", i + 1)]}],
+                         [full("Lit", [sprite("star", YELLOW)], active=False)])) for i in range(5)]
+    panel_kids = [
+        label("Title", "ENJOYING WRIGGLO?", 70, YELLOW, True, box=(820, 120), pos=(0, 330), outline=4),
+        label("Desc", "Tap the stars to rate us!", 42, WHITE, False, box=(760, 160), pos=(0, 180)),
+        node("Stars", (0.5, 0.5), None, (760, 160), (0, 10), [], stars),
+        clicks(button("RateButton", "RATE NOW", [tcall(r, "RatePopHandler", "RateClick")], size=(560, 150),
+                      pos=(0, -250), font=64, active=False)),
+        clicks(button("ThankYouButton", "THANK YOU", [tcall(r, "RatePopHandler", "ThankYouClick")], size=(560, 150),
+                      pos=(0, -250), color=BLUE, text_color=WHITE, font=60, active=False)),
+    ]
+    root = full(r, [image(SHADE), {"type": "RatePopHandler", "PopUp": f"{r}/Panel",
+                                   "FillStars": [f"{r}/Panel/Stars/Star{i}/Lit" for i in range(5)],
+                                   "RateBtn": f"{r}/Panel/RateButton", "ThankYouBtn": f"{r}/Panel/ThankYouButton",
+                                   "Desc": f"{r}/Panel/Desc"}], [
+        node("Panel", (0.5, 0.5), None, (880, 900), (0, 0), [image(PANEL, 48, shadow=24, gradient=0.12)], panel_kids)])
+    write("templates/pages/rate_popup.json", {"object": root})
+
+
+def make_screen_pages():
+    looks = snake_looks()
+    make_level_complete()
+    make_level_fail()
+    make_settings()
+    make_upgrades(looks)
+    make_upgrade_unlock(looks)
+    make_chests()
+    make_rate_popup()
+
+
+def make_ad_services():
+    """The ad adapter and facade: created with the boot scene, they survive every load."""
+    mini = [button(f"Promo{i}", f"GAME {i}", [call("AdManager", "Hideminiad")], size=(560, 120), pos=(0, 120 - i * 150),
+                   color=BLUE, text_color=WHITE, font=48) for i in (1, 2, 3)]
+    return {"name": "AdServices", "components": [
+        rect((0, 0), (1, 1), (0, 0)), {"type": "Canvas", "sortingOrder": 900}, {"type": "HomeScreen"},
+        {"type": "AdManager", "PackageName": "com.wrigglo.snake3d", "Loadingpopup": "Canvas/Splash/Loading",
+         "Ratelvlnum": 3, "Ratetext": "Do you like Wriggling? Tap five stars and tell the world!",
+         "Miniad": "AdServices/MiniAd", "MiniadButton1": "AdServices/MiniAd/Panel/Promo1",
+         "MiniadButton2": "AdServices/MiniAd/Panel/Promo2", "MiniadButton3": "AdServices/MiniAd/Panel/Promo3"}],
+        "children": [full("MiniAd", [image(SHADE)], [
+            node("Panel", (0.5, 0.5), None, (800, 760), (0, 0), [image(PANEL, 48, shadow=24)], [
+                label("Title", "MORE GAMES", 72, YELLOW, True, box=(740, 110), pos=(0, 280), outline=3)] + mini)])]}
+
 
 
 # --- The level scene ---------------------------------------------------------------------------------------
@@ -270,13 +637,16 @@ def make_level_scene():
             {"name": "InGame", "template": "templates/pages/ingame.json"},
             {"name": "MainMenu", "template": "templates/pages/main_menu.json"},
             {"name": "Help", "template": "templates/pages/help.json", "active": False},
-            {"name": "LevelComplete", "template": "templates/pages/level_complete.json"},
-            {"name": "LevelFail", "template": "templates/pages/level_fail.json"},
-            {"name": "Settings", "template": "templates/pages/settings.json"},
-            {"name": "Upgrades", "template": "templates/pages/upgrades.json"},
-            {"name": "Chest", "template": "templates/pages/chest.json"},
-            {"name": "UpgradeUnlock", "template": "templates/pages/upgrade_unlock.json"},
+            # The pages below are hidden at load: each is shown (and its component starts) when the flow opens it.
+            {"name": "LevelComplete", "template": "templates/pages/level_complete.json", "active": False},
+            {"name": "LevelFail", "template": "templates/pages/level_fail.json", "active": False},
+            {"name": "Settings", "template": "templates/pages/settings.json", "active": False},
+            {"name": "Upgrades", "template": "templates/pages/upgrades.json", "active": False},
+            {"name": "Chest", "template": "templates/pages/chest.json", "active": False},
+            {"name": "UpgradeUnlock", "template": "templates/pages/upgrade_unlock.json", "active": False},
             {"name": "LevelSkip", "template": "templates/pages/skip.json"},
+            # Shown once when it is created, where it registers itself and hides.
+            {"name": "RatePopup", "template": "templates/pages/rate_popup.json"},
         ]},
         {"name": "UI", "components": [
             {"type": "UiHandler", "UIcam": "UICamera", "Settings_Page": "Canvas/Settings",
@@ -298,6 +668,7 @@ def make_boot_scene():
             full("Splash", [image([0.114, 0.145, 0.251, 1])], [
                 label("Title", "WRIGGLO 3D", 130, YELLOW, True, box=(1000, 200), pos=(0, 120), outline=6),
                 label("Loading", "Loading...", 48, WHITE, False, box=(600, 80), pos=(0, -80))])]},
+        make_ad_services(),
         {"name": "Boot", "components": [{"type": "XMLMenu"}]},
     ] + optional_template("OnlineController", "templates/online/online_controller.json")})
 
