@@ -69,16 +69,22 @@ class DemoBot {
       Tap("Canvas/Help/Card/GotIt");
       return;
     }
-    if (ui.Lcomplete_Page && ui.Lcomplete_Page->activeInHierarchy() && now - lastTap_ > 2.5) {
+    // An outcome page stays up a few seconds, as a player would look at it, then the bot goes on.
+    bool complete = ui.Lcomplete_Page && ui.Lcomplete_Page->activeInHierarchy();
+    bool failed = ui.Lfail_Page && ui.Lfail_Page->activeInHierarchy();
+    if (!complete && !failed) {
+      pageSince_ = -1;
+    } else if (pageSince_ < 0) {
+      pageSince_ = now;
+    } else if (now - pageSince_ > 3.0 && now - lastTap_ > 1.0) {
       lastTap_ = now;
-      if (!Tap("Canvas/LevelComplete/Panel/NextButton")) UiHandler::_instance->Call_NextLevel();
+      if (complete && !Tap("Canvas/LevelComplete/Panel/NextButton") &&
+          !Tap("Canvas/LevelComplete/Panel/ChestButton"))
+        UiHandler::_instance->Call_NextLevel();
+      if (failed && !Tap("Canvas/LevelFail/Panel/RetryButton")) UiHandler::ReloadActiveScene();
       return;
     }
-    if (ui.Lfail_Page && ui.Lfail_Page->activeInHierarchy() && now - lastTap_ > 2.5) {
-      lastTap_ = now;
-      if (!Tap("Canvas/LevelFail/Panel/RetryButton")) UiHandler::ReloadActiveScene();
-      return;
-    }
+    if (complete || failed) return;
     Steer(engine, snake);
   }
 
@@ -101,6 +107,7 @@ class DemoBot {
     head->_joyStick->SetInput(input, 0);
   }
   double lastTap_ = -10;
+  double pageSince_ = -1;
 };
 
 void Report(Engine& engine, double& nextReport) {
