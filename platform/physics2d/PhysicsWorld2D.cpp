@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "platform/base/Log.h"
+#include "platform/engine/ContactReceivers.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics2d/BoxCollider2D.h"
@@ -814,11 +815,9 @@ void World2D::Dispatch(std::vector<Event>& events) {
           for (ContactPoint2D& p : collision.contacts) p.normal = -p.normal;
       }
 
-      std::vector<Ref<Component>> receivers;
-      GameObject* own = self.gameObject();
-      for (const auto& comp : own->components()) receivers.emplace_back(comp.get());
-      if (Rigidbody2D* rb = self.attachedRigidbody(); rb && rb->gameObject() != own)
-        for (const auto& comp : rb->gameObject()->components()) receivers.emplace_back(comp.get());
+      Rigidbody2D* body = self.attachedRigidbody();
+      const std::vector<Ref<Component>> receivers =
+          ContactReceivers(self.gameObject(), body ? body->gameObject() : nullptr);
 
       for (const Ref<Component>& r : receivers) {
         Component* comp = r.get();

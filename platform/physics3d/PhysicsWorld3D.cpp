@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "platform/base/Log.h"
+#include "platform/engine/ContactReceivers.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics3d/PhysicsWorld3D_local.h"
@@ -811,12 +812,9 @@ void World3D::Dispatch(std::vector<Event>& events) {
           }
       }
 
-      // Every component of the collider's object, then of its rigidbody's object.
-      std::vector<Ref<Component>> receivers;
-      GameObject* own = self.gameObject();
-      for (const auto& comp : own->components()) receivers.emplace_back(comp.get());
-      if (Rigidbody* rb = self.attachedRigidbody(); rb && rb->gameObject() != own)
-        for (const auto& comp : rb->gameObject()->components()) receivers.emplace_back(comp.get());
+      Rigidbody* body = self.attachedRigidbody();
+      const std::vector<Ref<Component>> receivers =
+          ContactReceivers(self.gameObject(), body ? body->gameObject() : nullptr);
 
       for (const Ref<Component>& r : receivers) {
         Component* comp = r.get();
