@@ -240,15 +240,7 @@ std::string ScenarioRunner::RunStep(const Json& step) {
     if (!c) return "no component with field '" + field + "'";
     Json obj = Json::object();
     obj[field] = arg.value("value", Json());
-    struct Ctx : LoadContext {
-      Engine* e;
-      GameObject* ResolvePath(std::string_view path, std::string& err) override {
-        if (GameObject* go = e->FindIncludingInactive(path)) return go;
-        err = "no object at path '" + std::string(path) + "'";
-        return nullptr;
-      }
-    } ctx;
-    ctx.e = &engine_;
+    SceneContext ctx;
     ctx.where = "set " + field;
     if (!ReadFields(*c, *c->typeInfo(), obj, ctx, error)) return error;
     for (auto& d : ctx.deferred())
@@ -284,12 +276,7 @@ std::string ScenarioRunner::Spawn(const Json& arg) {
     Component* c = go->AddComponent(*box);
     Json fields = {{"isTrigger", arg.value("trigger", false)}};
     if (arg.contains("size")) fields["size"] = arg["size"];
-    struct NoRefs : LoadContext {
-      GameObject* ResolvePath(std::string_view, std::string& e) override {
-        e = "no references here";
-        return nullptr;
-      }
-    } ctx;
+    SceneContext ctx;
     std::string error;
     if (!ReadFields(*c, *box, fields, ctx, error)) return error;
   }

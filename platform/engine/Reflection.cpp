@@ -245,26 +245,21 @@ void RemapFields(Component& c, const CloneMap& map) {
     if (f->remap) f->remap(c, map);
 }
 
-namespace {
-class SceneContext final : public LoadContext {
- public:
-  GameObject* ResolvePath(std::string_view path, std::string& error) override {
-    Engine* e = Engine::Current();
-    if (!e) {
-      error = "no engine";
-      return nullptr;
-    }
-    if (!path.empty() && path[0] == '@') {
-      GameObject* t = e->LoadTemplate(path.substr(1));
-      if (!t) error = "template '" + std::string(path.substr(1)) + "' cannot be loaded";
-      return t;
-    }
-    if (GameObject* go = e->FindIncludingInactive(path)) return go;
-    error = "no object at path '" + std::string(path) + "'";
+GameObject* SceneContext::ResolvePath(std::string_view path, std::string& error) {
+  Engine* e = Engine::Current();
+  if (!e) {
+    error = "no engine";
     return nullptr;
   }
-};
-}  // namespace
+  if (!path.empty() && path[0] == '@') {
+    GameObject* t = e->LoadTemplate(path.substr(1));
+    if (!t) error = "template '" + std::string(path.substr(1)) + "' cannot be loaded";
+    return t;
+  }
+  if (GameObject* go = e->FindIncludingInactive(path)) return go;
+  error = "no object at path '" + std::string(path) + "'";
+  return nullptr;
+}
 
 Json CallMethod(Component& c, std::string_view method, const Json& args, std::string& err) {
   const MethodInfo* m = c.typeInfo() ? c.typeInfo()->FindMethod(method) : nullptr;

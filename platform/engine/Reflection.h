@@ -64,6 +64,13 @@ class LoadContext {
   std::vector<Deferred> deferred_;
 };
 
+// Resolves paths against the current scene (including switched-off objects) and "@file" templates: for
+// scripts, calls by name and anything that reads fields outside a file load.
+class SceneContext final : public LoadContext {
+ public:
+  GameObject* ResolvePath(std::string_view path, std::string& error) override;
+};
+
 // Names of an enumeration's values, indexed by value. Specialise with `static constexpr std::array names`.
 template <class E>
 struct EnumTraits;
