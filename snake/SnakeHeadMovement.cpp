@@ -169,18 +169,14 @@ void SnakeHeadMovement::OnTriggerEnter(Collider* other) {
     SetState(State::LC);
     if (sc && sc->chainLength() >= 4) {
       DecreaseSnake();
-      if (sound) {
-        sound->StopBgM();
-        sound->PlaySource3Clip(4, 0, " no char sound");
-      }
     } else {
       // Too short to shrink: the level is still won, without the shrinking.
       if (sc) sc->speed = 0.1f;
       if (UiHandler::_instance) UiHandler::_instance->Invoke("Call_LC", 1.0f);
-      if (sound) {
-        sound->StopBgM();
-        sound->PlaySource3Clip(4, 0, " no char sound");
-      }
+    }
+    if (sound) {
+      sound->StopBgM();
+      sound->PlaySource3Clip(4, 0, " no char sound");
     }
     return;
   }
