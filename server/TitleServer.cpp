@@ -571,6 +571,10 @@ void TitleServer::RefuseConnectionsFor(std::chrono::milliseconds duration) {
   impl_->Refuse(duration);
 }
 
+void TitleServer::ClearFailures() {
+  impl_->control.ClearFailures();
+}
+
 void TitleServer::ResetControls() {
   impl_->clock.ResetShift();
   impl_->control.ClearFailures();

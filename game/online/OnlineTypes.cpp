@@ -7,6 +7,9 @@
 #define WR_ONLINE_TYPES(C, S) \
   C(PlayfabGameController)    \
   C(PlayfabManager)           \
+  C(Toast)                    \
+  C(ToastUI)                  \
+  C(ToastUIController)        \
   C(fetchBalance)
 
 WR_DECLARE_ENTRIES(WR_ONLINE_TYPES)
