@@ -4,13 +4,20 @@
 #include "platform/graphics/GraphicsTypes.h"
 #include "platform/ui/UiTypes.h"
 
-#define WR_ONLINE_TYPES(C, S) \
-  C(PlayfabGameController)    \
-  C(PlayfabManager)           \
-  C(Toast)                    \
-  C(ToastUI)                  \
-  C(ToastUIController)        \
-  C(fetchBalance)
+#define WR_ONLINE_TYPES(C, S)   \
+  C(DayChecker)                 \
+  C(FireBaseDatabaseController) \
+  C(MainScriptZoritWallet)      \
+  C(PlayfabGameController)      \
+  C(PlayfabManager)             \
+  C(TimeCashOutMnager)          \
+  C(TimeManger)                 \
+  C(Toast)                      \
+  C(ToastUI)                    \
+  C(ToastUIController)          \
+  C(ZBDLoginController)         \
+  C(fetchBalance)               \
+  C(mithdraw)
 
 WR_DECLARE_ENTRIES(WR_ONLINE_TYPES)
 

@@ -27,8 +27,11 @@
 
 namespace wr {
 class InputField;
+class Slider;
 class Text;
 }  // namespace wr
+
+class mithdraw;
 
 class PlayfabGameController : public wr::Component {
  public:
@@ -74,13 +77,26 @@ class PlayfabGameController : public wr::Component {
   wr::Ref<wr::GameObject> withdrawPanel;
   wr::Ref<wr::GameObject> messagePanel;
   wr::Ref<wr::GameObject> installPanel;
+  // The day's redemption bar and its label ("50/200"), the withdraw notice and its panel.
+  wr::Ref<wr::Slider> FillSlider;
+  wr::Ref<wr::Text> FillText;
+  wr::Ref<wr::Text> ErrorMsg;
+  wr::Ref<wr::GameObject> NoticeMsg;
+  // The wallet-app launcher and the controller's own amount entry for it.
+  wr::Ref<mithdraw> withdrawalObject;
+  wr::Ref<wr::Text> errorMessage;
+  wr::Ref<wr::InputField> withdrawalAmountInput;
+  wr::Ref<wr::Text> dropDownCurrencyText;
 
   // --- Run-time state ---------------------------------------------------------------------------
   // The component of this object that takes the login result (a LoginResultListener), found at Start.
   wr::Ref<wr::Component> ReferralCode;
-  int Totalsats = 0;     // points as last known: the login's "PT", then every "getPoints" answer
-  int satsRedeemed = 0;  // sats redeemed today: the login's "SR", then every "getsatRedeemed" answer
-  float TotalZorit = 0;  // Zorit as last read by "getZorit"
+  int Totalsats = 0;             // points as last known: the login's "PT", then every "getPoints" answer
+  int satsRedeemed = 0;          // sats redeemed today: the login's "SR", then every "getsatRedeemed" answer
+  float TotalZorit = 0;          // Zorit as last read by "getZorit"
+  int satsRedeemedValue = 200;   // the day's redemption cap
+  int totalSatoshiRedeemed = 0;  // the bar's total: the server's redeemed count of today
+  int satoshiToDetuct = 0;       // the amount of the last withdrawal sent
 
   // --- Lifecycle ----------------------------------------------------------------------------------
   void Awake() override;
@@ -115,6 +131,24 @@ class PlayfabGameController : public wr::Component {
   void AddZorit(int score, std::string type, bool isTrounament);
   // Asks the title to send Zorit to `address`; `email` is not sent.
   void WithdrawZorit(std::string email, std::string address, float amountInZorit);
+
+  // --- Withdrawal ---------------------------------------------------------------------------------
+  // Asks the title whether a new redemption day has begun; run once after the login.
+  void CheckHasDayPassed();
+  // Redraws the redemption bar from the server's redeemed count.
+  void OnOpenWithdrawPanel();
+  // Payment-service withdraw of as much of the points as today's cap allows (the argument is unused).
+  void Withdraw(int amount);
+  void WithdrawAll();
+  void PaymentSuccessful();
+  // The answer of "withdraw" (read as ResponseData).
+  void OnWithdrawAnswer(const nlohmann::json& functionResult);
+  // What a withdraw asks for: what is left of today's cap, at most the points; never negative.
+  static int WithdrawAmount(int points, int redeemedToday, int cap);
+  void OpenWalletApponStore();
+  void AmountValidate();
+  void ShowErrorMessage(std::string message);
+  void DisableErrorMessage();
 
   // --- Panels -------------------------------------------------------------------------------------
   void OpenWithdrawPanel();
