@@ -87,7 +87,9 @@ void MainScriptZoritWallet::AmountValidate() {
     return;
   }
   SetPending(std::trunc(amount), !zorit);
-  if (mithdraw* launcher = withdrawlObject.get()) {
+  // Without a launcher of its own the screen uses the online controller's.
+  mithdraw* launcher = withdrawlObject ? withdrawlObject.get() : (c ? c->withdrawalObject.get() : nullptr);
+  if (launcher) {
     launcher->CheckWalletApp();
   } else {
     Log::Error("The wallet screen has no launcher");

@@ -35,7 +35,7 @@ class MainScriptZoritWallet : public wr::Component {
   wr::Ref<wr::Text> errorMessage;
   wr::Ref<wr::InputField> withdrawlAmountInput;
   wr::Ref<wr::Text> dropDownCurrencyText;
-  wr::Ref<mithdraw> withdrawlObject;
+  wr::Ref<mithdraw> withdrawlObject;  // empty: the online controller's launcher
 
   // The amount of the pending withdrawal; 0 when none.
   float transactedAmount = 0;

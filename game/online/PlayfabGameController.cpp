@@ -586,6 +586,26 @@ void PlayfabGameController::DisableErrorMessage() {
   if (Text* t = errorMessage.get()) t->gameObject()->SetActive(false);
 }
 
+void PlayfabGameController::OpenWalletScreen() {
+  mithdraw* launcher = withdrawalObject.get();
+  MainScriptZoritWallet* wallet = launcher ? launcher->mainScriptZoritWallet.get() : nullptr;
+  if (!wallet) {
+    Log::Error("The withdraw screen has no wallet screen");
+    return;
+  }
+  wallet->gameObject()->SetActive(true);
+  wallet->OnStartReset();
+}
+
+void PlayfabGameController::CloseWithdrawPanel() {
+  SetActive(NoticeMsg, false);
+  SetActive(parentPanel, false);
+}
+
+void PlayfabGameController::CloseNotice() {
+  SetActive(NoticeMsg, false);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Panels
 
@@ -690,6 +710,9 @@ WR_COMPONENT(PlayfabGameController, t) {
   t.method("AmountValidate", &PlayfabGameController::AmountValidate);
   t.method("ShowErrorMessage", &PlayfabGameController::ShowErrorMessage);
   t.method("DisableErrorMessage", &PlayfabGameController::DisableErrorMessage);
+  t.method("OpenWalletScreen", &PlayfabGameController::OpenWalletScreen);
+  t.method("CloseWithdrawPanel", &PlayfabGameController::CloseWithdrawPanel);
+  t.method("CloseNotice", &PlayfabGameController::CloseNotice);
   t.method("OnStartReset", &PlayfabGameController::OnStartReset);
   t.method("OpenSharePanel", &PlayfabGameController::OpenSharePanel);
   t.method("OpenLuckyWheelPanel", &PlayfabGameController::OpenLuckyWheelPanel);

@@ -149,6 +149,10 @@ class PlayfabGameController : public wr::Component {
   void AmountValidate();
   void ShowErrorMessage(std::string message);
   void DisableErrorMessage();
+  // Buttons of the withdraw screen: the wallet-app screen, closing the screen and its notice.
+  void OpenWalletScreen();
+  void CloseWithdrawPanel();
+  void CloseNotice();
 
   // --- Panels -------------------------------------------------------------------------------------
   void OpenWithdrawPanel();

@@ -6,6 +6,7 @@
 
 #include "game/online/MainScriptZoritWallet.h"
 #include "game/online/PlayfabGameController.h"
+#include "platform/backend/PlayFabClient.h"
 #include "platform/base/Config.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
@@ -149,6 +150,12 @@ void mithdraw::TransactionSuccessful(std::string transactionId) {
   }
 }
 
+void mithdraw::SettleWaiting() {
+  std::string id = std::move(waitingId_);
+  waitingId_.clear();
+  if (!id.empty()) TransactionSuccessful(std::move(id));
+}
+
 void mithdraw::TransactionFailed(std::string message) {
   ShowMessage("Transaction Failed", message);
   // The launch is answered: a later success (another launch) must not book this amount.
@@ -178,4 +185,5 @@ WR_COMPONENT(mithdraw, t) {
   t.method("TransactionSuccessful", &mithdraw::TransactionSuccessful);
   t.method("TransactionFailed", &mithdraw::TransactionFailed);
   t.method("OpenURL", &mithdraw::OpenURL);
+  t.method("SettleWaiting", &mithdraw::SettleWaiting);
 }

@@ -37,6 +37,8 @@ class mithdraw : public wr::Component {
   void TransactionSuccessful(std::string transactionId);
   void TransactionFailed(std::string message);
   void OpenURL();
+  // Books a success that came in before the login was done (called by name until it is).
+  void SettleWaiting();
 
   // The store page of the wallet app ("wallet.storeUrl", else the ads' store address).
   static std::string StorePageUrl(const std::string& packageName);
@@ -45,4 +47,5 @@ class mithdraw : public wr::Component {
  private:
   void ShowMessage(const std::string& header, const std::string& body);
   int walletListener_ = 0;
+  std::string waitingId_;
 };

@@ -670,10 +670,13 @@ def make_boot_scene():
                 label("Loading", "Loading...", 48, WHITE, False, box=(600, 80), pos=(0, -80))])]},
         make_ad_services(),
         {"name": "Boot", "components": [{"type": "XMLMenu"}]},
-    ] + optional_template("OnlineController", "templates/online/online_controller.json")})
+    ] + optional_template("OnlineController", "templates/online/online_controller.json")
+      + optional_template("ZbdLogin", "templates/online/zbd_login.json")})
 
 
 if __name__ == "__main__":
+    import pages_cashout
+    pages_cashout.make_cashout_pages()
     make_pages()
     make_level_scene()
     make_boot_scene()
