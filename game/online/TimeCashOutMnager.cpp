@@ -154,7 +154,8 @@ void TimeCashOutMnager::disableButton() {
 }
 
 std::string TimeCashOutMnager::GetRemainingTime(double milliseconds) {
-  const int64_t total = static_cast<int64_t>(milliseconds / 1000.0);
+  // A span already over reads 00:00:00.
+  const int64_t total = milliseconds > 0 ? static_cast<int64_t>(milliseconds / 1000.0) : 0;
   // Whole days, then hours, minutes and seconds of what is left (negative spans count down too).
   const int64_t days = total / 86400;
   const int64_t rest = total - days * 86400;

@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scenegen import (BLUE, CORAL, GREEN, NAVY, PANEL, ROOT, WHITE, YELLOW, button, full, image, label, node,  # noqa: E402
+from scenegen import (BLUE, CORAL, GREEN, NAVY, ROOT, WHITE, YELLOW, button, full, image, label, node,  # noqa: E402
                       rect, text, write)
 
 CTRL = "OnlineController"
@@ -19,6 +19,7 @@ PAGE = "WithdrawPage"
 MOUNTED = f"{CTRL}/{PAGE}"
 DEEP = "#0f1530"
 DIM_TEXT = "#ffffffb3"
+SOLID = [0.114, 0.145, 0.251, 1]  # the page colour, opaque: nothing below a card shows through
 
 
 def tcall(target, component, method, *args):
@@ -35,7 +36,7 @@ def clicks(o):
 
 
 def card(name, size, pos=(0, 0), children=(), active=True, border=None):
-    img = image(PANEL, 48, shadow=24, gradient=0.12)
+    img = image(SOLID, 48, shadow=24, gradient=0.12)
     if border:
         img["borderWidth"] = 4
         img["borderColor"] = border
@@ -81,7 +82,7 @@ def withdraw_card():
         label("TodayCaption", "REDEEMED TODAY", 40, WHITE, True, amin=(0.5, 1), box=(760, 60), pos=(0, -560)),
         bar,
         label("Cap", "Up to 200 sats a day", 36, DIM_TEXT, False, amin=(0.5, 1), box=(760, 56), pos=(0, -720)),
-        label("TimerLabel", "*You can withdraw 200 sats in a day.", 40, YELLOW, True, amin=(0.5, 1), box=(860, 70),
+        label("TimerLabel", "*You can withdraw 200 sats in a day.", 36, YELLOW, True, amin=(0.5, 1), box=(860, 70),
               pos=(0, -815)),
         timer_bar,
         clicks(button("WithdrawButton", "WITHDRAW", [tcall(None, "PlayfabGameController", "WithdrawAll")],
@@ -90,7 +91,7 @@ def withdraw_card():
                       amin=(0.5, 0), size=(480, 120), pos=(0, 90), color=BLUE, text_color=WHITE, font=48)),
     ]
     return node("Card", (0.5, 0.5), None, (940, 1320), (0, -60),
-                [image(PANEL, 48, shadow=24, gradient=0.12),
+                [image(SOLID, 48, shadow=24, gradient=0.12),
                  {"type": "TimeCashOutMnager", "timeLabel": f"{base}/TimerLabel",
                   "timerButton": f"{base}/WithdrawButton", "_progress": f"{base}/TimerBar/Fill",
                   "hours": 4, "minutes": 0, "seconds": 0, "DataName": "CashOutStart", "DataName_2": "CashOutDay"}],
@@ -98,7 +99,7 @@ def withdraw_card():
 
 
 def notice():
-    return full("Notice", [image([0, 0, 0, 0.55])], [
+    return full("Notice", [image([0.02, 0.03, 0.08, 0.7])], [
         card("Card", (860, 560), (0, 0), [
             label("Headline", "WITHDRAW", 64, YELLOW, True, amin=(0.5, 1), box=(780, 100), pos=(0, -80), outline=2),
             label("Message", "", 46, WHITE, True, amin=(0.5, 0.5), box=(780, 200), pos=(0, 20)),
@@ -121,16 +122,18 @@ def wallet_screen():
             clicks(button("ZoritButton", "ZRT", [tcall(mounted, "MainScriptZoritWallet", "SelectCurrency", "ZRT")],
                           amin=(0.5, 0.5), size=(300, 110), pos=(170, 0), color=GREEN, font=48))]),
         node("Chosen", (0.5, 1), None, (720, 70), (0, -590), [], [
-            label("Caption", "Currency:", 40, DIM_TEXT, False, amin=(0.5, 0.5), box=(300, 70), pos=(-90, 0),
+            label("Caption", "Currency:", 40, DIM_TEXT, False, amin=(0.5, 0.5), box=(300, 70), pos=(-160, 0),
                   align="MiddleRight"),
-            label("Value", "SATS", 44, WHITE, True, amin=(0.5, 0.5), box=(200, 70), pos=(90, 0),
+            label("Value", "SATS", 44, WHITE, True, amin=(0.5, 0.5), box=(200, 70), pos=(110, 0),
                   align="MiddleLeft")]),
         label("Error", "", 40, CORAL, True, amin=(0.5, 1), box=(800, 64), pos=(0, -670), active=False),
+        label("Whole", "Whole units are sent: 7.9 sends 7", 34, DIM_TEXT, False, amin=(0.5, 1), box=(800, 56),
+              pos=(0, -750)),
         clicks(button("SendButton", "SEND", [tcall(mounted, "MainScriptZoritWallet", "AmountValidate")],
                       amin=(0.5, 0), size=(560, 150), pos=(0, 70), font=60)),
     ])
     install = card("InstallPanel", (900, 760), (0, 0), [
-        label("Title", "GET THE WALLET", 76, YELLOW, True, amin=(0.5, 1), box=(820, 130), pos=(0, -90), outline=3),
+        label("Title", "GET THE APP", 76, YELLOW, True, amin=(0.5, 1), box=(820, 130), pos=(0, -90), outline=3),
         close_button(mounted, "MainScriptZoritWallet", "DisableAllPanel"),
         label("Body", "The wallet app is not installed on this phone.\nInstall it, then send again.", 42, WHITE,
               False, amin=(0.5, 0.5), box=(800, 200), pos=(0, 40)),
@@ -143,7 +146,7 @@ def wallet_screen():
         clicks(button("OkButton", "OK", [tcall(mounted, "MainScriptZoritWallet", "DisableAllPanel")],
                       amin=(0.5, 0), size=(420, 130), pos=(0, 70), font=56)),
     ], active=False)
-    return full("WalletScreen", [image([0, 0, 0, 0.6]), {
+    return full("WalletScreen", [image([0.02, 0.03, 0.08, 0.8]), {
         "type": "MainScriptZoritWallet", "withdrawPanel": f"{root}/AmountPanel",
         "messagePanel": f"{root}/MessagePanel", "installPanel": f"{root}/InstallPanel",
         "errorMessage": f"{root}/AmountPanel/Error", "withdrawlAmountInput": f"{root}/AmountPanel/AmountField",
