@@ -2,6 +2,7 @@
 // scripted wallet app, the phone's clock, the in-process title server's controls, and the "device"
 // snapshot of what the phone's services were asked to do.
 #include <chrono>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -155,8 +156,9 @@ std::string PhoneClockStep(const Json& arg) {
   return "";
 }
 
-// Draws the next frame offscreen and writes it as PNG. The first shot opens a phone-sized offscreen
-// surface (540 x 960) and lays the screen out at that size from then on.
+// Draws one frame offscreen and writes it as PNG (folders are made as needed). The first shot opens a
+// phone-sized offscreen surface (540 x 960) and lays the screen out at that size from then on; only the
+// shot's own frame is drawn, the run goes on without drawing.
 std::string Screenshot(const Json& arg) {
   if (!arg.is_string() || arg.get<std::string>().empty()) return "\"screenshot\" takes a PNG file name";
   Engine* engine = Engine::Current();
@@ -171,11 +173,15 @@ std::string Screenshot(const Json& arg) {
     if (!r->Init(error)) return "no renderer: " + error;
     renderer = std::move(r);
     Screen::SetSize(540, 960);
-    engine->AddSystem(renderer.get(), 1000);
   }
+  const std::filesystem::path file = arg.get<std::string>();
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  engine->AddSystem(renderer.get(), 1000);
   engine->RunFrames(1);
+  engine->RemoveSystem(renderer.get());
   std::string error;
-  if (!renderer->SavePng(arg.get<std::string>(), error)) return "the screenshot was not written: " + error;
+  if (!renderer->SavePng(file, error)) return "the screenshot was not written: " + error;
   return "";
 }
 

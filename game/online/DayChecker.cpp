@@ -1,6 +1,7 @@
 #include "game/online/DayChecker.h"
 
 #include <chrono>
+#include <cmath>
 
 #include "game/online/DateTimeText.h"
 #include "platform/base/Config.h"
@@ -71,9 +72,13 @@ void DayChecker::Update() {
   if (StartNow) CheckDay();
 }
 
+double DayChecker::SynchronizedSeconds() const {
+  if (!synced_) return static_cast<double>(PhoneLocalNow() + timeOffset);
+  return static_cast<double>(syncServerLocal_) + (Time::realtimeSinceStartup() - syncRealtime_);
+}
+
 int64_t DayChecker::GetSynchronizedTime() const {
-  if (!synced_) return PhoneLocalNow() + timeOffset;
-  return syncServerLocal_ + static_cast<int64_t>(Time::realtimeSinceStartup() - syncRealtime_);
+  return static_cast<int64_t>(std::floor(SynchronizedSeconds()));
 }
 
 void DayChecker::SetTime() {
@@ -85,8 +90,8 @@ void DayChecker::SetTime() {
 }
 
 void DayChecker::CheckDay() {
-  const int64_t now = GetSynchronizedTime();
-  if (now >= targetDate) {
+  const double now = SynchronizedSeconds();
+  if (now >= static_cast<double>(targetDate)) {
     // Checked again every frame with the same result; said once.
     if (!dayOverLogged_) {
       Log::Info("The day is over!");
@@ -96,7 +101,8 @@ void DayChecker::CheckDay() {
     return;
   }
   dayOverLogged_ = false;
-  const int64_t left = targetDate - now;
+  // Whole seconds left, so a full day reads 23:59:59 just after it began.
+  const int64_t left = static_cast<int64_t>(std::floor(static_cast<double>(targetDate) - now));
   if (Text* t = remainingTimeText.get())
     t->text = "Next day in: " + DateTimeText::TwoDigits(left / 3600 % 24, left / 60 % 60, left % 60);
 }

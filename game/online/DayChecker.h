@@ -39,6 +39,8 @@ class DayChecker : public wr::Component {
 
  private:
   wr::Routine StartRoutine(bool showIdleNotice);
+  // GetSynchronizedTime with the fraction of the second.
+  double SynchronizedSeconds() const;
   bool synced_ = false;
   int64_t syncServerLocal_ = 0;
   double syncRealtime_ = 0;

@@ -31,7 +31,7 @@ def tcall(target, component, method, *args):
 
 
 def clicks(o):
-    o["components"].append({"type": "ButtonSound"})
+    """The online controller's template loads with the online types only, so its buttons carry no sound."""
     return o
 
 

@@ -56,9 +56,14 @@ TEST_F(OnlineZorit, HeaderLabelsAndButtons) {
   Click("OnlineController/EarnSatPanel/Card/ActionButton");
   Click("OnlineController/TutorialPanel/Card/ActionButton");
   controller()->UserNamePanel->SetActive(false);
-  // Every button reaches its operation; the panels they open are not in this build, which is no error.
+  // REDEEM opens the withdraw screen over the header.
+  Click("Canvas/BalanceHeader/RedeemButton");
+  EXPECT_TRUE(IsShown("OnlineController/WithdrawPage/Card"));
+  Click("OnlineController/WithdrawPage/Card/CloseButton");
+  EXPECT_FALSE(IsShown("OnlineController/WithdrawPage"));
+  // Every other button reaches its operation; the panels they open are not in this build, which is no error.
   log_.Clear();
-  for (const char* button : {"RedeemButton", "ButtonRow/SpinButton", "ButtonRow/ShareButton",
+  for (const char* button : {"ButtonRow/SpinButton", "ButtonRow/ShareButton",
                              "ButtonRow/RanksButton", "ButtonRow/ReferButton", "ButtonRow/WinButton"})
     Click(std::string("Canvas/BalanceHeader/") + button);
   for (const LogLine& line : log_.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
@@ -85,9 +90,9 @@ TEST_F(OnlineZorit, WithdrawalSendsTheAbsoluteAmountAndReportsEachOutcome) {
     float zoritAfter;
   };
   const Case cases[] = {
-      {"refused by the title", "not-an-address", false, "No notice service to show: Invalid address", 3.0f},
-      {"call failed", kWallet, true, "No notice service to show: Withdraw Failed", 3.0f},
-      {"paid", kWallet, false, "No notice service to show: Withdraw Success", 0.5f},
+      {"refused by the title", "not-an-address", false, "Invalid address", 3.0f},
+      {"call failed", kWallet, true, "Withdraw Failed", 3.0f},
+      {"paid", kWallet, false, "Withdraw Success", 0.5f},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -96,9 +101,12 @@ TEST_F(OnlineZorit, WithdrawalSendsTheAbsoluteAmountAndReportsEachOutcome) {
       ASSERT_TRUE(server_->FailNextCalls("withdrawZorit", 1));
     }
     c->WithdrawZorit("player@example.com", k.address, -2.5f);
-    ASSERT_TRUE(RunUntilLogged(k.notice));
+    ASSERT_TRUE(RunUntilLogged(std::string(k.notice) + ": 1"));
     ASSERT_TRUE(Settle());
     EXPECT_FLOAT_EQ(c->TotalZorit, k.zoritAfter);
+    // The pop-up panel of the notice service shows it.
+    EXPECT_TRUE(IsShown("OnlineController/Toasts/PopUp"));
+    EXPECT_EQ(Find("OnlineController/Toasts/PopUp/Text")->GetComponent<Text>()->text, k.notice);
   }
   EXPECT_TRUE(log_.Contains(std::string("addZorit: Sent 2.50 ZORIT to ") + kWallet));
 }
