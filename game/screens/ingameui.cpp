@@ -65,7 +65,10 @@ void ingameui::call_settings() {
   Log::Info("call_settings");
   if (UiHandler::_instance && UiHandler::_instance->Settings_Page)
     UiHandler::_instance->Settings_Page->SetActive(true);
-  if (GameHandler::_instance) GameHandler::_instance->m_GameState = GameHandler::e_GameState::Pause;
+  // Only a running run is held; an outcome already reached (LC, LF) stays, so closing the page cannot
+  // turn a finished run back into a running one.
+  if (GameHandler::_instance && GameHandler::_instance->m_GameState == GameHandler::e_GameState::GamePlay)
+    GameHandler::_instance->m_GameState = GameHandler::e_GameState::Pause;
 }
 
 void ingameui::call_reset() {

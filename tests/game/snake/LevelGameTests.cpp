@@ -217,10 +217,16 @@ TEST_F(LevelFixture, JoystickLeansPastThresholdsAndTheCorridorHoldsTheHead) {
 TEST_F(LevelFixture, HeadIgnoresSteeringWhenPausedOrFailedAndRunsStraightOnAfterTheFinish) {
   StartLevel(1);
   Play();
+  Run(0.5);  // at full speed first: the hold must stop a moving snake
   GameHandler::_instance->m_GameState = State::Pause;
   Head()._joyStick->SetInput(1, 0);
-  Run(0.5);
+  Run(0.1);
+  const Vector3 head = Head().transform()->position();
+  const Vector3 tail = Snake().snakeBody.back()->transform()->position();
+  Run(1.0);
   EXPECT_NEAR(Head().transform()->localPosition().x, 0, 1e-3);
+  EXPECT_NEAR(Head().transform()->position().z, head.z, 0.02) << "a held run does not move";
+  EXPECT_NEAR(Snake().snakeBody.back()->transform()->position().z, tail.z, 0.02);
   GameHandler::_instance->m_GameState = State::LC;
   float z = Head().transform()->position().z;
   Run(0.5);
