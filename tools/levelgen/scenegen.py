@@ -87,6 +87,13 @@ def label(name, s, size=48, color=WHITE, bold=False, amin=(0.5, 0.5), box=(600, 
     return node(name, amin, None, box, pos, [text(s, size, color, bold, align, outline)], active=active)
 
 
+def loading_label(pos):
+    """The running "Loading..." label of the boot and skip pages."""
+    o = label("Loading", "Loading...", 48, WHITE, False, box=(600, 80), pos=pos)
+    o["components"].append({"type": "LoadingAnim", "str": "Loading..."})
+    return o
+
+
 def call(component, method, *args):
     return {"component": component, "method": method, "args": list(args)}
 
@@ -166,7 +173,8 @@ def make_pages():
 
     write("templates/pages/skip.json", {"object": full("LevelSkip", [image([0.11, 0.15, 0.25, 0.96])], [
         label("Skipping", "SKIPPING LEVEL...", 80, YELLOW, True, box=(1000, 140), pos=(0, 60), outline=4),
-        label("Next", "Get ready for the next one!", 44, WHITE, False, box=(1000, 80), pos=(0, -60))])})
+        label("Next", "Get ready for the next one!", 44, WHITE, False, box=(1000, 80), pos=(0, -60)),
+        loading_label((0, -200))])})
 
     make_screen_pages()
 
@@ -667,7 +675,7 @@ def make_boot_scene():
         {"name": "Canvas", "components": [rect((0, 0), (1, 1), (0, 0)), {"type": "Canvas"}], "children": [
             full("Splash", [image([0.114, 0.145, 0.251, 1])], [
                 label("Title", "WRIGGLO 3D", 130, YELLOW, True, box=(1000, 200), pos=(0, 120), outline=6),
-                label("Loading", "Loading...", 48, WHITE, False, box=(600, 80), pos=(0, -80))])]},
+                loading_label((0, -80))])]},
         make_ad_services(),
         {"name": "Boot", "components": [{"type": "XMLMenu"}]},
     ] + optional_template("OnlineController", "templates/online/online_controller.json")})
