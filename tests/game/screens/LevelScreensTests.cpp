@@ -289,4 +289,46 @@ TEST_F(ScreensLevelPages, PagesWorkWithoutTheAdFacade) {
   EXPECT_EQ(static_cast<int>(StaticVariablels::_iSelectedLevel), 4);
 }
 
+// Keys spent while the in-game page is up (the chest page) leave no stale slots behind.
+TEST_F(ScreensLevelPages, KeySlotsFollowTheCountWhenKeysAreSpent) {
+  StaticVariablels::_iTotalKeys = 2;
+  StartLevel(3);
+  auto slots = [&] {
+    int n = 0;
+    for (int i = 0; i < 3; ++i) n += Shown("Canvas/InGame/Key" + std::to_string(i)) ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(slots(), 2);
+  StaticVariablels::_iTotalKeys = 0;
+  engine->Frame();
+  EXPECT_EQ(slots(), 0);
+  StaticVariablels::_iTotalKeys = 1;
+  ingameui::_instance->Call_KeyAnim();
+  Run(1.1);
+  EXPECT_EQ(slots(), 1);
+  EXPECT_TRUE(Shown("Canvas/InGame/AnimKey0")) << "the flown key rests on its slot";
+}
+
+// The HUD's progress bar runs from the start to the finish with the head and is gone on the result pages.
+TEST_F(ScreensLevelPages, TheProgressBarFollowsTheHeadAndHidesOnTheResultPages) {
+  StartLevel(1);
+  Tap("Canvas/MainMenu/PlayButton");
+  Tap("Canvas/Help/Card/GotIt");
+  auto* fill = Get<Image>("Canvas/InGame/Progress/Fill");
+  ASSERT_TRUE(fill);
+  EXPECT_NEAR(fill->fillAmount(), 0, 0.02);
+  Run(2);
+  const float early = fill->fillAmount();
+  EXPECT_GT(early, 0.05f);
+  Run(2);
+  EXPECT_GT(fill->fillAmount(), early + 0.05f);
+  EXPECT_LT(fill->fillAmount(), 1.0f);
+  EXPECT_TRUE(RunUntil([&] { return Shown(kLC); }, 20)) << "the run ends with its page";
+  EXPECT_FALSE(Shown("Canvas/InGame/Progress"));
+  StartLevel(1);
+  GameHandler::_instance->m_GameState = GameHandler::e_GameState::LF;
+  engine->Frame();
+  EXPECT_FALSE(Shown("Canvas/InGame/Progress")) << "hidden under the fail page too";
+}
+
 }  // namespace
