@@ -2,6 +2,7 @@
 
 #include "game/flow/LevelCourseCheck.h"
 #include "game/screens/ingameui.h"
+#include "platform/engine/Input.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -297,6 +298,32 @@ TEST_F(LevelFixture, EveryLevelCanBeWonWithFourOrMoreParts) {
     CourseCheckResult r = CheckCourse(CollectCourse(level), CourseParams{});
     EXPECT_TRUE(r.winnable) << path << ": " << r.reason;
     EXPECT_GE(r.bestParts, 4) << path;
+  }
+}
+
+// The camera frames the run so that the head runs in the lower fifth of the screen and its chain stays
+// below it however long it grows; the course ahead keeps the rest of the screen.
+TEST_F(LevelFixture, TheChainNeverCoversMoreThanTheLowerFifthOfTheScreen) {
+  StartLevel(1);
+  Play();
+  Run(1.0);
+  Snake().addBodyPart(27);
+  for (int second = 0; second < 4; ++second) {
+    Run(1.0);
+    ASSERT_GE(Snake().chainLength(), 20);
+    Camera* cam = Camera::main();
+    ASSERT_TRUE(cam);
+    const float limit = Screen::height() * 0.2f;
+    for (const auto& part : Snake().snakeBody) {
+      // The top of the part, where it reaches highest on the screen.
+      Vector3 top = part->transform()->position() + Vector3{0, 0.45f, 0};
+      Vector3 screen = cam->WorldToScreenPoint(top);
+      if (screen.z <= 0) continue;  // behind the camera, not drawn
+      EXPECT_LE(screen.y, limit) << part->gameObject()->name() << " at " << second << " s";
+    }
+    Vector3 head = cam->WorldToScreenPoint(Head().transform()->position());
+    EXPECT_LE(head.y, Screen::height() * 0.25f);
+    EXPECT_GE(head.y, Screen::height() * 0.1f) << "the head itself stays in view";
   }
 }
 
