@@ -210,7 +210,7 @@ MOUNT = {"LevelComplete": "Canvas/LevelComplete", "LevelFail": "Canvas/LevelFail
          "UpgradesPage": "Canvas/Upgrades", "ChestPage": "Canvas/Chest", "UpgradeUnlockPage": "Canvas/UpgradeUnlock",
          "RatePopup": "Canvas/RatePopup"}
 DIM = [1, 1, 1, 0.16]
-CLEAR_SHADE = [0.06, 0.08, 0.15, 0.97]
+CLEAR_SHADE = [0.06, 0.08, 0.15, 1]  # full pages: nothing shows through
 
 
 def snake_looks():
@@ -532,7 +532,7 @@ def make_upgrade_unlock(looks):
     for m in panel_kids[3]["children"]:
         m["components"][0]["anchoredPosition"] = [0, 140]
     # It opens over the level-complete page: an opaque card on a near-opaque backdrop, so nothing shows through.
-    root = full(r, [image(CLEAR_SHADE[:3] + [1]), {
+    root = full(r, [image(CLEAR_SHADE), {
         "type": "upgradeunlockui", "fishes": [f"{r}/Panel/Models/Model{i}" for i in range(len(looks))],
         "coinRef": f"{r}/CoinRef", "destinatioPoint": f"{r}/Coins/Icon", "CoinPos": f"{r}/Panel/CoinsButton"}], [
         node("Panel", (0.5, 0.5), None, (940, 1220), (0, -20), [image(PANEL_SOLID, 48, shadow=24, gradient=0.12)],
