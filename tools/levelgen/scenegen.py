@@ -15,7 +15,7 @@ LEVELS = 30
 LOOKS = 9
 
 NAVY = "#1d2540"
-PANEL = [0.114, 0.145, 0.251, 0.92]
+PANEL = [0.114, 0.145, 0.251, 1]  # cards are opaque: no page shows through another
 YELLOW = "#ffd23f"
 GREEN = "#3ddc84"
 CORAL = "#ff6b6b"
