@@ -193,7 +193,7 @@ def make_pages():
             button("GotIt", "GOT IT", [call("UiHandler", "HelpDone")], amin=(0.5, 0), size=(420, 130),
                    pos=(0, 100), font=54)])])})
 
-    write("templates/pages/skip.json", {"object": full("LevelSkip", [image([0.11, 0.15, 0.25, 0.96])], [
+    write("templates/pages/skip.json", {"object": full("LevelSkip", [image([0.11, 0.15, 0.25, 1])], [
         label("Skipping", "SKIPPING LEVEL...", 80, YELLOW, True, box=(1000, 140), pos=(0, 60), outline=4),
         label("Next", "Get ready for the next one!", 44, WHITE, False, box=(1000, 80), pos=(0, -60)),
         loading_label((0, -200))])})
