@@ -705,7 +705,7 @@ def make_level_scene():
                   {"type": "Rigidbody", "mass": 1, "useGravity": True, "constraints": 112},
                   {"type": "SphereCollider", "radius": 0.5, "friction": 0},
                   {"type": "SnakeHeadMovement", "_joyStick": "Canvas/Joystick", "mat_Snake": "snake_skin",
-                   "turningRate": 120, "_XVal": 3}],
+                   "turningRate": 120, "_XVal": 3, "fallDepth": 4}],
               "children": [
                   {"name": "Looks", "children": [look(i) for i in range(LOOKS)]},
                   {"name": "LCCamRig", "active": False, "position": [4.5, 3.2, 5.5], "rotation": [24, 219, 0],
