@@ -10,10 +10,12 @@ using namespace wr;
 void SkinTint::Apply() {
   Image* img = GetComponent<Image>();
   if (!img) return;
-  std::shared_ptr<Material> m = Materials::Find(material);
-  if (!m) m = Materials::Get(material);
-  if (!m) return;
-  Color c = m->GetColor("_BaseColor");
+  if (!looked_) {
+    looked_ = true;
+    found_ = Materials::Get(material);
+  }
+  if (!found_) return;
+  Color c = found_->GetColor("_BaseColor");
   c.a = img->color.a;
   img->color = c;
 }
