@@ -306,20 +306,21 @@ TEST_F(LevelFixture, EveryLevelCanBeWonWithFourOrMoreParts) {
 TEST_F(LevelFixture, TheChainNeverCoversMoreThanTheLowerFifthOfTheScreen) {
   StartLevel(1);
   Play();
-  Run(1.0);
+  Run(0.3);
   Snake().addBodyPart(27);
-  for (int second = 0; second < 4; ++second) {
-    Run(1.0);
+  for (int step = 0; step < 16; ++step) {
+    Run(0.25);
     ASSERT_GE(Snake().chainLength(), 20);
     Camera* cam = Camera::main();
     ASSERT_TRUE(cam);
     const float limit = Screen::height() * 0.2f;
     for (const auto& part : Snake().snakeBody) {
-      // The top of the part, where it reaches highest on the screen.
-      Vector3 top = part->transform()->position() + Vector3{0, 0.45f, 0};
+      // The highest point of the part's drawn skin (a ball of radius 0.5) on the screen: its centre moved
+      // by the radius along the camera's up direction.
+      Vector3 top = part->transform()->position() + cam->transform()->up() * 0.5f;
       Vector3 screen = cam->WorldToScreenPoint(top);
       if (screen.z <= 0) continue;  // behind the camera, not drawn
-      EXPECT_LE(screen.y, limit) << part->gameObject()->name() << " at " << second << " s";
+      EXPECT_LE(screen.y, limit) << part->gameObject()->name() << " at step " << step;
     }
     Vector3 head = cam->WorldToScreenPoint(Head().transform()->position());
     EXPECT_LE(head.y, Screen::height() * 0.25f);
