@@ -331,4 +331,17 @@ TEST_F(ScreensLevelPages, TheProgressBarFollowsTheHeadAndHidesOnTheResultPages) 
   EXPECT_FALSE(Shown("Canvas/InGame/Progress")) << "hidden under the fail page too";
 }
 
+// The start menu's balance header and its buttons sit clear of the in-game page's buttons: each of them takes
+// a tap while the menu shows.
+TEST_F(ScreensLevelPages, TheInGameButtonsTakeTapsWhileTheStartMenuShows) {
+  StartLevel(6);
+  ASSERT_TRUE(Shown("Canvas/MainMenu"));
+  for (const char* button : {"Canvas/InGame/SkipButton", "Canvas/InGame/BonusButton"}) {
+    std::string error;
+    EXPECT_TRUE(UiDriver::Click(button, error)) << error;
+  }
+  Tap("Canvas/InGame/SettingsButton");
+  EXPECT_TRUE(Shown("Canvas/Settings"));
+}
+
 }  // namespace
