@@ -8,6 +8,7 @@
 #include "game/screens/levelcompleteui.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/graphics/Animator.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/game/screens/ScreenFixture.h"
 
 using namespace wr;
@@ -342,6 +343,29 @@ TEST_F(ScreensLevelPages, TheInGameButtonsTakeTapsWhileTheStartMenuShows) {
   }
   Tap("Canvas/InGame/SettingsButton");
   EXPECT_TRUE(Shown("Canvas/Settings"));
+}
+
+// The fail page lies over the in-game page: its coin badge keeps clear of the key slots above it.
+TEST_F(ScreensLevelPages, TheFailPagesCoinBadgeLeavesTheKeySlotsInView) {
+  StaticVariablels::_iTotalKeys = 3;
+  StartLevel(3);
+  UiHandler::_instance->Call_LF();
+  engine->Frame();
+  auto screenRect = [&](const std::string& path) {
+    GameObject* go = Find(path);
+    EXPECT_TRUE(go) << path;
+    Rect r = go->GetComponent<RectTransform>()->rect();
+    Vector3 a = go->transform()->TransformPoint({r.x, r.y, 0});
+    Vector3 b = go->transform()->TransformPoint({r.x + r.width, r.y + r.height, 0});
+    return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  };
+  const Rect badge = screenRect(kLF + "/Coins");
+  for (int i = 0; i < 3; ++i) {
+    const Rect key = screenRect("Canvas/InGame/Key" + std::to_string(i));
+    const bool overlap = badge.x < key.x + key.width && key.x < badge.x + badge.width &&
+                         badge.y < key.y + key.height && key.y < badge.y + badge.height;
+    EXPECT_FALSE(overlap) << "key slot " << i;
+  }
 }
 
 }  // namespace
