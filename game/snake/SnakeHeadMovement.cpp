@@ -3,9 +3,9 @@
 #include "game/flow/GameHandler.h"
 #include "game/flow/StaticVariablels.h"
 #include "game/flow/UiHandler.h"
-#include "game/screens/ingameui.h"
 #include "game/snake/SnakeBodyMovement.h"
 #include "game/snake/SnakeController.h"
+#include "game/snake/SnakeRunHost.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/Vibration.h"
 #include "platform/audio/AudioSource.h"
@@ -44,7 +44,7 @@ void SnakeHeadMovement::Start() {
   r = GetComponent<Rigidbody>();
   snakeController = GetComponentInParent<SnakeController>();
   if (GameObject* cam = Engine::Current()->FindWithTag("MainCamera"))
-    gameManager = cam->GetComponent("GameManager");
+    gameManager = dynamic_cast<Component*>(cam->GetComponent<SnakeRunHost>());
 }
 
 Vector3 SnakeHeadMovement::getPosition() const {
@@ -105,11 +105,7 @@ bool SnakeHeadMovement::OnGround() const {
 
 void SnakeHeadMovement::Jump() {
   if (Dragging || !OnGround() || curTime <= loadJumpDelay) return;
-  if (gameManager) {
-    bool found = false;
-    Json paused = ReadField(*gameManager, "isPaused", found);
-    if (found && paused.is_boolean() && paused.get<bool>()) return;
-  }
+  if (auto* host = dynamic_cast<SnakeRunHost*>(gameManager.get()); host && host->runPaused()) return;
   if (AudioSource* a = jumpSound.get()) a->Play();
   SnakeController* sc = snakeController.get();
   if (GameObject* tpl = jumpTrigger.get()) {
@@ -192,7 +188,7 @@ void SnakeHeadMovement::OnTriggerEnter(Collider* other) {
     StaticVariablels::_iTotalKeys += 1;
     if (Transform* c0 = o->transform()->GetChild(0)) c0->gameObject()->SetActive(false);
     if (Transform* c1 = o->transform()->GetChild(1)) c1->gameObject()->SetActive(true);
-    if (ingameui::_instance) ingameui::_instance->Call_KeyAnim();
+    keyCollectedEvent.Raise();
     if (sound) sound->PlaySource4Clip(1, 0);
   }
 }
