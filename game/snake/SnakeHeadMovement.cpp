@@ -245,6 +245,14 @@ WR_COMPONENT(SnakeHeadMovement, t) {
   t.field("mX", &SnakeHeadMovement::mX);
   t.field("mY", &SnakeHeadMovement::mY);
   t.getter("clr_Base", [](const SnakeHeadMovement& h) { return h.clr_Base; });
+  t.getter("clr_Emmision", [](const SnakeHeadMovement& h) { return h.clr_Emmision; });
+  // The shared snake material's two colours, as the food set them.
+  t.getter("mat_Snake._BaseColor", [](const SnakeHeadMovement& h) {
+    return h.mat_Snake ? h.mat_Snake->GetColor(Material::kBaseColor) : Color{};
+  });
+  t.getter("mat_Snake._EmissionColor", [](const SnakeHeadMovement& h) {
+    return h.mat_Snake ? h.mat_Snake->GetColor(Material::kEmissionColor) : Color{};
+  });
   t.getter("yaw", [](const SnakeHeadMovement& h) {
     float y = h.transform()->eulerAngles().y;
     return y > 180 ? y - 360 : y;
