@@ -157,6 +157,7 @@ void ChestHandler::ShowLC() {
 }
 
 WR_COMPONENT(ChestHandler, t) {
+  t.getter("chests", [](const ChestHandler& c) { return c.chests; });
   t.field("chestGrid", &ChestHandler::chestGrid);
   t.field("toHide", &ChestHandler::toHide);
   t.field("watchVideoForKeys", &ChestHandler::watchVideoForKeys);

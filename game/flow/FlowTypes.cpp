@@ -10,6 +10,7 @@
   C(LevelData)              \
   C(UI_Handler)             \
   C(UiHandler)              \
+  S(GameEnums)              \
   S(StaticVariablels)
 
 WR_DECLARE_ENTRIES(WR_FLOW_TYPES)

@@ -154,6 +154,10 @@ void SnakeController::checkCollision(Collider* other) {
 }
 
 WR_COMPONENT(SnakeController, t) {
+  t.getter("snake", [](const SnakeController& s) { return s.snake; });
+  t.getter("snakeHead", [](const SnakeController& s) { return s.snakeHead; });
+  t.getter("snakeBody", [](const SnakeController& s) { return s.snakeBody; });
+  t.getter("gameManager", [](const SnakeController& s) { return s.gameManager; });
   t.field("_gLCCam", &SnakeController::_gLCCam);
   t.field("_iSnakeSize", &SnakeController::_iSnakeSize);
   t.field("speed", &SnakeController::speed);

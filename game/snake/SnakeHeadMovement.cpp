@@ -229,6 +229,12 @@ Routine SnakeHeadMovement::CutSnake(float delay) {
 }
 
 WR_COMPONENT(SnakeHeadMovement, t) {
+  t.getter("r", [](const SnakeHeadMovement& h) { return h.r; });
+  t.getter("snakeController", [](const SnakeHeadMovement& h) { return h.snakeController; });
+  t.getter("gameManager", [](const SnakeHeadMovement& h) { return h.gameManager; });
+  t.getter("Dragging", [](const SnakeHeadMovement& h) { return h.Dragging; });
+  t.method("getPosition", &SnakeHeadMovement::getPosition);
+  t.method("getHorizontal", &SnakeHeadMovement::getHorizontal);
   t.field("_joyStick", &SnakeHeadMovement::_joyStick);
   t.field("mat_Snake", &SnakeHeadMovement::mat_Snake);
   t.field("jumpTrigger", &SnakeHeadMovement::jumpTrigger);

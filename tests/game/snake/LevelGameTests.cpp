@@ -2,6 +2,7 @@
 
 #include "game/flow/LevelCourseCheck.h"
 #include "game/screens/ingameui.h"
+#include "platform/engine/Reflection.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -98,6 +99,13 @@ TEST_F(LevelFixture, FoodRecoloursTheWholeSnake) {
   Touch(Head(), food);
   EXPECT_EQ(Head().mat_Snake->GetColor("_BaseColor"), foodColour);
   EXPECT_EQ(Head().clr_Base, foodColour);
+  // Scripts read the same colours through the head's registered fields.
+  const Color emission = food->GetComponent<MeshRenderer>()->sharedMaterial->GetColor("_EmissionColor");
+  bool found = false;
+  EXPECT_EQ(ReadField(Head(), "mat_Snake._BaseColor", found), FieldCodec<Color>::Write(foodColour));
+  EXPECT_EQ(ReadField(Head(), "mat_Snake._EmissionColor", found), FieldCodec<Color>::Write(emission));
+  EXPECT_EQ(ReadField(Head(), "clr_Emmision", found), FieldCodec<Color>::Write(emission));
+  EXPECT_TRUE(found);
   auto* partSkin = Snake().snakeBody[0]->gameObject()->transform()->Find("Skin")->gameObject();
   EXPECT_EQ(partSkin->GetComponent<MeshRenderer>()->sharedMaterial.get(), Head().mat_Snake.get());
 }
