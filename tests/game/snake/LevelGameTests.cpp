@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "game/flow/LevelCourseCheck.h"
 #include "game/screens/ingameui.h"
+#include "game/snake/LevelCourseCheck.h"
 #include "platform/engine/Reflection.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Material.h"
