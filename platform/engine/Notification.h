@@ -24,7 +24,7 @@ class Notification {
         return;
       }
   }
-  void Raise() {
+  void Raise() const {
     ++raised_;
     auto snapshot = entries_;
     for (auto& [id, cb] : snapshot)
@@ -38,5 +38,5 @@ class Notification {
  private:
   std::vector<std::pair<int, std::shared_ptr<Callback>>> entries_;
   int next_ = 1;
-  int64_t raised_ = 0;
+  mutable int64_t raised_ = 0;
 };
