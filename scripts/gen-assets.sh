@@ -10,7 +10,8 @@
 # The sound clips need the clipgen tool: $CLIPGEN, else build/default/tools/clipgen/clipgen.
 #
 # To add a generator: one `gen NAME COMMAND...` line below; the command gets its output folder as its last
-# argument and must write only there (Python generators also find it in $WRIGGLO_ASSETS_OUT).
+# argument and must write only there (Python generators also find it in $WRIGGLO_ASSETS_OUT); a generator
+# that changes a file under assets/ or DIR itself stops the run with an error naming the files.
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(mkdir -p "${1:-$src/assets}" && cd "${1:-$src/assets}" && pwd)"
@@ -26,10 +27,18 @@ gen() {
   step=$((step + 1))
   local dir="$work/$(printf %02d $step)-$name"
   mkdir -p "$dir"
+  touch "$work/stamp"
   WRIGGLO_ASSETS_OUT="$dir" "$@" "$dir" >/dev/null || {
     echo "gen-assets: the generator '$name' failed" >&2
     exit 1
   }
+  local strays
+  strays="$(find "$src/assets" "$out" -newer "$work/stamp" -type f 2>/dev/null | sed -n 1,5p)"
+  if [ -n "$strays" ]; then
+    echo "gen-assets: the generator '$name' wrote outside its output folder:" >&2
+    echo "$strays" >&2
+    exit 1
+  fi
   (cd "$dir" && find . -type f | sed 's|^\./||' | sort | sed "s|\$|\t$name|") >>"$work/manifest"
 }
 
