@@ -21,7 +21,9 @@ README = """# folders
 
 class LayerCheck(unittest.TestCase):
     def tree(self, files):
-        root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        temp = tempfile.TemporaryDirectory()
+        self.addCleanup(temp.cleanup)
+        root = Path(temp.name)
         base = {"game/README.md": README, "game/low/A.h": "#pragma once\n", "game/mid/B.cpp": "",
                 "game/side/C.cpp": "", "game/top/D.cpp": "", "platform/x/P.cpp": "", "server/S.cpp": "",
                 "app/M.cpp": ""}
