@@ -107,6 +107,7 @@ WR_COMPONENT(SnakeBodyMovement, t) {
   t.getter("snakeController", [](const SnakeBodyMovement& b) { return b.snakeController; });
   t.method("getPosition", &SnakeBodyMovement::getPosition);
   t.method("getHorizontal", &SnakeBodyMovement::getHorizontal);
+  t.method("getVertical", &SnakeBodyMovement::getVertical);
   t.method("setDestination", &SnakeBodyMovement::setDestination);
   t.method("setMovement", &SnakeBodyMovement::setMovement);
   t.field("bodyNum", &SnakeBodyMovement::bodyNum);

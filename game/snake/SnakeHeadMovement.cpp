@@ -235,6 +235,7 @@ WR_COMPONENT(SnakeHeadMovement, t) {
   t.getter("Dragging", [](const SnakeHeadMovement& h) { return h.Dragging; });
   t.method("getPosition", &SnakeHeadMovement::getPosition);
   t.method("getHorizontal", &SnakeHeadMovement::getHorizontal);
+  t.method("getVertical", &SnakeHeadMovement::getVertical);
   t.field("_joyStick", &SnakeHeadMovement::_joyStick);
   t.field("mat_Snake", &SnakeHeadMovement::mat_Snake);
   t.field("jumpTrigger", &SnakeHeadMovement::jumpTrigger);
