@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 game=build/default/app/wrigglo
 for script in docs/screenshots/scripts/*.json; do
   data=$(mktemp -d)
-  if ! "$game" --headless --render --script "$script" --data-dir "$data" | grep -q '"kind":"end","ok":true'; then
+  if ! "$game" --headless --render --seed 7 --script "$script" --data-dir "$data" | grep -q '"kind":"end","ok":true'; then
     echo "screenshots: $script did not run through" >&2
     rm -rf "$data"
     exit 1
