@@ -2,7 +2,6 @@
 // scripted wallet app, the phone's clock, the in-process title server's controls, and the "device"
 // snapshot of what the phone's services were asked to do.
 #include <chrono>
-#include <filesystem>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -15,11 +14,8 @@
 #include "platform/device/PhoneClock.h"
 #include "platform/device/ScriptedDeviceServices.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/ScriptHooks.h"
 #include "platform/net/HttpClient.h"
-#include "platform/render/GlWindow.h"
-#include "platform/render/Renderer.h"
 #include "server/TitleServer.h"
 
 namespace wr {
@@ -156,35 +152,6 @@ std::string PhoneClockStep(const Json& arg) {
   return "";
 }
 
-// Draws one frame offscreen and writes it as PNG (folders are made as needed). The first shot opens a
-// phone-sized offscreen surface (540 x 960) and lays the screen out at that size from then on; only the
-// shot's own frame is drawn, the run goes on without drawing.
-std::string Screenshot(const Json& arg) {
-  if (!arg.is_string() || arg.get<std::string>().empty()) return "\"screenshot\" takes a PNG file name";
-  Engine* engine = Engine::Current();
-  if (!engine) return "no engine is running";
-  static std::unique_ptr<GlWindow> window;
-  static std::unique_ptr<Renderer> renderer;
-  if (!renderer) {
-    std::string error;
-    window = GlWindow::Create({.width = 540, .height = 960, .offscreen = true, .vsync = false}, error);
-    if (!window) return "no offscreen surface: " + error;
-    auto r = std::make_unique<Renderer>();
-    if (!r->Init(error)) return "no renderer: " + error;
-    renderer = std::move(r);
-    Screen::SetSize(540, 960);
-  }
-  const std::filesystem::path file = arg.get<std::string>();
-  std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  engine->AddSystem(renderer.get(), 1000);
-  engine->RunFrames(1);
-  engine->RemoveSystem(renderer.get());
-  std::string error;
-  if (!renderer->SavePng(file, error)) return "the screenshot was not written: " + error;
-  return "";
-}
-
 Json DeviceSnapshot(const Json& arg, std::string& error) {
   if (arg != true) {
     error = "\"device\" takes true";
@@ -216,7 +183,6 @@ void RegisterCashoutSteps() {
   ScriptHooks::Register("wallet", Wallet);
   ScriptHooks::Register("title", Title);
   ScriptHooks::Register("phone_clock", PhoneClockStep);
-  ScriptHooks::Register("screenshot", Screenshot);
   ScriptHooks::RegisterSetting("launch_url", LaunchUrl);
   ScriptHooks::RegisterSnapshot("device", DeviceSnapshot);
 }

@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
 """Writes the cash-out screens: the withdraw page with its wallet-app screen, the notice panels and the
-payment-service login object, and mounts them on the online controller.
+payment-service login object. The hand-written online controller (templates/online/online_controller.json)
+mounts the first two as "WithdrawPage" and "Toasts" and points its withdraw fields into them; the boot scene
+places the login object.
 
 Run from anywhere: python3 tools/levelgen/pages_cashout.py (scenegen.py runs it too).
 The pages live under the online controller (OnlineController, a canvas that survives scene loads), so
 they are reachable from every scene that shows the balance header.
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scenegen import (BLUE, CORAL, GREEN, NAVY, ROOT, WHITE, YELLOW, button, full, image, label, node,  # noqa: E402
+import scenegen  # noqa: E402
+from scenegen import (BLUE, CORAL, GREEN, NAVY, WHITE, YELLOW, button, full, image, label, node,  # noqa: E402
                       rect, text, write)
 
 CTRL = "OnlineController"
@@ -180,57 +182,14 @@ def zbd_login():
         {"type": "FireBaseDatabaseController"}]}}
 
 
-# Fields of the online controller that point into the pages, and the pages mounted under it.
-CONTROLLER_FIELDS = {
-    "RedeemSatsTxt": f"{MOUNTED}/Card/BalancePill/Value",
-    "parentPanel": MOUNTED,
-    "withdrawPanel": f"{MOUNTED}/Card",
-    "messagePanel": f"{MOUNTED}/WalletScreen/MessagePanel",
-    "installPanel": f"{MOUNTED}/WalletScreen/InstallPanel",
-    "FillSlider": f"{MOUNTED}/Card/Bar",
-    "FillText": f"{MOUNTED}/Card/Bar/FillText",
-    "ErrorMsg": f"{MOUNTED}/Notice/Card/Message",
-    "NoticeMsg": f"{MOUNTED}/Notice",
-    "withdrawalObject": CTRL,
-}
-MOUNTS = [
-    {"name": PAGE, "template": "templates/online/withdraw_page.json", "active": False},
-    {"name": "Toasts", "template": "templates/online/toasts.json"},
-]
-WALLET = {"type": "mithdraw", "InstallPanel": f"{MOUNTED}/WalletScreen/InstallPanel",
-          "WithdrawPanel": f"{MOUNTED}/WalletScreen/AmountPanel",
-          "MessagePanel": f"{MOUNTED}/WalletScreen/MessagePanel",
-          "MessageHeaderText": f"{MOUNTED}/WalletScreen/MessagePanel/Header",
-          "MessageBodyText": f"{MOUNTED}/WalletScreen/MessagePanel/Body",
-          "mainScriptZoritWallet": f"{MOUNTED}/WalletScreen", "packageName": "com.brovik.crypto.wallet"}
-CLOCK = {"type": "TimeManger"}
-
-
-def mount_on_controller():
-    path = os.path.join(ROOT, "templates/online/online_controller.json")
-    if not os.path.exists(path):
-        return
-    with open(path) as f:
-        doc = json.load(f)
-    obj = doc["object"]
-    comps = obj["components"]
-    for c in comps:
-        if c["type"] == "PlayfabGameController":
-            c.update(CONTROLLER_FIELDS)
-    for extra in (WALLET, CLOCK):
-        comps[:] = [c for c in comps if c["type"] != extra["type"]] + [extra]
-    names = {m["name"] for m in MOUNTS}
-    obj["children"] = [ch for ch in obj.get("children", []) if ch["name"] not in names] + MOUNTS
-    write("templates/online/online_controller.json", doc)
-
-
 def make_cashout_pages():
     write("templates/online/withdraw_page.json", withdraw_page())
     write("templates/online/toasts.json", toasts())
     write("templates/online/zbd_login.json", zbd_login())
-    mount_on_controller()
 
 
 if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        scenegen.ROOT = os.path.abspath(sys.argv[1])
     make_cashout_pages()
-    print("wrote templates/online/withdraw_page.json, toasts.json, zbd_login.json; mounted them on the controller")
+    print("wrote templates/online/withdraw_page.json, toasts.json and zbd_login.json")

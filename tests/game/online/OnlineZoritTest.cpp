@@ -63,8 +63,8 @@ TEST_F(OnlineZorit, HeaderLabelsAndButtons) {
   EXPECT_FALSE(IsShown("OnlineController/WithdrawPage"));
   // Every other button reaches its operation; the panels they open are not in this build, which is no error.
   log_.Clear();
-  for (const char* button : {"ButtonRow/SpinButton", "ButtonRow/ShareButton",
-                             "ButtonRow/RanksButton", "ButtonRow/ReferButton", "ButtonRow/WinButton"})
+  for (const char* button : {"ButtonRow/SpinButton", "ButtonRow/ShareButton", "ButtonRow/RanksButton",
+                             "ButtonRow/ReferButton", "ButtonRow/WinButton"})
     Click(std::string("Canvas/BalanceHeader/") + button);
   for (const LogLine& line : log_.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 
