@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include <nlohmann/json.hpp>
+
 namespace DateTimeText {
 namespace {
 
@@ -61,6 +63,14 @@ std::optional<int64_t> ParseIso8601(const std::string& t) {
     }
   }
   return CivilSeconds(y, mo, d, hh, mm, ss) - offset;
+}
+
+std::optional<int64_t> ParseWorldTimeAnswer(const std::string& body) {
+  const nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
+  if (!answer.is_object()) return std::nullopt;
+  const auto datetime = answer.find("datetime");
+  if (datetime == answer.end() || !datetime->is_string()) return std::nullopt;
+  return ParseIso8601(datetime->get<std::string>());
 }
 
 int64_t UtcToLocal(int64_t utcSeconds) {

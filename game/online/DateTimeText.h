@@ -11,6 +11,9 @@ namespace DateTimeText {
 // Seconds since 1970-01-01 00:00 UTC of "2026-12-18T10:11:12.477048-05:00" (1 to 9 fraction digits,
 // "Z" or a "±HH:MM" offset; a text without an offset counts as UTC). Nothing for anything else.
 std::optional<int64_t> ParseIso8601(const std::string& text);
+// The moment of a world-time service's answer body ({"datetime": ISO 8601, ...}); nothing when the body
+// is not such an object.
+std::optional<int64_t> ParseWorldTimeAnswer(const std::string& body);
 // UTC seconds to the phone's local date-time, and back.
 int64_t UtcToLocal(int64_t utcSeconds);
 int64_t LocalToUtc(int64_t localSeconds);

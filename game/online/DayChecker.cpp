@@ -11,7 +11,6 @@
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Time.h"
 #include "platform/net/HttpClient.h"
-#include "platform/net/Json.h"
 #include "platform/ui/Text.h"
 
 using namespace wr;
@@ -35,11 +34,8 @@ Routine DayChecker::StartRoutine(bool showIdleNotice) {
   AsyncOperationPtr op = net::Http().Get(url, {}, [self](const net::HttpResponse& response) {
     DayChecker* d = self.get();
     if (!d) return;
-    std::optional<int64_t> utc;
-    if (response.ok()) {
-      const nlohmann::json body = nlohmann::json::parse(response.body, nullptr, false);
-      if (body.is_object()) utc = DateTimeText::ParseIso8601(net::GetString(body, "datetime"));
-    }
+    const std::optional<int64_t> utc =
+        response.ok() ? DateTimeText::ParseWorldTimeAnswer(response.body) : std::nullopt;
     if (!utc) {
       Log::Error("Failed to synchronize time with the server");
       return;

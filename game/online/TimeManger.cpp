@@ -7,7 +7,6 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Reflection.h"
 #include "platform/net/HttpClient.h"
-#include "platform/net/Json.h"
 
 using namespace wr;
 
@@ -38,11 +37,8 @@ Routine TimeManger::getMyTime() {
   AsyncOperationPtr op = net::Http().Get(worldTimeUrl(), {}, [self](const net::HttpResponse& response) {
     TimeManger* t = self.get();
     if (!t) return;
-    std::optional<int64_t> utc;
-    if (response.ok()) {
-      const nlohmann::json body = nlohmann::json::parse(response.body, nullptr, false);
-      if (body.is_object()) utc = DateTimeText::ParseIso8601(net::GetString(body, "datetime"));
-    }
+    const std::optional<int64_t> utc =
+        response.ok() ? DateTimeText::ParseWorldTimeAnswer(response.body) : std::nullopt;
     if (utc) {
       t->serverTime = DateTimeText::UtcToLocal(*utc);
       t->synchronized = true;

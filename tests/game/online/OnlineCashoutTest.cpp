@@ -125,6 +125,10 @@ TEST(ServerTime, DateTimeTexts) {
   for (const char* bad : {"", "now", "2023-02-30T10:00:00Z", "2023-02-22T25:00:00Z", "2023-02-22T10:00:00+5",
                           "2023-02-22T10:00:00.Z", "2023-02-22T10:00:00Zjunk"})
     EXPECT_FALSE(DateTimeText::ParseIso8601(bad)) << bad;
+  EXPECT_EQ(DateTimeText::ParseWorldTimeAnswer(R"({"datetime": "2023-02-22T22:25:13Z", "unixtime": 1})"),
+            1677104713);
+  for (const char* bad : {"", "[]", "{}", R"({"datetime": 5})", "<html>", R"({"datetime": "soon"})"})
+    EXPECT_FALSE(DateTimeText::ParseWorldTimeAnswer(bad)) << bad;
   const auto moment = DateTimeText::Parse("12/18/2026 10:11:12");
   ASSERT_TRUE(moment);
   EXPECT_EQ(DateTimeText::Format(*moment), "12/18/2026 10:11:12");
