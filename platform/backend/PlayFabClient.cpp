@@ -11,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Json.h"
+#include "platform/net/Url.h"
 
 namespace wr::backend {
 
@@ -87,15 +88,10 @@ Base ResolveBase(std::string url, const std::string& titleId) {
       return {"", "The backend title id is not set (backend.titleId) or not valid", true};
     return {"https://" + titleId + ".playfabapi.com", ""};
   }
-  if (url.starts_with("https://")) return {url, ""};
-  if (url.starts_with("http://")) {
-    const std::string rest = url.substr(7);
-    const std::string host =
-        rest.starts_with("[") ? rest.substr(0, rest.find(']') + 1) : rest.substr(0, rest.find_first_of(":/"));
-    if (host == "127.0.0.1" || host == "localhost" || host == "[::1]") return {url, ""};
-    return {"", "backend.baseUrl must use https; plain http is allowed only to this machine"};
-  }
-  return {"", "backend.baseUrl is not an http(s) address"};
+  // Judged on the host curl will connect to, not on the text: "http://localhost:80@other.host" goes to
+  // other.host, so a user-info part is refused outright.
+  if (std::string refusal = net::CheckOutboundUrl(url, "backend.baseUrl"); !refusal.empty()) return {"", refusal};
+  return {url, ""};
 }
 
 std::map<std::string, std::vector<std::string>> ReadDetails(const json& envelope) {

@@ -387,6 +387,12 @@ TEST(BackendRefusals, NoNetworkNoTicketAndBadSettingsFailThroughPump) {
        PlayFabErrorCode::Unknown, "InvalidBaseUrl"},
       {"not an address", [](PlayFabClient& c, net::HttpClient&) { c.SetBaseUrl("ftp://127.0.0.1"); },
        PlayFabErrorCode::Unknown, "InvalidBaseUrl"},
+      {"loopback name in a user-info part",
+       [](PlayFabClient& c, net::HttpClient&) { c.SetBaseUrl("http://localhost:80@192.0.2.2:18283"); },
+       PlayFabErrorCode::Unknown, "InvalidBaseUrl"},
+      {"loopback address in a user-info part",
+       [](PlayFabClient& c, net::HttpClient&) { c.SetBaseUrl("http://[::1]@192.0.2.2"); },
+       PlayFabErrorCode::Unknown, "InvalidBaseUrl"},
       {"no title id",
        [](PlayFabClient& c, net::HttpClient&) {
          c.SetBaseUrl("");
