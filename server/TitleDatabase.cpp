@@ -91,6 +91,14 @@ CREATE TABLE IF NOT EXISTS oauth_codes(
   challenge TEXT NOT NULL,
   expires INTEGER NOT NULL,
   used INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS call_results(
+  player_id TEXT NOT NULL REFERENCES players(id),
+  call_id TEXT NOT NULL,
+  function TEXT NOT NULL,
+  request_hash TEXT NOT NULL,
+  answer TEXT NOT NULL,
+  at INTEGER NOT NULL,
+  PRIMARY KEY(player_id, call_id));
 CREATE TABLE IF NOT EXISTS db_records(
   tag TEXT PRIMARY KEY,
   body TEXT NOT NULL,

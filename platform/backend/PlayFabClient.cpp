@@ -9,6 +9,7 @@
 #include "platform/backend/PlayFabModels_local.h"
 #include "platform/base/Config.h"
 #include "platform/base/Log.h"
+#include "platform/crypto/SecureRandom.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Json.h"
 #include "platform/net/Url.h"
@@ -90,7 +91,8 @@ Base ResolveBase(std::string url, const std::string& titleId) {
   }
   // Judged on the host curl will connect to, not on the text: "http://localhost:80@other.host" goes to
   // other.host, so a user-info part is refused outright.
-  if (std::string refusal = net::CheckOutboundUrl(url, "backend.baseUrl"); !refusal.empty()) return {"", refusal};
+  if (std::string refusal = net::CheckOutboundUrl(url, "backend.baseUrl"); !refusal.empty())
+    return {"", refusal};
   return {url, ""};
 }
 
@@ -217,7 +219,8 @@ void PlayFabClient::ForgetAllCredentials() {
 
 template <typename Result>
 AsyncOperationPtr PlayFabClient::Call(const char* api, nlohmann::ordered_json body, bool needsTicket,
-                                      ResultCallback<Result> onSuccess, ErrorCallback onError) {
+                                      bool safeToRepeat, ResultCallback<Result> onSuccess,
+                                      ErrorCallback onError) {
   std::string endpoint = std::string("/Client/") + api;
   const Base base = ResolveBase(baseUrl(), titleId());
   if (!base.error.empty()) {
@@ -242,6 +245,7 @@ AsyncOperationPtr PlayFabClient::Call(const char* api, nlohmann::ordered_json bo
   request.body = net::DumpJson(body);
   // The ticket travels in a custom header, which curl would hand on to whatever host a redirect names.
   request.followRedirects = false;
+  request.safeToRepeat = safeToRepeat;
   if (needsTicket) request.headers.emplace_back("X-Authorization", state_->sessionTicket);
 
   std::weak_ptr<State> weakState = state_;
@@ -280,57 +284,62 @@ AsyncOperationPtr PlayFabClient::LoginWithCustomID(const LoginWithCustomIDReques
                              "The backend title id is not set (backend.titleId)"),
                   std::move(onError));
   }
-  return Call<LoginResult>("LoginWithCustomID", detail::ToJson(request, title), false, std::move(onSuccess),
-                           std::move(onError));
+  return Call<LoginResult>("LoginWithCustomID", detail::ToJson(request, title), false, false,
+                           std::move(onSuccess), std::move(onError));
 }
 
 AsyncOperationPtr PlayFabClient::GetAccountInfo(const GetAccountInfoRequest& request,
                                                 ResultCallback<GetAccountInfoResult> onSuccess,
                                                 ErrorCallback onError) {
-  return Call<GetAccountInfoResult>("GetAccountInfo", detail::ToJson(request), true, std::move(onSuccess),
-                                    std::move(onError));
+  return Call<GetAccountInfoResult>("GetAccountInfo", detail::ToJson(request), true, true,
+                                    std::move(onSuccess), std::move(onError));
 }
 
 AsyncOperationPtr PlayFabClient::UpdateUserTitleDisplayName(
     const UpdateUserTitleDisplayNameRequest& request,
     ResultCallback<UpdateUserTitleDisplayNameResult> onSuccess, ErrorCallback onError) {
   return Call<UpdateUserTitleDisplayNameResult>("UpdateUserTitleDisplayName", detail::ToJson(request), true,
-                                                std::move(onSuccess), std::move(onError));
+                                                false, std::move(onSuccess), std::move(onError));
 }
 
 AsyncOperationPtr PlayFabClient::ExecuteCloudScript(const ExecuteCloudScriptRequest& request,
                                                     ResultCallback<ExecuteCloudScriptResult> onSuccess,
                                                     ErrorCallback onError) {
-  return Call<ExecuteCloudScriptResult>("ExecuteCloudScript", detail::ToJson(request), true,
+  // Balances change only through cloud scripts; each call goes with an id the title applies once.
+  ExecuteCloudScriptRequest withId = request;
+  if (withId.CallId.empty()) withId.CallId = crypto::SecureRandomHex(16);
+  nlohmann::ordered_json body = detail::ToJson(withId);
+  const bool carriesId = body.contains("FunctionParameter") && body["FunctionParameter"].contains("callId");
+  return Call<ExecuteCloudScriptResult>("ExecuteCloudScript", std::move(body), true, carriesId,
                                         std::move(onSuccess), std::move(onError));
 }
 
 AsyncOperationPtr PlayFabClient::UpdatePlayerStatistics(
     const UpdatePlayerStatisticsRequest& request, ResultCallback<UpdatePlayerStatisticsResult> onSuccess,
     ErrorCallback onError) {
-  return Call<UpdatePlayerStatisticsResult>("UpdatePlayerStatistics", detail::ToJson(request), true,
+  return Call<UpdatePlayerStatisticsResult>("UpdatePlayerStatistics", detail::ToJson(request), true, false,
                                             std::move(onSuccess), std::move(onError));
 }
 
 AsyncOperationPtr PlayFabClient::GetLeaderboard(const GetLeaderboardRequest& request,
                                                 ResultCallback<GetLeaderboardResult> onSuccess,
                                                 ErrorCallback onError) {
-  return Call<GetLeaderboardResult>("GetLeaderboard", detail::ToJson(request), true, std::move(onSuccess),
-                                    std::move(onError));
+  return Call<GetLeaderboardResult>("GetLeaderboard", detail::ToJson(request), true, true,
+                                    std::move(onSuccess), std::move(onError));
 }
 
 AsyncOperationPtr PlayFabClient::GetLeaderboardAroundPlayer(
     const GetLeaderboardAroundPlayerRequest& request,
     ResultCallback<GetLeaderboardAroundPlayerResult> onSuccess, ErrorCallback onError) {
   return Call<GetLeaderboardAroundPlayerResult>("GetLeaderboardAroundPlayer", detail::ToJson(request), true,
-                                                std::move(onSuccess), std::move(onError));
+                                                true, std::move(onSuccess), std::move(onError));
 }
 
 AsyncOperationPtr PlayFabClient::GetUserInventory(const GetUserInventoryRequest& request,
                                                   ResultCallback<GetUserInventoryResult> onSuccess,
                                                   ErrorCallback onError) {
-  return Call<GetUserInventoryResult>("GetUserInventory", detail::ToJson(request), true, std::move(onSuccess),
-                                      std::move(onError));
+  return Call<GetUserInventoryResult>("GetUserInventory", detail::ToJson(request), true, true,
+                                      std::move(onSuccess), std::move(onError));
 }
 
 PlayFabClient& PlayFab() {

@@ -286,7 +286,8 @@ AsyncOperationPtr HttpClient::Send(HttpRequest request, HttpCompletion done) {
     return Complete(HttpResponse::Failed(TransportError::Offline, "Network is unavailable"), std::move(done));
   }
   if (std::string error; !ParseUrl(request.url, error)) {
-    return Complete(HttpResponse::Failed(TransportError::Other, "Request refused: " + error), std::move(done));
+    return Complete(HttpResponse::Failed(TransportError::Other, "Request refused: " + error),
+                    std::move(done));
   }
   const uint64_t id = nextId_++;
   AsyncOperationPtr op = Track(id, std::move(done));

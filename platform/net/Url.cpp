@@ -77,7 +77,8 @@ std::optional<ParsedUrl> ParseUrl(std::string_view url, std::string& error) {
     error = "not an http(s) address";
     return std::nullopt;
   }
-  if (Part(u.get(), CURLUPART_USER) || Part(u.get(), CURLUPART_PASSWORD) || Part(u.get(), CURLUPART_OPTIONS)) {
+  if (Part(u.get(), CURLUPART_USER) || Part(u.get(), CURLUPART_PASSWORD) ||
+      Part(u.get(), CURLUPART_OPTIONS)) {
     error = "the address has a user-info part (text before '@'), which is not allowed";
     return std::nullopt;
   }

@@ -2,6 +2,8 @@
 // secrets. The real title server is exercised in TitleServerTest.cpp.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <unistd.h>
 
 #include <atomic>
@@ -343,10 +345,17 @@ TEST(BackendRequests, BodiesHeadersAndTicketAsTheTitleExpects) {
   for (size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(seen[i].authorization, kTicket) << seen[i].path;
 
   EXPECT_EQ(seen[1].path, "/Client/ExecuteCloudScript");
-  EXPECT_EQ(seen[1].body,
-            R"({"FunctionName":"addZorit","FunctionParameter":{"score":1,"type":"Add 1 Zorit",)"
-            R"("timestamp":1767225600,"isTournamentFee":false},"GeneratePlayStreamEvent":true})");
-  EXPECT_EQ(seen[2].body, R"({"FunctionName":"createUser"})");
+  // Each cloud-script call carries a fresh call id, last in its parameter object.
+  const std::regex addZorit(
+      R"(\{"FunctionName":"addZorit","FunctionParameter":\{"score":1,"type":"Add 1 Zorit",)"
+      R"("timestamp":1767225600,"isTournamentFee":false,"callId":"[0-9a-f]{32}"\},"GeneratePlayStreamEvent":true\})");
+  EXPECT_TRUE(std::regex_match(seen[1].body, addZorit)) << seen[1].body;
+  EXPECT_TRUE(std::regex_match(
+      seen[2].body,
+      std::regex(R"(\{"FunctionName":"createUser","FunctionParameter":\{"callId":"[0-9a-f]{32}"\}\})")))
+      << seen[2].body;
+  EXPECT_NE(json::parse(seen[1].body)["FunctionParameter"]["callId"],
+            json::parse(seen[2].body)["FunctionParameter"]["callId"]);
   EXPECT_EQ(json::parse(seen[3].body),
             json::parse(R"({"Statistics":[{"StatisticName":"PlayerScore","Value":77}]})"));
   const json boardBody = json::parse(seen[4].body);

@@ -357,7 +357,9 @@ class DroppingServer {
     // The client is gone by now, so every connection has been closed and each server thread ends.
     for (std::thread& t : serving_) t.join();
   }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
   int Seen(const std::string& path) {
     std::lock_guard lock(mutex_);
     return static_cast<int>(std::count(seen_.begin(), seen_.end(), path));
