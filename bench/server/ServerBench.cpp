@@ -198,5 +198,3 @@ BENCHMARK(BM_ConcurrentAddPoint)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
