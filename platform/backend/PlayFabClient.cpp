@@ -11,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/HttpStatus.h"
 #include "platform/net/Json.h"
 #include "platform/net/Url.h"
 
@@ -27,38 +28,11 @@ namespace {
 
 using json = nlohmann::json;
 
-// Reason names as the title writes "status".
+// Reason names as the title writes "status"; a status outside the table is named by its number.
 std::string StatusName(long code) {
-  switch (code) {
-    case 200:
-      return "OK";
-    case 400:
-      return "BadRequest";
-    case 401:
-      return "Unauthorized";
-    case 403:
-      return "Forbidden";
-    case 404:
-      return "NotFound";
-    case 408:
-      return "RequestTimeout";
-    case 409:
-      return "Conflict";
-    case 413:
-      return "RequestEntityTooLarge";
-    case 429:
-      return "TooManyRequests";
-    case 500:
-      return "InternalServerError";
-    case 502:
-      return "BadGateway";
-    case 503:
-      return "ServiceUnavailable";
-    case 504:
-      return "GatewayTimeout";
-    default:
-      return code > 0 ? std::to_string(code) : std::string();
-  }
+  const std::string_view name = net::HttpStatusName(code);
+  if (!name.empty()) return std::string(name);
+  return code > 0 ? std::to_string(code) : std::string();
 }
 
 PlayFabError LocalError(std::string endpoint, PlayFabErrorCode code, std::string name, std::string message) {

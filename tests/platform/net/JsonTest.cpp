@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/net/HttpStatus.h"
 #include "platform/net/Json.h"
 #include "platform/net/Url.h"
 
@@ -76,6 +77,18 @@ TEST(NetUrl, PercentEncodeKeepsOneSegment) {
       {"", ""},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(PercentEncode(in), out) << in;
+}
+
+TEST(NetHttpStatus, NamesAreOneWordAndUnknownCodesHaveNone) {
+  EXPECT_EQ(HttpStatusName(200), "OK");
+  EXPECT_EQ(HttpStatusName(429), "TooManyRequests");
+  EXPECT_EQ(HttpStatusName(413), "RequestEntityTooLarge");
+  for (long code = 100; code < 600; ++code) {
+    const std::string_view name = HttpStatusName(code);
+    EXPECT_EQ(name.find(' '), std::string_view::npos) << code;
+  }
+  EXPECT_EQ(HttpStatusName(299), "");
+  EXPECT_EQ(HttpStatusName(0), "");
 }
 
 TEST(NetUrl, OutboundRuleJudgesTheHostCurlConnectsTo) {
