@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "platform/base/Log.h"
@@ -105,7 +106,14 @@ ScenarioResult ScenarioRunner::Run(const Json& script) {
     for (auto it = prefs.begin(); it != prefs.end(); ++it) {
       const Json& v = it.value();
       if (v.is_number_integer()) {
-        PlayerPrefs::SetInt(it.key(), v.get<int>());
+        const std::optional<int> i = detail::IntegerIn<int>(v);
+        if (!i) {
+          Print({{"kind", "error"},
+                 {"step", "prefs"},
+                 {"text", "pref '" + it.key() + "': " + detail::IntegerRangeError<int>(v)}});
+          return finish(false, 1);
+        }
+        PlayerPrefs::SetInt(it.key(), *i);
       } else if (v.is_number()) {
         PlayerPrefs::SetFloat(it.key(), v.get<float>());
       } else if (v.is_string()) {
@@ -130,9 +138,10 @@ ScenarioResult ScenarioRunner::Run(const Json& script) {
   if (auto* manual = dynamic_cast<ManualClock*>(&engine_.clock())) manual->set_frameTime(1.0 / fps_);
 
   Json start = script.value("start_scene", Json(0));
-  bool started = start.is_number_integer()
-                     ? engine_.LoadSceneNow(start.get<int>())
-                     : start.is_string() && engine_.LoadSceneNow(start.get<std::string>());
+  const std::optional<int> startIndex =
+      start.is_number_integer() ? detail::IntegerIn<int>(start) : std::nullopt;
+  bool started = startIndex ? engine_.LoadSceneNow(*startIndex)
+                            : start.is_string() && engine_.LoadSceneNow(start.get<std::string>());
   if (!started) {
     Print({{"kind", "error"}, {"step", "start_scene"}, {"text", "cannot load start scene " + start.dump()}});
     return finish(false, 1);
@@ -164,7 +173,10 @@ std::string ScenarioRunner::RunStep(const Json& step) {
   const Json& arg = step.begin().value();
 
   if (name == "advance") {
-    if (!arg.is_number() || arg.get<double>() < 0) return "\"advance\" takes a number of seconds";
+    if (!arg.is_number() || !(arg.get<double>() >= 0)) return "\"advance\" takes a number of seconds";
+    // Whole frames are counted in an int.
+    if (arg.get<double>() * fps_ > 1e9)
+      return "\"advance\" takes at most " + std::to_string(int(1e9 / fps_)) + " seconds";
     Advance(arg.get<double>());
     return "";
   }
