@@ -76,13 +76,16 @@ ScenarioResult ScenarioRunner::RunFile(const std::string& path) {
 ScenarioResult ScenarioRunner::Run(const Json& script) {
   ScenarioResult result;
   int errorLines = 0;
-  int listener = Log::AddListener([&](const LogLine& l) {
+  auto printLine = [&](const LogLine& l) {
     if (l.level == LogLevel::Error) ++errorLines;
     Print({{"t", std::round(l.time * 1000.0) / 1000.0},
            {"kind", "log"},
            {"level", ToString(l.level)},
            {"text", l.text}});
-  });
+  };
+  for (const LogLine& l : startupLines_) printLine(l);
+  startupLines_.clear();
+  int listener = Log::AddListener(printLine);
   int sceneListener = engine_.AddSceneLoadedListener([&](Scene s, LoadSceneMode) {
     Print({{"kind", "scene"}, {"index", s.buildIndex}, {"name", s.name}});
   });
