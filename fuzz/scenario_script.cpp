@@ -7,10 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameSetup.h"
-#include "app/GameTypes.h"
 #include "app/ScenarioRunner.h"
+#include "fuzz/GameFuzzing.h"
 #include "platform/base/Log.h"
-#include "platform/base/Paths.h"
 #include "platform/base/Prefs.h"
 #include "platform/engine/Engine.h"
 
@@ -35,9 +34,7 @@ double PlayTime(const nlohmann::json& script) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  wr::Log::SetConsole(false);
-  wr::Paths::SetAssetsDir(WRIGGLO_SOURCE_DIR "/assets");
-  RegisterGameTypes();
+  wr::fuzzing::SetUpGame();
   return 0;
 }
 

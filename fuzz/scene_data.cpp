@@ -6,17 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/GameTypes.h"
+#include "fuzz/GameFuzzing.h"
 #include "platform/base/Log.h"
-#include "platform/base/Paths.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneData.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  wr::Log::SetConsole(false);
-  // Instances name real templates ("templates/…"), so the shipped assets are where they are looked up.
-  wr::Paths::SetAssetsDir(WRIGGLO_SOURCE_DIR "/assets");
-  RegisterGameTypes();
+  wr::fuzzing::SetUpGame();
   return 0;
 }
 

@@ -35,8 +35,9 @@ World& GetWorld() {
     w->db = std::make_unique<TitleDatabase>(":memory:");
     TitleDatabase::Transaction tx(*w->db);
     CallContext ctx{*w->db, w->options, kNow, ""};
-    const json login = ClientApi::Call(
-        "LoginWithCustomID", ctx, {{"TitleId", "W3D01"}, {"CustomId", "fuzz-device"}, {"CreateAccount", true}});
+    const json login =
+        ClientApi::Call("LoginWithCustomID", ctx,
+                        {{"TitleId", "W3D01"}, {"CustomId", "fuzz-device"}, {"CreateAccount", true}});
     w->playerId = login.value("PlayFabId", "");
     tx.Commit();
     return w;
