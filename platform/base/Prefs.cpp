@@ -196,24 +196,24 @@ bool Step(Store& s, sqlite3_stmt* stmt, std::string& error) {
   return false;
 }
 
-bool Apply(Store& s, const PendingWrite& w, std::string& error) {
-  if (w.kind == PendingWrite::kEraseAll) return Step(s, s.eraseAll, error);
-  if (w.kind == PendingWrite::kErase) {
-    sqlite3_bind_text(s.erase, 1, TextPtr(w.key), static_cast<int>(w.key.size()), SQLITE_STATIC);
+bool Apply(Store& s, PendingWrite::Kind kind, std::string_view key, const Value& value, std::string& error) {
+  if (kind == PendingWrite::kEraseAll) return Step(s, s.eraseAll, error);
+  if (kind == PendingWrite::kErase) {
+    sqlite3_bind_text(s.erase, 1, TextPtr(key), static_cast<int>(key.size()), SQLITE_STATIC);
     return Step(s, s.erase, error);
   }
   sqlite3_stmt* stmt = s.upsert;
   // SQLITE_STATIC is safe: the texts outlive the step, and Step clears the bindings.
-  sqlite3_bind_text(stmt, 1, TextPtr(w.key), static_cast<int>(w.key.size()), SQLITE_STATIC);
-  if (const int* i = std::get_if<int>(&w.value)) {
+  sqlite3_bind_text(stmt, 1, TextPtr(key), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (const int* i = std::get_if<int>(&value)) {
     sqlite3_bind_int(stmt, 2, kStoredInt);
     sqlite3_bind_int64(stmt, 3, *i);
-  } else if (const float* f = std::get_if<float>(&w.value)) {
+  } else if (const float* f = std::get_if<float>(&value)) {
     sqlite3_bind_int(stmt, 2, kStoredFloat);
     sqlite3_bind_int64(stmt, 3, std::bit_cast<uint32_t>(*f));
     sqlite3_bind_double(stmt, 4, *f);
   } else {
-    const std::string& text = std::get<std::string>(w.value);
+    const std::string& text = std::get<std::string>(value);
     sqlite3_bind_int(stmt, 2, kStoredString);
     sqlite3_bind_text(stmt, 5, TextPtr(text), static_cast<int>(text.size()), SQLITE_STATIC);
   }
@@ -369,7 +369,7 @@ bool FlushPending(Store& s, std::string& error) {
     return false;
   }
   for (const PendingWrite& w : s.pending) {
-    if (!Apply(s, w, error)) {
+    if (!Apply(s, w.kind, w.key, w.value, error)) {
       sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
       return false;
     }
@@ -389,18 +389,18 @@ bool FlushPending(Store& s, std::string& error) {
 
 // Saves one change, or keeps it for later. Never waits for the file: a blocked store costs a frame
 // nothing, and the change stays visible to readers either way.
-bool Write(Store& s, PendingWrite w) {
+bool Write(Store& s, PendingWrite::Kind kind, std::string_view key, const Value& value) {
   if (!s.db) return true;
   std::string error;
+  if (s.pending.empty() && Apply(s, kind, key, value, error)) return true;
   const auto now = std::chrono::steady_clock::now();
   if (s.pending.empty()) {
-    if (Apply(s, w, error)) return true;
     Log::Error("Could not save preferences in " + s.file.string() + " (" + error +
                "); the changes are kept and saved as soon as the store accepts writes");
-    Keep(s, std::move(w));
+    Keep(s, PendingWrite{kind, std::string(key), value});
     s.lastRetry = now;
   } else {
-    Keep(s, std::move(w));
+    Keep(s, PendingWrite{kind, std::string(key), value});
     if (now - s.lastRetry >= kRetryInterval) {
       s.lastRetry = now;
       if (FlushPending(s, error)) return true;
@@ -448,7 +448,7 @@ bool Set(std::string_view key, Value value) {
   auto it = s.values.find(key);
   if (it == s.values.end()) it = s.values.emplace(std::string(key), Value()).first;
   it->second = std::move(value);
-  return Write(s, PendingWrite{PendingWrite::kSet, std::string(key), it->second});
+  return Write(s, PendingWrite::kSet, key, it->second);
 }
 
 template <typename T>
@@ -554,13 +554,13 @@ void DeleteKey(std::string_view key) {
   auto it = s.values.find(key);
   if (it == s.values.end()) return;
   s.values.erase(it);
-  Write(s, PendingWrite{PendingWrite::kErase, std::string(key), Value()});
+  Write(s, PendingWrite::kErase, key, Value());
 }
 
 void DeleteAll() {
   Store& s = GetStore();
   s.values.clear();
-  Write(s, PendingWrite{PendingWrite::kEraseAll, "", Value()});
+  Write(s, PendingWrite::kEraseAll, "", Value());
 }
 
 bool RetryKeptWrites() {
