@@ -11,7 +11,7 @@ if ! command -v clang++ >/dev/null 2>&1 ||
   exit 0
 fi
 cmake --preset fuzz -DWRIGGLO_FUZZ_SECONDS="$seconds" >/dev/null
-cmake --build --preset fuzz -j "$(nproc)"
+cmake --build --preset fuzz --target fuzz_all -j "$(nproc)"
 log=build/fuzz/fuzz/last-run.log
 status=0
 ctest --test-dir build/fuzz -L fuzz -V -j "$(nproc)" >"$log" 2>&1 || status=$?

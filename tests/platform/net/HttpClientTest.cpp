@@ -322,6 +322,9 @@ TEST(NetHttpClient, AddressWithUserInfoIsRefusedBeforeSending) {
   LoopbackServer s;
   std::atomic<int> hits = 0;
   s.server().Get("/h", [&](const httplib::Request&, httplib::Response&) { ++hits; });
+  s.server().Get("/to-user-info", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect("http://localhost:1@127.0.0.1:" + std::to_string(s.port()) + "/h");
+  });
   s.Start();
 
   HttpClient http;
@@ -330,6 +333,13 @@ TEST(NetHttpClient, AddressWithUserInfoIsRefusedBeforeSending) {
   ASSERT_TRUE(PumpUntil(http, [&] { return o.calls > 0; }));
   EXPECT_EQ(o.response.result(), HttpResult::ConnectionError);
   EXPECT_NE(o.response.error.find("user-info"), std::string::npos) << o.response.error;
+  EXPECT_EQ(hits, 0);
+
+  // Nor may a redirect bring one in.
+  Outcome redirected;
+  http.Get(s.Url("/to-user-info"), {}, redirected.Handler());
+  ASSERT_TRUE(PumpUntil(http, [&] { return redirected.calls > 0; }));
+  EXPECT_EQ(redirected.response.result(), HttpResult::ConnectionError) << redirected.response.status;
   EXPECT_EQ(hits, 0);
 }
 
