@@ -22,7 +22,8 @@
 namespace wr::PlayerPrefs {
 namespace {
 
-using Value = std::variant<int, float, std::string>;
+using detail::PendingWrite;
+using detail::Value;
 
 // Stored in the kind column; never renumber.
 enum StoredKind : int { kStoredInt = 0, kStoredFloat = 1, kStoredString = 2 };
@@ -32,15 +33,6 @@ enum StoredKind : int { kStoredInt = 0, kStoredFloat = 1, kStoredString = 2 };
 constexpr int kOpenBusyMs = 1000;
 // How often a blocked store is tried again.
 constexpr std::chrono::milliseconds kRetryInterval{500};
-
-// A write that has not reached the file yet (the store was held by another program, or the disk
-// refused it). Kept in order and retried until it lands.
-struct PendingWrite {
-  enum Kind : char { kSet = 'S', kErase = 'D', kEraseAll = 'A' };
-  Kind kind = kSet;
-  std::string key;
-  Value value;
-};
 
 // Main thread only, like the rest of the game's state.
 struct Store {
@@ -222,9 +214,7 @@ bool Apply(Store& s, PendingWrite::Kind kind, std::string_view key, const Value&
 
 // --- Kept writes --------------------------------------------------------------------------------
 // Writes that failed wait in Store::pending and, so that a restart does not lose them, in a side file
-// "<store>.pending" next to the store. Its records: kind ('S', 'D', 'A'), then for 'S' and 'D' the
-// key as "<bytes>:<key>", then for 'S' the value kind ('i', 'f', 's') and the value as "<bytes>:<text>"
-// (an int in decimal, a float as the decimal of its bits, a text as it is).
+// "<store>.pending" next to the store (its format: Prefs_local.h).
 
 std::filesystem::path JournalFile(const Store& s) {
   std::filesystem::path journal = s.file;
@@ -238,7 +228,7 @@ void PutField(std::string& out, std::string_view text) {
   out.append(text);
 }
 
-std::string EncodeJournal(const std::vector<PendingWrite>& writes) {
+std::string EncodeJournalText(const std::vector<PendingWrite>& writes) {
   std::string out = "wrigglo-prefs-pending 1\n";
   for (const PendingWrite& w : writes) {
     out += static_cast<char>(w.kind);
@@ -282,7 +272,7 @@ bool TakeNumber(std::string_view& in, long long lo, long long hi, long long& out
 }
 
 // The writes of a side file; nullopt when it is damaged.
-std::optional<std::vector<PendingWrite>> DecodeJournal(std::string_view in) {
+std::optional<std::vector<PendingWrite>> DecodeJournalText(std::string_view in) {
   constexpr std::string_view kHeader = "wrigglo-prefs-pending 1\n";
   if (!in.starts_with(kHeader)) return std::nullopt;
   in.remove_prefix(kHeader.size());
@@ -335,7 +325,7 @@ void SaveJournal(Store& s) {
   bool ok = false;
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    const std::string data = EncodeJournal(s.pending);
+    const std::string data = EncodeJournalText(s.pending);
     ok = out && out.write(data.data(), std::streamsize(data.size())) && out.flush();
   }
   if (ok) std::filesystem::rename(temp, journal, ec);
@@ -418,7 +408,7 @@ void ReplayJournal(Store& s) {
   std::ifstream in(journal, std::ios::binary);
   std::stringstream data;
   data << in.rdbuf();
-  const std::optional<std::vector<PendingWrite>> writes = DecodeJournal(data.str());
+  const std::optional<std::vector<PendingWrite>> writes = DecodeJournalText(data.str());
   if (!writes) {
     std::string moveError;
     const std::filesystem::path aside = Paths::MoveAsideCorrupt(journal, moveError);
@@ -596,6 +586,13 @@ std::optional<Kind> KindOf(std::string_view key) {
 }
 
 namespace detail {
+std::string EncodeKeptWrites(const std::vector<PendingWrite>& writes) {
+  return EncodeJournalText(writes);
+}
+std::optional<std::vector<PendingWrite>> DecodeKeptWrites(std::string_view data) {
+  return DecodeJournalText(data);
+}
+
 bool StoreString(std::string_view key, std::string_view value) {
   return Set(key, Value(std::string(value)));
 }
