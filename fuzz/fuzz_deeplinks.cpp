@@ -3,7 +3,6 @@
 // never climbs out of the database root, a date read back formats to itself).
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "game/online/DateTimeText.h"
@@ -16,16 +15,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   for (const char* name : {"code", "state", "error"}) {
     const std::string value = ZBDLoginController::getParam(text, name);
-    if (value.size() > text.size()) std::abort();  // decoding only ever shortens
+    if (value.size() > text.size()) __builtin_trap();  // decoding only ever shortens
   }
   const bool answer = ZBDLoginController::IsRedirect(text, redirect);
-  if (answer && text.compare(0, redirect.size(), redirect) != 0) std::abort();
+  if (answer && text.compare(0, redirect.size(), redirect) != 0) __builtin_trap();
 
   std::string why;
   const std::string url = FireBaseDatabaseController::RecordUrl("https://db.example.com/root/", text, why);
   if (!url.empty()) {
     const std::string segment = url.substr(std::string("https://db.example.com/root/").size());
-    if (segment.find('/') != std::string::npos || segment.find('?') != std::string::npos) std::abort();
+    if (segment.find('/') != std::string::npos || segment.find('?') != std::string::npos) __builtin_trap();
   }
   FireBaseDatabaseController::IsAllowedRoot(text);
 
@@ -34,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DateTimeText::ParseTimeOfDay(text);
   DateTimeText::DayNumber(text);
   if (const auto moment = DateTimeText::Parse(text)) {
-    if (DateTimeText::Format(*moment) != text) std::abort();
+    if (DateTimeText::Format(*moment) != text) __builtin_trap();
   }
   return 0;
 }
