@@ -20,6 +20,7 @@ constexpr const char* kStandby = "Standby";
 
 void TimeCashOutMnager::Start() {
   instance = this;
+  started_ = true;
   if (PlayerPrefs::GetString(DataName, "").empty()) {
     Log::Info("==> Enableing button");
     enableButton();
@@ -31,6 +32,16 @@ void TimeCashOutMnager::Start() {
 
 bool TimeCashOutMnager::periodStored() const {
   return !PlayerPrefs::GetString(DataName, "").empty();
+}
+
+void TimeCashOutMnager::OnEnable() {
+  // The screen shown again: what is left is asked of the server anew (Start does it the first time).
+  if (started_ && periodStored() && !(timerButton && timerButton->interactable)) RetryCheck();
+}
+
+void TimeCashOutMnager::OnDisable() {
+  // Hiding the screen stops its routines, with any check under way.
+  checksRunning_ = 0;
 }
 
 void TimeCashOutMnager::OnApplicationFocus(bool hasFocus) {

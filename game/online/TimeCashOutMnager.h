@@ -46,6 +46,8 @@ class TimeCashOutMnager : public wr::Component {
 
   void Start() override;
   void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnApplicationFocus(bool hasFocus) override;
 
   void rewardClicked();
@@ -60,5 +62,6 @@ class TimeCashOutMnager : public wr::Component {
  private:
   void ConfigureTimer();
   bool periodStored() const;
-  int checksRunning_ = 0;
+  int checksRunning_ = 0;  // checks under way (a hidden screen stops them)
+  bool started_ = false;
 };

@@ -387,6 +387,23 @@ TEST_F(Cashout, TheTimerGoesByServerTimeNotByThePhonesClock) {
   EXPECT_EQ(Shown("OnlineController/WithdrawPage/Card/TimerLabel"), "*You can withdraw 200 sats in a day.");
 }
 
+TEST_F(Cashout, AScreenClosedDuringACheckChecksAgainWhenItIsShown) {
+  PlayfabGameController* c = StartAndSettle();
+  c->OpenWithdrawPanel();
+  engine_->Frame();
+  TimeCashOutMnager* timer = TimeCashOutMnager::instance.get();
+  timer->rewardClicked();
+  c->CloseWithdrawPanel();  // before the server has answered
+  RunSeconds(0.5);
+  ASSERT_TRUE(Settle());
+  log_.Clear();
+  c->OpenWithdrawPanel();
+  ASSERT_TRUE(RunUntilLogged("==> Time check complete!"));
+  engine_->Frame();
+  EXPECT_FALSE(WithdrawOpen());
+  EXPECT_TRUE(Shown("OnlineController/WithdrawPage/Card/TimerLabel").starts_with("Come back in "));
+}
+
 TEST_F(Cashout, AZeroPeriodIsOverAtOnceAndAStuckTimerRetries) {
   StartAndSettle();
   controller()->OpenWithdrawPanel();
