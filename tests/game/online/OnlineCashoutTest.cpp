@@ -508,6 +508,8 @@ TEST_F(Cashout, NoticesShowInTheirPanelAndTheLinkedPlayerIsPostedUnderOneKey) {
   EXPECT_EQ(Shown("OnlineController/Toasts/PopUp/Text"), "Second");
   toast->ShowAndroidToastMessage("Nowhere", 7);
   EXPECT_EQ(Shown("OnlineController/Toasts/PopUp/Text"), "Second");
+  RunSeconds(3);
+  EXPECT_FALSE(IsShown("OnlineController/Toasts/PopUp")) << "a notice goes away by itself";
 
   ZBDLoginController* zbd = Link();
   ASSERT_TRUE(Settle());
