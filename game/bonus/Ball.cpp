@@ -11,6 +11,7 @@
 #include "platform/engine/Reflection.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Collision2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
@@ -73,6 +74,7 @@ void Ball::OnTriggerEnter2D(Collider2D* other) {
   GameObject* star = other->gameObject();
   if (star->tag().find("Star") == std::string::npos) return;
   if (MeshRenderer* r = star->GetComponent<MeshRenderer>()) r->set_enabled(false);
+  if (SpriteRenderer* r = star->GetComponent<SpriteRenderer>()) r->set_enabled(false);
   if (star->transform()->childCount() > 0) star->transform()->GetChild(0)->gameObject()->SetActive(true);
 }
 

@@ -15,6 +15,7 @@
   C(Ball)                    \
   C(BallDATA)                \
   C(BallHolder)              \
+  C(BonusPages)              \
   C(CameraController)        \
   C(CoinDisplay)             \
   C(Cutter)                  \

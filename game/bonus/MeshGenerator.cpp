@@ -1,5 +1,7 @@
 #include "game/bonus/MeshGenerator.h"
 
+#include <algorithm>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflection.h"
 #include "platform/graphics/MeshFilter.h"
@@ -35,8 +37,10 @@ void MeshGenerator::Publish(bool allPaths) {
       for (int i : c.triangles) t.push_back(base + i);
     }
     uv.reserve(v.size());
-    const Vector3 origin = transform()->position();
-    for (const Vector3& p : v) uv.push_back({(p.x + origin.x) * uvScale, (p.y + origin.y) * uvScale});
+    // The texture spans the whole region once.
+    const float sx = 1.0f / std::max(1e-6f, (mesher_.width() - 1) * mesher_.spacing());
+    const float sy = 1.0f / std::max(1e-6f, (mesher_.height() - 1) * mesher_.spacing());
+    for (const Vector3& p : v) uv.push_back({p.x * sx + 0.5f, p.y * sy + 0.5f});
     Mesh* mesh = filter->mesh();
     std::vector<Vector3> n(v.size(), Vector3{0, 0, -1});
     mesh->Clear();
@@ -80,5 +84,4 @@ WR_COMPONENT(MeshGenerator, t) {
   t.field("walls", &MeshGenerator::walls);
   t.field("wallHeight", &MeshGenerator::wallHeight);
   t.field("wallCollider", &MeshGenerator::wallCollider);
-  t.field("uvScale", &MeshGenerator::uvScale);
 }

@@ -20,7 +20,6 @@ class MeshGenerator : public wr::Component {
   wr::Ref<wr::MeshFilter> walls;
   float wallHeight = 1;
   wr::Ref<wr::PolygonCollider2D> wallCollider;
-  float uvScale = 0.5f;  // texture repeats per world unit
 
   // Rebuilds everything from a width × height grid (row-major, y up) with spacing s.
   void GenerateMesh(const std::vector<float>& map, int width, int height, float s);

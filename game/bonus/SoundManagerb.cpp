@@ -24,7 +24,7 @@ void SoundManagerb::set_IsOn(bool on) {
 
 void SoundManagerb::PlayOnce(const std::shared_ptr<AudioClip>& clip, float volume) {
   AudioSource* s = sfxSource.get();
-  if (!s || !clip) return;
+  if (!isOn_ || !s || !clip) return;
   s->volume = std::clamp(volume, 0.0f, 1.0f);
   s->PlayOneShot(clip);
 }

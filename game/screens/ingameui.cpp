@@ -51,14 +51,9 @@ void ingameui::Call_KeyAnim() {
 }
 
 void ingameui::Call_Bonusgame() {
-  // The bonus game is a scene of its own; until it is part of the build the button stays here (and no ad
-  // covers a level that goes on).
-  if (!SceneManager::LoadScene(2)) {
-    Log::Warning("The bonus game (scene 2) is not available");
-    return;
-  }
   if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitial();
   Time::set_timeScale(1);
+  if (!SceneManager::LoadScene(2)) Log::Warning("The bonus game (scene 2) is not available");
 }
 
 void ingameui::call_settings() {

@@ -216,12 +216,8 @@ void levelcompleteui::call_retry() {
 }
 
 void levelcompleteui::Call_Bonusgame() {
-  // The bonus game is a scene of its own; until it is part of the build the button stays here.
-  if (!SceneManager::LoadScene(2)) {
-    Log::Warning("The bonus game (scene 2) is not available");
-    return;
-  }
   RequestInterstitial();
+  if (!SceneManager::LoadScene(2)) Log::Warning("The bonus game (scene 2) is not available");
 }
 
 void levelcompleteui::call_chestpage() {
