@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/bonus/Ball.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Time.h"
@@ -34,6 +35,13 @@ Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& veloc
           SmoothDamp(current.z, target.z, velocity.z, smoothTime, dt)};
 }
 }  // namespace
+
+void CameraController::Start() {
+  // Balls that became active before this controller registered (they woke up first) are followed too.
+  if (Engine* engine = Engine::Current())
+    for (Ball* b : engine->FindObjectsOfType<Ball>())
+      if (b->IsActive() && std::find(balls.begin(), balls.end(), Ref<Ball>(b)) == balls.end()) AddBall(b);
+}
 
 void CameraController::AddBall(Ball* ball) {
   balls.push_back(ball);

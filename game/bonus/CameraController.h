@@ -19,6 +19,7 @@ class CameraController : public Singleton<CameraController> {
   wr::Vector3 velocity{0, 0, 0};
   std::vector<wr::Ref<Ball>> balls;  // may hold a ball twice
 
+  void Start() override;
   void LateUpdate() override;
   void AddBall(Ball* ball);
   void RemoveBall(Ball* ball);

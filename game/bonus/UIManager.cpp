@@ -1,10 +1,12 @@
 #include "game/bonus/UIManager.h"
 
 #include "game/ads/HomeScreen.h"
+#include "game/bonus/Cutter.h"
 #include "game/bonus/GameManagerb.h"
 #include "game/economy/StoreManager.h"
 #include "game/sound/SoundManager.h"
 #include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Reflection.h"
 #include "platform/graphics/Animator.h"
 #include "platform/ui/Text.h"
@@ -24,6 +26,13 @@ void UIManager::Start() {
   instance = this;
   GameManagerb* manager = GameManagerb::Instance();
   if (manager && manager->level == 1 && Handhalp) Handhalp->SetActive(true);
+  if (Engine* engine = Engine::Current()) hintCutter_ = engine->FindObjectOfType<Cutter>();
+}
+
+void UIManager::Update() {
+  // The first level's hand hint goes once the player digs.
+  if (!hintCutter_ || !Handhalp || !Handhalp->activeSelf()) return;
+  if (hintCutter_->isMoving) Handhalp->SetActive(false);
 }
 
 void UIManager::ShowLevelFailed() {

@@ -9,6 +9,7 @@ namespace wr {
 class Text;
 class Animator;
 }  // namespace wr
+class Cutter;
 
 class UIManager : public wr::Component {
  public:
@@ -22,6 +23,7 @@ class UIManager : public wr::Component {
   wr::Ref<wr::Animator> menuAnim;
 
   void Start() override;
+  void Update() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -35,4 +37,5 @@ class UIManager : public wr::Component {
 
  private:
   int loseHandler_ = 0;
+  wr::Ref<Cutter> hintCutter_;
 };
