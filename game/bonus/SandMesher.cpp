@@ -206,16 +206,33 @@ void SandMesher::MeshChunk(int cx, int cy) {
   }
 }
 
-void SandMesher::RemoveLoop(int index) {
-  Loop& dead = loops_[static_cast<size_t>(index)];
-  for (int n : dead.nodes)
-    if (loopOf_[static_cast<size_t>(n)] == index) loopOf_[static_cast<size_t>(n)] = -1;
+namespace {
+// The same outline traced from another start: same nodes and points, rotated.
+template <class L>
+bool SameRotated(const L& a, const L& b) {
+  const size_t n = a.nodes.size();
+  if (n != b.nodes.size() || n == 0) return n == b.nodes.size();
+  const auto start = std::find(b.nodes.begin(), b.nodes.end(), a.nodes[0]);
+  if (start == b.nodes.end()) return false;
+  const size_t offset = static_cast<size_t>(start - b.nodes.begin());
+  for (size_t i = 0; i < n; ++i) {
+    const size_t j = (i + offset) % n;
+    if (a.nodes[i] != b.nodes[j] || a.points[i] != b.points[j]) return false;
+  }
+  return true;
+}
+}  // namespace
+
+void SandMesher::SetLoopOf(const Loop& l, int index) {
+  for (int n : l.nodes) loopOf_[static_cast<size_t>(n)] = index;
+}
+
+void SandMesher::RemoveSlot(int index) {
   const int last = static_cast<int>(loops_.size()) - 1;
   if (index != last) {
     std::swap(loops_[static_cast<size_t>(index)], loops_[static_cast<size_t>(last)]);
     Loop& moved = loops_[static_cast<size_t>(index)];
-    for (int n : moved.nodes)
-      if (loopOf_[static_cast<size_t>(n)] == last) loopOf_[static_cast<size_t>(n)] = index;
+    SetLoopOf(moved, index);
     moved.changed = true;  // its collider path moved to another slot
   }
   spare_.push_back(std::move(loops_.back()));
@@ -231,23 +248,69 @@ void SandMesher::TraceFrom(int start) {
   l.nodes.clear();
   l.points.clear();
   l.changed = true;
-  const int index = static_cast<int>(loops_.size());
+  // Nodes of outlines traced in this pass carry a marker below -1 until their slot is known.
+  const int marker = -2 - static_cast<int>(traced_.size());
   const size_t limit = next_.size();
   int cur = start;
   do {
     l.nodes.push_back(cur);
-    loopOf_[static_cast<size_t>(cur)] = index;
+    loopOf_[static_cast<size_t>(cur)] = marker;
     const Vector3 p = EdgePosition(cur);
     l.points.push_back({p.x, p.y});
     cur = next_[static_cast<size_t>(cur)];
   } while (cur != start && cur >= 0 && loopOf_[static_cast<size_t>(cur)] == -1 && l.nodes.size() < limit);
   if (cur != start) {
     ++broken_;
-    for (int n : l.nodes) loopOf_[static_cast<size_t>(n)] = -1;
+    SetLoopOf(l, -1);
     spare_.push_back(std::move(l));
     return;
   }
-  loops_.push_back(std::move(l));
+  traced_.push_back(std::move(l));
+}
+
+void SandMesher::PlaceTraced() {
+  // Unchanged outlines back into their own slots, then new ones into the free slots, then at the end;
+  // slots left over are closed up.
+  std::vector<DeadLoop>& dead = dead_;
+  std::fill(placedFlags_.begin(), placedFlags_.end(), 0);
+  placedFlags_.resize(traced_.size(), 0);
+  for (size_t k = 0; k < traced_.size(); ++k)
+    for (DeadLoop& d : dead)
+      if (d.slot >= 0 && SameRotated(traced_[k], d.loop)) {
+        // The slot keeps its outline as it was (same start), so its collider path is left alone.
+        d.loop.changed = false;
+        loops_[static_cast<size_t>(d.slot)] = std::move(d.loop);
+        SetLoopOf(loops_[static_cast<size_t>(d.slot)], d.slot);
+        spare_.push_back(std::move(traced_[k]));
+        d.slot = -1;
+        placedFlags_[k] = 1;
+        break;
+      }
+  size_t di = 0;
+  for (size_t k = 0; k < traced_.size(); ++k) {
+    if (placedFlags_[k]) continue;
+    while (di < dead.size() && dead[di].slot < 0) ++di;
+    int slot;
+    if (di < dead.size()) {
+      slot = dead[di].slot;
+      spare_.push_back(std::move(dead[di].loop));
+      dead[di].slot = -1;
+      loops_[static_cast<size_t>(slot)] = std::move(traced_[k]);
+    } else {
+      slot = static_cast<int>(loops_.size());
+      loops_.push_back(std::move(traced_[k]));
+    }
+    loops_[static_cast<size_t>(slot)].changed = true;
+    SetLoopOf(loops_[static_cast<size_t>(slot)], slot);
+  }
+  // dead_ is sorted by slot, highest first: closing up from the top never moves a slot still to close.
+  for (DeadLoop& d : dead)
+    if (d.slot >= 0) {
+      spare_.push_back(std::move(d.loop));
+      RemoveSlot(d.slot);
+      d.slot = -1;
+    }
+  traced_.clear();
 }
 
 void SandMesher::Build(const float* map, int width, int height, float s, float wallHeight) {
@@ -298,7 +361,14 @@ void SandMesher::Update(const float* map, CellRect dirty) {
   auto firstStart = std::partition(starts_.begin(), starts_.end(), [](int v) { return v < 0; });
   std::sort(starts_.begin(), firstStart);  // ~index ascending = index descending
   auto deadEnd = std::unique(starts_.begin(), firstStart);
-  for (auto it = starts_.begin(); it != deadEnd; ++it) RemoveLoop(~*it);
+  // Outlines through the chunks leave their slots for now; one traced again unchanged gets its slot back.
+  dead_.clear();
+  for (auto it = starts_.begin(); it != deadEnd; ++it) {
+    const int slot = ~*it;
+    Loop& l = loops_[static_cast<size_t>(slot)];
+    SetLoopOf(l, -1);
+    dead_.push_back({slot, std::move(l)});
+  }
   starts_.clear();
 
   for (int cy = cy0; cy <= cy1; ++cy)
@@ -306,8 +376,10 @@ void SandMesher::Update(const float* map, CellRect dirty) {
       MeshChunk(cx, cy);
       ++rebuilt_;
     }
+  traced_.clear();
   for (int start : starts_)
     if (loopOf_[static_cast<size_t>(start)] == -1 && next_[static_cast<size_t>(start)] >= 0) TraceFrom(start);
+  PlaceTraced();
 
   vertexCount_ = triangleCount_ = wallVertexCount_ = wallTriangleCount_ = 0;
   for (const Chunk& c : chunks_) {

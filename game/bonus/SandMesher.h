@@ -74,7 +74,13 @@ class SandMesher {
   void MeshChunk(int cx, int cy);
   void ClearChunkSegments(int cx, int cy);
   void TraceFrom(int start);
-  void RemoveLoop(int index);
+  void PlaceTraced();
+  void SetLoopOf(const Loop& l, int index);
+  void RemoveSlot(int index);
+  struct DeadLoop {
+    int slot;
+    Loop loop;
+  };
 
   const float* map_ = nullptr;
   int w_ = 0, h_ = 0;
@@ -90,7 +96,10 @@ class SandMesher {
   std::vector<uint32_t> stamp_;    // per vertex key: which meshing pass set localIndex_
   uint32_t pass_ = 0;
   std::vector<Loop> loops_;
-  std::vector<Loop> spare_;  // freed outlines, kept for their capacity
+  std::vector<Loop> spare_;   // freed outlines, kept for their capacity
+  std::vector<Loop> traced_;  // outlines traced by this update, not yet in a slot
+  std::vector<DeadLoop> dead_;
+  std::vector<uint8_t> placedFlags_;
   std::vector<int> starts_;  // outline starts of the rebuilt chunks
   std::vector<uint8_t> chunkMark_;
   int vertexCount_ = 0, triangleCount_ = 0, wallVertexCount_ = 0, wallTriangleCount_ = 0;
