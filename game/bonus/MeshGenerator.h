@@ -1,12 +1,14 @@
 #pragma once
-// Turns a region's density grid into what the player sees and the balls touch: the sand mesh on this
-// object's MeshFilter, the side walls on `walls`, and one collider path per outline on `wallCollider`.
-// A cut remeshes only the chunks it touched and hands on only the outlines that changed, so the collider
-// paths of untouched sand (and the contacts of balls resting on them) stay as they are.
+// Turns a region's density grid into what the player sees and the balls touch: the sand mesh, the side
+// walls and one collider path per outline on `wallCollider`. The sand and the walls are drawn in chunks
+// (child objects of this object and of `walls`, with their renderers' materials), so a cut re-sends only
+// the chunks it touched; only the outlines that changed are handed to the collider, so the paths of
+// untouched sand (and the contacts of balls resting on them) stay as they are.
 #include <vector>
 
 #include "game/bonus/SandMesher.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
@@ -27,9 +29,14 @@ class MeshGenerator : public wr::Component {
   void UpdateMesh(const std::vector<float>& map, int px0, int py0, int px1, int py1);
 
   const SandMesher& mesher() const { return mesher_; }
+  // Vertices and triangle indices drawn for the sand and for the walls, over every chunk.
+  int sandVertexCount() const;
+  int wallVertexCount() const;
 
  private:
-  void Publish(bool allPaths);
+  void MakeChunkObjects();
+  void PublishChunk(int index);
+  void PublishPaths(bool all);
   SandMesher mesher_;
-  std::vector<wr::Vector2> pathScratch_;
+  std::vector<wr::Ref<wr::MeshFilter>> sandChunks_, wallChunks_;
 };

@@ -235,7 +235,7 @@ void SandMesher::RemoveSlot(int index) {
     SetLoopOf(moved, index);
     moved.changed = true;  // its collider path moved to another slot
   }
-  spare_.push_back(std::move(loops_.back()));
+  // The slot's own outline already went back to the pool; what is left here is empty.
   loops_.pop_back();
 }
 
@@ -344,6 +344,7 @@ void SandMesher::Build(const float* map, int width, int height, float s, float w
 void SandMesher::Update(const float* map, CellRect dirty) {
   map_ = map;
   rebuilt_ = 0;
+  rebuiltList_.clear();
   for (Loop& l : loops_) l.changed = false;
   dirty.x0 = std::max(dirty.x0, 0);
   dirty.y0 = std::max(dirty.y0, 0);
@@ -374,6 +375,7 @@ void SandMesher::Update(const float* map, CellRect dirty) {
   for (int cy = cy0; cy <= cy1; ++cy)
     for (int cx = cx0; cx <= cx1; ++cx) {
       MeshChunk(cx, cy);
+      rebuiltList_.push_back(cy * chunksX_ + cx);
       ++rebuilt_;
     }
   traced_.clear();

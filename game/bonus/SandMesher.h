@@ -47,8 +47,9 @@ class SandMesher {
   int triangleIndexCount() const { return triangleCount_; }
   int wallVertexCount() const { return wallVertexCount_; }
   int wallTriangleIndexCount() const { return wallTriangleCount_; }
-  // Chunks rebuilt by the last Build or Update.
+  // Chunks rebuilt by the last Build or Update, and which (indices into chunks(), row-major).
   int rebuiltChunks() const { return rebuilt_; }
+  const std::vector<int>& rebuiltChunkList() const { return rebuiltList_; }
 
   int loopCount() const { return static_cast<int>(loops_.size()); }
   // The outline's points (x, y), in order, not closed (the first point is not repeated).
@@ -101,7 +102,7 @@ class SandMesher {
   std::vector<DeadLoop> dead_;
   std::vector<uint8_t> placedFlags_;
   std::vector<int> starts_;  // outline starts of the rebuilt chunks
-  std::vector<uint8_t> chunkMark_;
+  std::vector<int> rebuiltList_;
   int vertexCount_ = 0, triangleCount_ = 0, wallVertexCount_ = 0, wallTriangleCount_ = 0;
   int rebuilt_ = 0, broken_ = 0;
 };
