@@ -126,61 +126,76 @@ std::vector<Vector2> BonusDigCheck::PlanPath(Engine& engine) {
   return path;
 }
 
+bool BonusDigDriver::Begin(Engine& engine) {
+  path_ = BonusDigCheck::PlanPath(engine);
+  index_ = 0;
+  down_ = false;
+  if (path_.empty()) return false;
+  finger_ = path_.front();
+  return true;
+}
+
+void BonusDigDriver::Step(Engine& engine) {
+  if (path_.empty()) return;
+  const float lead = 1.4f;   // how far below the lowest ball the finger digs
+  const float speed = 5.0f;  // units per second along the path
+  Ball* lowest = LowestActiveBall(engine);
+  const float floor = lowest ? lowest->transform()->position().y - lead : finger_.y;
+  // Along the path, no faster than `speed` and no deeper than `lead` below the ball.
+  float budget = speed * (engine.time().deltaTime > 0 ? engine.time().deltaTime : 1 / 60.0f);
+  while (budget > 0 && index_ + 1 < path_.size() && path_[index_ + 1].y >= floor) {
+    const Vector2 next = path_[index_ + 1];
+    const float step = glm::length(next - finger_);
+    if (step <= budget) {
+      budget -= step;
+      finger_ = next;
+      ++index_;
+    } else {
+      finger_ += (next - finger_) * (budget / step);
+      budget = 0;
+    }
+  }
+  Camera* cam = Camera::main();
+  if (!cam) return;
+  const Vector3 screen = cam->WorldToScreenPoint(Vector3{finger_.x, finger_.y, 0});
+  const Vector2 p{screen.x, screen.y};
+  if (!down_) {
+    InputFeed::PointerDown(p);
+    down_ = true;
+  } else {
+    InputFeed::PointerMove(p);
+  }
+}
+
+void BonusDigDriver::End() {
+  if (down_) InputFeed::PointerUp();
+  down_ = false;
+}
+
 BonusDigResult BonusDigCheck::Run(Engine& engine, double limitSeconds) {
   BonusDigResult result;
-  const std::vector<Vector2> path = PlanPath(engine);
-  result.pathPoints = path.size();
-  if (path.empty()) {
+  BonusDigDriver finger;
+  finger.Begin(engine);
+  result.pathPoints = finger.pathPoints();
+  if (result.pathPoints == 0) {
     result.failure = "no cutter path from the first ball to the finish";
     return result;
   }
   const double start = engine.time().time;
-  const float lead = 1.4f;   // how far below the lowest ball the finger digs
-  const float speed = 5.0f;  // units per second along the path
-  size_t index = 0;
-  Vector2 finger = path.front();
-  bool down = false;
-  GameManagerb* manager = GameManagerb::Instance();
   while (engine.time().time - start < limitSeconds) {
-    manager = GameManagerb::Instance();
+    GameManagerb* manager = GameManagerb::Instance();
     if (!manager) {
       result.failure = "the bonus manager is gone";
       break;
     }
     if (manager->won || manager->lost) break;
-    Ball* lowest = LowestActiveBall(engine);
-    const float floor = lowest ? lowest->transform()->position().y - lead : finger.y;
-    // Move the finger along the path, no faster than `speed` and no deeper than `lead` below the ball.
-    float budget =
-        speed * static_cast<float>(engine.time().deltaTime > 0 ? engine.time().deltaTime : 1 / 60.0);
-    while (budget > 0 && index + 1 < path.size() && path[index + 1].y >= floor) {
-      const Vector2 next = path[index + 1];
-      const float step = glm::length(next - finger);
-      if (step <= budget) {
-        budget -= step;
-        finger = next;
-        ++index;
-      } else {
-        finger += (next - finger) * (budget / step);
-        budget = 0;
-      }
-    }
-    if (Camera* cam = Camera::main()) {
-      const Vector3 screen = cam->WorldToScreenPoint(Vector3{finger.x, finger.y, 0});
-      const Vector2 p{screen.x, screen.y};
-      if (!down) {
-        InputFeed::PointerDown(p);
-        down = true;
-      } else {
-        InputFeed::PointerMove(p);
-      }
-    }
+    finger.Step(engine);
     engine.Frame();
   }
-  if (down) InputFeed::PointerUp();
+  finger.End();
   engine.Frame();
   result.seconds = engine.time().time - start;
-  manager = GameManagerb::Instance();
+  GameManagerb* manager = GameManagerb::Instance();
   result.won = manager && manager->won;
   result.lost = manager && manager->lost;
   if (Finish* f = Finish::Current()) result.finished = f->currentAmount;

@@ -21,6 +21,23 @@ struct BonusDigResult {
   std::string failure;    // why the level was not won
 };
 
+// The finger of the check, one frame at a time (for callers that run the frame loop themselves).
+class BonusDigDriver {
+ public:
+  // Plans the path for the active level; false when there is none.
+  bool Begin(wr::Engine& engine);
+  // Feeds the pointer for the next frame: down on the first call, then moves along the path.
+  void Step(wr::Engine& engine);
+  void End();
+  size_t pathPoints() const { return path_.size(); }
+
+ private:
+  std::vector<wr::Vector2> path_;
+  size_t index_ = 0;
+  wr::Vector2 finger_{0, 0};
+  bool down_ = false;
+};
+
 class BonusDigCheck {
  public:
   // The path (world x/y, top to bottom) for the level now active in `engine`; empty when there is none.

@@ -319,7 +319,7 @@ def make_level(level):
 
 SKINS = [("default", "Sphere", "circle", WHITE, True), ("dice", "Box", "square", YELLOW, False),
          ("pill", "Capsule", "rounded", GREEN, False), ("puck", "Cylinder", "diamond", BLUE, False),
-         ("pearl", {"shape": "Sphere", "radius": 0.55}, "gem", CORAL, False),
+         ("pearl", {"shape": "Sphere", "radius": 0.55}, "soft", CORAL, False),
          ("heart", {"shape": "Sphere", "radius": 0.45}, "heart", "#c77dff", False)]
 
 
@@ -330,7 +330,7 @@ def make_tile():
         {"type": "Button", "onClick": [tcall(r, "BallHolder", "HandlePressButton")]},
         {"type": "BallHolder", "unlocked": f"{r}/Owned", "locked": f"{r}/ForSale", "selected": f"{r}/Selected",
          "icon": f"{r}/Icon", "priceText": f"{r}/ForSale/Price", "price": 500}], children=[
-        node("Selected", size=(280, 330), comps=[image([0, 0, 0, 0], 36, raycast=False, border=8,
+        node("Selected", size=(296, 346), comps=[image([1, 0.82, 0.25, 0.18], 42, raycast=False, border=10,
                                                        border_color=YELLOW)], active=False),
         node("Icon", size=(170, 170), pos=(0, 40), comps=[sprite("circle")]),
         node("Owned", size=(260, 70), pos=(0, -110), children=[
@@ -360,7 +360,8 @@ def make_scene():
             {"type": "Text", "text": "Level 1", "fontSize": 64, "color": WHITE, "bold": True,
              "alignment": "MiddleCenter", "outlineWidth": 3}, {"type": "LevelDisplay"}]),
         money_label("Money", (0, 1), (190, -95)),
-        icon_button("ShopButton", "\u25cf", [call("BonusPages", "ShowShop")], (1, 1), (-330, -95), YELLOW),
+        button("ShopButton", "SHOP", [call("BonusPages", "ShowShop")], amin=(1, 0), size=(260, 110), pos=(-170, 110),
+               color=YELLOW, font=46),
         node("SoundToggle", (1, 1), None, (120, 120), (-195, -95), [
             image([1, 1, 1, 0.9], 54, shadow=10, gradient=0.25),
             {"type": "Button", "onClick": [call("AudioSettings", "ChangeSettings")]},
