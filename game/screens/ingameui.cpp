@@ -51,9 +51,14 @@ void ingameui::Call_KeyAnim() {
 }
 
 void ingameui::Call_Bonusgame() {
+  // The load happens after this frame, with the interstitial over the way there. A build without the bonus
+  // scene keeps the button here (and no ad covers a level that goes on).
+  if (!SceneManager::LoadScene(2)) {
+    Log::Warning("The bonus game (scene 2) is not available");
+    return;
+  }
   if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitial();
   Time::set_timeScale(1);
-  if (!SceneManager::LoadScene(2)) Log::Warning("The bonus game (scene 2) is not available");
 }
 
 void ingameui::call_settings() {

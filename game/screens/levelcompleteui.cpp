@@ -213,8 +213,13 @@ void levelcompleteui::call_retry() {
 }
 
 void levelcompleteui::Call_Bonusgame() {
+  // The load happens after this frame, with the interstitial over the way there. A build without the bonus
+  // scene keeps the button here.
+  if (!SceneManager::LoadScene(2)) {
+    Log::Warning("The bonus game (scene 2) is not available");
+    return;
+  }
   RequestInterstitial();
-  if (!SceneManager::LoadScene(2)) Log::Warning("The bonus game (scene 2) is not available");
 }
 
 void levelcompleteui::call_chestpage() {
