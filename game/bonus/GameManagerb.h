@@ -2,12 +2,13 @@
 // The bonus game's manager: which level is played, its goal, the win and loss, the three payouts (one
 // Zorit, 500 coins per ball in the finish, the wallet rewards) and the way back to the level game.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
-#include "game/bonus/BonusEvent.h"
 #include "game/bonus/Singleton.h"
 #include "game/bonus/Wallet.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Notification.h"
 
 class GameManagerb : public Singleton<GameManagerb> {
  public:
@@ -19,9 +20,10 @@ class GameManagerb : public Singleton<GameManagerb> {
   Wallet wallet;
   int32_t collectedAmount = 0;
 
-  static inline BonusEvent<int32_t> OnMoneyChange;  // the new money value
-  static inline BonusEvent<> OnLose;
-  static inline BonusEvent<int32_t> OnWin;  // never raised: the finish box calls PlayerWon
+  static inline Notification<std::function<void(int32_t)>> OnMoneyChange;  // the new money value
+  static inline Notification<> OnLose;
+  static inline Notification<std::function<void(int32_t)>>
+      OnWin;  // never raised: the finish box calls PlayerWon
 
   void Awake() override;
   void Update() override;
