@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/bonus/GameManagerb.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Prefs.h"
@@ -13,6 +14,15 @@ using namespace wr;
 void SoundManagerb::Awake() {
   if (!KeepSingleInstance(Instance, this)) return;
   set_IsOn(PlayerPrefs::GetInt("Sound", 0) == 1);
+}
+
+void SoundManagerb::Update() {
+  // The manager outlives the bonus scene: its music plays only while a bonus level is on.
+  AudioSource* music = musicSource.get();
+  if (!music || !music->clip) return;
+  const bool inBonus = GameManagerb::Instance() != nullptr;
+  if (!inBonus && music->isPlaying()) music->Stop();
+  if (inBonus && isOn_ && music->isActiveAndEnabled() && !music->isPlaying()) music->Play();
 }
 
 void SoundManagerb::set_IsOn(bool on) {

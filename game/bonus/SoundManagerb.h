@@ -18,6 +18,7 @@ class SoundManagerb : public wr::Component {
   std::shared_ptr<wr::AudioClip> winSound, ballSound, hitSound;
 
   void Awake() override;
+  void Update() override;
   bool IsOn() const { return isOn_; }
   void set_IsOn(bool on);
   void Win();

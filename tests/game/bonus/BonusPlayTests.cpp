@@ -205,6 +205,17 @@ TEST_F(BonusGame, CutsReachAndTheFinishBoxBehaveAtTheirEdges) {
          EXPECT_EQ(PlayerPrefs::GetInt("totalCoins"), coins + 1000);
          EXPECT_EQ(t.TextAt("Canvas/WinPopup/Panel/Reward/Amount"), "+1000");
        }},
+      {"a goal of 0 is reached by the first ball, without a division by zero",
+       [](BonusGame& t) {
+         t.Run(0.6);
+         t.Manager()->levelGoal = 0;
+         t.SpawnBall(0, t.FinishY() + 0.5f, true);
+         t.Run(0.5);
+         EXPECT_TRUE(Finish::Current()->isComplete);
+         EXPECT_TRUE(std::isfinite(Finish::Current()->currentPercent));
+         t.Run(2.2);
+         EXPECT_TRUE(t.Manager()->won);
+       }},
       {"a ball on an obstacle shows the failed panel, a later ball in the finish still wins",
        [](BonusGame& t) {
          t.Run(0.6);
