@@ -15,19 +15,22 @@
 using namespace wr;
 using Json = nlohmann::json;
 
-TEST(BonusScenario, TheBonusButtonLeadsToADigThatPaysFiveHundredCoinsAndAZorit) {
+namespace {
+
+// Runs a script of assets/scenarios with the game's services (the in-process title server included) and
+// returns its snapshots; `output` gets the whole run for failure messages.
+std::vector<Json> RunScript(const char* name, std::string& output) {
   Log::SetConsole(false);
   PlayerPrefs::OpenInMemory();
   InputFeed::Reset();
   std::vector<Json> snaps;
-  std::string output;
   {
     Engine engine(std::make_unique<ManualClock>(1.0 / 60.0));
     InstallServices(engine);
     RegisterGameScenes(engine);
     std::ostringstream out;
     ScenarioRunner runner(engine, out);
-    ScenarioResult r = runner.RunFile(std::string(WRIGGLO_SOURCE_DIR) + "/assets/scenarios/bonus_win.json");
+    ScenarioResult r = runner.RunFile(std::string(WRIGGLO_SOURCE_DIR) + "/assets/scenarios/" + name);
     output = out.str();
     std::istringstream in(output);
     for (std::string line; std::getline(in, line);) {
@@ -37,6 +40,30 @@ TEST(BonusScenario, TheBonusButtonLeadsToADigThatPaysFiveHundredCoinsAndAZorit) 
     EXPECT_TRUE(r.ok) << output.substr(output.size() > 3000 ? output.size() - 3000 : 0);
   }
   ads::SetSdk(nullptr);
+  return snaps;
+}
+
+}  // namespace
+
+TEST(BonusScenario, TheShopRefusesOneShortThenBuysSelectsAndStoresAtOnce) {
+  std::string output;
+  auto s = RunScript("bonus_shop.json", output);
+  ASSERT_EQ(s.size(), 3u) << output;
+  EXPECT_EQ(s[0]["prefs"]["Money"], 499);
+  EXPECT_EQ(s[0]["prefs"]["Selected"], "default");
+  EXPECT_TRUE(s[0]["prefs"]["diceIsUnlocked"].is_null());
+  EXPECT_EQ(s[0]["fields"]["Canvas/Shop/Panel/Content/dice/ForSale.active"], true);
+  EXPECT_EQ(s[1]["prefs"]["Money"], 99) << "499 + the claimed 100, less the price of 500";
+  EXPECT_EQ(s[1]["prefs"]["Selected"], "dice");
+  EXPECT_EQ(s[1]["prefs"]["diceIsUnlocked"], 1);
+  EXPECT_EQ(s[1]["fields"]["Canvas/Shop/Panel/Money/Amount.text"], "99$");
+  EXPECT_EQ(s[1]["fields"]["Canvas/Shop/Panel/Content/dice/Selected.active"], true);
+  EXPECT_EQ(s[2]["fields"]["Canvas/Shop.active"], false);
+}
+
+TEST(BonusScenario, TheBonusButtonLeadsToADigThatPaysFiveHundredCoinsAndAZorit) {
+  std::string output;
+  auto snaps = RunScript("bonus_win.json", output);
   ASSERT_EQ(snaps.size(), 5u) << output.substr(output.size() > 3000 ? output.size() - 3000 : 0);
   EXPECT_EQ(snaps[0]["prefs"]["totalCoins"], 100);
   const double zoritBefore = snaps[0]["prefs"]["zorit"].get<double>();
