@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "game/bonus/GameManagerb.h"
 #include "game/bonus/MeshGenerator.h"
@@ -20,9 +21,15 @@ float TriangleArea(Vector2 a, Vector2 b, Vector2 c) {
 }  // namespace
 
 void RegionGenerator::Awake() {
-  width = std::max(width, 2);
-  height = std::max(height, 2);
-  if (!(scale > 0)) scale = 1;
+  // A grid of up to 2048 x 2048 points; scene data asking for more is cut down with an error.
+  constexpr int kMaxPoints = 2048;
+  if (width > kMaxPoints || height > kMaxPoints)
+    Log::Error("RegionGenerator on '" + gameObject()->path() + "': a grid of " + std::to_string(width) +
+               " x " + std::to_string(height) + " points is larger than " + std::to_string(kMaxPoints) +
+               " on a side; it is cut down");
+  width = std::clamp(width, 2, kMaxPoints);
+  height = std::clamp(height, 2, kMaxPoints);
+  if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
   offset = {(width - 1) * scale / 2, (height - 1) * scale / 2, -scale};
   if (randomObstacle && obstacleSets.empty())
     if (Engine* engine = Engine::Current())
@@ -55,7 +62,9 @@ void RegionGenerator::Rebuild(int x0, int y0, int x1, int y1) {
 
 bool RegionGenerator::Cut(const Vector3& position, float radius) {
   lastChanged_ = 0;
-  if (!built_ || !(radius > 0)) return false;
+  if (!built_ || !(radius > 0) || !std::isfinite(radius) || !std::isfinite(position.x) ||
+      !std::isfinite(position.y))
+    return false;
   const Vector3 here = transform()->position();
   const Vector2 p{position.x - here.x + offset.x, position.y - here.y + offset.y};
   const int x0 = std::max(0, static_cast<int>(std::floor((p.x - radius) / scale)));
@@ -87,7 +96,7 @@ bool RegionGenerator::Cut(const Vector3& a, const Vector3& b, const Vector3& c, 
   // A point lies inside when the four triangles it makes with the sides add up to the quadrilateral's own
   // area (with a small tolerance for rounding); outside, they add up to more.
   const float area = TriangleArea(qa, qb, qc) + TriangleArea(qa, qc, qd);
-  if (!(area > 0)) return false;
+  if (!(area > 0) || !std::isfinite(area)) return false;
   const float limit = area * (1 + 1e-4f) + 1e-6f;
   const Vector3 here = transform()->position();
   const Vector2 origin{here.x - offset.x, here.y - offset.y};
