@@ -1,8 +1,9 @@
-// bonus_shots MODE FILE: the README's pictures of the bonus game, rendered offscreen at phone size.
+// bonus_shots MODE FILE [LEVEL]: the README's pictures of the bonus game, rendered offscreen at phone size.
 //   play  level 7 a moment into the dig (the cutter's circle, balls on their way down)
 //   win   level 1 dug through, the win panel up
 //   shop  the ball shop with some money and one skin bought
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,8 @@ using namespace wr;
 
 namespace {
 
+int g_level = 0;  // a level other than the mode's own
+
 void Prefs(const std::string& mode) {
   PlayerPrefs::OpenInMemory();
   PlayerPrefs::SetInt("Sound", 0);
@@ -29,6 +32,7 @@ void Prefs(const std::string& mode) {
     PlayerPrefs::SetInt("pillIsUnlocked", 1);
     PlayerPrefs::SetString("Selected", "pill");
   }
+  if (g_level > 0) PlayerPrefs::SetInt("LastLevel", g_level);
 }
 
 std::unique_ptr<Engine> MakeEngine() {
@@ -51,10 +55,11 @@ double WinTime() {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: bonus_shots play|win|shop FILE\n");
+    std::fprintf(stderr, "usage: bonus_shots play|win|shop FILE [LEVEL]\n");
     return 2;
   }
   const std::string mode = argv[1];
+  if (argc > 3) g_level = std::atoi(argv[3]);
   Log::SetConsole(false);
   RegisterGameTypes();
   const double winAt = mode == "win" ? WinTime() : 0;
