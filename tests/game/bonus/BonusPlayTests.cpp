@@ -23,6 +23,7 @@
 #include "platform/graphics/MeshFilter.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/PolygonCollider2D.h"
+#include "platform/physics2d/Rigidbody2D.h"
 #include "tests/game/bonus/BonusFixture.h"
 
 using namespace wr;
@@ -244,31 +245,41 @@ TEST_F(BonusGame, CutsReachAndTheFinishBoxBehaveAtTheirEdges) {
   }
 }
 
+// In both forms the sand's collider can take in the 2D world: outline chains on a static body of their own
+// (the region has no rigidbody), and on the region's own static rigidbody.
 TEST_F(BonusGame, BallsRestingOnSandNextToACutStayOnIt) {
-  Load(1);
-  RegionGenerator* region = Find("Levels/Level01/R0")->GetComponent<RegionGenerator>();
-  const float surface = region->transform()->position().y + region->offset.y - 0.7f * region->scale;
-  std::vector<Ball*> balls;
-  for (float x : {-2.3f, -1.2f, 1.2f, 2.3f}) balls.push_back(SpawnBall(x, surface + 0.35f, true));
-  Run(1.0);
-  std::vector<float> rest;
-  for (Ball* b : balls) rest.push_back(b->transform()->position().y);
-  for (float y : rest) EXPECT_NEAR(y, surface + 0.3f, 0.06f) << "settled on the sand";
-  // Dig a channel down between the inner two for a second: every frame rebuilds the outline all four rest
-  // on (the top of the region is one outline).
-  Cutter* cutter = LevelManager::Instance()->player.get();
-  int rebuilt = 0;
-  for (int f = 0; f < 60; ++f) {
-    cutter->transform()->set_position({0, surface + 0.2f - 0.03f * f, -0.6f});
-    cutter->CutHere();
-    if (region->lastChangedPoints() > 0) ++rebuilt;
-    engine->Frame();
+  for (bool onRigidbody : {false, true}) {
+    SCOPED_TRACE(onRigidbody ? "chains on the region's static rigidbody" : "chains on a body of their own");
+    MakeEngine();
+    Load(1);
+    GameObject* regionObject = Find("Levels/Level01/R0");
+    if (onRigidbody) regionObject->AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Static;
+    RegionGenerator* region = regionObject->GetComponent<RegionGenerator>();
+    const float surface = region->transform()->position().y + region->offset.y - 0.7f * region->scale;
+    std::vector<Ball*> balls;
+    for (float x : {-2.3f, -1.2f, 1.2f, 2.3f}) balls.push_back(SpawnBall(x, surface + 0.35f, true));
+    Run(1.0);
+    std::vector<float> rest;
+    for (Ball* b : balls) rest.push_back(b->transform()->position().y);
+    for (float y : rest) EXPECT_NEAR(y, surface + 0.3f, 0.06f) << "settled on the sand";
+    // Dig a channel down between the inner two for a second: every frame rebuilds the outline all four
+    // rest on (the top of the region is one outline).
+    Cutter* cutter = LevelManager::Instance()->player.get();
+    int rebuilt = 0;
+    for (int f = 0; f < 60; ++f) {
+      cutter->transform()->set_position({0, surface + 0.2f - 0.03f * f, -0.6f});
+      cutter->CutHere();
+      if (region->lastChangedPoints() > 0) ++rebuilt;
+      engine->Frame();
+    }
+    EXPECT_GT(rebuilt, 20);
+    for (size_t i = 0; i < balls.size(); ++i)
+      EXPECT_NEAR(balls[i]->transform()->position().y, rest[i], 0.05f)
+          << "ball " << i << " stayed on the sand";
+    auto* collider = regionObject->GetComponent<PolygonCollider2D>();
+    EXPECT_GE(collider->pathCount(), 1);
+    EXPECT_EQ(collider->attachedRigidbody() != nullptr, onRigidbody);
   }
-  EXPECT_GT(rebuilt, 20);
-  for (size_t i = 0; i < balls.size(); ++i)
-    EXPECT_NEAR(balls[i]->transform()->position().y, rest[i], 0.05f) << "ball " << i << " stayed on the sand";
-  auto* collider = Find("Levels/Level01/R0")->GetComponent<PolygonCollider2D>();
-  EXPECT_GE(collider->pathCount(), 1);
 }
 
 TEST_F(BonusGame, TheShopRefusesOneShortBuysAtThePriceAndTheBuyOutlivesAKill) {
