@@ -38,6 +38,11 @@ void Finish::Update() {
                          : (currentAmount > 0 ? 1.f : 0.f);
   currentPercent += (goalPercent - currentPercent) * 0.1f;
   if (Animator* a = animator.get()) a->SetFloat("CompleteLevel", currentPercent);
+  if (GameObject* f = fill.get()) {
+    Vector3 scale = f->transform()->localScale();
+    scale.x = std::clamp(currentPercent, 0.0f, 1.0f);
+    f->transform()->set_localScale(scale);
+  }
   if (currentAmount > 0 && isActive) {
     timer += Time::deltaTime();
     if (timer > waitTimer) {
@@ -76,6 +81,7 @@ WR_COMPONENT(Finish, t) {
   t.field("textMesh", &Finish::textMesh);
   t.field("confetti", &Finish::confetti);
   t.field("animator", &Finish::animator);
+  t.field("fill", &Finish::fill);
   t.field("currentAmount", &Finish::currentAmount);
   t.field("isComplete", &Finish::isComplete);
   t.field("isActive", &Finish::isActive);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 
 namespace wr {
@@ -18,6 +19,7 @@ class Finish : public wr::Component {
   wr::Ref<wr::TextMesh> textMesh;
   wr::Ref<wr::ParticleSystem> confetti;
   wr::Ref<wr::Animator> animator;
+  wr::Ref<wr::GameObject> fill;  // widened with currentPercent: the box fills up (when there is no animator)
   int32_t currentAmount = 0;
   float currentPercent = 0, goalPercent = 0, timer = 0;
   bool isComplete = false;

@@ -286,7 +286,8 @@ def make_level(level):
     fy = bottom - 1.25
     finish = {"name": "Finish", "position": [0, rnd(fy), 0], "components": [
         {"type": "BoxCollider2D", "size": [2 * HALF_W - 0.2, 1.4], "isTrigger": True},
-        {"type": "Finish", "textMesh": f"{root}/Finish/Count", "confetti": f"{root}/Finish/Confetti"}],
+        {"type": "Finish", "textMesh": f"{root}/Finish/Count", "confetti": f"{root}/Finish/Confetti",
+         "fill": f"{root}/Finish/Fill"}],
         "children": [
             {"name": "Floor", "position": [0, -0.95, 0], "scale": [2 * HALF_W + 1, 0.5, 1.2], "components": [
                 {"type": "MeshFilter", "mesh": "Box"},
@@ -296,6 +297,9 @@ def make_level(level):
             {"name": "Glow", "position": [0, -0.1, 0.4], "components": [
                 {"type": "SpriteRenderer", "sprite": "rounded", "color": [0.24, 0.86, 0.52, 0.28],
                  "size": [2 * HALF_W, 1.6]}]},
+            {"name": "Fill", "position": [0, -0.55, 0.3], "scale": [0, 1, 1], "components": [
+                {"type": "SpriteRenderer", "sprite": "rounded", "color": [0.55, 1, 0.7, 0.55],
+                 "size": [2 * HALF_W - 0.3, 0.5], "sortingOrder": 1}]},
             {"name": "Count", "position": [0, -0.1, -0.3], "components": [
                 {"type": "TextMesh", "text": "1", "characterSize": 0.09, "fontSize": 10, "color": WHITE}]},
             {"name": "Confetti", "position": [0, 0, -0.5], "components": [
