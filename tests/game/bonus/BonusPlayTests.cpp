@@ -73,6 +73,31 @@ TEST_F(BonusGame, StoredLevelsBeyondTheLastOneAreClampedAndASkipAtSixteenStoresT
   EXPECT_EQ(ads->Count("Show Rewarded"), 1);
 }
 
+TEST_F(BonusGame, TheVideoOffersPayOnlyWithAReadyRewardedAdAndAtOnce) {
+  Load(2);
+  GameObject* go = engine->CreateGameObject("AdServices");
+  go->AddComponent<HomeScreen>();
+  engine->RunFrames(3);
+  PlayerPrefs::SetInt("totalCoins", 0);
+  Manager()->addvideocoins();
+  UIManager::instance->call_videoreward();
+  Manager()->skiplevel();
+  EXPECT_EQ(Manager()->wallet.Money(), 0) << "no ready ad, nothing granted";
+  EXPECT_EQ(PlayerPrefs::GetInt("totalCoins"), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("LastLevel"), 2);
+  EXPECT_FALSE(engine->scenePending());
+  EXPECT_EQ(ads->Count("Show Rewarded"), 0);
+  ads->SetReady(ads::AdFormat::Rewarded, true);
+  Manager()->addvideocoins();
+  EXPECT_EQ(Manager()->wallet.Money(), 1000) << "granted before the ad shows";
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 1000);
+  ads->SetReady(ads::AdFormat::Rewarded, true);
+  UIManager::instance->call_videoreward();
+  EXPECT_EQ(PlayerPrefs::GetInt("totalCoins"), 1000)
+      << "the screen's coins video pays the level game's coins";
+  EXPECT_EQ(ads->Count("Show Rewarded"), 2);
+}
+
 TEST_F(BonusGame, AWinPaysFiveHundredCoinsPerBallOnceAndMovesTheLevelOn) {
   Load(3);
   PlayerPrefs::SetInt("totalCoins", 200);
