@@ -495,6 +495,22 @@ TEST_F(Cashout, TheWalletAppIsHandedTheBookedAmountAndEachTransactionIsBookedOnc
   device_->DeliverWalletAnswer(true, "tx-2");
   ASSERT_TRUE(Settle());
   EXPECT_EQ(c->Totalsats, 13) << "a success with nothing pending books nothing";
+
+  // Zorit: 3.9 typed hands 3 and books -3 with the transaction id in the grant's type.
+  c->AddZorit(5, "Add 5 Zorit", false);
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(c->TotalZorit, 5.f);
+  wallet->SelectCurrency("ZRT");
+  wallet->withdrawlAmountInput->set_text("3.9");
+  wallet->AmountValidate();
+  ASSERT_EQ(device_->walletLaunches.back().amount, "3");
+  EXPECT_EQ(device_->walletLaunches.back().symbol, "ZRT");
+  log_.Clear();
+  ASSERT_TRUE(device_->AnswerWalletSuccess("tx-3"));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(c->TotalZorit, 2.f);
+  EXPECT_EQ(c->Totalsats, 13);
+  EXPECT_TRUE(log_.Contains("-3"));
 }
 
 TEST_F(Cashout, NoticesShowInTheirPanelAndTheLinkedPlayerIsPostedUnderOneKey) {
