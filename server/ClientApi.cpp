@@ -189,6 +189,34 @@ const StatisticDef& RequireStatistic(const RequestParams& p) {
   return *def;
 }
 
+// The tournament statistics are the title's prize boards: a client may post to one only for a period it
+// paid to enter, and never more than the score the title last accepted from it through
+// "UpdateHighScore" (which posts to all three itself).
+void CheckClientStatisticWrite(const CallContext& ctx, const StatisticDef& def, int32_t value) {
+  {
+    SqlStatement q =
+        ctx.db.Query("SELECT 1 FROM enrolments WHERE player_id = ? AND statistic = ? AND period = ?");
+    q.Bind(ctx.playerId).Bind(def.name).Bind(ServerCalendar::PeriodIndex(def.period, ctx.now));
+    if (!q.Step()) {
+      throw ApiError("NotAuthorized",
+                     std::string("The player is not enrolled in the current ") + def.name + " tournament");
+    }
+  }
+  int64_t accepted = -1;
+  {
+    SqlStatement q = ctx.db.Query("SELECT score FROM accepted_scores WHERE player_id = ?");
+    q.Bind(ctx.playerId);
+    if (q.Step()) accepted = q.Int(0);
+  }
+  if (value > accepted) {
+    throw ApiError("InvalidParams", "Invalid input parameters",
+                   json{{"Value",
+                         {accepted < 0 ? std::string("no score has been accepted for this player yet")
+                                       : "must not exceed " + std::to_string(accepted) +
+                                             ", the score last accepted by UpdateHighScore"}}});
+  }
+}
+
 json UpdatePlayerStatistics(const CallContext& ctx, const json& body) {
   RequestParams p(body, "body");
   if (!p.Has("Statistics") || !body["Statistics"].is_array()) {
@@ -214,6 +242,7 @@ json UpdatePlayerStatistics(const CallContext& ctx, const json& body) {
     }
     updates.emplace_back(&def, value);
   }
+  for (const auto& [def, value] : updates) CheckClientStatisticWrite(ctx, *def, value);
   for (const auto& [def, value] : updates) TitleStatistics::Submit(ctx, *def, value);
   return json::object();
 }

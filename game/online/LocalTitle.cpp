@@ -1,5 +1,7 @@
 #include "game/online/LocalTitle.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -40,6 +42,8 @@ void StartLocalTitleIfConfigured() {
   wr::server::TitleServerOptions options;
   options.dbPath = (wr::Paths::DataDir() / "title.sqlite3").string();
   options.titleId = titleId;
+  // A fixed seed makes the wheel's results repeatable (scenario runs); 0 keeps them secure random.
+  options.wheelSeed = static_cast<uint64_t>(std::max(0, wr::Config::GetInt("backend.localWheelSeed", 0)));
   auto server = std::make_unique<wr::server::TitleServer>(std::move(options));
   if (!server->Start()) {
     wr::Log::Error("The local title server could not start; online features are unavailable in this run");
