@@ -2,17 +2,22 @@
 
 #include "game/ads/AdsTypes.h"
 #include "game/flow/FlowTypes.h"
+#include "game/online/OnlineTypes.h"
+#include "platform/physics2d/Physics2DTypes.h"
 #include "game/screens/ScreensTypes.h"
 #include "game/sound/SoundTypes.h"
 #include "platform/engine/Reflection.h"
 #include "platform/graphics/GraphicsTypes.h"
 #include "platform/ui/UiTypes.h"
 
-#define WR_ECONOMY_TYPES(C, S) \
-  C(ChestHandler)              \
-  C(CoinsStatus)               \
-  C(UpgradeHandler)            \
-  C(upgradeunlockui)           \
+#define WR_ECONOMY_TYPES(C, S)  \
+  C(ChestHandler)               \
+  C(CoinsStatus)                \
+  C(FortuneWheelGameController) \
+  C(PieceObject)                \
+  C(Stopper)                    \
+  C(UpgradeHandler)             \
+  C(upgradeunlockui)            \
   S(StoreManager)
 
 WR_DECLARE_ENTRIES(WR_ECONOMY_TYPES)
@@ -25,5 +30,7 @@ void RegisterEconomyTypes() {
   ::RegisterSoundTypes();
   ::RegisterAdsTypes();
   ::RegisterScreensTypes();
+  ::RegisterOnlineTypes();
+  wr::RegisterPhysics2DTypes();
   WR_CALL_ENTRIES(WR_ECONOMY_TYPES)
 }

@@ -2,11 +2,21 @@
 
 #include "platform/engine/Reflection.h"
 #include "platform/graphics/GraphicsTypes.h"
+#include "platform/physics3d/Physics3DTypes.h"
 #include "platform/ui/UiTypes.h"
 
-#define WR_ONLINE_TYPES(C, S) \
-  C(PlayfabGameController)    \
-  C(PlayfabManager)           \
+#define WR_ONLINE_TYPES(C, S)   \
+  C(InternetChecking)           \
+  C(LeaderboardManager)         \
+  C(LeaderboardPlayerContainer) \
+  C(MainMenuLeaderboard)        \
+  C(MyLeaderboardManager)       \
+  C(OnEnableScriptLeaderboard)  \
+  C(OpenUrl)                    \
+  C(PlayfabGameController)      \
+  C(PlayfabManager)             \
+  C(ReferralCodeDemo)           \
+  C(ShareManager)               \
   C(fetchBalance)
 
 WR_DECLARE_ENTRIES(WR_ONLINE_TYPES)
@@ -15,5 +25,6 @@ void RegisterOnlineTypes() {
   if (!::wr::FirstRegistration(&RegisterOnlineTypes)) return;
   wr::RegisterUiTypes();
   wr::RegisterGraphicsTypes();
+  wr::RegisterPhysics3DTypes();
   WR_CALL_ENTRIES(WR_ONLINE_TYPES)
 }
