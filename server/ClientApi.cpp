@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <set>
 
 #include "server/ApiError.h"
@@ -291,30 +292,55 @@ json GetUserInventory(const CallContext& ctx, const json& body) {
           {"VirtualCurrencyRechargeTimes", json::object()}};
 }
 
+json MakeScriptAnswer(const std::string& name, json functionResult, const std::vector<std::string>& lines,
+                      double seconds, const ApiError* thrown) {
+  json logs = json::array();
+  for (const std::string& line : lines) logs.push_back({{"Level", "Info"}, {"Message", line}});
+  json data = {{"FunctionName", name},
+               {"Revision", 1},
+               {"FunctionResult", std::move(functionResult)},
+               {"FunctionResultTooLarge", false},
+               {"Logs", logs},
+               {"LogsTooLarge", false},
+               {"ExecutionTimeSeconds", seconds},
+               {"ProcessorTimeSeconds", 0.0},
+               {"MemoryConsumedBytes", 0},
+               {"APIRequestsIssued", 0},
+               {"HttpRequestsIssued", 0}};
+  if (thrown) {
+    // The backend reports a script that threw as a successful call whose result holds the error.
+    data["Error"] = {{"Error", "JavascriptException"},
+                     {"Message", thrown->name() + ": " + thrown->message()},
+                     {"StackTrace", "Error: " + thrown->name() + "\n    at handlers." + name}};
+  }
+  return data;
+}
+
 json ExecuteCloudScript(const CallContext& ctx, const json& body) {
   const auto started = std::chrono::steady_clock::now();
   RequestParams p(body, "body");
   const std::string name = p.String("FunctionName", 128);
   p.OptionalBool("GeneratePlayStreamEvent");
   p.OptionalString("RevisionSelection", 32);
+  if (!CloudScripts::IsKnown(name)) {
+    throw ApiError("CloudScriptNotFound", "No cloud script function named " + name);
+  }
   static const json kNone;
   auto parameter = body.find("FunctionParameter");
-  CloudScripts::Result result =
-      CloudScripts::Execute(name, ctx, parameter == body.end() ? kNone : *parameter);
-  json logs = json::array();
-  for (const std::string& line : result.logs) logs.push_back({{"Level", "Info"}, {"Message", line}});
+  // What a script that throws has written is undone; the call itself still succeeds.
+  ctx.db.Query("SAVEPOINT cloud_script").Run();
+  CloudScripts::Result result;
+  std::optional<ApiError> thrown;
+  try {
+    result = CloudScripts::Execute(name, ctx, parameter == body.end() ? kNone : *parameter);
+  } catch (const ApiError& e) {
+    thrown = e;
+    ctx.db.Query("ROLLBACK TO cloud_script").Run();
+  }
+  ctx.db.Query("RELEASE cloud_script").Run();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  return {{"FunctionName", name},
-          {"Revision", 1},
-          {"FunctionResult", result.value},
-          {"FunctionResultTooLarge", false},
-          {"Logs", logs},
-          {"LogsTooLarge", false},
-          {"ExecutionTimeSeconds", seconds},
-          {"ProcessorTimeSeconds", 0.0},
-          {"MemoryConsumedBytes", 0},
-          {"APIRequestsIssued", 0},
-          {"HttpRequestsIssued", 0}};
+  return MakeScriptAnswer(name, thrown ? json() : std::move(result.value), result.logs, seconds,
+                          thrown ? &*thrown : nullptr);
 }
 
 using Handler = json (*)(const CallContext&, const json&);
@@ -362,6 +388,11 @@ json Call(std::string_view name, const CallContext& ctx, const json& body) {
     if (r.name == name) return r.handler(ctx, body);
   }
   throw ApiError("NotAuthorizedByTitle", "This title does not serve /Client/" + std::string(name));
+}
+
+json ScriptAnswer(const std::string& name, json functionResult, const std::vector<std::string>& logs,
+                  double seconds, const ApiError* thrown) {
+  return MakeScriptAnswer(name, std::move(functionResult), logs, seconds, thrown);
 }
 
 }  // namespace wr::server::ClientApi

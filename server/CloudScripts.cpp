@@ -34,12 +34,10 @@ std::string ZoritText(int64_t cents) {
   return cents < 0 && cents > -100 ? "-" + std::string(buffer) : std::string(buffer);
 }
 
-void CheckTimestamp(const CallContext& ctx, int64_t timestamp) {
-  const int64_t window = ctx.options.timestampWindowSeconds;
-  if (timestamp < ctx.now - window || timestamp > ctx.now + window) {
-    throw ApiError::InvalidParam("timestamp",
-                                 "must be within " + std::to_string(window) + " seconds of server time");
-  }
+// The phone's time stamp is read but not trusted: a phone whose clock is off by minutes or hours must
+// not lose a grant, and every day bound is judged by the server's own clock.
+void ReadTimestamp(const RequestParams& p) {
+  p.Int64("timestamp");
 }
 
 // What a player has been granted today under one kind of daily bound.
@@ -231,7 +229,7 @@ Result AddZorit(const CallContext& ctx, const json& parameter) {
   RequestParams p(parameter, "FunctionParameter");
   const int64_t score = p.Int32("score");
   const std::string type = p.OptionalString("type", 200).value_or("");
-  CheckTimestamp(ctx, p.Int64("timestamp"));
+  ReadTimestamp(p);
   if (p.OptionalBool("isTournamentFee").value_or(false)) {
     throw ApiError::InvalidParam("isTournamentFee",
                                  "tournament fees are paid with subtractZoritForTournament");
@@ -265,7 +263,7 @@ Result WithdrawZorit(const CallContext& ctx, const json& parameter) {
   const double amount = p.Number("amountInZorit");
   const std::string symbol = p.String("symbol", 16);
   const std::string market = p.String("market", 32);
-  CheckTimestamp(ctx, p.Int64("timestamp"));
+  ReadTimestamp(p);
   if (amount <= 0 || amount > 1e9) throw ApiError::InvalidParam("amountInZorit", "must be positive");
   const int64_t cents = std::llround(amount * 100.0);
   if (cents < 1) throw ApiError::InvalidParam("amountInZorit", "must be at least 0.01");

@@ -44,8 +44,6 @@ struct TitleServerOptions {
   int32_t maxZoritGrantPerDay = 100;
   // Highest score accepted by "UpdateHighScore" and UpdatePlayerStatistics.
   int32_t maxScore = 1000000;
-  // Client time stamps ("timestamp") must lie within this many seconds of server time.
-  int64_t timestampWindowSeconds = 300;
 
   // Sats a player may withdraw per server day.
   int32_t dailyRedemptionCap = 200;

@@ -70,3 +70,8 @@ std::string LocalTitleBaseUrl() {
   const LocalTitle& state = State();
   return state.server && state.server->running() ? state.server->baseUrl() : std::string();
 }
+
+wr::server::TitleServer* LocalTitleServer() {
+  LocalTitle& state = State();
+  return state.server && state.server->running() ? state.server.get() : nullptr;
+}

@@ -17,6 +17,9 @@
   C(PlayfabManager)             \
   C(ReferralCodeDemo)           \
   C(ShareManager)               \
+  C(Toast)                      \
+  C(ToastUI)                    \
+  C(ToastUIController)          \
   C(fetchBalance)
 
 WR_DECLARE_ENTRIES(WR_ONLINE_TYPES)

@@ -13,6 +13,7 @@
 #include "game/online/ResponseData.h"
 #include "game/online/ResponseDataWithdraw.h"
 #include "game/online/ResponseGetZorit.h"
+#include "game/online/Toast.h"
 #include "platform/backend/PlayFabClient.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
@@ -427,8 +428,11 @@ backend::GetPlayerCombinedInfoRequestParams PlayfabGameController::DefaultInfoRe
 }
 
 void PlayfabGameController::ShowNotice(const std::string& message, int popupType) {
-  if (!CallRegisteredInstance("Toast", "ShowAndroidToastMessage", json::array({message, popupType})))
+  if (Toast* toast = Toast::Instance().get()) {
+    toast->ShowAndroidToastMessage(message, popupType);
+  } else {
     Log::Warning("No notice service to show: " + message);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -60,8 +60,16 @@ json ServerFixture::Result(const Player& player, const std::string& function, co
 }
 
 std::string ServerFixture::ErrorOf(const Reply& reply) {
-  if (reply.status == 200 || !reply.body.is_object()) return "";
-  return reply.body.value("error", "");
+  if (!reply.body.is_object()) return "";
+  if (reply.status != 200) return reply.body.value("error", "");
+  // A cloud-script refusal: a script that threw, named at the start of the message.
+  const json* error = nullptr;
+  if (auto data = reply.body.find("data"); data != reply.body.end() && data->is_object()) {
+    if (auto e = data->find("Error"); e != data->end() && e->is_object()) error = &*e;
+  }
+  if (!error || error->value("Error", "") != "JavascriptException") return "";
+  const std::string message = error->value("Message", "");
+  return message.substr(0, message.find(':'));
 }
 
 Reply ServerFixture::Control(const std::string& action, const json& body) {
