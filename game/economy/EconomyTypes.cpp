@@ -3,11 +3,11 @@
 #include "game/ads/AdsTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/online/OnlineTypes.h"
-#include "platform/physics2d/Physics2DTypes.h"
 #include "game/screens/ScreensTypes.h"
 #include "game/sound/SoundTypes.h"
 #include "platform/engine/Reflection.h"
 #include "platform/graphics/GraphicsTypes.h"
+#include "platform/physics2d/Physics2DTypes.h"
 #include "platform/ui/UiTypes.h"
 
 #define WR_ECONOMY_TYPES(C, S)  \

@@ -216,6 +216,13 @@ void GameController::AwardByAngle() {
     return;
   }
   rewardIndex = index;
+  // The header shows the piece the wheel came to rest on.
+  if (index < static_cast<int>(PiecesOfWheel.size())) {
+    if (Image* icon = rewardImageHeader.get())
+      icon->sprite = PiecesOfWheel[static_cast<size_t>(index)].rewardIcon;
+    if (Text* amount = rewardTextHeader.get())
+      amount->text = std::to_string(PiecesOfWheel[static_cast<size_t>(index)].rewardAmount);
+  }
   StartCoroutine(RewardPopup());
 }
 

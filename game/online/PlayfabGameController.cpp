@@ -617,6 +617,14 @@ void PlayfabGameController::CloseReferralPanel() {
   SetActive(ReferralPanel, false);
 }
 
+void PlayfabGameController::HidePanel(Ref<GameObject> panel) {
+  SetActive(panel, false);
+}
+
+void PlayfabGameController::OpenPanel(Ref<GameObject> panel) {
+  SetActive(panel, true);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Registration
 
@@ -678,6 +686,8 @@ WR_COMPONENT(PlayfabGameController, t) {
   t.method("CloseEarnSatPanel", &PlayfabGameController::CloseEarnSatPanel);
   t.method("CloseTutorialPanel", &PlayfabGameController::CloseTutorialPanel);
   t.method("CloseReferralPanel", &PlayfabGameController::CloseReferralPanel);
+  t.method("HidePanel", &PlayfabGameController::HidePanel);
+  t.method("OpenPanel", &PlayfabGameController::OpenPanel);
   t.getter("EarnSatBool", [](const PlayfabGameController&) { return PlayfabGameController::EarnSatBool; });
   t.instance([] { return PlayfabGameController::Instance.get(); });
 }

@@ -167,6 +167,9 @@ class PlayfabGameController : public wr::Component {
   void CloseEarnSatPanel();
   void CloseTutorialPanel();
   void CloseReferralPanel();
+  // Close buttons of the menu panels.
+  void HidePanel(wr::Ref<wr::GameObject> panel);
+  void OpenPanel(wr::Ref<wr::GameObject> panel);
 
   // --- Answers ------------------------------------------------------------------------------------
   // The shared handler of "getPoints" and "getsatRedeemed" answers: it goes by the answer's `type`,

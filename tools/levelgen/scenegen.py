@@ -674,6 +674,8 @@ def make_boot_scene():
 
 
 if __name__ == "__main__":
+    from pages_menu_panels import make_menu_panels
+    make_menu_panels()
     make_pages()
     make_level_scene()
     make_boot_scene()
