@@ -419,14 +419,12 @@ uint64_t SplitMix64(uint64_t x) {
   return x ^ (x >> 31);
 }
 
-// A uniform draw in [0, bound). Seeded, it depends only on the seed, the player and the number of the
-// player's spin, so a test (or a replayed run) sees the same results.
+// A uniform draw in [0, bound). Seeded, it depends only on the seed and the number of the player's spin,
+// so a test (or a replayed run) sees the same results for every new player.
 uint64_t WheelDraw(const CallContext& ctx, int64_t spinNumber, uint64_t bound) {
   uint64_t bits = 0;
   if (ctx.options.wheelSeed != 0) {
-    uint64_t h = ctx.options.wheelSeed;
-    for (char c : ctx.playerId) h = SplitMix64(h ^ static_cast<unsigned char>(c));
-    bits = SplitMix64(h ^ static_cast<uint64_t>(spinNumber));
+    bits = SplitMix64(SplitMix64(ctx.options.wheelSeed) ^ static_cast<uint64_t>(spinNumber));
   } else {
     for (uint8_t b : ServerCrypto::RandomBytes(8)) bits = (bits << 8) | b;
   }

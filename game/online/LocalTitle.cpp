@@ -40,7 +40,9 @@ void StartLocalTitleIfConfigured() {
   std::string titleId = wr::Config::GetString("backend.titleId");
   if (titleId.empty()) titleId = kDefaultTitleId;
   wr::server::TitleServerOptions options;
-  options.dbPath = (wr::Paths::DataDir() / "title.sqlite3").string();
+  // "backend.localDb" lets two data directories (two phones) share one local title.
+  const std::string sharedDb = wr::Config::GetString("backend.localDb");
+  options.dbPath = sharedDb.empty() ? (wr::Paths::DataDir() / "title.sqlite3").string() : sharedDb;
   options.titleId = titleId;
   // A fixed seed makes the wheel's results repeatable (scenario runs); 0 keeps them secure random.
   options.wheelSeed = static_cast<uint64_t>(std::max(0, wr::Config::GetInt("backend.localWheelSeed", 0)));
