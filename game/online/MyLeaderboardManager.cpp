@@ -7,6 +7,7 @@
 #include "game/online/fetchBalance.h"
 #include "platform/backend/PlayFabClient.h"
 #include "platform/base/Log.h"
+#include "platform/device/PhoneClock.h"
 #include "platform/base/Prefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Reflection.h"
@@ -189,7 +190,7 @@ Routine MyLeaderboardManager::Countdown(backend::DateTime nextReset, int run) {
     co_await WaitForSecondsRealtime(1.0f);
     if (!isTimerActive || run != countdownRun_) break;
     const auto remaining =
-        std::chrono::floor<std::chrono::seconds>(nextReset - std::chrono::system_clock::now());
+        std::chrono::floor<std::chrono::seconds>(nextReset - device::PhoneClock::Now());
     ShowCountdown(CountdownTexts(remaining));
     if (remaining.count() <= 0) {
       // The period is over: wait a moment for the title's new period, then load it (and its reset).
