@@ -7,11 +7,12 @@
 #include "game/online/fetchBalance.h"
 #include "platform/backend/PlayFabClient.h"
 #include "platform/base/Log.h"
-#include "platform/device/PhoneClock.h"
 #include "platform/base/Prefs.h"
+#include "platform/device/PhoneClock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/SingleInstance.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 
 using namespace wr;
@@ -148,6 +149,8 @@ void MyLeaderboardManager::GetTopPlayers() {
           filled->set_score(std::to_string(entry.StatValue));
           SetActive(filled->prize, entry.Position == 0);
         }
+        // The rows take their places in the list now, not at the next layout pass.
+        if (auto* layout = container->GetComponent<LayoutGroup>()) layout->Arrange();
       },
       [self](const backend::PlayFabError& error) {
         if (self) Log::Error("Failed to retrieve leaderboard: " + error.GenerateErrorReport());
@@ -189,8 +192,7 @@ Routine MyLeaderboardManager::Countdown(backend::DateTime nextReset, int run) {
   while (isTimerActive && run == countdownRun_) {
     co_await WaitForSecondsRealtime(1.0f);
     if (!isTimerActive || run != countdownRun_) break;
-    const auto remaining =
-        std::chrono::floor<std::chrono::seconds>(nextReset - device::PhoneClock::Now());
+    const auto remaining = std::chrono::floor<std::chrono::seconds>(nextReset - device::PhoneClock::Now());
     ShowCountdown(CountdownTexts(remaining));
     if (remaining.count() <= 0) {
       // The period is over: wait a moment for the title's new period, then load it (and its reset).

@@ -181,9 +181,9 @@ def make_follow():
 def countdown(prefix, y):
     cells = []
     for i, (name, unit) in enumerate((("Days", "D"), ("Hours", "H"), ("Minutes", "M"), ("Seconds", "S"))):
-        cells.append(label(name, "--", 50, WHITE, True, amin=(0, 0.5), box=(140, 80), pos=(250 + i * 150, 0)))
+        cells.append(label(name, "--", 50, WHITE, True, amin=(0, 0.5), box=(150, 80), pos=(310 + i * 160, 0)))
     return node(prefix, (0.5, 0.5), None, (900, 110), (0, y), [image([0, 0, 0, 0.35], 55, raycast=False)],
-                [label("Caption", "ENDS IN", 40, YELLOW, True, amin=(0, 0.5), box=(200, 80), pos=(130, 0))] + cells)
+                [label("Caption", "ENDS IN", 38, YELLOW, True, amin=(0, 0.5), box=(180, 80), pos=(120, 0))] + cells)
 
 
 def row_template():
@@ -194,7 +194,7 @@ def row_template():
          "scoreText": t("Score"), "prize": t("Prize")}], [
         label("Rank", "1", 42, YELLOW, True, amin=(0, 0.5), box=(100, 70), pos=(70, 0)),
         label("Name", "", 40, WHITE, False, amin=(0, 0.5), box=(480, 70), pos=(380, 0), align="MiddleLeft"),
-        label("Score", "0", 42, WHITE, True, amin=(1, 0.5), box=(200, 70), pos=(-130, 0), align="MiddleRight"),
+        label("Score", "0", 42, WHITE, True, amin=(1, 0.5), box=(200, 70), pos=(-180, 0), align="MiddleRight"),
         node("Prize", (1, 0.5), None, (56, 56), (-40, 0), [sprite("coin")], active=False),
     ], active=False)
 
@@ -206,14 +206,15 @@ def make_tournament():
         card("Me", (0, 560), (900, 120), [
             label("You", "YOU", 42, [1, 1, 1, 0.7], True, amin=(0, 0.5), box=(140, 80), pos=(90, 0)),
             label("Rank", "-", 56, YELLOW, True, amin=(0, 0.5), box=(160, 90), pos=(240, 0), outline=2),
-            label("ScoreCaption", "SCORE", 36, [1, 1, 1, 0.7], True, amin=(1, 0.5), box=(160, 80), pos=(-300, 0)),
-            label("Score", "0", 56, WHITE, True, amin=(1, 0.5), box=(200, 90), pos=(-110, 0), align="MiddleRight"),
+            label("ScoreCaption", "SCORE", 36, [1, 1, 1, 0.7], True, amin=(1, 0.5), box=(160, 80), pos=(-330, 0)),
+            label("Score", "0", 56, WHITE, True, amin=(1, 0.5), box=(200, 90), pos=(-140, 0), align="MiddleRight"),
         ], color=[1, 0.82, 0.25, 0.14]),
         countdown("Countdown", 420),
         node("List", (0.5, 0.5), None, (900, 820), (0, -70),
              [image([0, 0, 0, 0.25], 30, raycast=False), {"type": "RectMask2D"}], [
                  node("Rows", (0.5, 1), None, (880, 800), (0, -10), [
-                     {"type": "LayoutGroup", "direction": "Vertical", "spacing": 10, "padding": [0, 0, 0, 0]}])]),
+                     {"type": "LayoutGroup", "direction": "Vertical", "spacing": 10, "padding": [0, 0, 0, 0]}],
+                      pivot=(0.5, 1))]),
         row_template(),
     ])
     low = card("LowBalance", (0, 80), (900, 700), [
