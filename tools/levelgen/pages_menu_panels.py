@@ -416,7 +416,9 @@ def mount():
                 "lowBalanceText": path("TournamentPage", "Screen", "LowBalance", "Text"),
                 "entryFeeText": path("TournamentPage", "Screen", "EntryOffer", "PayButton", "Label"),
                 "entryRewardText": path("TournamentPage", "Screen", "EntryOffer", "Reward"),
-                "winningPrizeText": path("TournamentPage", "PrizePill", "Prize")})
+                "winningPrizeText": path("TournamentPage", "PrizePill", "Prize"),
+                # The standing and the countdown of the current tournament load with the login.
+                "WannaUseLeaderboard": True})
     r = lambda *k: path("ReferPage", *k)  # noqa: E731
     component(o, "ReferralCodeDemo", {
         "redeem": r("RedeemGroup", "RedeemButton"), "redeemedReferralPanel": r("RedeemedPanel"),
@@ -445,6 +447,8 @@ def mount():
                     if c["type"] == "Button":
                         c["onClick"] = [{"component": "fetchBalance", "method": "OpenTournament", "args": [],
                                          "target": "BalanceHeader"}]
+    # The header's tournament part: once the player's name is known it shows the countdown holder.
+    component(doc["object"], "MainMenuLeaderboard", {})
     write(rel, doc)
 
 
