@@ -4,7 +4,7 @@
 
 #include "game/ads/HomeScreen.h"
 #include "game/economy/PieceObject.h"
-#include "game/online/PlayfabGameController.h"
+#include "game/economy/WheelPrizeService.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/engine/Engine.h"
@@ -101,8 +101,8 @@ void GameController::TurnWheel() {
     }
     firstSpin = false;
   }
-  PlayfabGameController* controller = PlayfabGameController::Instance.get();
-  if (!controller) {
+  WheelPrizeService* prizes = WheelPrizeService::Current();
+  if (!prizes || !prizes->Available()) {
     SetStatus("The wheel needs the online account");
     SetTurnButton(true);
     return;
@@ -110,8 +110,8 @@ void GameController::TurnWheel() {
   waiting_ = true;
   SetStatus("");
   Ref<GameController> self = this;
-  controller->SpinFortuneWheel(
-      [self](const PlayfabGameController::WheelSpin& spin) {
+  prizes->RequestSpin(
+      [self](const WheelPrizeService::Spin& spin) {
         GameController* wheel = self.get();
         if (!wheel) return;
         wheel->waiting_ = false;
@@ -252,7 +252,7 @@ void GameController::ClaimReward() {
   switch (wonCategory_) {
     case RewardEnum::Money:
       // The title paid the points with the spin: show the new balance.
-      if (PlayfabGameController* c = PlayfabGameController::Instance.get()) c->GetPoint();
+      if (WheelPrizeService* prizes = WheelPrizeService::Current()) prizes->RefreshPoints();
       break;
     case RewardEnum::Gold:
     case RewardEnum::Life:

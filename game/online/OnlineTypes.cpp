@@ -1,5 +1,8 @@
 #include "game/online/OnlineTypes.h"
 
+#include "game/economy/EconomyTypes.h"
+#include "game/online/WheelPrizesFromTitle.h"
+
 #include "platform/engine/Reflection.h"
 #include "platform/graphics/GraphicsTypes.h"
 #include "platform/physics3d/Physics3DTypes.h"
@@ -26,8 +29,11 @@ WR_DECLARE_ENTRIES(WR_ONLINE_TYPES)
 
 void RegisterOnlineTypes() {
   if (!::wr::FirstRegistration(&RegisterOnlineTypes)) return;
+  ::RegisterEconomyTypes();
   wr::RegisterUiTypes();
   wr::RegisterGraphicsTypes();
   wr::RegisterPhysics3DTypes();
   WR_CALL_ENTRIES(WR_ONLINE_TYPES)
+  // The fortune wheel (economy) spins through the online account.
+  WheelPrizesFromTitle::Install();
 }

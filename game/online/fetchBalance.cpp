@@ -95,6 +95,7 @@ void fetchBalance::TournamentBtn() {
 }
 
 WR_COMPONENT(fetchBalance, t) {
+  t.getter("anim", [](const fetchBalance& b) { return b.anim; });
   t.field("MenuSatValueTxt", &fetchBalance::MenuSatValueTxt);
   t.field("zoritText", &fetchBalance::zoritText);
   t.field("_menudaysText", &fetchBalance::_menudaysText);

@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the menu header's panels and mounts them on the online controller.
+"""Writes the menu header's panels (templates/online/panels/), which the online controller mounts.
 
-Run from anywhere: python3 tools/levelgen/pages_menu_panels.py (scenegen.py runs it too).
+Run from anywhere: python3 tools/levelgen/pages_menu_panels.py (scenegen.py runs it too, and so does
+scripts/gen-assets.sh). The hand-written templates that mount the panels (templates/online/online_controller.json:
+the pages as children, the components that drive them, the controller's references; the header's RANKS button
+and tournament part in templates/online/balance_header.json) are brought in line with
+`python3 tools/levelgen/pages_menu_panels.py --mount`, which edits those two files in the source tree.
 The panels live under the online controller's object, which survives scene loads, so that its
 components (referrals, the tournament screen, the connectivity watch) can reach them for the whole run:
   ReferPage      referral code, copy, redeem box and the redeemed panel   (header: REFER)
@@ -19,7 +23,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scenegen import (BLUE, CORAL, GREEN, NAVY, WHITE, YELLOW, ROOT, button, clicks, full, image,  # noqa: E402
+from scenegen import (BLUE, CORAL, GREEN, NAVY, WHITE, YELLOW, SOURCE, button, clicks, full, image,  # noqa: E402
                       label, node, sprite, tcall, text, write)
 
 C = "OnlineController"
@@ -402,9 +406,15 @@ def component(o, type_name, fields):
     o["components"] = comps
 
 
+def save_source(rel, doc):
+    with open(os.path.join(SOURCE, rel), "w") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
 def mount():
     rel = "templates/online/online_controller.json"
-    with open(os.path.join(ROOT, rel)) as f:
+    with open(os.path.join(SOURCE, rel)) as f:
         doc = json.load(f)
     o = doc["object"]
     for c in o["components"]:
@@ -435,10 +445,10 @@ def mount():
     kids = [k for k in o.get("children", []) if k.get("name") not in PAGES]
     kids += [{"name": name, "template": f"templates/online/panels/{name}.json"} for name in PAGES]
     o["children"] = kids
-    write(rel, doc)
+    save_source(rel, doc)
 
     rel = "templates/online/balance_header.json"
-    with open(os.path.join(ROOT, rel)) as f:
+    with open(os.path.join(SOURCE, rel)) as f:
         doc = json.load(f)
     for row in doc["object"]["children"]:
         for b in row.get("children", []):
@@ -449,7 +459,7 @@ def mount():
                                          "target": "BalanceHeader"}]
     # The header's tournament part: once the player's name is known it shows the countdown holder.
     component(doc["object"], "MainMenuLeaderboard", {})
-    write(rel, doc)
+    save_source(rel, doc)
 
 
 def make_menu_panels():
@@ -458,9 +468,12 @@ def make_menu_panels():
                     ("TournamentTutorial", make_tutorial()), ("OfflinePanel", make_offline())):
         o["active"] = False
         write(f"templates/online/panels/{name}.json", {"object": o})
-    mount()
 
 
 if __name__ == "__main__":
-    make_menu_panels()
-    print("wrote templates/online/panels/ and mounted them on templates/online/online_controller.json")
+    if "--mount" in sys.argv[1:]:
+        mount()
+        print("mounted the panels in templates/online/online_controller.json and balance_header.json")
+    else:
+        make_menu_panels()
+        print("wrote templates/online/panels/")

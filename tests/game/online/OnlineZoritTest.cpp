@@ -60,8 +60,8 @@ TEST_F(OnlineZorit, HeaderLabelsAndButtons) {
   log_.Clear();
   Click("Canvas/BalanceHeader/RedeemButton");
   for (auto [button, page] : {std::pair{"SpinButton", "WheelPage"}, std::pair{"ShareButton", "SharePage"},
-                              std::pair{"RanksButton", "TournamentPage"}, std::pair{"ReferButton", "ReferPage"},
-                              std::pair{"WinButton", "FollowPage"}}) {
+                              std::pair{"RanksButton", "TournamentPage"},
+                              std::pair{"ReferButton", "ReferPage"}, std::pair{"WinButton", "FollowPage"}}) {
     Click(std::string("Canvas/BalanceHeader/ButtonRow/") + button);
     const std::string panel = std::string("OnlineController/") + page;
     EXPECT_TRUE(IsShown(panel)) << button;
