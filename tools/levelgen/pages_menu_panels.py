@@ -300,6 +300,12 @@ def wheel_piece_template():
             {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
              "sizeDelta": [base, radius], "anchoredPosition": [-radius / 2, 0]},
             {"type": "Image", "sprite": "triangle", "color": WHITE, "raycastTarget": False}]},
+        # The pin the pointer's trigger meets when this piece passes under it.
+        {"name": "Pin", "tag": "PinPoint", "components": [
+            {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+             "sizeDelta": [20, 20], "anchoredPosition": [-radius + 20, 0]},
+            {"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 0},
+            {"type": "CircleCollider2D", "radius": 40, "isTrigger": True}]},
         {"name": "Content", "rotation": [0, 0, 90], "components": [
             {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
              "sizeDelta": [180, 220], "anchoredPosition": [-270, 0]}], "children": [
@@ -332,6 +338,9 @@ def make_wheel():
             {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 0.5],
              "sizeDelta": [110, 120], "anchoredPosition": [0, -20]},
             {"type": "Image", "sprite": "triangle", "color": CORAL, "raycastTarget": False},
+            # Held in place, but dynamic: the pins (kinematic, turned by the wheel) only meet dynamic bodies.
+            {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 0, "constraints": 7},
+            {"type": "CircleCollider2D", "radius": 30, "isTrigger": True, "offset": [0, 20]},
             {"type": "Animator"}, {"type": "Stopper"}]},
         wheel_piece_template(),
     ])
