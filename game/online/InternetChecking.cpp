@@ -18,7 +18,9 @@ Routine InternetChecking::Watch() {
     co_await WaitForSeconds(checkInterval > 0 ? checkInterval : 5.0f);
     const std::string url = Config::GetString("services.connectivityUrl");
     if (url.empty()) {
-      Log::Warning("No connectivity-check page is set (services.connectivityUrl); the check is skipped");
+      if (!warnedNoPage_)
+        Log::Warning("No connectivity-check page is set (services.connectivityUrl); the checks are skipped");
+      warnedNoPage_ = true;
       continue;
     }
     auto result = std::make_shared<net::HttpResult>(net::HttpResult::Success);

@@ -21,4 +21,5 @@ class InternetChecking : public wr::Component {
  private:
   wr::Routine Watch();
   bool isConnected_ = false;
+  bool warnedNoPage_ = false;
 };
