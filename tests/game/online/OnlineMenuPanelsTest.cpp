@@ -5,11 +5,13 @@
 #include <chrono>
 #include <string>
 
+#include "game/online/InternetChecking.h"
 #include "game/online/MainMenuLeaderboard.h"
 #include "game/online/MyLeaderboardManager.h"
 #include "game/online/OpenUrl.h"
 #include "game/online/ReferralCodeDemo.h"
 #include "game/online/TournamentType.h"
+#include "platform/base/Config.h"
 #include "platform/base/Prefs.h"
 #include "platform/device/PhoneClock.h"
 #include "platform/ui/Button.h"
@@ -198,6 +200,37 @@ TEST_F(OnlinePanels, AFailedRedemptionUnlocksTheButtonAndABadgedPlayerNeverSeesT
   referral->inventory.push_back({.ItemId = "referralBadge"});
   referral->UnlockUI();
   EXPECT_FALSE(referral->redeemGroup->activeSelf());
+}
+
+}  // namespace
+}  // namespace wr::online_test
+
+namespace wr::online_test {
+namespace {
+
+TEST_F(OnlinePanels, AnHttpErrorFromTheCheckPageCountsAsOffline) {
+  Config::Set("services.connectivityUrl", server_->baseUrl() + "/generate_204");
+  StartAndSettle();
+  auto* watch = engine_->FindObjectOfType<InternetChecking>(true);
+  ASSERT_NE(watch, nullptr);
+  GameObject* panel = Find("OnlineController/OfflinePanel");
+  auto checkAndSettle = [&] {
+    RunSeconds(5.0);
+    ASSERT_TRUE(Settle());
+  };
+  checkAndSettle();
+  EXPECT_TRUE(watch->IsConnected());
+  EXPECT_FALSE(panel->activeSelf());
+
+  ASSERT_TRUE(server_->FailNextCalls("Connectivity", 1));
+  checkAndSettle();
+  EXPECT_FALSE(watch->IsConnected()) << "the page answered with an error status";
+  EXPECT_TRUE(panel->activeSelf());
+
+  checkAndSettle();
+  EXPECT_TRUE(watch->IsConnected());
+  EXPECT_FALSE(panel->activeSelf());
+  Config::Set("services.connectivityUrl", "");
 }
 
 }  // namespace
