@@ -184,7 +184,7 @@ void ReferralCodeDemo::LogFailure(const backend::PlayFabError& error) {
     for (const std::string& m : messages) details += field + ": " + m + " \n";
   }
   Log::Error("HTTP:" + std::to_string(error.HttpCode) + "\n ERROR:" + error.ErrorName + " -- " +
-             error.ErrorMessage + "\n " + details);
+             error.ErrorMessage + "\n " + details + "\n");
 }
 
 WR_COMPONENT(ReferralCodeDemo, t) {
