@@ -16,6 +16,7 @@
   C(CoinsStatus)                \
   C(FortuneWheelGameController) \
   C(PieceObject)                \
+  C(SkinTint)                   \
   C(Stopper)                    \
   C(UpgradeHandler)             \
   C(upgradeunlockui)            \

@@ -8,6 +8,7 @@
 #define WR_FLOW_TYPES(C, S) \
   C(GameHandler)            \
   C(LevelData)              \
+  C(LoadingAnim)            \
   C(UI_Handler)             \
   C(UiHandler)              \
   S(GameEnums)              \
