@@ -20,6 +20,9 @@ void OpenServices(const StartOptions& options) {
   PlayerPrefs::Open(Paths::DataDir() / "prefs.sqlite3");
   Config::Load();
   if (options.seed) Random::InitState(*options.seed);
+  // A seeded run also repeats the local title's fortune-wheel draws, unless a seed of its own is set.
+  if (options.seed && !Config::Find("backend.localWheelSeed"))
+    Config::Set("backend.localWheelSeed", static_cast<int>(*options.seed % 1000000u) + 1);
 }
 
 namespace {
