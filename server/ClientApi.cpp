@@ -193,6 +193,34 @@ const StatisticDef& RequireStatistic(const RequestParams& p) {
   return *def;
 }
 
+// The tournament statistics are the title's prize boards: a client may post to one only for a period it
+// paid to enter, and never more than the score the title last accepted from it through
+// "UpdateHighScore" (which posts to all three itself).
+void CheckClientStatisticWrite(const CallContext& ctx, const StatisticDef& def, int32_t value) {
+  {
+    SqlStatement q =
+        ctx.db.Query("SELECT 1 FROM enrolments WHERE player_id = ? AND statistic = ? AND period = ?");
+    q.Bind(ctx.playerId).Bind(def.name).Bind(ServerCalendar::PeriodIndex(def.period, ctx.now));
+    if (!q.Step()) {
+      throw ApiError("NotAuthorized",
+                     std::string("The player is not enrolled in the current ") + def.name + " tournament");
+    }
+  }
+  int64_t accepted = -1;
+  {
+    SqlStatement q = ctx.db.Query("SELECT score FROM accepted_scores WHERE player_id = ?");
+    q.Bind(ctx.playerId);
+    if (q.Step()) accepted = q.Int(0);
+  }
+  if (value > accepted) {
+    throw ApiError("InvalidParams", "Invalid input parameters",
+                   json{{"Value",
+                         {accepted < 0 ? std::string("no score has been accepted for this player yet")
+                                       : "must not exceed " + std::to_string(accepted) +
+                                             ", the score last accepted by UpdateHighScore"}}});
+  }
+}
+
 json UpdatePlayerStatistics(const CallContext& ctx, const json& body) {
   RequestParams p(body, "body");
   if (!p.Has("Statistics") || !body["Statistics"].is_array()) {
@@ -218,6 +246,7 @@ json UpdatePlayerStatistics(const CallContext& ctx, const json& body) {
     }
     updates.emplace_back(&def, value);
   }
+  for (const auto& [def, value] : updates) CheckClientStatisticWrite(ctx, *def, value);
   for (const auto& [def, value] : updates) TitleStatistics::Submit(ctx, *def, value);
   return json::object();
 }
@@ -324,34 +353,32 @@ json ExecuteCloudScript(const CallContext& ctx, const json& body) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   };
 
-  // What a script that throws has written is undone; the call itself still succeeds and carries the
-  // error, as the backend reports it. A bad call id is such a refusal too.
+  // A call id seen before answers what the first call answered, and changes nothing. The lookup, the
+  // call and the record of its answer are in the one transaction of this request.
+  const std::optional<std::string> callId = ReadCallId(args);
+  std::string requestHash;
+  if (callId) {
+    requestHash =
+        ServerCrypto::Sha256Hex(name + '\n' + args.dump(-1, ' ', false, json::error_handler_t::replace));
+    SqlStatement q = ctx.db.Query(
+        "SELECT function, request_hash, answer FROM call_results WHERE player_id = ? AND call_id = ?");
+    q.Bind(ctx.playerId).Bind(*callId);
+    if (q.Step()) {
+      if (q.Text(0) != name || q.Text(1) != requestHash)
+        throw ApiError::InvalidParam("callId", "was already used for another call");
+      json answer = json::parse(q.Text(2), nullptr, false);
+      if (!answer.is_object())
+        throw std::runtime_error("stored answer of call " + *callId + " is unreadable");
+      answer["ExecutionTimeSeconds"] = seconds();
+      return answer;
+    }
+  }
+
+  // What a script that throws has written is undone; the call itself still succeeds.
   ctx.db.Query("SAVEPOINT cloud_script").Run();
   CloudScripts::Result result;
   std::optional<ApiError> thrown;
-  std::optional<std::string> callId;
-  std::string requestHash;
   try {
-    // A call id seen before answers what the first call answered, and changes nothing. The lookup, the
-    // call and the record of its answer are in the one transaction of this request.
-    callId = ReadCallId(args);
-    if (callId) {
-      requestHash =
-          ServerCrypto::Sha256Hex(name + '\n' + args.dump(-1, ' ', false, json::error_handler_t::replace));
-      SqlStatement q = ctx.db.Query(
-          "SELECT function, request_hash, answer FROM call_results WHERE player_id = ? AND call_id = ?");
-      q.Bind(ctx.playerId).Bind(*callId);
-      if (q.Step()) {
-        if (q.Text(0) != name || q.Text(1) != requestHash)
-          throw ApiError::InvalidParam("callId", "was already used for another call");
-        json answer = json::parse(q.Text(2), nullptr, false);
-        if (!answer.is_object())
-          throw std::runtime_error("stored answer of call " + *callId + " is unreadable");
-        ctx.db.Query("RELEASE cloud_script").Run();
-        answer["ExecutionTimeSeconds"] = seconds();
-        return answer;
-      }
-    }
     result = CloudScripts::Execute(name, ctx, args);
   } catch (const ApiError& e) {
     thrown = e;
@@ -360,7 +387,8 @@ json ExecuteCloudScript(const CallContext& ctx, const json& body) {
   ctx.db.Query("RELEASE cloud_script").Run();
   json answer = MakeScriptAnswer(name, thrown ? json() : std::move(result.value), result.logs, seconds(),
                                  thrown ? &*thrown : nullptr);
-  if (callId && !thrown) {  // a refusal records nothing, so the id stays usable
+  // A call that threw changed nothing, so a repeat of it may run again.
+  if (callId && !thrown) {
     {
       SqlStatement q = ctx.db.Query("DELETE FROM call_results WHERE player_id = ? AND at < ?");
       q.Bind(ctx.playerId).Bind(ctx.now - kCallResultSeconds).Run();

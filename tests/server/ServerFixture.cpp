@@ -116,3 +116,25 @@ void ServerFixture::GrantPoints(const Player& player, int amount) {
 }
 
 }  // namespace wr::server::testing
+
+namespace wr::server::testing {
+
+void ServerFixture::EnterWithScore(const Player& player, const std::string& statistic, int score) {
+  const int fee = statistic == "Monthly" ? server_->options().feeMonthly
+                  : statistic == "Daily" ? server_->options().feeDaily
+                                         : server_->options().feeWeekly;
+  for (int granted = 0; granted < fee; granted += 10) {
+    ASSERT_EQ(Result(player, "addZorit",
+                     {{"score", 10},
+                      {"type", "test"},
+                      {"timestamp", ServerNow()},
+                      {"isTournamentFee", false}})["success"],
+              true);
+  }
+  ASSERT_EQ(Result(player, "subtractZoritForTournament",
+                   {{"amount", fee}, {"isTournamentFee", true}, {"leaderBoard", statistic}})["success"],
+            true);
+  ASSERT_EQ(Result(player, "UpdateHighScore", {{"amount", score}})["success"], true);
+}
+
+}  // namespace wr::server::testing
