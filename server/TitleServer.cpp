@@ -1,8 +1,6 @@
 #include "server/TitleServer.h"
 
 #include <arpa/inet.h>
-#include <httplib.h>
-#include <sys/socket.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -15,6 +13,7 @@
 #include "server/ClientApi.h"
 #include "server/CloudScripts.h"
 #include "server/ControlPanel.h"
+#include "server/HttpTransport.h"
 #include "server/RequestParams.h"
 #include "server/ServerCalendar.h"
 #include "server/ServerClock.h"
@@ -29,7 +28,6 @@ using nlohmann::json;
 constexpr const char* kJson = "application/json; charset=utf-8";
 constexpr size_t kMaxRequestBytes = 64 * 1024;
 constexpr size_t kMaxRecordBytes = 16 * 1024;
-constexpr int kListenBacklog = 1024;
 
 std::string Dump(const json& value) {
   return value.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -112,10 +110,7 @@ struct TitleServer::Impl {
   std::atomic<int> port{0};
   std::atomic<bool> running{false};
 
-  std::mutex listenerMutex;
-  std::unique_ptr<httplib::Server> http;
-  std::thread listenThread;
-  std::atomic<int> listenFd{-1};
+  std::unique_ptr<HttpTransport> http;
 
   std::mutex superMutex;
   std::condition_variable superCv;
@@ -127,42 +122,27 @@ struct TitleServer::Impl {
   // --- Listener -----------------------------------------------------------------------------------
 
   bool StartListener(int wantedPort) {
-    auto server = std::make_unique<httplib::Server>();
-    Configure(*server);
-    const int bound = wantedPort == 0 ? server->bind_to_any_port(host)
-                                      : (server->bind_to_port(host, wantedPort) ? wantedPort : -1);
+    HttpTransportOptions t;
+    t.workerThreads = std::max(1, options.workerThreads);
+    t.maxConnections = std::max(1, options.maxConnections);
+    t.requestDeadline = std::chrono::milliseconds(options.requestDeadlineMs);
+    t.keepAliveIdle = std::chrono::milliseconds(options.keepAliveIdleMs);
+    t.maxBodyBytes = kMaxRequestBytes;
+    auto transport = std::make_unique<HttpTransport>(t);
+    Configure(*transport);
+    const int bound = transport->Start(host, wantedPort);
     if (bound <= 0) return false;
-    // The library listens with a backlog of 5, which drops connections when many clients start at
-    // once; listen() again on the bound socket only raises the backlog.
-    if (const int fd = listenFd.load(); fd >= 0) ::listen(fd, kListenBacklog);
     port = bound;
-    httplib::Server* raw = server.get();
-    {
-      std::lock_guard lock(listenerMutex);
-      http = std::move(server);
-      listenThread = std::thread([raw] { raw->listen_after_bind(); });
-    }
-    // stop() only takes effect once the accept loop runs, so wait for it (bounded).
-    for (int i = 0; i < 2000 && !raw->is_running(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    http = std::move(transport);
     return true;
   }
 
   void StopListener() {
-    std::unique_ptr<httplib::Server> server;
-    std::thread thread;
-    {
-      std::lock_guard lock(listenerMutex);
-      server = std::move(http);
-      thread = std::move(listenThread);
-    }
-    if (server) server->stop();
-    if (thread.joinable()) thread.join();
-    listenFd = -1;
+    if (http) http->Stop();
+    http.reset();
   }
 
-  // Runs the connection refusals: a handler cannot stop the listener itself, because stopping joins
-  // the worker thread that runs the handler.
+  // Runs the connection refusals, so that the handler of the request that asks for one answers at once.
   void Supervise() {
     std::unique_lock lock(superMutex);
     for (;;) {
@@ -170,7 +150,7 @@ struct TitleServer::Impl {
       if (stopping) return;
       refuseRequested = false;
       lock.unlock();
-      StopListener();
+      http->StopListening();
       Log::Info("title server: refusing connections");
       lock.lock();
       while (!stopping && std::chrono::steady_clock::now() < refuseUntil)
@@ -180,7 +160,7 @@ struct TitleServer::Impl {
       lock.unlock();
       bool listening = false;
       for (int attempt = 0; attempt < 50 && !listening; ++attempt) {
-        listening = StartListener(port);
+        listening = http->Listen();
         if (!listening) std::this_thread::sleep_for(std::chrono::milliseconds(100));
       }
       if (listening) {
@@ -201,21 +181,8 @@ struct TitleServer::Impl {
     superCv.notify_all();
   }
 
-  void Configure(httplib::Server& server) {
-    const size_t threads = static_cast<size_t>(std::max(1, options.workerThreads));
-    server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    server.set_socket_options([this](socket_t sock) {
-      int yes = 1;
-      ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-      listenFd = sock;
-    });
-    server.set_tcp_nodelay(true);
-    server.set_keep_alive_max_count(1000);
-    server.set_keep_alive_timeout(5);
-    server.set_read_timeout(10);
-    server.set_write_timeout(10);
-    server.set_payload_max_length(kMaxRequestBytes);
-    server.set_exception_handler(
+  void Configure(HttpTransport& server) {
+    server.SetExceptionHandler(
         [](const httplib::Request& req, httplib::Response& res, std::exception_ptr ep) {
           std::string what = "unknown exception";
           try {
@@ -229,35 +196,36 @@ struct TitleServer::Impl {
           res.set_content(Dump(ApiError("UnknownError", "Internal server error").ToJson()), kJson);
         });
 
-    server.Post(R"(/Client/([A-Za-z]+))",
-                [this](const httplib::Request& req, httplib::Response& res) { HandleClient(req, res); });
-    server.Get("/api/ip",
-               [this](const httplib::Request& req, httplib::Response& res) { HandleWorldTime(req, res); });
-    server.Get("/timemanager.php",
-               [this](const httplib::Request& req, httplib::Response& res) { HandleTimeManager(req, res); });
-    server.Get("/generate_204", [this](const httplib::Request& req, httplib::Response& res) {
+    server.Route("POST", R"(/Client/([A-Za-z]+))",
+                 [this](const httplib::Request& req, httplib::Response& res) { HandleClient(req, res); });
+    server.Route("GET", "/api/ip",
+                 [this](const httplib::Request& req, httplib::Response& res) { HandleWorldTime(req, res); });
+    server.Route("GET", "/timemanager.php", [this](const httplib::Request& req, httplib::Response& res) {
+      HandleTimeManager(req, res);
+    });
+    server.Route("GET", "/generate_204", [this](const httplib::Request& req, httplib::Response& res) {
       if (InjectedFailure("Connectivity", req, res)) return;
       res.status = 204;
       LogRequest(req, res.status, "");
     });
-    server.Get("/", [this](const httplib::Request& req, httplib::Response& res) {
+    server.Route("GET", "/", [this](const httplib::Request& req, httplib::Response& res) {
       if (InjectedFailure("Connectivity", req, res)) return;
       res.set_content("<!doctype html><title>Wrigglo title server</title><p>Wrigglo local title server</p>\n",
                       "text/html; charset=utf-8");
       LogRequest(req, 200, "");
     });
-    server.Put(R"(/db/([\s\S]+))", [this](const httplib::Request& req, httplib::Response& res) {
+    server.Route("PUT", R"(/db/([\s\S]+))", [this](const httplib::Request& req, httplib::Response& res) {
       HandleDatabase(req, res, true);
     });
-    server.Get(R"(/db/([\s\S]+))", [this](const httplib::Request& req, httplib::Response& res) {
+    server.Route("GET", R"(/db/([\s\S]+))", [this](const httplib::Request& req, httplib::Response& res) {
       HandleDatabase(req, res, false);
     });
-    server.Get("/v0/oauth2/authorize",
-               [this](const httplib::Request& req, httplib::Response& res) { HandleAuthorize(req, res); });
-    server.Post(R"(/__control/([a-z]+))",
-                [this](const httplib::Request& req, httplib::Response& res) { HandleControl(req, res); });
-    server.Get(R"(/__control/([a-z]+))",
-               [this](const httplib::Request& req, httplib::Response& res) { HandleControl(req, res); });
+    server.Route("GET", "/v0/oauth2/authorize",
+                 [this](const httplib::Request& req, httplib::Response& res) { HandleAuthorize(req, res); });
+    server.Route("POST", R"(/__control/([a-z]+))",
+                 [this](const httplib::Request& req, httplib::Response& res) { HandleControl(req, res); });
+    server.Route("GET", R"(/__control/([a-z]+))",
+                 [this](const httplib::Request& req, httplib::Response& res) { HandleControl(req, res); });
   }
 
   // --- Logging ------------------------------------------------------------------------------------

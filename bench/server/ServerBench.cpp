@@ -6,13 +6,13 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -92,8 +92,9 @@ struct RunResult {
 };
 
 // `clients` threads, each on one kept-alive connection, sending `calls` requests made by
-// `request(client, http)`, pausing `pause` after each answer (not timed). The clock starts once every thread is ready; the request that opens a
-// connection is timed like any other, so a connection left waiting for a worker shows.
+// `request(client, http)`, pausing `pause` after each answer (not timed). The clock starts once every thread
+// is ready; the request that opens a connection is timed like any other, so a connection left waiting for a
+// worker shows.
 template <typename Request>
 RunResult RunClients(const std::string& baseUrl, int clients, int calls, Request request,
                      std::chrono::milliseconds pause = {}) {
@@ -176,7 +177,8 @@ void Report(benchmark::State& state, RunResult& title, RunResult& peer) {
   state.counters["peer_req_per_s"] = peer.Rate();
   state.counters["peer_p99_us"] = peer.Percentile(0.99);
   state.counters["ratio_req_per_s"] = peer.Rate() > 0 ? title.Rate() / peer.Rate() : 0;
-  state.counters["ratio_p99"] = peer.Percentile(0.99) > 0 ? title.Percentile(0.99) / peer.Percentile(0.99) : 0;
+  state.counters["ratio_p99"] =
+      peer.Percentile(0.99) > 0 ? title.Percentile(0.99) / peer.Percentile(0.99) : 0;
 }
 
 enum CallKind { kRead = 0, kWrite = 1 };
@@ -209,8 +211,8 @@ void BM_TitleServer(benchmark::State& state) {
       });
     }
     RunResult title = RunClients(base, clients, calls, [&](int c, httplib::Client& http) {
-      auto r = http.Post("/Client/ExecuteCloudScript", httplib::Headers{{"X-Authorization", sessions[c].ticket}},
-                         body, "application/json");
+      auto r = http.Post("/Client/ExecuteCloudScript",
+                         httplib::Headers{{"X-Authorization", sessions[c].ticket}}, body, "application/json");
       return r && r->status == 200;
     });
     if (title.failures > 0 || peer.failures > 0) {
@@ -257,11 +259,15 @@ void BM_TitleServerKeptAliveIdle(benchmark::State& state) {
     std::vector<Session> sessions;
     for (int c = 0; c < clients; ++c) sessions.push_back(Login(base, "bench-idle-" + std::to_string(c)));
     const std::string body = CloudBody("getPoints");
-    RunResult run = RunClients(base, clients, kCalls, [&](int c, httplib::Client& http) {
-      auto r = http.Post("/Client/ExecuteCloudScript", httplib::Headers{{"X-Authorization", sessions[c].ticket}},
-                         body, "application/json");
-      return r && r->status == 200;
-    }, kPause);
+    RunResult run = RunClients(
+        base, clients, kCalls,
+        [&](int c, httplib::Client& http) {
+          auto r =
+              http.Post("/Client/ExecuteCloudScript",
+                        httplib::Headers{{"X-Authorization", sessions[c].ticket}}, body, "application/json");
+          return r && r->status == 200;
+        },
+        kPause);
     if (run.failures > 0) {
       state.SkipWithError((std::to_string(run.failures) + " requests failed").c_str());
       break;
