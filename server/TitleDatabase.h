@@ -1,11 +1,18 @@
 #pragma once
-// The title's SQLite store: one connection, guarded by one mutex. Every backend call runs inside one
-// Transaction (BEGIN IMMEDIATE ... COMMIT), so a call's reads and writes are atomic and calls from many
-// connections are applied one after another: concurrent grants add up exactly.
+// The title's SQLite store. Every backend call runs inside one Transaction. Write transactions use the
+// one writing connection, one at a time (BEGIN IMMEDIATE ... COMMIT under a mutex), so a call's reads and
+// writes are atomic and calls from many connections are applied one after another: concurrent grants add
+// up exactly. Read transactions of a file-backed store run on read-only connections of their own (WAL
+// readers) and wait for no writer. The write-ahead log is checkpointed by a thread of its own, never on
+// a request's path.
+#include <condition_variable>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "server/SqlStatement.h"
 
@@ -15,6 +22,8 @@ struct sqlite3_stmt;
 namespace wr::server {
 
 class TitleDatabase {
+  struct Connection;
+
  public:
   // Opens (and creates) the store; ":memory:" keeps everything in memory. Throws std::runtime_error when
   // the file cannot be opened or its schema cannot be created.
@@ -23,20 +32,31 @@ class TitleDatabase {
   TitleDatabase(const TitleDatabase&) = delete;
   TitleDatabase& operator=(const TitleDatabase&) = delete;
 
-  // Holds the store's lock for its lifetime. Rolls back unless Commit() was called.
+  enum class Access { Write, Read };
+  // A write transaction holds the store's write lock for its lifetime; a read transaction holds a
+  // reader connection (or, for ":memory:", the write lock too). Rolls back unless Commit() was called.
+  // One transaction per thread at a time.
   class Transaction {
    public:
-    explicit Transaction(TitleDatabase& db);
+    explicit Transaction(TitleDatabase& db, Access access = Access::Write);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     void Commit();
 
    private:
+    Connection* Begin(Access access);
     TitleDatabase& db_;
     std::unique_lock<std::mutex> lock_;
+    Connection* conn_ = nullptr;
+    bool reader_ = false;
     bool done_ = false;
   };
+
+  // WAL checkpoints run after this many pages have been written to the log (and once a second).
+  static constexpr int kCheckpointPages = 1000;
+  // Checkpoints done so far by the checkpoint thread (for tests).
+  int64_t checkpoints() const;
 
   // A cached prepared statement. Only to be used while a Transaction of this thread is open.
   SqlStatement Query(const char* sql);
@@ -53,10 +73,22 @@ class TitleDatabase {
  private:
   void Exec(const char* sql);
   void CreateSchema();
+  void StartWalUpkeep(const std::string& path);
+  void StopWalUpkeep();
+  Connection& Current();
 
-  sqlite3* db_ = nullptr;
-  std::mutex mutex_;
-  std::map<std::string, sqlite3_stmt*> cache_;
+  // A connection and its prepared statements.
+  struct Connection {
+    sqlite3* db = nullptr;
+    std::map<std::string, sqlite3_stmt*> cache;
+  };
+  sqlite3* db_ = nullptr;  // the writing connection
+  std::mutex mutex_;       // held by write transactions
+  Connection writer_;      // db_ with its statements
+
+  // Reader connections and the checkpoint thread (file-backed stores only).
+  struct Pool;
+  std::unique_ptr<Pool> pool_;
 };
 
 }  // namespace wr::server

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -96,6 +97,18 @@ std::string DatabaseKey(const std::string& target, std::string& problem) {
     }
   }
   return *key;
+}
+// Calls that only read the store run on a reader connection, beside the writes. `function` is the
+// cloud-script function of ExecuteCloudScript (else empty). A listed call that writes anyway is run
+// again as a write, so the list only ever costs time, never a result.
+bool ReadsOnly(std::string_view api, std::string_view function) {
+  static constexpr std::string_view kApis[] = {"GetAccountInfo", "GetLeaderboard",
+                                               "GetLeaderboardAroundPlayer", "GetUserInventory"};
+  static constexpr std::string_view kFunctions[] = {"getPoints", "getsatRedeemed", "getZorit",
+                                                    "isEnrolledInTournament", "getUserData"};
+  if (api == "ExecuteCloudScript")
+    return std::find(std::begin(kFunctions), std::end(kFunctions), function) != std::end(kFunctions);
+  return std::find(std::begin(kApis), std::end(kApis), api) != std::end(kApis);
 }
 }  // namespace
 
@@ -277,13 +290,26 @@ struct TitleServer::Impl {
           if (std::optional<ApiError> failure = control.TakeFailure(detail)) throw *failure;
         }
       }
-      TitleDatabase::Transaction tx(*db);
-      CallContext ctx = Context();
-      if (ClientApi::NeedsTicket(name)) {
-        ctx.playerId = ClientApi::Authenticate(ctx, req.get_header_value("X-Authorization"));
+      auto run = [&](TitleDatabase::Access access) {
+        TitleDatabase::Transaction tx(*db, access);
+        CallContext ctx = Context();
+        if (ClientApi::NeedsTicket(name)) {
+          ctx.playerId = ClientApi::Authenticate(ctx, req.get_header_value("X-Authorization"));
+        }
+        json data = ClientApi::Call(name, ctx, body);
+        tx.Commit();
+        return data;
+      };
+      json data;
+      if (ReadsOnly(name, detail)) {
+        try {
+          data = run(TitleDatabase::Access::Read);
+        } catch (const SqlReadOnlyError&) {
+          data = run(TitleDatabase::Access::Write);  // it wrote after all: again, as a write
+        }
+      } else {
+        data = run(TitleDatabase::Access::Write);
       }
-      json data = ClientApi::Call(name, ctx, body);
-      tx.Commit();
       out = {{"code", 200}, {"status", "OK"}, {"data", std::move(data)}};
     } catch (const ApiError& e) {
       out = e.ToJson();
@@ -363,7 +389,7 @@ struct TitleServer::Impl {
         return answer(req.get_param_value("print") == "silent" ? 204 : 200,
                       req.get_param_value("print") == "silent" ? "" : stored);
       }
-      TitleDatabase::Transaction tx(*db);
+      TitleDatabase::Transaction tx(*db, TitleDatabase::Access::Read);
       SqlStatement q = db->Query("SELECT body FROM db_records WHERE tag = ?");
       q.Bind(key);
       return answer(200, q.Step() ? q.Text(0) : "null");
