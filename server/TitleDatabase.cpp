@@ -130,11 +130,84 @@ TitleDatabase::~TitleDatabase() {
   sqlite3_close(db_);
 }
 
+// --- Batched writes -----------------------------------------------------------------------------------
+
+// The first thread to write while nobody leads becomes the leader: it takes every write queued so far
+// (its own included) and runs them as one batch. The others just wait for their batch to be committed;
+// when writes are still queued after it, the leader hands the lead to the first of them.
+void TitleDatabase::Write(const std::function<void()>& work) {
+  PendingWrite me;
+  me.work = &work;
+  {
+    std::unique_lock lock(writeQueueMutex_);
+    writeQueue_.push_back(&me);
+    if (leading_) {
+      lock.unlock();
+      me.done.acquire();
+      if (!me.lead) {
+        if (me.error) std::rethrow_exception(me.error);
+        return;
+      }
+    } else {
+      leading_ = true;
+    }
+  }
+  constexpr size_t kMaxBatch = 64;
+  std::vector<PendingWrite*> batch;
+  {
+    std::lock_guard lock(writeQueueMutex_);
+    while (!writeQueue_.empty() && batch.size() < kMaxBatch) {
+      batch.push_back(writeQueue_.front());
+      writeQueue_.pop_front();
+    }
+  }
+  RunBatch(batch);
+  PendingWrite* next = nullptr;
+  {
+    std::lock_guard lock(writeQueueMutex_);
+    if (writeQueue_.empty()) {
+      leading_ = false;
+    } else {
+      next = writeQueue_.front();
+      next->lead = true;
+    }
+  }
+  for (PendingWrite* w : batch)
+    if (w != &me) w->done.release();  // after this, *w may be gone
+  if (next) next->done.release();
+  if (me.error) std::rethrow_exception(me.error);
+}
+
+void TitleDatabase::RunBatch(const std::vector<PendingWrite*>& batch) {
+  std::exception_ptr batchError;
+  try {
+    Transaction tx(*this);
+    for (PendingWrite* w : batch) {
+      Exec("SAVEPOINT call");
+      try {
+        (*w->work)();
+        Exec("RELEASE call");
+      } catch (...) {
+        w->error = std::current_exception();
+        Exec("ROLLBACK TO call");
+        Exec("RELEASE call");
+      }
+    }
+    tx.Commit();
+  } catch (...) {
+    batchError = std::current_exception();  // nothing of the batch was kept
+  }
+  if (batchError)
+    for (PendingWrite* w : batch)
+      if (!w->error) w->error = batchError;
+}
+
 // --- Readers and checkpoints -------------------------------------------------------------------------
 
 namespace {
 // The connection of the transaction open on this thread.
 thread_local void* t_current = nullptr;
+constexpr int kLockSpins = 4000;
 
 void CloseConnection(sqlite3* db, std::map<std::string, sqlite3_stmt*>& cache) {
   for (auto& [sql, stmt] : cache) sqlite3_finalize(stmt);
@@ -192,7 +265,7 @@ void TitleDatabase::StartWalUpkeep(const std::string& path) {
   pool->thread = std::thread([pool] {
     std::unique_lock lock(pool->mutex);
     while (!pool->stop) {
-      pool->cv.wait_for(lock, std::chrono::seconds(1), [pool] { return pool->stop || pool->due; });
+      pool->cv.wait_for(lock, std::chrono::seconds(10), [pool] { return pool->stop || pool->due; });
       if (pool->stop) break;
       pool->due = false;
       lock.unlock();
@@ -261,7 +334,15 @@ TitleDatabase::Connection* TitleDatabase::Transaction::Begin(Access access) {
     }
     return raw;
   }
-  lock_ = std::unique_lock(db_.mutex_);
+  // Write transactions are short: spinning a little for the lock costs less than sleeping and being
+  // woken again when another call holds it.
+  lock_ = std::unique_lock(db_.mutex_, std::defer_lock);
+  for (int spin = 0; spin < kLockSpins && !lock_.try_lock(); ++spin) {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+  }
+  if (!lock_.owns_lock()) lock_.lock();
   db_.Exec("BEGIN IMMEDIATE");
   return &db_.writer_;
 }

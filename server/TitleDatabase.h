@@ -7,9 +7,12 @@
 // a request's path.
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <semaphore>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,8 +56,18 @@ class TitleDatabase {
     bool done_ = false;
   };
 
-  // WAL checkpoints run after this many pages have been written to the log (and once a second).
-  static constexpr int kCheckpointPages = 1000;
+  // Runs `work` as one write, batched with the writes other threads are waiting to make: the batch is
+  // one transaction with one COMMIT, each write in a savepoint of its own, applied in the order they
+  // came. A write that throws leaves no trace and its exception is rethrown here; the others commit.
+  // Returns once the batch is committed (so an answer sent after it is durable).
+  void Write(const std::function<void()>& work);
+
+  // True when read transactions have connections of their own (file-backed stores).
+  bool hasReaders() const { return pool_ != nullptr; }
+
+  // WAL checkpoints run after this many pages have been written to the log (and every 10 s when any
+  // were): rarely, since a checkpoint syncs the files and a write landing meanwhile can wait for it.
+  static constexpr int kCheckpointPages = 4000;
   // Checkpoints done so far by the checkpoint thread (for tests).
   int64_t checkpoints() const;
 
@@ -85,6 +98,18 @@ class TitleDatabase {
   sqlite3* db_ = nullptr;  // the writing connection
   std::mutex mutex_;       // held by write transactions
   Connection writer_;      // db_ with its statements
+
+  // Writes waiting to be run in a batch.
+  struct PendingWrite {
+    const std::function<void()>* work = nullptr;
+    std::exception_ptr error;
+    bool lead = false;  // woken to lead the next batch rather than because its write is done
+    std::binary_semaphore done{0};
+  };
+  void RunBatch(const std::vector<PendingWrite*>& batch);
+  std::mutex writeQueueMutex_;
+  std::deque<PendingWrite*> writeQueue_;
+  bool leading_ = false;
 
   // Reader connections and the checkpoint thread (file-backed stores only).
   struct Pool;

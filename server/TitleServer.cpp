@@ -290,26 +290,35 @@ struct TitleServer::Impl {
           if (std::optional<ApiError> failure = control.TakeFailure(detail)) throw *failure;
         }
       }
-      auto run = [&](TitleDatabase::Access access) {
-        TitleDatabase::Transaction tx(*db, access);
+      // With reader connections, a write call checks its ticket before it joins the queue of writes
+      // (sessions only ever appear or age out, so the answer holds).
+      std::string playerId;
+      if (ClientApi::NeedsTicket(name) && db->hasReaders() && !ReadsOnly(name, detail)) {
+        TitleDatabase::Transaction tx(*db, TitleDatabase::Access::Read);
+        playerId = ClientApi::Authenticate(Context(), req.get_header_value("X-Authorization"));
+      }
+      auto call = [&] {
         CallContext ctx = Context();
-        if (ClientApi::NeedsTicket(name)) {
+        if (!playerId.empty()) {
+          ctx.playerId = playerId;
+        } else if (ClientApi::NeedsTicket(name)) {
           ctx.playerId = ClientApi::Authenticate(ctx, req.get_header_value("X-Authorization"));
         }
-        json data = ClientApi::Call(name, ctx, body);
-        tx.Commit();
-        return data;
+        return ClientApi::Call(name, ctx, body);
       };
       json data;
+      bool written = false;
       if (ReadsOnly(name, detail)) {
         try {
-          data = run(TitleDatabase::Access::Read);
+          TitleDatabase::Transaction tx(*db, TitleDatabase::Access::Read);
+          data = call();
+          tx.Commit();
+          written = true;
         } catch (const SqlReadOnlyError&) {
-          data = run(TitleDatabase::Access::Write);  // it wrote after all: again, as a write
+          // It wrote after all: again, as a write.
         }
-      } else {
-        data = run(TitleDatabase::Access::Write);
       }
+      if (!written) db->Write([&] { data = call(); });
       out = {{"code", 200}, {"status", "OK"}, {"data", std::move(data)}};
     } catch (const ApiError& e) {
       out = e.ToJson();
@@ -380,12 +389,12 @@ struct TitleServer::Impl {
           return answer(400, Dump({{"error", "Invalid data; couldn't parse JSON object, array, or value."}}));
         }
         const std::string stored = Dump(value);
-        TitleDatabase::Transaction tx(*db);
-        SqlStatement q = db->Query(
-            "INSERT INTO db_records(tag, body, updated) VALUES(?, ?, ?) "
-            "ON CONFLICT(tag) DO UPDATE SET body = excluded.body, updated = excluded.updated");
-        q.Bind(key).Bind(stored).Bind(clock.NowSeconds()).Run();
-        tx.Commit();
+        db->Write([&] {
+          SqlStatement q = db->Query(
+              "INSERT INTO db_records(tag, body, updated) VALUES(?, ?, ?) "
+              "ON CONFLICT(tag) DO UPDATE SET body = excluded.body, updated = excluded.updated");
+          q.Bind(key).Bind(stored).Bind(clock.NowSeconds()).Run();
+        });
         return answer(req.get_param_value("print") == "silent" ? 204 : 200,
                       req.get_param_value("print") == "silent" ? "" : stored);
       }
@@ -402,9 +411,8 @@ struct TitleServer::Impl {
   void HandleAuthorize(const httplib::Request& req, httplib::Response& res) {
     if (InjectedFailure("Authorize", req, res)) return;
     try {
-      TitleDatabase::Transaction tx(*db);
-      const ZbdAuthority::AuthorizeAnswer answer = ZbdAuthority::Authorize(Context(), req.params);
-      tx.Commit();
+      ZbdAuthority::AuthorizeAnswer answer;
+      db->Write([&] { answer = ZbdAuthority::Authorize(Context(), req.params); });
       if (answer.status == 302) {
         res.set_redirect(answer.location, 302);
         res.set_content("Redirecting to the game.\n", "text/plain; charset=utf-8");

@@ -304,17 +304,49 @@ TEST(TitleStore, AWriteInsideAReadTransactionIsRefusedAndChangesNothing) {
   EXPECT_FALSE(db.Query("SELECT value FROM counters WHERE name = 'b'").Step());
 }
 
+TEST(TitleStore, BatchedWritesFromManyThreadsApplyExactlyAndAFailedOneLeavesNoTrace) {
+  TempFile file;
+  TitleDatabase db(file.path());
+  db.Write([&] { db.Query("INSERT INTO counters(name, value) VALUES('n', 0)").Run(); });
+  constexpr int kThreads = 8, kWrites = 50;
+  std::atomic<int> refused{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < kWrites; ++i) {
+        try {
+          db.Write([&] {
+            db.Query("UPDATE counters SET value = value + 1 WHERE name = 'n'").Run();
+            if (i % 5 == 4) throw std::runtime_error("refused after its change");
+          });
+        } catch (const std::runtime_error&) {
+          ++refused;
+        }
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(refused, kThreads * kWrites / 5);
+  TitleDatabase::Transaction tx(db, TitleDatabase::Access::Read);
+  SqlStatement q = db.Query("SELECT value FROM counters WHERE name = 'n'");
+  ASSERT_TRUE(q.Step());
+  EXPECT_EQ(q.Int(0), kThreads * kWrites * 4 / 5);
+}
+
 TEST(TitleStore, TheLogIsCheckpointedOffTheWritersPath) {
   TempFile file;
   TitleDatabase db(file.path());
-  for (int i = 0; i < 200; ++i) {
-    TitleDatabase::Transaction tx(db);
-    db.Query("INSERT INTO db_records(tag, body, updated) VALUES(?, ?, 0)")
-        .Bind("k" + std::to_string(i))
-        .Bind(std::string(2000, 'x'))
-        .Run();
-    tx.Commit();
+  // Enough pages for the log to pass the checkpoint size (records of five pages each).
+  const int records = TitleDatabase::kCheckpointPages / 5 + 50;
+  for (int i = 0; i < records; ++i) {
+    db.Write([&] {
+      db.Query("INSERT INTO db_records(tag, body, updated) VALUES(?, ?, 0)")
+          .Bind("k" + std::to_string(i))
+          .Bind(std::string(5 * 4096, 'x'))
+          .Run();
+    });
   }
+
   const auto end = Clock::now() + 3s;
   while (db.checkpoints() == 0 && Clock::now() < end) std::this_thread::sleep_for(20ms);
   EXPECT_GT(db.checkpoints(), 0);
