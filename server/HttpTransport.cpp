@@ -644,9 +644,31 @@ struct HttpTransport::Impl {
         job = std::move(jobs.front());
         jobs.pop_front();
       }
-      const std::shared_ptr<Conn>& c = job.conn;
+      const std::shared_ptr<Conn> c = job.conn;
       bool keepAlive = false;
       Answer(*c, *job.request, keepAlive);
+      // A client usually sends its next request right after an answer. While no other request
+      // waits for a worker, stay a moment for it: that saves handing the connection back and forth.
+      while (keepAlive && c->in.empty() && options.linger.count() > 0 && NoJobsWaiting()) {
+        pollfd p{c->fd, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(options.linger.count())) <= 0) break;
+        char buffer[16 * 1024];
+        const ssize_t n = ::recv(c->fd, buffer, sizeof buffer, 0);
+        if (n <= 0) {
+          keepAlive = n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+          break;
+        }
+        c->firstByte = Clock::now();
+        c->in.append(buffer, static_cast<size_t>(n));
+        Head head;
+        auto request = std::make_unique<httplib::Request>();
+        if (ParseRequest(c->in, options, head, request.get()) != Framing::Whole)
+          break;  // the waiter judges it
+        c->in.erase(0, head.headBytes + head.bodyBytes);
+        request->remote_addr = c->remoteAddr;
+        request->remote_port = c->remotePort;
+        Answer(*c, *request, keepAlive);
+      }
       if (!keepAlive) {
         CloseConn(c);
         continue;
@@ -665,6 +687,11 @@ struct HttpTransport::Impl {
       // A request sent behind the last one: the waiting thread frames it with whatever follows.
       if (pipelined) OnWaiterAsync(c);
     }
+  }
+
+  bool NoJobsWaiting() {
+    std::lock_guard lock(jobMutex);
+    return jobs.empty();
   }
 
   // Frames bytes already buffered on a connection (pipelined requests) on the waiting thread.
