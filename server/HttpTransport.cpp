@@ -651,7 +651,10 @@ struct HttpTransport::Impl {
       // waits for a worker, stay a moment for it: that saves handing the connection back and forth.
       while (keepAlive && c->in.empty() && options.linger.count() > 0 && NoJobsWaiting()) {
         pollfd p{c->fd, POLLIN, 0};
-        if (::poll(&p, 1, static_cast<int>(options.linger.count())) <= 0) break;
+        const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(options.linger).count();
+        const timespec wait{static_cast<time_t>(micros / 1000000),
+                            static_cast<long>(micros % 1000000) * 1000};
+        if (::ppoll(&p, 1, &wait, nullptr) <= 0) break;
         char buffer[16 * 1024];
         const ssize_t n = ::recv(c->fd, buffer, sizeof buffer, 0);
         if (n <= 0) {

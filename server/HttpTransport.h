@@ -37,7 +37,7 @@ struct HttpTransportOptions {
   std::chrono::milliseconds writeDeadline{10000};
   // After an answer, a worker with nothing else to do waits this long on the connection for the
   // client's next request before handing it back (0: never).
-  std::chrono::milliseconds linger{1};
+  std::chrono::microseconds linger{300};
   size_t maxHeadBytes = 16 * 1024;
   size_t maxBodyBytes = 64 * 1024;
   int listenBacklog = 1024;

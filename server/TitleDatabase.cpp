@@ -302,6 +302,25 @@ TitleDatabase::Connection& TitleDatabase::Current() {
   return t_current ? *static_cast<Connection*>(t_current) : writer_;
 }
 
+std::unique_ptr<TitleDatabase::Connection> TitleDatabase::OpenReader(const std::string& path) {
+  auto conn = std::make_unique<Connection>();
+  if (sqlite3_open_v2(path.c_str(), &conn->db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+      SQLITE_OK) {
+    const std::string message = sqlite3_errmsg(conn->db);
+    sqlite3_close(conn->db);
+    throw std::runtime_error("cannot open a reader of the title database: " + message);
+  }
+  sqlite3_busy_timeout(conn->db, 5000);
+  sqlite3_exec(conn->db, "PRAGMA schema_version;", nullptr, nullptr, nullptr);  // reads the schema now
+  return conn;
+}
+
+void TitleDatabase::OpenReaders(int count) {
+  if (!pool_) return;
+  std::lock_guard lock(pool_->mutex);
+  while (static_cast<int>(pool_->idle.size()) < count) pool_->idle.push_back(OpenReader(pool_->path));
+}
+
 TitleDatabase::Connection* TitleDatabase::Transaction::Begin(Access access) {
   Pool* pool = db_.pool_.get();
   if (access == Access::Read && pool) {
@@ -313,16 +332,7 @@ TitleDatabase::Connection* TitleDatabase::Transaction::Begin(Access access) {
         pool->idle.pop_back();
       }
     }
-    if (!conn) {
-      conn = std::make_unique<Connection>();
-      if (sqlite3_open_v2(pool->path.c_str(), &conn->db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                          nullptr) != SQLITE_OK) {
-        const std::string message = sqlite3_errmsg(conn->db);
-        sqlite3_close(conn->db);
-        throw std::runtime_error("cannot open a reader of the title database: " + message);
-      }
-      sqlite3_busy_timeout(conn->db, 5000);
-    }
+    if (!conn) conn = OpenReader(pool->path);
     reader_ = true;
     Connection* raw = conn.release();
     char* error = nullptr;

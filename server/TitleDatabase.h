@@ -62,6 +62,9 @@ class TitleDatabase {
   // Returns once the batch is committed (so an answer sent after it is durable).
   void Write(const std::function<void()>& work);
 
+  // Opens reader connections up front (else they open on first use), e.g. one per worker thread.
+  void OpenReaders(int count);
+
   // True when read transactions have connections of their own (file-backed stores).
   bool hasReaders() const { return pool_ != nullptr; }
 
@@ -89,6 +92,7 @@ class TitleDatabase {
   void StartWalUpkeep(const std::string& path);
   void StopWalUpkeep();
   Connection& Current();
+  static std::unique_ptr<Connection> OpenReader(const std::string& path);
 
   // A connection and its prepared statements.
   struct Connection {

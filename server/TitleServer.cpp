@@ -503,6 +503,7 @@ bool TitleServer::Start() {
   m.host = *host;
   try {
     m.db = std::make_unique<TitleDatabase>(m.options.dbPath);
+    m.db->OpenReaders(m.options.workerThreads);
   } catch (const std::exception& e) {
     Log::Error(std::string("title server: ") + e.what());
     return false;

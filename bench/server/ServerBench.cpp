@@ -81,6 +81,7 @@ int64_t Points(const std::string& baseUrl, const Session& s) {
 
 struct RunResult {
   std::vector<double> latenciesMicros;
+  std::vector<double> reusedMicros;  // requests on a connection already open
   double seconds = 0;
   int failures = 0;
   double Rate() const { return seconds > 0 ? static_cast<double>(latenciesMicros.size()) / seconds : 0; }
@@ -128,7 +129,10 @@ RunResult RunClients(const std::string& baseUrl, int clients, int calls, Request
   RunResult result;
   result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   result.failures = failures;
-  for (auto& v : perThread) result.latenciesMicros.insert(result.latenciesMicros.end(), v.begin(), v.end());
+  for (auto& v : perThread) {
+    result.latenciesMicros.insert(result.latenciesMicros.end(), v.begin(), v.end());
+    if (v.size() > 1) result.reusedMicros.insert(result.reusedMicros.end(), v.begin() + 1, v.end());
+  }
   return result;
 }
 
@@ -275,6 +279,10 @@ void BM_TitleServerKeptAliveIdle(benchmark::State& state) {
     state.counters["p50_us"] = run.Percentile(0.50);
     state.counters["p99_us"] = run.Percentile(0.99);
     state.counters["max_us"] = run.Percentile(1.0);
+    std::sort(run.reusedMicros.begin(), run.reusedMicros.end());
+    if (!run.reusedMicros.empty())
+      state.counters["kept_alive_p99_us"] =
+          run.reusedMicros[static_cast<size_t>(0.99 * static_cast<double>(run.reusedMicros.size() - 1))];
     server.Stop();
   }
 }
