@@ -244,7 +244,9 @@ TEST(NetHttpClient, ManyRequestsAreInFlightAtOnce) {
   });
   s.Start();
 
-  HttpClient http;
+  HttpClient::Options options;
+  options.maxConnectionsPerHost = kCount;  // one host here; the cap is tested on its own below
+  HttpClient http(options);
   std::vector<std::string> bodies;
   for (int i = 0; i < kCount; ++i) {
     http.Get(s.Url("/together"), {}, [&](const HttpResponse& r) { bodies.push_back(r.body); });
