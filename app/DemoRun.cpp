@@ -4,9 +4,11 @@
 #include <iostream>
 
 #include "app/GameSetup.h"
-#include "core/GameHandler.h"
-#include "core/StaticVariablels.h"
-#include "core/UiHandler.h"
+#include "game/flow/GameHandler.h"
+#include "game/flow/StaticVariablels.h"
+#include "game/flow/UiHandler.h"
+#include "game/snake/SnakeController.h"
+#include "game/snake/SnakeHeadMovement.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/device/DeviceServices.h"
@@ -17,8 +19,6 @@
 #include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/UiDriver.h"
-#include "snake/SnakeController.h"
-#include "snake/SnakeHeadMovement.h"
 
 namespace wr {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "online/LocalTitle.h"
+#include "game/online/LocalTitle.h"
 #include "platform/base/Config.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"

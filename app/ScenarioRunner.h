@@ -15,10 +15,13 @@ struct ScenarioResult {
   int errorLines = 0;
 };
 
+// Adds the steps of the other layers (click, joystick, network, ads) to the script hooks.
+void RegisterScriptSteps();
+
 class ScenarioRunner {
  public:
   // `out` receives the JSON lines. The engine must be configured (scenes registered) but not yet started.
-  ScenarioRunner(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {}
+  ScenarioRunner(Engine& engine, std::ostream& out) : engine_(engine), out_(out) { RegisterScriptSteps(); }
   ScenarioResult Run(const nlohmann::json& script);
   ScenarioResult RunFile(const std::string& path);
 

@@ -1,4 +1,6 @@
 // Scenario steps that drive other layers: tapping widgets, the joystick, and the network stand-in.
+#include "app/ScenarioRunner.h"
+#include "platform/ads/AdSdk.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ScriptHooks.h"
 #include "platform/net/HttpClient.h"
@@ -35,12 +37,13 @@ std::string Network(const Json& on) {
   return "";
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
+}  // namespace
+
+void RegisterScriptSteps() {
   ScriptHooks::Register("click", Click);
   ScriptHooks::Register("joystick", Joystick);
   ScriptHooks::Register("network", Network);
-  return true;
-}();
+  ads::RegisterAdsScriptStep();
+}
 
-}  // namespace
 }  // namespace wr

@@ -7,12 +7,14 @@
 
 #include "app/DemoRun.h"
 #include "app/GameSetup.h"
+#include "app/GameTypes.h"
 #include "app/ScenarioRunner.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/DesktopShell.h"
 
 int main(int argc, char** argv) {
+  RegisterGameTypes();
   CLI::App cli{"Wrigglo 3D"};
   bool headless = false;
   std::string script, dataDir, screenshot;

@@ -49,5 +49,3 @@ void BM_StartAndFinishRoutine(benchmark::State& state) {
 BENCHMARK(BM_StartAndFinishRoutine);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -49,5 +49,3 @@ void BM_ParseLeaderboardAnswer(benchmark::State& state) {
 BENCHMARK(BM_ParseLeaderboardAnswer);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -131,5 +131,3 @@ BENCHMARK(BM_Step2D_OnePathRebuilt_Balls)
     ->Arg(200)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();
-
-BENCHMARK_MAIN();

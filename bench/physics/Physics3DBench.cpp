@@ -57,7 +57,7 @@ void BM_Step3D_VelocityDrivenBodies(benchmark::State& state) {
 
 }  // namespace
 
-WR_COMPONENT(Runner, t) {
+WR_LOCAL_COMPONENT(Runner, t) {
   t.field("speed", &Runner::speed);
 }
 

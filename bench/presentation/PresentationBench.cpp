@@ -63,5 +63,3 @@ void BM_UiHitTest(benchmark::State& state) {
 BENCHMARK(BM_UiHitTest)->Arg(20)->Arg(100)->Arg(400);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -329,5 +329,3 @@ BENCHMARK(BM_ConcurrentAddPointSamePlayer)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -6,16 +6,16 @@
 #include <cstdlib>
 #include <new>
 
-#include "core/GameHandler.h"
-#include "core/StaticVariablels.h"
-#include "core/UiHandler.h"
+#include "game/flow/GameHandler.h"
+#include "game/flow/StaticVariablels.h"
+#include "game/flow/UiHandler.h"
+#include "game/snake/SnakeBodyMovement.h"
+#include "game/snake/SnakeController.h"
+#include "game/snake/SnakeHeadMovement.h"
 #include "platform/base/Prefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/physics3d/BoxCollider.h"
-#include "snake/SnakeBodyMovement.h"
-#include "snake/SnakeController.h"
-#include "snake/SnakeHeadMovement.h"
 
 namespace {
 std::atomic<long long> g_allocations{0};
@@ -93,5 +93,3 @@ void BM_MovementAllocations(benchmark::State& state) {
 BENCHMARK(BM_MovementAllocations)->Arg(10)->Arg(300);
 
 }  // namespace
-
-BENCHMARK_MAIN();

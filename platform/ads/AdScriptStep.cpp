@@ -50,10 +50,9 @@ std::string AdsStep(const Json& arg) {
   return "";
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-  ScriptHooks::Register("ads", AdsStep);
-  return true;
-}();
-
 }  // namespace
+
+void RegisterAdsScriptStep() {
+  ScriptHooks::Register("ads", AdsStep);
+}
 }  // namespace wr::ads

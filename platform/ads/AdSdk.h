@@ -153,5 +153,7 @@ void InstallPump(Engine& engine);
 // The game's side of the scenario step "ads": run after the step switched to the scripted SDK, so that a
 // game without an ad adapter in its scene (a script that starts in the level scene) gets one.
 void SetAdapterFactory(std::function<void()> factory);
+// Adds the scenario step "ads" (the scripted SDK with the given readiness) to the script hooks.
+void RegisterAdsScriptStep();
 
 }  // namespace wr::ads

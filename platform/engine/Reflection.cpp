@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
@@ -17,7 +18,23 @@ TypeRegistry& TypeRegistry::Get() {
   return registry;
 }
 
+// Two libraries registering one name would silently replace one type with another; that is a build fault,
+// so it stops the program at start-up with the name.
+[[noreturn]] static void DuplicateRegistration(const std::string& kind, const std::string& name) {
+  std::string text = kind + " \"" + name + "\" is registered twice";
+  std::fprintf(stderr, "error: %s\n", text.c_str());
+  throw std::logic_error(text);
+}
+
+bool FirstRegistration(void (*fn)()) {
+  auto& done = TypeRegistry::Get().registrations_;
+  if (std::find(done.begin(), done.end(), fn) != done.end()) return false;
+  done.push_back(fn);
+  return true;
+}
+
 TypeInfo& TypeRegistry::Add(std::string name, std::type_index type) {
+  if (byName_.count(name) || byType_.count(type)) DuplicateRegistration("component type", name);
   auto info = std::make_unique<TypeInfo>();
   info->name = name;
   info->type = type;
@@ -39,10 +56,9 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) const {
 
 StaticInfo& TypeRegistry::AddStatic(std::string name) {
   auto& slot = statics_[name];
-  if (!slot) {
-    slot = std::make_unique<StaticInfo>();
-    slot->name = name;
-  }
+  if (slot) DuplicateRegistration("static class", name);
+  slot = std::make_unique<StaticInfo>();
+  slot->name = name;
   return *slot;
 }
 

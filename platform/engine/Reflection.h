@@ -1,5 +1,5 @@
 #pragma once
-// The reflection registry. Each component type registers itself once, in its own source file, with its
+// The reflection registry. Each component type describes itself once, in its own source file, with its
 // name, its serialisable fields and its callable operations:
 //
 //   WR_COMPONENT(Rotator, t) {
@@ -7,9 +7,12 @@
 //     t.method("Spin", &Rotator::Spin);
 //   }
 //
+// Static classes describe their fields and operations for scripts with WR_STATIC_CLASS. Registration is
+// explicit: each library lists its types once, in its registration function (see WR_REGISTRATION_FUNCTION
+// below), and the executable calls those functions at start-up. A name registered twice is an error.
+//
 // The same tables serve scene loading, cloning (Instantiate), delayed calls by name, button bindings and
-// the scenario runner's snapshots and calls. Static classes register their fields and operations for
-// scripts with WR_STATIC_CLASS.
+// the scenario runner's snapshots and calls.
 #include <array>
 #include <functional>
 #include <memory>
@@ -386,6 +389,8 @@ class TypeRegistry {
   std::vector<std::string> TypeNames() const;
 
  private:
+  friend bool FirstRegistration(void (*fn)());
+  std::vector<void (*)()> registrations_;
   std::unordered_map<std::string, std::unique_ptr<TypeInfo>> byName_;
   std::unordered_map<std::type_index, TypeInfo*> byType_;
   std::unordered_map<std::string, std::unique_ptr<StaticInfo>> statics_;
@@ -521,6 +526,9 @@ class TypeBuilder {
   TypeInfo& info_;
 };
 
+// True the first time a library's registration function `fn` asks; false on every later call.
+bool FirstRegistration(void (*fn)());
+
 template <class T>
 bool RegisterComponent(const char* name, void (*describe)(TypeBuilder<T>&)) {
   TypeInfo& info = TypeRegistry::Get().Add(name, typeid(T));
@@ -577,14 +585,33 @@ Json ReadField(const Component& c, std::string_view field, bool& found);
 
 #define WR_CONCAT_INNER(a, b) a##b
 #define WR_CONCAT(a, b) WR_CONCAT_INNER(a, b)
-// Registers component type `Type` under its own name; the block that follows describes it with `t`.
-#define WR_COMPONENT(Type, t)                                              \
+// Describes component type `Type` under its own name; the block that follows describes it with `t`. The
+// macro defines the registration entry `wrRegister_<Type>()` that the library's registration function calls.
+#define WR_COMPONENT(Type, t)                                            \
+  static void WR_CONCAT(wrDescribe_, Type)(::wr::TypeBuilder<Type> & t); \
+  extern "C" void WR_CONCAT(wrRegister_, Type)() {                       \
+    ::wr::RegisterComponent<Type>(#Type, &WR_CONCAT(wrDescribe_, Type)); \
+  }                                                                      \
+  static void WR_CONCAT(wrDescribe_, Type)(::wr::TypeBuilder<Type> & t)
+// Describes the static fields and operations of class `Type` for scripts (entry `wrRegisterStatic_<Type>()`).
+#define WR_STATIC_CLASS(Type, s)                                           \
+  static void WR_CONCAT(wrDescribeStatic_, Type)(::wr::StaticBuilder & s); \
+  extern "C" void WR_CONCAT(wrRegisterStatic_, Type)() {                   \
+    ::wr::StaticBuilder b(::wr::TypeRegistry::Get().AddStatic(#Type));     \
+    WR_CONCAT(wrDescribeStatic_, Type)(b);                                 \
+  }                                                                        \
+  static void WR_CONCAT(wrDescribeStatic_, Type)(::wr::StaticBuilder & s)
+
+// A component type of an executable's own sources (a test or a benchmark), registered when the program
+// starts. Libraries never use it: their types are registered by their registration function.
+#define WR_LOCAL_COMPONENT(Type, t)                                        \
   static void WR_CONCAT(wrDescribe_, Type)(::wr::TypeBuilder<Type> & t);   \
   [[maybe_unused]] static const bool WR_CONCAT(wrRegistered_, Type) =      \
       ::wr::RegisterComponent<Type>(#Type, &WR_CONCAT(wrDescribe_, Type)); \
   static void WR_CONCAT(wrDescribe_, Type)(::wr::TypeBuilder<Type> & t)
-// Registers the static fields and operations of class `Type` for scripts.
-#define WR_STATIC_CLASS(Type, s)                                                 \
+
+// A static class of an executable's own sources, registered when the program starts.
+#define WR_LOCAL_STATIC_CLASS(Type, s)                                           \
   static void WR_CONCAT(wrDescribeStatic_, Type)(::wr::StaticBuilder & s);       \
   [[maybe_unused]] static const bool WR_CONCAT(wrRegisteredStatic_, Type) = [] { \
     ::wr::StaticBuilder b(::wr::TypeRegistry::Get().AddStatic(#Type));           \
@@ -592,3 +619,20 @@ Json ReadField(const Component& c, std::string_view field, bool& found);
     return true;                                                                 \
   }();                                                                           \
   static void WR_CONCAT(wrDescribeStatic_, Type)(::wr::StaticBuilder & s)
+
+// A library's registration function lists the library's types once, as an X-macro (C for component types,
+// S for static classes), declares their entries at namespace scope and calls them:
+//
+//   #define WR_UI_TYPES(C, S) C(Button) C(Canvas) S(SomeStaticClass)
+//   WR_DECLARE_ENTRIES(WR_UI_TYPES)
+//   void RegisterUiTypes() {
+//     if (!wr::FirstRegistration(&RegisterUiTypes)) return;
+//     RegisterGraphicsTypes();  // the libraries this one builds on
+//     WR_CALL_ENTRIES(WR_UI_TYPES)
+//   }
+#define WR_DECLARE_COMPONENT_ENTRY(Type) extern "C" void WR_CONCAT(wrRegister_, Type)();
+#define WR_DECLARE_STATIC_ENTRY(Type) extern "C" void WR_CONCAT(wrRegisterStatic_, Type)();
+#define WR_CALL_COMPONENT_ENTRY(Type) WR_CONCAT(wrRegister_, Type)();
+#define WR_CALL_STATIC_ENTRY(Type) WR_CONCAT(wrRegisterStatic_, Type)();
+#define WR_DECLARE_ENTRIES(LIST) LIST(WR_DECLARE_COMPONENT_ENTRY, WR_DECLARE_STATIC_ENTRY)
+#define WR_CALL_ENTRIES(LIST) LIST(WR_CALL_COMPONENT_ENTRY, WR_CALL_STATIC_ENTRY)

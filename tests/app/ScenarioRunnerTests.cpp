@@ -36,13 +36,13 @@ void SetStatic(int v) {
 
 }  // namespace
 
-WR_COMPONENT(Counter, t) {
+WR_LOCAL_COMPONENT(Counter, t) {
   t.field("value", &Counter::value);
   t.field("frames", &Counter::frames);
   t.method("Add", &Counter::Add);
   t.instance([] { return Counter::_instance; });
 }
-WR_STATIC_CLASS(TestStatics, s) {
+WR_LOCAL_STATIC_CLASS(TestStatics, s) {
   s.property("level", &GetStatic, &SetStatic);
 }
 

@@ -248,6 +248,7 @@ TEST(AdsScripted, ShowsUseUpReadinessAndAutoPlayRunsTheAdThrough) {
 
 TEST(AdsScriptStep, SwitchesTheGameToTheScriptedSdkWithTheGivenReadiness) {
   Engine engine;
+  RegisterAdsScriptStep();
   const ScriptHooks::Handler* step = ScriptHooks::Find("ads");
   ASSERT_NE(step, nullptr);
   int adapters = 0, changes = 0;

@@ -37,7 +37,7 @@ class Recorder : public Component {
 
 }  // namespace
 
-WR_COMPONENT(Recorder, t) {
+WR_LOCAL_COMPONENT(Recorder, t) {
   t.field("count", &Recorder::count);
   t.method("Ping", &Recorder::Ping);
 }
@@ -225,7 +225,7 @@ class Linker : public Component {
 
 }  // namespace
 
-WR_COMPONENT(Linker, t) {
+WR_LOCAL_COMPONENT(Linker, t) {
   t.field("other", &Linker::other);
   t.field("recorder", &Linker::recorder);
   t.field("values", &Linker::values);

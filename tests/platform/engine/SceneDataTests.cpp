@@ -32,7 +32,7 @@ struct wr::EnumTraits<Mood> {
   static constexpr std::array names = {"Calm", "Angry"};
 };
 
-WR_COMPONENT(Settings, t) {
+WR_LOCAL_COMPONENT(Settings, t) {
   t.field("lives", &Settings::lives);
   t.field("speed", &Settings::speed);
   t.field("on", &Settings::on);

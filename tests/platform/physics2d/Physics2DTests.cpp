@@ -359,5 +359,5 @@ TEST_F(Physics2DTest, SceneDataBuildsBodiesAndPolygonPathsFromRegisteredFields) 
 
 }  // namespace
 
-WR_COMPONENT(ContactLog2D, ) {}
-WR_COMPONENT(Pit, ) {}
+WR_LOCAL_COMPONENT(ContactLog2D, ) {}
+WR_LOCAL_COMPONENT(Pit, ) {}

@@ -473,9 +473,9 @@ TEST_F(Physics3DTest, SceneDataBuildsBodiesFromRegisteredFields) {
 
 }  // namespace
 
-WR_COMPONENT(ContactLog, ) {}
-WR_COMPONENT(Driver, t) {
+WR_LOCAL_COMPONENT(ContactLog, ) {}
+WR_LOCAL_COMPONENT(Driver, t) {
   t.field("speed", &Driver::speed);
 }
-WR_COMPONENT(Trap, ) {}
-WR_COMPONENT(Slider, ) {}
+WR_LOCAL_COMPONENT(Trap, ) {}
+WR_LOCAL_COMPONENT(Slider, ) {}

@@ -33,7 +33,7 @@ class ClickLog : public Component {
 
 }  // namespace
 
-WR_COMPONENT(ClickLog, t) {
+WR_LOCAL_COMPONENT(ClickLog, t) {
   t.method("Clicked", &ClickLog::Clicked);
 }
 

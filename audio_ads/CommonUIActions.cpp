@@ -1,7 +1,0 @@
-#include "audio_ads/CommonUIActions.h"
-
-#include "platform/engine/Reflection.h"
-
-WR_COMPONENT(CommonUIActions, t) {
-  t.method("ShowMoreGames", &CommonUIActions::ShowMoreGames);
-}

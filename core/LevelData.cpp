@@ -1,7 +1,0 @@
-#include "core/LevelData.h"
-
-#include "platform/engine/Reflection.h"
-
-WR_COMPONENT(LevelData, t) {
-  t.field("clr_Sky", &LevelData::clr_Sky);
-}

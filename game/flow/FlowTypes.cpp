@@ -1,0 +1,25 @@
+#include "game/flow/FlowTypes.h"
+
+#include "game/snake/SnakeTypes.h"
+#include "game/sound/SoundTypes.h"
+#include "platform/engine/Reflection.h"
+#include "platform/graphics/GraphicsTypes.h"
+#include "platform/ui/UiTypes.h"
+
+#define WR_FLOW_TYPES(C, S) \
+  C(GameHandler)            \
+  C(LevelData)              \
+  C(UI_Handler)             \
+  C(UiHandler)              \
+  S(StaticVariablels)
+
+WR_DECLARE_ENTRIES(WR_FLOW_TYPES)
+
+void RegisterFlowTypes() {
+  if (!::wr::FirstRegistration(&RegisterFlowTypes)) return;
+  wr::RegisterGraphicsTypes();
+  wr::RegisterUiTypes();
+  ::RegisterSoundTypes();
+  ::RegisterSnakeTypes();
+  WR_CALL_ENTRIES(WR_FLOW_TYPES)
+}

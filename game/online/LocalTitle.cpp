@@ -1,0 +1,68 @@
+#include "game/online/LocalTitle.h"
+
+#include <memory>
+#include <utility>
+
+#include "platform/backend/PlayFabClient.h"
+#include "platform/base/Config.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
+#include "server/TitleServer.h"
+
+namespace {
+
+struct LocalTitle {
+  bool tried = false;
+  std::unique_ptr<wr::server::TitleServer> server;  // its destructor stops it at exit
+};
+
+LocalTitle& State() {
+  static LocalTitle state;
+  return state;
+}
+
+void DefaultSetting(const char* key, const std::string& value) {
+  if (wr::Config::GetString(key).empty()) wr::Config::Set(key, value);
+}
+
+}  // namespace
+
+void StartLocalTitleIfConfigured() {
+  LocalTitle& state = State();
+  if (state.tried) return;
+  state.tried = true;
+
+  const std::string configured = wr::Config::GetString("backend.baseUrl");
+  if (!configured.empty() && configured != "local") return;
+
+  std::string titleId = wr::Config::GetString("backend.titleId");
+  if (titleId.empty()) titleId = kDefaultTitleId;
+  wr::server::TitleServerOptions options;
+  options.dbPath = (wr::Paths::DataDir() / "title.sqlite3").string();
+  options.titleId = titleId;
+  auto server = std::make_unique<wr::server::TitleServer>(std::move(options));
+  if (!server->Start()) {
+    wr::Log::Error("The local title server could not start; online features are unavailable in this run");
+    return;
+  }
+
+  const std::string base = server->baseUrl();
+  wr::backend::PlayFab().SetBaseUrl(base);
+  wr::backend::PlayFab().SetTitleId(titleId);
+  DefaultSetting("services.worldTimeUrl", base + "/api/ip");
+  DefaultSetting("services.timeManagerUrl", base + "/timemanager.php");
+  DefaultSetting("services.connectivityUrl", base + "/generate_204");
+  DefaultSetting("services.databaseRoot", base + "/db/");
+  DefaultSetting("services.zbdBaseUrl", base + "/");
+  if (!server->options().oauthClients.empty()) {
+    DefaultSetting("services.zbdClientId", server->options().oauthClients.front().clientId);
+    DefaultSetting("services.zbdRedirect", server->options().oauthClients.front().redirectUri);
+  }
+  wr::Log::Info("Local title server at " + base);
+  state.server = std::move(server);
+}
+
+std::string LocalTitleBaseUrl() {
+  const LocalTitle& state = State();
+  return state.server && state.server->running() ? state.server->baseUrl() : std::string();
+}

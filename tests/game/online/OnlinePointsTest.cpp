@@ -1,0 +1,170 @@
+// Points: grants, the balance answers, coins to points, and failed calls.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/base/Prefs.h"
+#include "tests/game/online/OnlineFixture.h"
+
+namespace wr::online_test {
+namespace {
+
+using nlohmann::json;
+using OnlinePoints = OnlineTest;
+
+TEST_F(OnlinePoints, AddPointShowsTheNewBalanceAtOnceAndKeepsItAfterTheRead) {
+  PlayfabGameController* c = StartAndSettle();
+  c->AddPoint(40);
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(c->Totalsats, 40);
+
+  log_.Clear();
+  c->AddPoint(10);
+  ASSERT_TRUE(RunUntilLogged("work"));
+  EXPECT_EQ(c->Totalsats, 50) << "shown as soon as the grant succeeds";
+  EXPECT_FALSE(log_.Contains("type getPoints"));
+  ASSERT_TRUE(RunUntilLogged("type getPoints Success: True Data: 50"));
+  EXPECT_EQ(c->Totalsats, 50);
+
+  c->SubtractPoint(15);
+  ASSERT_TRUE(RunUntilLogged("Points Subtracted"));
+  EXPECT_EQ(c->Totalsats, 35);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(c->Totalsats, 35);
+}
+
+TEST_F(OnlinePoints, TheBalanceHandlerGoesByTheAnswersType) {
+  PlayfabGameController* c = StartAndSettle();
+  struct Case {
+    const char* answer;
+    int totalsats;
+    int satsRedeemed;
+    const char* line;  // the closing line of the handler, or null when it must be skipped
+  };
+  const Case cases[] = {
+      {R"({"type": "getPoints", "success": true, "data": "50"})", 50, 3,
+       "type getPoints Success: True Data: 50"},
+      {R"({"type": "getsatRedeemed", "success": true, "data": "7"})", 9, 7,
+       "type getsatRedeemed Success: True Data: 7"},
+      {R"({"type": "getPoints", "success": true, "data": "-12"})", -12, 3,
+       "type getPoints Success: True Data: -12"},
+      {R"({"type": "getZorit", "success": true, "data": "8"})", 9, 3, "type getZorit Success: True Data: 8"},
+      {R"({})", 9, 3, "type  Success: False Data: "},
+      {R"(null)", 9, 3, "type  Success: False Data: "},
+      {R"({"type": "getPoints", "success": true, "data": "abc"})", 9, 3, nullptr},
+      {R"({"type": "getPoints", "success": true, "data": "12 "})", 9, 3, nullptr},
+      {R"({"type": "getPoints", "success": true, "data": "99999999999"})", 9, 3, nullptr},
+      {R"({"type": "getPoints", "success": true, "data": 50})", 9, 3, nullptr},
+      {R"({"type": "getsatRedeemed", "success": true})", 9, 3, nullptr},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.answer);
+    c->Totalsats = 9;
+    c->satsRedeemed = 3;
+    log_.Clear();
+    c->OnBalanceAnswer(json::parse(k.answer));
+    EXPECT_EQ(c->Totalsats, k.totalsats);
+    EXPECT_EQ(c->satsRedeemed, k.satsRedeemed);
+    EXPECT_TRUE(log_.Contains("Successfully executed cloud script."));
+    if (k.line) {
+      EXPECT_TRUE(log_.Contains(k.line));
+    } else {
+      EXPECT_FALSE(log_.Contains("type ")) << "the closing line is skipped";
+      EXPECT_TRUE(log_.Contains("the balance stays as it was"));
+    }
+  }
+
+  // The title's own answer to the redeemed-sats read.
+  c->satsRedeemed = 5;
+  log_.Clear();
+  c->GetsatRedeemed();
+  ASSERT_TRUE(RunUntilLogged("type getsatRedeemed Success: True Data: 0"));
+  EXPECT_EQ(c->satsRedeemed, 0);
+}
+
+TEST_F(OnlinePoints, CoinsToPointsRequestsTheDifferenceToTheConvertedCoins) {
+  struct Case {
+    int startingPoints;
+    int perUnit;
+    int expectedPoints;  // after the grant and the read-back
+  };
+  for (const Case& k : {Case{0, 100, 2}, Case{5, 100, 8}, Case{5, 0, 5}}) {
+    SCOPED_TRACE("points " + std::to_string(k.startingPoints) + ", PerUnit " + std::to_string(k.perUnit));
+    NewDevice();
+    PlayerPrefs::DeleteAll();
+    PlayfabGameController* c = StartAndSettle();
+    if (k.startingPoints > 0) c->AddPoint(k.startingPoints);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(c->Totalsats, k.startingPoints);
+    c->PerUnit = k.perUnit;
+    log_.Clear();
+
+    c->AddCoinsToGame(250);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(PlayerPrefs::GetInt(PlayfabGameController::kTotalCoinsKey), 250);
+    EXPECT_EQ(c->Totalsats, k.expectedPoints);
+    int convertedLines = 0;
+    for (const LogLine& line : log_.lines()) convertedLines += line.text == "2";
+    EXPECT_EQ(convertedLines, k.perUnit > 0 ? 2 : 0) << "the converted coins are logged twice";
+    EXPECT_EQ(log_.Contains("work"), k.perUnit > 0);
+  }
+}
+
+TEST_F(OnlinePoints, FailedCallsLeaveTheBalancesAsTheyWere) {
+  PlayfabGameController* c = StartAndSettle();
+  c->AddPoint(20);
+  c->AddZorit(2, "Add 2 Zorit", false);
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(c->Totalsats, 20);
+  ASSERT_EQ(c->TotalZorit, 2.0f);
+
+  struct Case {
+    const char* api;  // the title fails its next call; null: the title is down
+    std::function<void(PlayfabGameController&)> call;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"addPoint", [](PlayfabGameController& p) { p.AddPoint(10); }, "Cloud script addPoint failed: "},
+      {"subtractPoint", [](PlayfabGameController& p) { p.SubtractPoint(5); },
+       "Cloud script subtractPoint failed: "},
+      {"getPoints", [](PlayfabGameController& p) { p.GetPoint(); },
+       "Failed to execute cloud script. Error: "},
+      {"getZorit", [](PlayfabGameController& p) { p.GetZorit(); }, "Cloud script getZorit failed: "},
+      {"addZorit", [](PlayfabGameController& p) { p.AddZorit(1, "Add 1 Zorit", false); },
+       "Error calling cloud script: "},
+      {nullptr, [](PlayfabGameController& p) { p.AddPoint(10); }, "Cloud script addPoint failed: "},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.api ? k.api : "server down");
+    log_.Clear();
+    if (k.api) {
+      ASSERT_TRUE(server_->FailNextCalls(k.api, 1));
+    } else {
+      TakeTitleDown();
+    }
+    k.call(*c);
+    ASSERT_TRUE(RunUntilLogged(k.logged));
+    ASSERT_TRUE(Settle());
+    BringTitleBack();
+    EXPECT_EQ(c->Totalsats, 20);
+    EXPECT_EQ(c->TotalZorit, 2.0f);
+    EXPECT_FALSE(log_.Contains("work"));
+    EXPECT_FALSE(log_.Contains("Zorit Added"));
+  }
+}
+
+TEST_F(OnlinePoints, TheHighScoreGoesToTheTitleAndThenToTheStatistic) {
+  PlayfabGameController* c = StartAndSettle();
+  c->CheckHighScore(120);
+  ASSERT_TRUE(RunUntilLogged("Score posted to leaderboard: PlayerScore"));
+  EXPECT_TRUE(log_.Contains("Updated"));
+
+  c->PostScoreToLeaderboard(-1);  // out of the statistic's range
+  ASSERT_TRUE(RunUntilLogged("Failed to post score to leaderboard: "));
+}
+
+}  // namespace
+}  // namespace wr::online_test

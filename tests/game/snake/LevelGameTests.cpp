@@ -1,0 +1,297 @@
+#include <cmath>
+
+#include "game/flow/LevelCourseCheck.h"
+#include "game/screens/ingameui.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/RenderSettings.h"
+#include "platform/physics3d/Collider.h"
+#include "platform/ui/FloatingJoystick.h"
+#include "tests/game/snake/LevelFixture.h"
+
+using namespace wr;
+using State = GameHandler::e_GameState;
+
+namespace {
+
+// Calls the head's trigger handler as the physics would for an overlap with `other`.
+void Touch(Component& who, GameObject* other) {
+  who.OnTriggerEnter(other->GetComponent<Collider>());
+}
+
+TEST_F(LevelFixture, FreshInstallPlaysLevelOneUnderItsOwnSky) {
+  ASSERT_TRUE(engine->LoadSceneNow(1)) << engine->lastLoadError();
+  engine->Frame();
+  EXPECT_EQ(static_cast<int>(StaticVariablels::_iSelectedLevel), 1);
+  EXPECT_EQ(static_cast<int>(StaticVariablels::_iUnlockedLevels), 1);
+  EXPECT_EQ(static_cast<int>(StaticVariablels::_iTotalKeys), 0);
+  EXPECT_EQ(static_cast<int>(StaticVariablels::_iselectupgrade), 0);
+  GameHandler& gh = *GameHandler::_instance;
+  EXPECT_EQ(gh.levelPlaced(), 1);
+  EXPECT_EQ(gh.m_GameState, State::GamePlay);
+  ASSERT_TRUE(gh.scr_LevelData);
+  const Color sky = gh.scr_LevelData->clr_Sky;
+  EXPECT_EQ(sky, gh.mlist_Levels[0]->clr_Sky);
+  EXPECT_TRUE(RenderSettings::Active().fog);
+  EXPECT_EQ(RenderSettings::Active().fogColor, sky);
+  EXPECT_EQ(Camera::main()->backgroundColor, sky);
+  EXPECT_NE(gh.mlist_Levels[0]->clr_Sky, gh.mlist_Levels[1]->clr_Sky) << "each level has its own sky";
+}
+
+TEST_F(LevelFixture, AStoredLevelOutsideTheTemplatesIsClamped) {
+  StartLevel(99, 99);
+  EXPECT_EQ(GameHandler::_instance->levelPlaced(), 30);
+  EXPECT_EQ(static_cast<int>(StaticVariablels::_iSelectedLevel), 30);
+}
+
+TEST_F(LevelFixture, SnakeIsBuiltWithThreePartsOneLengthApart) {
+  StartLevel(1);
+  SnakeController& sc = Snake();
+  ASSERT_EQ(sc.chainLength(), 3);
+  EXPECT_EQ(sc.nBodyParts, 3);
+  Vector3 head = Head().transform()->position();
+  for (int i = 0; i < 3; ++i) {
+    SnakeBodyMovement* part = sc.snakeBody[static_cast<size_t>(i)].get();
+    EXPECT_EQ(part->bodyNum, i);
+    EXPECT_EQ(part->gameObject()->name(), "Part_" + std::to_string(i));
+    EXPECT_NEAR(part->transform()->position().z, head.z - (i + 1), 0.05);
+    EXPECT_NEAR(part->transform()->position().x, head.x, 1e-3);
+  }
+}
+
+TEST_F(LevelFixture, GrowthNumbersNewPartsFromTheCountEvenAfterACut) {
+  StartLevel(1);
+  SnakeController& sc = Snake();
+  GameObject* food = Prop("templates/props/food_red.json", {0, 0.45f, 30});
+  Touch(Head(), food);
+  ASSERT_EQ(sc.chainLength(), 5);
+  EXPECT_EQ(sc.nBodyParts, 5);
+  EXPECT_EQ(sc.snakeBody[3]->bodyNum, 3);
+  EXPECT_EQ(sc.snakeBody[4]->bodyNum, 4);
+  EXPECT_NEAR(
+      Vec3::Distance(sc.snakeBody[4]->transform()->position(), sc.snakeBody[2]->transform()->position()), 0,
+      1e-3)
+      << "new parts start on top of the tail";
+  EXPECT_EQ(food->tag(), "Done");
+  EXPECT_FALSE(food->GetComponent<MeshRenderer>()->enabled());
+  EXPECT_TRUE(food->transform()->GetChild(0)->gameObject()->activeSelf());
+  int coins = UiHandler::_instance->RewardCoins;
+  EXPECT_GE(coins, 20);
+  EXPECT_LE(coins, 49);
+
+  sc.RemoveBodyParts(1);
+  ASSERT_EQ(sc.chainLength(), 1);
+  Touch(Head(), Prop("templates/props/food_blue.json", {0, 0.45f, 30}));
+  ASSERT_EQ(sc.chainLength(), 3);
+  EXPECT_EQ(sc.snakeBody[1]->bodyNum, 5);
+  EXPECT_EQ(sc.snakeBody[2]->bodyNum, 6);
+  Ref<GameObject> eaten = food;
+  Run(2.1);
+  EXPECT_FALSE(eaten) << "eaten food is gone 2 s later";
+}
+
+TEST_F(LevelFixture, FoodRecoloursTheWholeSnake) {
+  StartLevel(1);
+  GameObject* food = Prop("templates/props/food_purple.json", {0, 0.45f, 30});
+  Color foodColour = food->GetComponent<MeshRenderer>()->sharedMaterial->GetColor("_BaseColor");
+  Touch(Head(), food);
+  EXPECT_EQ(Head().mat_Snake->GetColor("_BaseColor"), foodColour);
+  EXPECT_EQ(Head().clr_Base, foodColour);
+  auto* partSkin = Snake().snakeBody[0]->gameObject()->transform()->Find("Skin")->gameObject();
+  EXPECT_EQ(partSkin->GetComponent<MeshRenderer>()->sharedMaterial.get(), Head().mat_Snake.get());
+}
+
+TEST_F(LevelFixture, TheFirstOutcomeOfARunWins) {
+  {
+    StartLevel(4);
+    Play();
+    Log::Capture log;
+    Touch(Head(), Prop("templates/props/bomb.json", {0, 0.5f, 20}));
+    GameObject* finish = Prop("templates/props/finish.json", {0, 0, 40});
+    Touch(Head(), finish);
+    EXPECT_EQ(State(), State::LF);
+    EXPECT_TRUE(log.Contains("----- Bomb : LF"));
+    EXPECT_TRUE(log.Contains("----- Finish : LC")) << "the finish still logs and straightens the head";
+    Run(1.4);
+    EXPECT_FALSE(UiHandler::_instance->Lfail_Page->activeSelf());
+    Run(0.2);
+    EXPECT_TRUE(UiHandler::_instance->Lfail_Page->activeSelf()) << "the fail page shows 1.5 s after a bomb";
+    EXPECT_FALSE(UiHandler::_instance->Lcomplete_Page->activeSelf());
+  }
+  {
+    StartLevel(4);
+    Play();
+    Touch(Head(), Prop("templates/props/finish.json", {0, 0, 40}));
+    Touch(Head(), Prop("templates/props/bomb.json", {0, 0.5f, 20}));
+    EXPECT_EQ(State(), State::LC);
+  }
+}
+
+TEST_F(LevelFixture, FinishWithTenPartsShrinksTheSnakeOnTimeThenShowsTheCompletePage) {
+  StartLevel(1);
+  Play();
+  Snake().addBodyPart(7);
+  ASSERT_EQ(Snake().chainLength(), 10);
+  Touch(Head(), Prop("templates/props/finish.json", {0, 0, 60}));
+  EXPECT_EQ(State(), State::LC);
+  EXPECT_FALSE(Camera::main()) << "the level-complete camera takes over";
+  EXPECT_TRUE(Snake()._gLCCam->activeInHierarchy());
+  double start = Time::time();
+  ASSERT_TRUE(RunUntil([&] { return Snake().chainLength() == 1; }, 2));
+  double shrunk = Time::time() - start;
+  EXPECT_NEAR(shrunk, 0.01 + 9 * 0.035, 0.021) << "within a frame of the schedule";
+  EXPECT_EQ(Snake().snakeBody[0]->bodyNum, 0) << "part 0 stays";
+  EXPECT_FLOAT_EQ(Snake().speed, 0.1f);
+  ASSERT_TRUE(RunUntil([&] { return UiHandler::_instance->Lcomplete_Page->activeSelf(); }, 2));
+  EXPECT_NEAR(Time::time() - start, 0.01 + 9 * 0.035 + 1.0, 0.021);
+  EXPECT_FALSE(UiHandler::_instance->InagmeUI_Page->activeSelf());
+}
+
+TEST_F(LevelFixture, FinishWithTooFewPartsStillCompletesTheLevel) {
+  StartLevel(1);
+  Play();
+  Touch(Head(), Prop("templates/props/finish.json", {0, 0, 60}));
+  EXPECT_EQ(State(), State::LC);
+  EXPECT_EQ(Snake().chainLength(), 3) << "no shrinking with fewer than four parts";
+  ASSERT_TRUE(RunUntil([&] { return UiHandler::_instance->Lcomplete_Page->activeSelf(); }, 1.5));
+}
+
+TEST_F(LevelFixture, LevelAdvanceAndSkipMoveTheSavedProgress) {
+  struct Case {
+    int selected, unlocked;
+    bool skip;
+    int expected;
+  };
+  for (const Case& c : {Case{3, 3, false, 4}, Case{30, 30, false, 1}, Case{2, 5, false, 2},
+                        Case{7, 7, true, 8}, Case{30, 30, true, 1}}) {
+    StartLevel(c.selected, c.unlocked);
+    c.skip ? UiHandler::_instance->Call_SkipLevel() : UiHandler::_instance->Call_NextLevel();
+    if (c.skip) {
+      EXPECT_EQ(State(), State::Pause);
+      EXPECT_TRUE(UiHandler::_instance->LSkip_Page->activeSelf());
+      Run(1.4);
+      EXPECT_EQ(GameHandler::_instance->levelPlaced(), c.selected) << "the skip page shows for 1.5 s";
+    }
+    Run(0.2);
+    EXPECT_EQ(static_cast<int>(StaticVariablels::_iSelectedLevel), c.expected);
+    EXPECT_EQ(GameHandler::_instance->levelPlaced(), c.expected)
+        << c.selected << (c.skip ? " skip" : " next");
+    EXPECT_EQ(State(), State::GamePlay);
+  }
+}
+
+TEST_F(LevelFixture, PauseButtonShowsFromLevel21) {
+  StartLevel(20);
+  EXPECT_FALSE(UiHandler::_instance->_gPauseBtn->activeSelf());
+  StartLevel(21);
+  EXPECT_TRUE(UiHandler::_instance->_gPauseBtn->activeSelf());
+}
+
+TEST_F(LevelFixture, JoystickLeansPastThresholdsAndTheCorridorHoldsTheHead) {
+  struct Case {
+    float x;
+    float yaw;
+  };
+  for (const Case& c : {Case{0.19f, 0}, Case{0.2f, 20}, Case{-0.2f, -25}, Case{0, 0}}) {
+    StartLevel(1);
+    Play();
+    Head()._joyStick->SetInput(c.x, 0);
+    float x0 = Head().transform()->localPosition().x;
+    Run(1.0);
+    float yaw = Head().transform()->eulerAngles().y;
+    if (yaw > 180) yaw -= 360;
+    EXPECT_NEAR(yaw, c.yaw, 0.5) << "joystick " << c.x;
+    float moved = Head().transform()->localPosition().x - x0;
+    EXPECT_NEAR(moved, 10.0f * c.x, 0.35f) << "the slide is proportional to the deflection";
+  }
+  StartLevel(1);
+  Play();
+  Head()._joyStick->SetInput(1, 0);
+  Run(2.0);
+  EXPECT_NEAR(Head().transform()->localPosition().x, Head()._XVal, 1e-3);
+  // Leaning, the slide also pulls back along z, so the head gains less than speed x time.
+  EXPECT_GT(Head().transform()->position().z, 5) << "still running forward";
+}
+
+TEST_F(LevelFixture, HeadIgnoresSteeringWhenPausedOrFailedAndRunsStraightOnAfterTheFinish) {
+  StartLevel(1);
+  Play();
+  GameHandler::_instance->m_GameState = State::Pause;
+  Head()._joyStick->SetInput(1, 0);
+  Run(0.5);
+  EXPECT_NEAR(Head().transform()->localPosition().x, 0, 1e-3);
+  GameHandler::_instance->m_GameState = State::LC;
+  float z = Head().transform()->position().z;
+  Run(0.5);
+  EXPECT_NEAR(Head().transform()->localPosition().x, 0, 1e-3);
+  EXPECT_NEAR(Head().transform()->position().z - z, Snake().speed * 0.5f, 0.3f);
+}
+
+TEST_F(LevelFixture, ObstacleCutsTheChainAtTheTouchedPart) {
+  StartLevel(1);
+  Play();
+  Snake().addBodyPart(7);
+  ASSERT_EQ(Snake().chainLength(), 10);
+  std::vector<Ref<SnakeBodyMovement>> parts = Snake().snakeBody;
+  GameObject* blade = Prop("templates/props/fence.json", {0, 0.45f, 50});
+  Log::Capture log;
+  Touch(*parts[4], blade);
+  EXPECT_EQ(Snake().chainLength(), 4);
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(parts[static_cast<size_t>(i)]->gameObject()->activeSelf(), i < 4) << i;
+  EXPECT_TRUE(log.Contains("----- Cut Snake Body From : 4"));
+  EXPECT_EQ(blade->tag(), "Done");
+  Touch(*parts[2], blade);
+  EXPECT_EQ(Snake().chainLength(), 4) << "a used obstacle cuts no more";
+
+  Touch(*parts[0], Prop("templates/props/fence.json", {0, 0.45f, 55}));
+  EXPECT_EQ(Snake().chainLength(), 0);
+  EXPECT_EQ(State(), State::GamePlay) << "a snake with no parts runs on";
+  Run(0.5);
+  EXPECT_EQ(Snake().nBodyParts, 10);
+}
+
+TEST_F(LevelFixture, PartsSettleAboutHalfAUnitApartAtSpeedEight) {
+  StartLevel(1);
+  Play();
+  Run(4.0);
+  auto& body = Snake().snakeBody;
+  ASSERT_GE(body.size(), 3u);
+  float leader = Head().getPosition().z;
+  for (size_t i = 0; i < 3; ++i) {
+    float z = body[i]->transform()->position().z;
+    EXPECT_NEAR(leader - z, 8.0f / 16.0f, 0.12f) << "part " << i;
+    leader = z;
+  }
+}
+
+TEST_F(LevelFixture, KeysAreCappedAtThree) {
+  StartLevel(1);
+  StaticVariablels::_iTotalKeys = 2;
+  GameObject* key = Prop("templates/props/key.json", {0, 0.8f, 30});
+  Touch(Head(), key);
+  EXPECT_EQ(static_cast<int>(StaticVariablels::_iTotalKeys), 3);
+  EXPECT_FALSE(key->transform()->GetChild(0)->gameObject()->activeSelf());
+  EXPECT_TRUE(key->transform()->GetChild(1)->gameObject()->activeSelf());
+  GameObject* anim = ingameui::_instance->mlist_AnimKeys[2].get();
+  EXPECT_TRUE(anim->activeSelf()) << "the third flying key plays";
+  GameObject* another = Prop("templates/props/key.json", {0, 0.8f, 35});
+  Touch(Head(), another);
+  EXPECT_EQ(static_cast<int>(StaticVariablels::_iTotalKeys), 3);
+  EXPECT_TRUE(another->transform()->GetChild(0)->gameObject()->activeSelf()) << "a fourth key stays in place";
+}
+
+TEST_F(LevelFixture, EveryLevelCanBeWonWithFourOrMoreParts) {
+  for (int n = 1; n <= 30; ++n) {
+    char path[64];
+    std::snprintf(path, sizeof path, "levels/level_%02d.json", n);
+    GameObject* level = engine->LoadTemplate(path);
+    ASSERT_NE(level, nullptr) << path << ": " << engine->lastLoadError();
+    CourseCheckResult r = CheckCourse(CollectCourse(level), CourseParams{});
+    EXPECT_TRUE(r.winnable) << path << ": " << r.reason;
+    EXPECT_GE(r.bestParts, 4) << path;
+  }
+}
+
+}  // namespace
