@@ -35,6 +35,7 @@ class GameObject final : public Object {
   T* AddComponent() {
     auto c = std::make_unique<T>();
     T* raw = c.get();
+    static_cast<Component*>(raw)->frameCallbacks_ = Component::FrameCallbacksOf<T>();
     Attach(std::move(c));
     return raw;
   }

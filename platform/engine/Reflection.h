@@ -180,8 +180,14 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E> && HasEnumTraits<E>::val
   static bool Read(const Json& j, E& out, LoadContext&, std::string& err) {
     const auto& names = EnumTraits<E>::names;
     if (j.is_number_integer()) {
-      out = static_cast<E>(j.get<int>());
-      return true;
+      const long long v = j.is_number_unsigned() ? -1 : j.get<long long>();
+      if (v >= 0 && v < static_cast<long long>(names.size())) {
+        out = static_cast<E>(v);
+        return true;
+      }
+      err = (j.is_number_unsigned() ? j.dump() : std::to_string(v)) + " is outside the enumeration (0.." +
+            std::to_string(names.size() - 1) + ")";
+      return false;
     }
     if (j.is_string()) {
       for (size_t i = 0; i < names.size(); ++i)
@@ -354,6 +360,7 @@ struct TypeInfo {
   std::string name;
   std::type_index type = typeid(void);
   std::function<std::unique_ptr<Component>()> create;  // null for abstract types
+  uint8_t frameCallbacks = kAllFrameCallbacks;         // of the instances `create` makes
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
   std::optional<std::type_index> base;
@@ -533,6 +540,7 @@ template <class T>
 bool RegisterComponent(const char* name, void (*describe)(TypeBuilder<T>&)) {
   TypeInfo& info = TypeRegistry::Get().Add(name, typeid(T));
   if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::unique_ptr<Component>(new T()); };
+  info.frameCallbacks = Component::FrameCallbacksOf<T>();
   TypeBuilder<T> builder(info);
   describe(builder);
   return true;

@@ -126,16 +126,6 @@ class ContactFilter2D final : public b2ContactFilter {
   const World2D& world_;
 };
 
-template <class F>
-void CallSafely(Component& c, const char* what, F&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Log::Error(std::string("Exception in ") + c.typeName() + "." + what + " on '" + c.gameObject()->path() +
-               "': " + e.what());
-  }
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -793,54 +783,24 @@ void World2D::CollectContacts(std::vector<Event>& events) {
   pairs_ = std::move(now);
 }
 
+struct World2D::Contacts {
+  using Event = World2D::Event;
+  using ColliderType = Collider2D;
+  using CollisionType = Collision2D;
+  static void Mirror(ContactPoint2D& p) { p.normal = -p.normal; }
+  static void TriggerEnter(Component& c, Collider2D* other) { c.OnTriggerEnter2D(other); }
+  static void TriggerExit(Component& c, Collider2D* other) { c.OnTriggerExit2D(other); }
+  static void CollisionEnter(Component& c, const Collision2D& collision) { c.OnCollisionEnter2D(collision); }
+  static void CollisionExit(Component& c, const Collision2D& collision) { c.OnCollisionExit2D(collision); }
+  static constexpr const char* kTriggerEnter = "OnTriggerEnter2D";
+  static constexpr const char* kTriggerExit = "OnTriggerExit2D";
+  static constexpr const char* kCollisionEnter = "OnCollisionEnter2D";
+  static constexpr const char* kCollisionExit = "OnCollisionExit2D";
+};
+
 void World2D::Dispatch(std::vector<Event>& events) {
-  auto inWorld = [](const Collider2D* c) { return c && c->rec_ && c->rec_->component == c; };
-  for (Event& e : events) {
-    for (int side = 0; side < 2; ++side) {
-      const Ref<Collider2D>& selfRef = side == 0 ? e.a : e.b;
-      const Ref<Collider2D>& otherRef = side == 0 ? e.b : e.a;
-      if (!inWorld(selfRef.get()) || !inWorld(otherRef.get())) break;
-      Collider2D& self = *selfRef;
-      Collider2D& other = *otherRef;
-
-      Collision2D collision;
-      if (e.kind == Event::CollisionEnter || e.kind == Event::CollisionExit) {
-        collision.collider = &other;
-        collision.gameObject = other.gameObject();
-        collision.transform = other.transform();
-        collision.rigidbody = other.attachedRigidbody();
-        collision.relativeVelocity = side == 0 ? e.relativeVelocity : -e.relativeVelocity;
-        collision.contacts = e.contacts;
-        if (side == 1)
-          for (ContactPoint2D& p : collision.contacts) p.normal = -p.normal;
-      }
-
-      Rigidbody2D* body = self.attachedRigidbody();
-      const std::vector<Ref<Component>> receivers =
-          ContactReceivers(self.gameObject(), body ? body->gameObject() : nullptr);
-
-      for (const Ref<Component>& r : receivers) {
-        Component* comp = r.get();
-        if (!comp || !comp->isActiveAndEnabled()) continue;
-        if (!inWorld(selfRef.get()) || !inWorld(otherRef.get())) break;
-        Collider2D* o = otherRef.get();
-        switch (e.kind) {
-          case Event::TriggerEnter:
-            CallSafely(*comp, "OnTriggerEnter2D", [&] { comp->OnTriggerEnter2D(o); });
-            break;
-          case Event::TriggerExit:
-            CallSafely(*comp, "OnTriggerExit2D", [&] { comp->OnTriggerExit2D(o); });
-            break;
-          case Event::CollisionEnter:
-            CallSafely(*comp, "OnCollisionEnter2D", [&] { comp->OnCollisionEnter2D(collision); });
-            break;
-          case Event::CollisionExit:
-            CallSafely(*comp, "OnCollisionExit2D", [&] { comp->OnCollisionExit2D(collision); });
-            break;
-        }
-      }
-    }
-  }
+  DispatchContacts<Contacts>(events,
+                             [](const Collider2D* c) { return c && c->rec_ && c->rec_->component == c; });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -190,6 +190,7 @@ class World2D {
   void UpdateMass(Body2D& b);
   void WriteBack();
   void CollectContacts(std::vector<Event>& events);
+  struct Contacts;  // the contact description for DispatchContacts
   void Dispatch(std::vector<Event>& events);
   void DropPairs(const Collider2DRec* c);
 

@@ -202,6 +202,7 @@ class World3D {
   void RefreshFilters();
   void WriteBack();
   void CollectContacts(std::vector<Event>& events);
+  struct Contacts;  // the contact description for DispatchContacts
   void Dispatch(std::vector<Event>& events);
   void DropPairs(const Collider3D* c);
 

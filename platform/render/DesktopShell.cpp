@@ -151,7 +151,7 @@ int RunDesktop(Engine& engine, const ShellOptions& o) {
   int dw = 0, dh = 0;
   window->DrawableSize(dw, dh);
   Screen::SetSize(dw, dh);
-  engine.AddSystem(&renderer, 1000);
+  engine.AddSystem(&renderer, SystemOrder::Render);
 
   if (o.audio) {
     if (auto backend = SdlAudioBackend::Open(error))
