@@ -95,6 +95,15 @@ class Component : public Object {
   }
   uint8_t frameCallbacks() const { return frameCallbacks_; }
 
+  // A number-like id of a concrete component type (an address), compared instead of type names.
+  template <class T>
+  static const void* TypeIdOf() {
+    static const char id = 0;
+    return &id;
+  }
+  // The id of this component's own type, or null when it was made without one.
+  const void* typeId() const { return typeId_; }
+
  protected:
   Component() = default;
 
@@ -127,6 +136,7 @@ class Component : public Object {
   bool startQueued_ = false;
   bool dead_ = false;
   uint8_t frameCallbacks_ = kAllFrameCallbacks;
+  const void* typeId_ = nullptr;
 };
 
 }  // namespace wr

@@ -337,6 +337,7 @@ GameObject* Engine::NewObject(std::string name, bool isTemplate) {
   raw->transform_ = t.get();
   t->gameObject_ = raw;
   t->typeInfo_ = TypeRegistry::Get().Find(std::type_index(typeid(Transform)));
+  t->typeId_ = Component::TypeIdOf<Transform>();
   t->awoken_ = t->started_ = true;
   raw->components_.push_back(std::move(t));
   (isTemplate ? templates_ : objects_).push_back(std::move(go));

@@ -24,6 +24,7 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
   auto c = type.create();
   c->typeInfo_ = &type;
   c->frameCallbacks_ = type.frameCallbacks;
+  c->typeId_ = type.typeId;
   Component* raw = c.get();
   Attach(std::move(c));
   return raw;
