@@ -1,9 +1,10 @@
 // A long snake: however it grows, every part should stay on the track, about one spacing behind the one
 // before it, on a long straight track (nothing cuts the snake or ends the level) and on a course.
 //
-// Disabled: this is an open fault. New parts are put on the tail itself; they start to move only once the
-// part ahead has moved away, so a growing snake piles up at its tail, lags behind and parts leave the
-// track. Placing new parts behind the tail alone did not cure it (parts laid out behind still fall).
+// Disabled: an open fault. Growing at once (300, or ten at a time) keeps every part on the track; growing
+// steadily, two parts every few frames as a row of food gives, does not: new parts are put on the tail
+// itself and only start to move once the part ahead has moved away, so they pile up at the tail, lag
+// behind and leave the track. (Run with --gtest_also_run_disabled_tests.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
