@@ -150,7 +150,9 @@ void BM_LevelFixedStep(benchmark::State& state) {
   Label(state);
   state.counters["mallocs_per_step"] = static_cast<double>(mallocs) / static_cast<double>(state.iterations());
 }
+// A fixed count of steps: 40 game seconds keep the snake on the track.
 BENCHMARK(BM_LevelFixedStep)
+    ->Iterations(2000)
     ->Arg(10)
     ->Arg(100)
     ->Arg(300)

@@ -646,9 +646,15 @@ void World3D::Step(float dt) {
   SyncTransforms();
   world_->stepSimulation(dt, 0, dt);  // exactly one step of dt
   WriteBack();
+  // The step's buffers keep their room from step to step (a handler stepping the world again gets
+  // fresh ones).
   std::vector<Event> events;
+  events.swap(eventsSpare_);
+  events.clear();
   CollectContacts(events);
   Dispatch(events);
+  events.clear();
+  if (eventsSpare_.capacity() < events.capacity()) eventsSpare_.swap(events);
 }
 
 void World3D::WriteBack() {
@@ -711,8 +717,10 @@ void World3D::CollectContacts(std::vector<Event>& events) {
   auto byKey = [](const auto& x, const auto& y) { return std::tie(x.ka, x.kb) < std::tie(y.ka, y.kb); };
   std::sort(touches_.begin(), touches_.end(), byKey);
 
-  std::vector<Pair> now;
-  std::vector<std::pair<size_t, size_t>> ranges;  // each pair's touches
+  std::vector<Pair>& now = nowSpare_;
+  now.clear();
+  std::vector<std::pair<size_t, size_t>>& ranges = rangesSpare_;  // each pair's touches
+  ranges.clear();
   for (size_t i = 0; i < touches_.size();) {
     size_t j = i + 1;
     while (j < touches_.size() && touches_[j].ka == touches_[i].ka && touches_[j].kb == touches_[i].kb) ++j;
@@ -731,7 +739,8 @@ void World3D::CollectContacts(std::vector<Event>& events) {
             {}};
     events.push_back(std::move(e));
   };
-  std::vector<Event> enters;
+  std::vector<Event>& enters = entersSpare_;
+  enters.clear();
   auto enterOf = [&](size_t k) {
     const Pair& p = now[k];
     Event e{p.trigger ? Event::TriggerEnter : Event::CollisionEnter,
@@ -773,7 +782,8 @@ void World3D::CollectContacts(std::vector<Event>& events) {
     }
   }
   for (Event& e : enters) events.push_back(std::move(e));
-  pairs_ = std::move(now);
+  enters.clear();
+  pairs_.swap(now);  // the old list becomes next step's empty buffer
 }
 
 struct World3D::Contacts {
