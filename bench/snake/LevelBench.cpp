@@ -133,7 +133,7 @@ void BM_LevelFixedStep(benchmark::State& state) {
     for (const auto& c : go->components())
       if (c->frameCallbacks() & kFixedUpdateCallback) stepping.push_back(c.get());
   SnakeController& sc = *SnakeController::_instance;
-  long long mallocs = 0;
+  long long mallocs = 0, physicsMallocs = 0;
   for (auto _ : state) {
     // The parts' chase targets, which the frame's updates set between two steps (not timed).
     state.PauseTiming();
@@ -143,10 +143,15 @@ void BM_LevelFixedStep(benchmark::State& state) {
     level.engine.time().inFixedStep = true;
     for (Component* c : stepping)
       if (c->isActiveAndEnabled()) c->FixedUpdate();
+    const long long afterBehaviours = g_mallocs.load(std::memory_order_relaxed);
     world.OnPhysicsStep(Engine::kFixedDeltaTime);
     level.engine.time().inFixedStep = false;
-    mallocs += g_mallocs.load(std::memory_order_relaxed) - before;
+    const long long after = g_mallocs.load(std::memory_order_relaxed);
+    mallocs += after - before;
+    physicsMallocs += after - afterBehaviours;
   }
+  state.counters["mallocs_in_physics"] =
+      static_cast<double>(physicsMallocs) / static_cast<double>(state.iterations());
   Label(state);
   state.counters["mallocs_per_step"] = static_cast<double>(mallocs) / static_cast<double>(state.iterations());
 }
