@@ -218,13 +218,17 @@ int World2D::shapeCount() {
 
 void World2D::Sync(bool full) {
   if (!full && !structureDirty_ && !layersDirty_) return;
+  if (structureDirty_ || layersDirty_) fixturesChanged_ = true;
   structureDirty_ = false;
   Sweep();
   ResolveAttachments();
   CreateBodies();
   if (full) PollValues();
   for (auto& c : colliders_)
-    if (c->dirty) TearDown(*c);
+    if (c->dirty) {
+      fixturesChanged_ = true;
+      TearDown(*c);
+    }
   for (auto& c : colliders_)
     if (c->dirty) BuildUp(*c);
   for (auto& b : bodies_)
@@ -658,10 +662,23 @@ void World2D::SyncTransforms() {
 // ---------------------------------------------------------------------------------------------
 
 void World2D::Step(float dt) {
+  fixturesChanged_ = false;
   Sync(true);
   SyncTransforms();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   WriteBack();
+  // With every body asleep, no fixture changed and as many contacts as before, no contact can have
+  // begun or ended: the touching pairs are last step's, and walking and sorting them is skipped.
+  const int contacts = world_->GetContactCount();
+  bool anyAwake = false;
+  for (const auto& b : bodies_)
+    if (b->body && b->body->GetType() != b2_staticBody && b->body->IsAwake()) {
+      anyAwake = true;
+      break;
+    }
+  const bool unchanged = !anyAwake && !fixturesChanged_ && contacts == lastContactCount_;
+  lastContactCount_ = contacts;
+  if (unchanged) return;
   std::vector<Event> events;
   CollectContacts(events);
   Dispatch(events);
