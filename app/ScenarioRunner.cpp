@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "platform/base/Log.h"
@@ -75,13 +76,16 @@ ScenarioResult ScenarioRunner::RunFile(const std::string& path) {
 ScenarioResult ScenarioRunner::Run(const Json& script) {
   ScenarioResult result;
   int errorLines = 0;
-  int listener = Log::AddListener([&](const LogLine& l) {
+  auto printLine = [&](const LogLine& l) {
     if (l.level == LogLevel::Error) ++errorLines;
     Print({{"t", std::round(l.time * 1000.0) / 1000.0},
            {"kind", "log"},
            {"level", ToString(l.level)},
            {"text", l.text}});
-  });
+  };
+  for (const LogLine& l : startupLines_) printLine(l);
+  startupLines_.clear();
+  int listener = Log::AddListener(printLine);
   int sceneListener = engine_.AddSceneLoadedListener([&](Scene s, LoadSceneMode) {
     Print({{"kind", "scene"}, {"index", s.buildIndex}, {"name", s.name}});
   });
@@ -105,7 +109,14 @@ ScenarioResult ScenarioRunner::Run(const Json& script) {
     for (auto it = prefs.begin(); it != prefs.end(); ++it) {
       const Json& v = it.value();
       if (v.is_number_integer()) {
-        PlayerPrefs::SetInt(it.key(), v.get<int>());
+        const std::optional<int> i = detail::IntegerIn<int>(v);
+        if (!i) {
+          Print({{"kind", "error"},
+                 {"step", "prefs"},
+                 {"text", "pref '" + it.key() + "': " + detail::IntegerRangeError<int>(v)}});
+          return finish(false, 1);
+        }
+        PlayerPrefs::SetInt(it.key(), *i);
       } else if (v.is_number()) {
         PlayerPrefs::SetFloat(it.key(), v.get<float>());
       } else if (v.is_string()) {
@@ -130,9 +141,10 @@ ScenarioResult ScenarioRunner::Run(const Json& script) {
   if (auto* manual = dynamic_cast<ManualClock*>(&engine_.clock())) manual->set_frameTime(1.0 / fps_);
 
   Json start = script.value("start_scene", Json(0));
-  bool started = start.is_number_integer()
-                     ? engine_.LoadSceneNow(start.get<int>())
-                     : start.is_string() && engine_.LoadSceneNow(start.get<std::string>());
+  const std::optional<int> startIndex =
+      start.is_number_integer() ? detail::IntegerIn<int>(start) : std::nullopt;
+  bool started = startIndex ? engine_.LoadSceneNow(*startIndex)
+                            : start.is_string() && engine_.LoadSceneNow(start.get<std::string>());
   if (!started) {
     Print({{"kind", "error"}, {"step", "start_scene"}, {"text", "cannot load start scene " + start.dump()}});
     return finish(false, 1);
@@ -164,7 +176,10 @@ std::string ScenarioRunner::RunStep(const Json& step) {
   const Json& arg = step.begin().value();
 
   if (name == "advance") {
-    if (!arg.is_number() || arg.get<double>() < 0) return "\"advance\" takes a number of seconds";
+    if (!arg.is_number() || !(arg.get<double>() >= 0)) return "\"advance\" takes a number of seconds";
+    // Whole frames are counted in an int.
+    if (arg.get<double>() * fps_ > 1e9)
+      return "\"advance\" takes at most " + std::to_string(int(1e9 / fps_)) + " seconds";
     Advance(arg.get<double>());
     return "";
   }
@@ -226,26 +241,19 @@ std::string ScenarioRunner::RunStep(const Json& step) {
     std::string error;
     Selection sel = ResolveSelector(engine_, arg["target"].get<std::string>(), error);
     if (!sel.ok()) return error;
-    std::string field = arg["field"].get<std::string>();
-    if (sel.statics) {
-      auto it = sel.statics->fields.find(field);
-      if (it == sel.statics->fields.end() || !it->second.set)
-        return "no writable static field '" + field + "'";
-      return it->second.set(arg.value("value", Json()), error) ? "" : error;
-    }
-    Component* c = sel.component;
-    if (!c && sel.object)
-      for (const auto& comp : sel.object->components())
-        if (comp->typeInfo() && comp->typeInfo()->FindField(field)) c = comp.get();
-    if (!c) return "no component with field '" + field + "'";
-    Json obj = Json::object();
-    obj[field] = arg.value("value", Json());
-    SceneContext ctx;
-    ctx.where = "set " + field;
-    if (!ReadFields(*c, *c->typeInfo(), obj, ctx, error)) return error;
-    for (auto& d : ctx.deferred())
-      if (!d.fixup(error)) return error;
-    return "";
+    if (!arg["field"].is_string()) return "expected target, field, value";
+    return WriteSelectedField(sel, arg["field"].get<std::string>(), arg.value("value", Json()), error)
+               ? ""
+               : error;
+  }
+  if (name == "load_scene") {
+    // {"load_scene": INDEX_OR_NAME}: loads that scene now (the boot scene 0 too), as a scene change would.
+    if (!arg.is_number_integer() && !arg.is_string())
+      return "\"load_scene\" takes a build index or a scene name";
+    const std::optional<int> index = arg.is_number_integer() ? detail::IntegerIn<int>(arg) : std::nullopt;
+    if (arg.is_number_integer() && !index) return "cannot load scene " + arg.dump() + ": no such build index";
+    const bool loaded = index ? engine_.LoadSceneNow(*index) : engine_.LoadSceneNow(arg.get<std::string>());
+    return loaded ? "" : "cannot load scene " + arg.dump() + ": " + engine_.lastLoadError();
   }
   if (name == "spawn") return Spawn(arg);
   if (const ScriptHooks::Handler* hook = ScriptHooks::Find(name)) return (*hook)(arg);

@@ -4,11 +4,13 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "app/DemoRun.h"
 #include "app/GameSetup.h"
 #include "app/GameTypes.h"
 #include "app/ScenarioRunner.h"
+#include "app/ScreenshotStep.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/DesktopShell.h"
@@ -16,13 +18,14 @@
 int main(int argc, char** argv) {
   RegisterGameTypes();
   CLI::App cli{"Wrigglo 3D"};
-  bool headless = false;
+  bool headless = false, render = false;
   std::string script, dataDir, screenshot;
   double screenshotAt = 3.0, duration = 0;
   unsigned seed = 0;
   std::vector<std::string> deepLinks;
   cli.add_flag("--headless", headless, "Run without a window");
   cli.add_option("--script", script, "Run a scenario script (with --headless) and print JSON lines");
+  cli.add_flag("--render", render, "With --script: draw offscreen so that \"screenshot\" steps work");
   cli.add_option("--data-dir", dataDir, "Where prefs, logs and saved files are kept");
   auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random generator");
   cli.add_option("--screenshot", screenshot, "Write a frame to this PNG file");
@@ -34,7 +37,11 @@ int main(int argc, char** argv) {
   wr::StartOptions options;
   options.dataDir = dataDir;
   if (*seedOpt) options.seed = seed;
-  options.logToConsole = script.empty();
+  // A script run prints JSON lines on stdout; start-up lines (a corrupt, locked or read-only store)
+  // still go to stderr, and are handed to the runner so that they are in its output too.
+  std::optional<wr::Log::Capture> startup;
+  if (!script.empty()) startup.emplace();
+  options.logToConsole = true;
   wr::OpenServices(options);
 
   if (!script.empty()) {
@@ -42,6 +49,13 @@ int main(int argc, char** argv) {
     wr::InstallServices(engine);
     wr::RegisterGameScenes(engine);
     wr::ScenarioRunner runner(engine, std::cout);
+    if (std::string error; render && !wr::EnableScriptScreenshots(error)) {
+      std::cerr << "--render: " << error << std::endl;
+      return 1;
+    }
+    runner.AddStartupLines(startup->lines());
+    startup.reset();
+    wr::Log::SetConsole(false);
     return runner.RunFile(script).exitCode;
   }
 

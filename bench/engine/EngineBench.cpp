@@ -31,7 +31,8 @@ BENCHMARK(BM_FrameWithBehaviours)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(b
 void BM_PlainVirtualCallLoop(benchmark::State& state) {
   Engine engine(std::make_unique<ManualClock>(0.02));
   std::vector<Component*> all;
-  for (int i = 0; i < state.range(0); ++i) all.push_back(engine.CreateGameObject("T")->AddComponent<Ticker>());
+  for (int i = 0; i < state.range(0); ++i)
+    all.push_back(engine.CreateGameObject("T")->AddComponent<Ticker>());
   for (auto _ : state) {
     for (Component* c : all) c->FixedUpdate();
     for (Component* c : all) c->Update();

@@ -1,8 +1,10 @@
 #include "game/economy/EconomyTypes.h"
 
+#include "game/ads/AdManager.h"
 #include "game/ads/AdsTypes.h"
+#include "game/economy/ChestHandler.h"
+#include "game/economy/StoreManager.h"
 #include "game/flow/FlowTypes.h"
-#include "game/screens/ScreensTypes.h"
 #include "game/sound/SoundTypes.h"
 #include "platform/engine/Reflection.h"
 #include "platform/graphics/GraphicsTypes.h"
@@ -11,6 +13,7 @@
 #define WR_ECONOMY_TYPES(C, S) \
   C(ChestHandler)              \
   C(CoinsStatus)               \
+  C(SkinTint)                  \
   C(UpgradeHandler)            \
   C(upgradeunlockui)           \
   S(StoreManager)
@@ -24,6 +27,10 @@ void RegisterEconomyTypes() {
   ::RegisterFlowTypes();
   ::RegisterSoundTypes();
   ::RegisterAdsTypes();
-  ::RegisterScreensTypes();
   WR_CALL_ENTRIES(WR_ECONOMY_TYPES)
+  // The rewarded videos of the ad facade pay out here.
+  AdManager::coinsVideoRewardedEvent.Add([] { StoreManager::AddCoins(1000, true); });
+  AdManager::keysVideoRewardedEvent.Add([] {
+    if (ChestHandler::_instance) ChestHandler::_instance->addkeys();
+  });
 }

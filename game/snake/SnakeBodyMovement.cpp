@@ -43,6 +43,13 @@ void SnakeBodyMovement::FixedUpdate() {
   SnakeController* sc = snakeController.get();
   if (!sc || !sc->isStartGame) return;
   speed = sc->speed + 8;
+  if (GameHandler::IsRunHeld()) {  // the held run stands still, as the head does
+    if (Rigidbody* body = r.get()) {
+      body->set_velocity(Vector3{0, 0, 0});
+      body->set_angularVelocity(Vector3{0, 0, 0});
+    }
+    return;
+  }
   if (Rigidbody* body = r.get()) {
     Vector3 v = body->velocity();
     body->set_velocity({speed * horizontal, v.y, speed * vertical});
@@ -103,6 +110,13 @@ void SnakeBodyMovement::OnCollisionEnter(const Collision& collision) {
 }
 
 WR_COMPONENT(SnakeBodyMovement, t) {
+  t.getter("r", [](const SnakeBodyMovement& b) { return b.r; });
+  t.getter("snakeController", [](const SnakeBodyMovement& b) { return b.snakeController; });
+  t.method("getPosition", &SnakeBodyMovement::getPosition);
+  t.method("getHorizontal", &SnakeBodyMovement::getHorizontal);
+  t.method("getVertical", &SnakeBodyMovement::getVertical);
+  t.method("setDestination", &SnakeBodyMovement::setDestination);
+  t.method("setMovement", &SnakeBodyMovement::setMovement);
   t.field("bodyNum", &SnakeBodyMovement::bodyNum);
   t.field("vertical", &SnakeBodyMovement::vertical);
   t.field("horizontal", &SnakeBodyMovement::horizontal);

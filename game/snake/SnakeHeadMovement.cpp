@@ -3,9 +3,9 @@
 #include "game/flow/GameHandler.h"
 #include "game/flow/StaticVariablels.h"
 #include "game/flow/UiHandler.h"
-#include "game/screens/ingameui.h"
 #include "game/snake/SnakeBodyMovement.h"
 #include "game/snake/SnakeController.h"
+#include "game/snake/SnakeRunHost.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/Vibration.h"
 #include "platform/audio/AudioSource.h"
@@ -41,10 +41,11 @@ void SetState(State s) {
 
 void SnakeHeadMovement::Start() {
   cachedTransform_ = transform();
+  startY_ = cachedTransform_->position().y;
   r = GetComponent<Rigidbody>();
   snakeController = GetComponentInParent<SnakeController>();
   if (GameObject* cam = Engine::Current()->FindWithTag("MainCamera"))
-    gameManager = cam->GetComponent("GameManager");
+    gameManager = dynamic_cast<Component*>(cam->GetComponent<SnakeRunHost>());
 }
 
 Vector3 SnakeHeadMovement::getPosition() const {
@@ -64,7 +65,33 @@ void SnakeHeadMovement::Update() {
 
 void SnakeHeadMovement::FixedUpdate() {
   SnakeController* sc = snakeController.get();
-  if (sc && sc->isStartGame) Move();
+  if (!sc || !sc->isStartGame) return;
+  if (GameHandler::IsRunHeld()) {
+    HoldStill();
+    return;
+  }
+  Move();
+  CheckFall();
+}
+
+// A held run must not move: physics would otherwise carry the head on (over the finish, off the course)
+// while its outcomes are not counted.
+void SnakeHeadMovement::HoldStill() {
+  if (Rigidbody* body = r.get()) {
+    body->set_velocity(Vector3{0, 0, 0});
+    body->set_angularVelocity(Vector3{0, 0, 0});
+  }
+}
+
+// A head that has dropped off the course fails the level the way a fail zone does; otherwise it would fall
+// for ever and no result page would come.
+void SnakeHeadMovement::CheckFall() {
+  if (!GameHandler::_instance || CurrentState() != State::GamePlay) return;
+  if (cachedTransform_->position().y >= startY_ - fallDepth) return;
+  Log::Info("----- Off the course : LF");
+  SetState(State::LF);
+  if (UiHandler::_instance) UiHandler::_instance->Invoke("Call_LF", 1.0f);
+  Vibration::Vibrate(4);
 }
 
 void SnakeHeadMovement::Move() {
@@ -105,11 +132,7 @@ bool SnakeHeadMovement::OnGround() const {
 
 void SnakeHeadMovement::Jump() {
   if (Dragging || !OnGround() || curTime <= loadJumpDelay) return;
-  if (gameManager) {
-    bool found = false;
-    Json paused = ReadField(*gameManager, "isPaused", found);
-    if (found && paused.is_boolean() && paused.get<bool>()) return;
-  }
+  if (auto* host = dynamic_cast<SnakeRunHost*>(gameManager.get()); host && host->runPaused()) return;
   if (AudioSource* a = jumpSound.get()) a->Play();
   SnakeController* sc = snakeController.get();
   if (GameObject* tpl = jumpTrigger.get()) {
@@ -192,7 +215,7 @@ void SnakeHeadMovement::OnTriggerEnter(Collider* other) {
     StaticVariablels::_iTotalKeys += 1;
     if (Transform* c0 = o->transform()->GetChild(0)) c0->gameObject()->SetActive(false);
     if (Transform* c1 = o->transform()->GetChild(1)) c1->gameObject()->SetActive(true);
-    if (ingameui::_instance) ingameui::_instance->Call_KeyAnim();
+    keyCollectedEvent.Raise();
     if (sound) sound->PlaySource4Clip(1, 0);
   }
 }
@@ -233,6 +256,13 @@ Routine SnakeHeadMovement::CutSnake(float delay) {
 }
 
 WR_COMPONENT(SnakeHeadMovement, t) {
+  t.getter("r", [](const SnakeHeadMovement& h) { return h.r; });
+  t.getter("snakeController", [](const SnakeHeadMovement& h) { return h.snakeController; });
+  t.getter("gameManager", [](const SnakeHeadMovement& h) { return h.gameManager; });
+  t.getter("Dragging", [](const SnakeHeadMovement& h) { return h.Dragging; });
+  t.method("getPosition", &SnakeHeadMovement::getPosition);
+  t.method("getHorizontal", &SnakeHeadMovement::getHorizontal);
+  t.method("getVertical", &SnakeHeadMovement::getVertical);
   t.field("_joyStick", &SnakeHeadMovement::_joyStick);
   t.field("mat_Snake", &SnakeHeadMovement::mat_Snake);
   t.field("jumpTrigger", &SnakeHeadMovement::jumpTrigger);
@@ -248,7 +278,16 @@ WR_COMPONENT(SnakeHeadMovement, t) {
   t.field("_XVal", &SnakeHeadMovement::_XVal);
   t.field("mX", &SnakeHeadMovement::mX);
   t.field("mY", &SnakeHeadMovement::mY);
+  t.field("fallDepth", &SnakeHeadMovement::fallDepth);
   t.getter("clr_Base", [](const SnakeHeadMovement& h) { return h.clr_Base; });
+  t.getter("clr_Emmision", [](const SnakeHeadMovement& h) { return h.clr_Emmision; });
+  // The shared snake material's two colours, as the food set them.
+  t.getter("mat_Snake._BaseColor", [](const SnakeHeadMovement& h) {
+    return h.mat_Snake ? h.mat_Snake->GetColor(Material::kBaseColor) : Color{};
+  });
+  t.getter("mat_Snake._EmissionColor", [](const SnakeHeadMovement& h) {
+    return h.mat_Snake ? h.mat_Snake->GetColor(Material::kEmissionColor) : Color{};
+  });
   t.getter("yaw", [](const SnakeHeadMovement& h) {
     float y = h.transform()->eulerAngles().y;
     return y > 180 ? y - 360 : y;

@@ -1,17 +1,38 @@
 #include <cmath>
 
-#include "game/flow/LevelCourseCheck.h"
 #include "game/screens/ingameui.h"
+#include "game/snake/LevelCourseCheck.h"
+#include "game/snake/SnakeRunHost.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Reflection.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/physics3d/Collider.h"
+#include "platform/physics3d/Rigidbody.h"
 #include "platform/ui/FloatingJoystick.h"
 #include "tests/game/snake/LevelFixture.h"
 
 using namespace wr;
 using State = GameHandler::e_GameState;
+
+namespace {
+
+// A mode manager as the endless mode has one: on the main camera, pausing jumps and counting restarts.
+class RunHostStandIn : public Component, public SnakeRunHost {
+ public:
+  bool paused = true;
+  int restarts = 0;
+  bool runPaused() const override { return paused; }
+  void RestartLevel() override { ++restarts; }
+};
+
+}  // namespace
+
+WR_LOCAL_COMPONENT(RunHostStandIn, t) {
+  t.field("paused", &RunHostStandIn::paused);
+}
 
 namespace {
 
@@ -98,6 +119,13 @@ TEST_F(LevelFixture, FoodRecoloursTheWholeSnake) {
   Touch(Head(), food);
   EXPECT_EQ(Head().mat_Snake->GetColor("_BaseColor"), foodColour);
   EXPECT_EQ(Head().clr_Base, foodColour);
+  // Scripts read the same colours through the head's registered fields.
+  const Color emission = food->GetComponent<MeshRenderer>()->sharedMaterial->GetColor("_EmissionColor");
+  bool found = false;
+  EXPECT_EQ(ReadField(Head(), "mat_Snake._BaseColor", found), FieldCodec<Color>::Write(foodColour));
+  EXPECT_EQ(ReadField(Head(), "mat_Snake._EmissionColor", found), FieldCodec<Color>::Write(emission));
+  EXPECT_EQ(ReadField(Head(), "clr_Emmision", found), FieldCodec<Color>::Write(emission));
+  EXPECT_TRUE(found);
   auto* partSkin = Snake().snakeBody[0]->gameObject()->transform()->Find("Skin")->gameObject();
   EXPECT_EQ(partSkin->GetComponent<MeshRenderer>()->sharedMaterial.get(), Head().mat_Snake.get());
 }
@@ -217,10 +245,16 @@ TEST_F(LevelFixture, JoystickLeansPastThresholdsAndTheCorridorHoldsTheHead) {
 TEST_F(LevelFixture, HeadIgnoresSteeringWhenPausedOrFailedAndRunsStraightOnAfterTheFinish) {
   StartLevel(1);
   Play();
+  Run(0.5);  // at full speed first: the hold must stop a moving snake
   GameHandler::_instance->m_GameState = State::Pause;
   Head()._joyStick->SetInput(1, 0);
-  Run(0.5);
+  Run(0.1);
+  const Vector3 head = Head().transform()->position();
+  const Vector3 tail = Snake().snakeBody.back()->transform()->position();
+  Run(1.0);
   EXPECT_NEAR(Head().transform()->localPosition().x, 0, 1e-3);
+  EXPECT_NEAR(Head().transform()->position().z, head.z, 0.02) << "a held run does not move";
+  EXPECT_NEAR(Snake().snakeBody.back()->transform()->position().z, tail.z, 0.02);
   GameHandler::_instance->m_GameState = State::LC;
   float z = Head().transform()->position().z;
   Run(0.5);
@@ -292,6 +326,55 @@ TEST_F(LevelFixture, EveryLevelCanBeWonWithFourOrMoreParts) {
     EXPECT_TRUE(r.winnable) << path << ": " << r.reason;
     EXPECT_GE(r.bestParts, 4) << path;
   }
+}
+
+// The camera frames the run so that the head runs in the lower fifth of the screen and its chain stays
+// below it however long it grows; the course ahead keeps the rest of the screen.
+TEST_F(LevelFixture, TheChainNeverCoversMoreThanTheLowerFifthOfTheScreen) {
+  StartLevel(1);
+  Play();
+  Run(0.3);
+  Snake().addBodyPart(27);
+  for (int step = 0; step < 16; ++step) {
+    Run(0.25);
+    ASSERT_GE(Snake().chainLength(), 20);
+    Camera* cam = Camera::main();
+    ASSERT_TRUE(cam);
+    const float limit = Screen::height() * 0.2f;
+    for (const auto& part : Snake().snakeBody) {
+      // The highest point of the part's drawn skin (a ball of radius 0.5) on the screen: its centre moved
+      // by the radius along the camera's up direction.
+      Vector3 top = part->transform()->position() + cam->transform()->up() * 0.5f;
+      Vector3 screen = cam->WorldToScreenPoint(top);
+      if (screen.z <= 0) continue;  // behind the camera, not drawn
+      EXPECT_LE(screen.y, limit) << part->gameObject()->name() << " at step " << step;
+    }
+    Vector3 head = cam->WorldToScreenPoint(Head().transform()->position());
+    EXPECT_LE(head.y, Screen::height() * 0.25f);
+    EXPECT_GE(head.y, Screen::height() * 0.1f) << "the head itself stays in view";
+  }
+}
+
+TEST_F(LevelFixture, TheSnakeAsksTheRunHostOnTheMainCameraAboutPausesAndRestarts) {
+  ASSERT_TRUE(engine->LoadSceneNow(1)) << engine->lastLoadError();
+  auto* host = engine->FindWithTag("MainCamera")->AddComponent<RunHostStandIn>();
+  engine->Frame();
+  EXPECT_EQ(Head().gameManager.get(), host);
+  EXPECT_EQ(Snake().gameManager.get(), host);
+  Play();
+  ASSERT_TRUE(RunUntil([&] { return Head().OnGround() && Head().curTime > Head().loadJumpDelay; }, 3));
+
+  Rigidbody& body = *Head().r;
+  const float before = body.velocity().y;
+  Head().Jump();
+  EXPECT_EQ(body.velocity().y, before) << "no jump while the run is paused";
+  host->paused = false;
+  Head().Jump();
+  EXPECT_FLOAT_EQ(body.velocity().y, before + Snake().jumpValue);
+
+  Snake().isMain = true;
+  Snake().checkCollision(Head().GetComponent<Collider>());
+  EXPECT_EQ(host->restarts, 1) << "the head ran into its own chain";
 }
 
 }  // namespace

@@ -1,39 +1,18 @@
 // The example scenario scripts, run as a player would run them.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "app/ScenarioRunner.h"
 #include "platform/base/Prefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "tests/support/ScenarioRun.h"
 
 using namespace wr;
 using Json = nlohmann::json;
 
 namespace {
 
-std::vector<Json> RunScript(const char* name) {
-  PlayerPrefs::OpenInMemory();
-  InputFeed::Reset();
-  Engine engine(std::make_unique<ManualClock>());
-  engine.RegisterScene(0, "Boot", "scenes/boot.json");
-  engine.RegisterScene(1, "Level", "scenes/level.json");
-  std::ostringstream out;
-  ScenarioRunner runner(engine, out);
-  ScenarioResult r = runner.RunFile(std::string(WRIGGLO_SOURCE_DIR) + "/assets/scenarios/" + name);
-  std::vector<Json> snaps;
-  std::istringstream in(out.str());
-  for (std::string line; std::getline(in, line);) {
-    Json j = Json::parse(line);
-    if (j["kind"] == "snapshot" || j["kind"] == "error") snaps.push_back(j);
-  }
-  EXPECT_TRUE(r.ok) << out.str().substr(out.str().size() > 3000 ? out.str().size() - 3000 : 0);
-  return snaps;
-}
-
 TEST(Scenarios, WonLevelMovesOnToLevelTwo) {
-  auto s = RunScript("won_level.json");
+  auto s = test::RunScenario("won_level.json");
   ASSERT_EQ(s.size(), 2u);
   EXPECT_EQ(s[0]["fields"]["GameHandler.m_GameState"], "LC");
   EXPECT_EQ(s[0]["fields"]["Canvas/LevelComplete.active"], true);
@@ -44,7 +23,7 @@ TEST(Scenarios, WonLevelMovesOnToLevelTwo) {
 }
 
 TEST(Scenarios, LostLevelShowsTheFailPageAndRetries) {
-  auto s = RunScript("lost_level.json");
+  auto s = test::RunScenario("lost_level.json");
   ASSERT_EQ(s.size(), 3u);
   EXPECT_EQ(s[0]["fields"]["GameHandler.m_GameState"], "LF");
   EXPECT_EQ(s[1]["fields"]["Canvas/LevelFail.active"], true);
@@ -53,7 +32,7 @@ TEST(Scenarios, LostLevelShowsTheFailPageAndRetries) {
 }
 
 TEST(Scenarios, SkipOnLevelSevenPlaysLevelEight) {
-  auto s = RunScript("skip_level.json");
+  auto s = test::RunScenario("skip_level.json");
   ASSERT_EQ(s.size(), 2u);
   EXPECT_EQ(s[0]["prefs"]["SelectedLevel"], 8);
   EXPECT_EQ(s[0]["prefs"]["UnlockedLevels"], 8);
@@ -62,6 +41,31 @@ TEST(Scenarios, SkipOnLevelSevenPlaysLevelEight) {
   EXPECT_EQ(s[0]["fields"]["GameHandler.levelPlaced"], 7);
   EXPECT_EQ(s[1]["fields"]["GameHandler.m_GameState"], "GamePlay");
   EXPECT_EQ(s[1]["fields"]["GameHandler.levelPlaced"], 8);
+}
+
+// Settings opened mid-run hold the snake where it is (it neither crosses the finish nor runs off the course
+// while no outcome can count); closed again, the run goes on and ends with its page.
+TEST(Scenarios, SettingsMidRunHoldTheRunAndResumeIt) {
+  auto s = test::RunScenario("settings_mid_run.json");
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(s[0]["fields"]["GameHandler.m_GameState"], "Pause");
+  EXPECT_EQ(s[1]["fields"]["GameHandler.m_GameState"], "Pause");
+  const Json& before = s[0]["fields"]["Snake/Head.position"];
+  const Json& after = s[1]["fields"]["Snake/Head.position"];
+  for (int axis = 0; axis < 3; ++axis)
+    EXPECT_NEAR(after[axis].get<double>(), before[axis].get<double>(), 0.05) << "axis " << axis;
+  EXPECT_EQ(s[1]["fields"]["Canvas/LevelComplete.active"], false);
+  EXPECT_EQ(s[1]["fields"]["Canvas/LevelFail.active"], false);
+  EXPECT_EQ(s[2]["fields"]["GameHandler.m_GameState"], "LC");
+  EXPECT_EQ(s[2]["fields"]["Canvas/LevelComplete.active"], true);
+}
+
+TEST(Scenarios, HeadPushedOffTheCourseFailsTheLevel) {
+  auto s = test::RunScenario("off_course.json");
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_LT(s[0]["fields"]["Snake/Head.position"][1].get<double>(), -3.0) << "the head left the course";
+  EXPECT_EQ(s[0]["fields"]["GameHandler.m_GameState"], "LF");
+  EXPECT_EQ(s[0]["fields"]["Canvas/LevelFail.active"], true);
 }
 
 }  // namespace
