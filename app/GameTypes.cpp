@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "game/ads/AdsTypes.h"
+#include "game/bonus/BonusTypes.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/online/OnlineTypes.h"
@@ -26,4 +27,5 @@ void RegisterGameTypes() {
   RegisterSnakeTypes();
   RegisterScreensTypes();
   RegisterOnlineTypes();
+  RegisterBonusTypes();
 }
