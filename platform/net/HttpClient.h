@@ -80,6 +80,9 @@ class HttpClient {
     long connectTimeoutMs = 10000;
     long totalTimeoutMs = 30000;
     int maxRedirects = 5;
+    // Open connections to one host at a time; further requests to it wait for one to be free (and
+    // reuse it, kept alive).
+    long maxConnectionsPerHost = 6;
   };
 
   HttpClient();
