@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -149,8 +150,11 @@ struct HttpClient::Worker {
   }
 
   void Finish(uint64_t id, HttpResponse response) {
-    std::lock_guard lock(mutex);
-    finished.push_back({id, std::move(response)});
+    {
+      std::lock_guard lock(mutex);
+      finished.push_back({id, std::move(response)});
+    }
+    answered.notify_all();
   }
 
   void Run() {
@@ -269,7 +273,8 @@ struct HttpClient::Worker {
   mutable std::mutex mutex;
   std::deque<Pending> incoming;   // guarded by mutex
   std::deque<Finished> finished;  // guarded by mutex
-  bool stopping = false;          // guarded by mutex
+  std::condition_variable answered;
+  bool stopping = false;  // guarded by mutex
 };
 
 HttpClient::HttpClient() : HttpClient(Options{}) {}
@@ -342,7 +347,10 @@ void HttpClient::Pump() {
   if (pumping_) return;
   std::deque<Worker::Finished> batch;
   {
-    std::lock_guard lock(worker_->mutex);
+    std::unique_lock lock(worker_->mutex);
+    if (answerWait_.count() > 0)
+      worker_->answered.wait_for(lock, answerWait_,
+                                 [&] { return worker_->finished.size() >= waiting_.size(); });
     batch.swap(worker_->finished);
   }
   pumping_ = true;
