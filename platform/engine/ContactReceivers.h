@@ -1,6 +1,8 @@
 #pragma once
 // Who hears about a contact, and how the contacts of a physics step reach them; both physics layers
 // (3D and 2D) use this one definition.
+#include <cstddef>
+#include <deque>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -10,15 +12,52 @@
 namespace wr {
 
 // Every component of the collider's object, then every component of the object of the rigid body the
-// collider moves with (when that is another object). The list holds checked handles, because a handler
-// may destroy what later entries point at.
-inline std::vector<Ref<Component>> ContactReceivers(const GameObject* own, const GameObject* bodyObject) {
-  std::vector<Ref<Component>> receivers;
+// collider moves with (when that is another object), appended to `receivers` (cleared first). The list
+// holds checked handles, because a handler may destroy what later entries point at.
+inline void ContactReceivers(const GameObject* own, const GameObject* bodyObject,
+                             std::vector<Ref<Component>>& receivers) {
+  receivers.clear();
   for (const auto& comp : own->components()) receivers.emplace_back(comp.get());
   if (bodyObject && bodyObject != own)
     for (const auto& comp : bodyObject->components()) receivers.emplace_back(comp.get());
-  return receivers;
 }
+
+namespace detail {
+// What one dispatch needs besides the events, kept from step to step for its room. A handler may step the
+// world again, so every nesting level has its own (a deque keeps the outer levels' in place).
+template <class CollisionT>
+struct ContactScratch {
+  std::vector<Ref<Component>> receivers;
+  CollisionT collision;
+};
+template <class CollisionT>
+class ContactScratchLevel {
+ public:
+  ContactScratchLevel() {
+    if (levels().size() <= depth()) levels().emplace_back();
+    scratch_ = &levels()[depth()];
+    ++depth();
+  }
+  ~ContactScratchLevel() {
+    scratch_->receivers.clear();  // no handle outlives the dispatch
+    --depth();
+  }
+  ContactScratchLevel(const ContactScratchLevel&) = delete;
+  ContactScratchLevel& operator=(const ContactScratchLevel&) = delete;
+  ContactScratch<CollisionT>& operator*() const { return *scratch_; }
+
+ private:
+  static std::deque<ContactScratch<CollisionT>>& levels() {
+    thread_local std::deque<ContactScratch<CollisionT>> l;
+    return l;
+  }
+  static size_t& depth() {
+    thread_local size_t d = 0;
+    return d;
+  }
+  ContactScratch<CollisionT>* scratch_;
+};
+}  // namespace detail
 
 // Hands each contact event of a step to both sides' receivers, in order: side a first, then side b with
 // the collision mirrored. A handler may switch off or destroy anything; a receiver that is gone or
@@ -31,11 +70,15 @@ inline std::vector<Ref<Component>> ContactReceivers(const GameObject* own, const
 //   static void CollisionEnter(Component&, const Collision&), CollisionExit(...)
 //   static constexpr const char* kTriggerEnter, kTriggerExit, kCollisionEnter, kCollisionExit;
 // `inWorld(const Collider*)` tells whether a collider is still in the world.
-template <class World, class InWorld>
-void DispatchContacts(std::vector<typename World::Event>& events, InWorld inWorld) {
-  using Event = typename World::Event;
+// The events are the range [first, last).
+template <class World, class Event, class InWorld>
+void DispatchContacts(Event* first, Event* last, InWorld inWorld) {
   using ColliderT = typename World::ColliderType;
-  for (Event& e : events) {
+  using CollisionT = typename World::CollisionType;
+  detail::ContactScratchLevel<CollisionT> level;
+  std::vector<Ref<Component>>& receivers = (*level).receivers;
+  for (Event* ep = first; ep != last; ++ep) {
+    Event& e = *ep;
     for (int side = 0; side < 2; ++side) {
       const Ref<ColliderT>& selfRef = side == 0 ? e.a : e.b;
       const Ref<ColliderT>& otherRef = side == 0 ? e.b : e.a;
@@ -43,21 +86,21 @@ void DispatchContacts(std::vector<typename World::Event>& events, InWorld inWorl
       ColliderT& self = *selfRef;
       ColliderT& other = *otherRef;
 
-      typename World::CollisionType collision;
+      CollisionT& collision = (*level).collision;
+      collision.contacts.clear();
       if (e.kind == Event::CollisionEnter || e.kind == Event::CollisionExit) {
         collision.collider = &other;
         collision.gameObject = other.gameObject();
         collision.transform = other.transform();
         collision.rigidbody = other.attachedRigidbody();
         collision.relativeVelocity = side == 0 ? e.relativeVelocity : -e.relativeVelocity;
-        collision.contacts = e.contacts;
+        collision.contacts.assign(e.contacts.begin(), e.contacts.end());
         if (side == 1)
           for (auto& p : collision.contacts) World::Mirror(p);
       }
 
       auto* body = self.attachedRigidbody();
-      const std::vector<Ref<Component>> receivers =
-          ContactReceivers(self.gameObject(), body ? body->gameObject() : nullptr);
+      ContactReceivers(self.gameObject(), body ? body->gameObject() : nullptr, receivers);
 
       for (const Ref<Component>& r : receivers) {
         Component* comp = r.get();

@@ -679,9 +679,18 @@ void World2D::Step(float dt) {
   const bool unchanged = !anyAwake && !fixturesChanged_ && contacts == lastContactCount_;
   lastContactCount_ = contacts;
   if (unchanged) return;
-  std::vector<Event> events;
+  // The step's buffers keep their room from step to step; a handler stepping the world again finds the
+  // spare ones taken and gets fresh ones.
+  StepEvents events = std::move(eventsSpare_);
+  eventsSpare_ = StepEvents{};
   CollectContacts(events);
-  Dispatch(events);
+  Dispatch(events.exits);
+  Dispatch(events.enters);
+  events.exits.Reset();
+  events.enters.Reset();
+  if (eventsSpare_.exits.slots.size() + eventsSpare_.enters.slots.size() <=
+      events.exits.slots.size() + events.enters.slots.size())
+    eventsSpare_ = std::move(events);
 }
 
 void World2D::WriteBack() {
@@ -721,7 +730,7 @@ void World2D::WriteBack() {
   }
 }
 
-void World2D::CollectContacts(std::vector<Event>& events) {
+void World2D::CollectContacts(StepEvents& events) {
   touches_.clear();
   for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
     if (!k->IsTouching()) continue;
@@ -736,8 +745,10 @@ void World2D::CollectContacts(std::vector<Event>& events) {
   auto byKey = [](const auto& x, const auto& y) { return std::tie(x.ka, x.kb) < std::tie(y.ka, y.kb); };
   std::sort(touches_.begin(), touches_.end(), byKey);
 
-  std::vector<Pair> now;
-  std::vector<std::pair<size_t, size_t>> ranges;
+  std::vector<Pair>& now = nowSpare_;
+  now.clear();
+  std::vector<std::pair<size_t, size_t>>& ranges = rangesSpare_;  // each pair's touches
+  ranges.clear();
   for (size_t i = 0; i < touches_.size();) {
     size_t j = i + 1;
     while (j < touches_.size() && touches_[j].ka == touches_[i].ka && touches_[j].kb == touches_[i].kb) ++j;
@@ -751,33 +762,24 @@ void World2D::CollectContacts(std::vector<Event>& events) {
     return c->body ? ToWr(c->body->preStepVelocity) : Vector2{0, 0};
   };
   auto exitOf = [&](const Pair& p) {
-    events.push_back({p.trigger ? Event::TriggerExit : Event::CollisionExit,
-                      p.a->component,
-                      p.b->component,
-                      velocityOf(p.b) - velocityOf(p.a),
-                      {}});
+    events.exits.Add(p.trigger ? Event::TriggerExit : Event::CollisionExit, p.a->component, p.b->component,
+                     velocityOf(p.b) - velocityOf(p.a));
   };
-  std::vector<Event> enters;
   auto enterOf = [&](size_t k) {
     const Pair& p = now[k];
-    Event e{p.trigger ? Event::TriggerEnter : Event::CollisionEnter,
-            p.a->component,
-            p.b->component,
-            velocityOf(p.b) - velocityOf(p.a),
-            {}};
-    if (!p.trigger) {
-      for (size_t i = ranges[k].first; i < ranges[k].second; ++i) {
-        b2Contact* contact = touches_[i].contact;
-        b2WorldManifold wm;
-        contact->GetWorldManifold(&wm);
-        // Box2D's normal points from fixture A to fixture B.
-        const Vector2 towardsA = -ToWr(wm.normal);
-        for (int j = 0; j < contact->GetManifold()->pointCount; ++j)
-          e.contacts.push_back(
-              {ToWr(wm.points[j]), touches_[i].swapped ? -towardsA : towardsA, wm.separations[j]});
-      }
+    Event& e = events.enters.Add(p.trigger ? Event::TriggerEnter : Event::CollisionEnter, p.a->component,
+                                 p.b->component, velocityOf(p.b) - velocityOf(p.a));
+    if (p.trigger) return;
+    for (size_t i = ranges[k].first; i < ranges[k].second; ++i) {
+      b2Contact* contact = touches_[i].contact;
+      b2WorldManifold wm;
+      contact->GetWorldManifold(&wm);
+      // Box2D's normal points from fixture A to fixture B.
+      const Vector2 towardsA = -ToWr(wm.normal);
+      for (int j = 0; j < contact->GetManifold()->pointCount; ++j)
+        e.contacts.push_back(
+            {ToWr(wm.points[j]), touches_[i].swapped ? -towardsA : towardsA, wm.separations[j]});
     }
-    enters.push_back(std::move(e));
   };
 
   size_t i = 0, j = 0;
@@ -796,8 +798,7 @@ void World2D::CollectContacts(std::vector<Event>& events) {
       ++j;
     }
   }
-  for (Event& e : enters) events.push_back(std::move(e));
-  pairs_ = std::move(now);
+  pairs_.swap(now);  // the old list becomes next step's empty buffer
 }
 
 struct World2D::Contacts {
@@ -815,8 +816,8 @@ struct World2D::Contacts {
   static constexpr const char* kCollisionExit = "OnCollisionExit2D";
 };
 
-void World2D::Dispatch(std::vector<Event>& events) {
-  DispatchContacts<Contacts>(events,
+void World2D::Dispatch(EventList& events) {
+  DispatchContacts<Contacts>(events.slots.data(), events.slots.data() + events.used,
                              [](const Collider2D* c) { return c && c->rec_ && c->rec_->component == c; });
 }
 

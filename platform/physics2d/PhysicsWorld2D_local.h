@@ -170,6 +170,28 @@ class World2D {
     Vector2 relativeVelocity;              // b's minus a's
     std::vector<ContactPoint2D> contacts;  // as seen from a
   };
+  // Events of one step, in slots that keep their contact lists' room from step to step.
+  struct EventList {
+    std::vector<Event> slots;
+    size_t used = 0;
+    Event& Add(Event::Kind kind, Collider2D* a, Collider2D* b, const Vector2& relativeVelocity) {
+      if (used == slots.size()) slots.emplace_back();
+      Event& e = slots[used++];
+      e.kind = kind;
+      e.a = a;
+      e.b = b;
+      e.relativeVelocity = relativeVelocity;
+      e.contacts.clear();
+      return e;
+    }
+    void Reset() {
+      for (size_t i = 0; i < used; ++i) slots[i].a = slots[i].b = nullptr;
+      used = 0;
+    }
+  };
+  struct StepEvents {
+    EventList exits, enters;  // every exit is reported before any enter
+  };
 
   Collider2DSig SigOf(const Collider2DRec& c) const;
   Body2DSig SigOf(const Body2D& b) const;
@@ -189,9 +211,9 @@ class World2D {
   void DestroyFixtures(Collider2DRec& c);
   void UpdateMass(Body2D& b);
   void WriteBack();
-  void CollectContacts(std::vector<Event>& events);
+  void CollectContacts(StepEvents& events);
   struct Contacts;  // the contact description for DispatchContacts
-  void Dispatch(std::vector<Event>& events);
+  void Dispatch(EventList& events);
   bool fixturesChanged_ = false;  // during this step: a fixture was made, rebuilt or refiltered
   int lastContactCount_ = -1;
   void DropPairs(const Collider2DRec* c);
@@ -202,6 +224,10 @@ class World2D {
   std::vector<std::unique_ptr<Collider2DRec>> colliders_;
   std::vector<Pair> pairs_;  // in contact after the last step, sorted by (ka, kb)
   std::vector<Touch> touches_;
+  // Buffers of a step, kept for their room.
+  std::vector<Pair> nowSpare_;
+  std::vector<std::pair<size_t, size_t>> rangesSpare_;
+  StepEvents eventsSpare_;
   std::array<uint32_t, 32> ignore_{};
   Vector2 gravity_{0, -9.81f};
   bool structureDirty_ = false;

@@ -646,15 +646,18 @@ void World3D::Step(float dt) {
   SyncTransforms();
   world_->stepSimulation(dt, 0, dt);  // exactly one step of dt
   WriteBack();
-  // The step's buffers keep their room from step to step (a handler stepping the world again gets
-  // fresh ones).
-  std::vector<Event> events;
-  events.swap(eventsSpare_);
-  events.clear();
+  // The step's buffers keep their room from step to step; a handler stepping the world again finds the
+  // spare ones taken and gets fresh ones.
+  StepEvents events = std::move(eventsSpare_);
+  eventsSpare_ = StepEvents{};
   CollectContacts(events);
-  Dispatch(events);
-  events.clear();
-  if (eventsSpare_.capacity() < events.capacity()) eventsSpare_.swap(events);
+  Dispatch(events.exits);
+  Dispatch(events.enters);
+  events.exits.Reset();
+  events.enters.Reset();
+  if (eventsSpare_.exits.slots.size() + eventsSpare_.enters.slots.size() <=
+      events.exits.slots.size() + events.enters.slots.size())
+    eventsSpare_ = std::move(events);
 }
 
 void World3D::WriteBack() {
@@ -694,7 +697,7 @@ bool World3D::ShouldPair(const FilterInfo& a, const FilterInfo& b) const {
   return a.motion == Motion::Dynamic || b.motion == Motion::Dynamic;
 }
 
-void World3D::CollectContacts(std::vector<Event>& events) {
+void World3D::CollectContacts(StepEvents& events) {
   // Touching collider pairs: one manifold per pair of shapes (a compound has one per child).
   touches_.clear();
   for (int i = 0, n = dispatcher_->getNumManifolds(); i < n; ++i) {
@@ -732,36 +735,25 @@ void World3D::CollectContacts(std::vector<Event>& events) {
 
   auto velocityOf = [](const Collider3D* c) { return c->body ? c->body->preStepVelocity : Vector3{0, 0, 0}; };
   auto exitOf = [&](const Pair& p) {
-    Event e{p.trigger ? Event::TriggerExit : Event::CollisionExit,
-            p.a->component,
-            p.b->component,
-            velocityOf(p.b) - velocityOf(p.a),
-            {}};
-    events.push_back(std::move(e));
+    events.exits.Add(p.trigger ? Event::TriggerExit : Event::CollisionExit, p.a->component, p.b->component,
+                     velocityOf(p.b) - velocityOf(p.a));
   };
-  std::vector<Event>& enters = entersSpare_;
-  enters.clear();
   auto enterOf = [&](size_t k) {
     const Pair& p = now[k];
-    Event e{p.trigger ? Event::TriggerEnter : Event::CollisionEnter,
-            p.a->component,
-            p.b->component,
-            velocityOf(p.b) - velocityOf(p.a),
-            {}};
-    if (!p.trigger) {
-      for (size_t i = ranges[k].first; i < ranges[k].second; ++i) {
-        const Touch& t = touches_[i];
-        for (int j = 0, np = t.manifold->getNumContacts(); j < np; ++j) {
-          const btManifoldPoint& mp = t.manifold->getContactPoint(j);
-          if (mp.getDistance() > kContactOffset) continue;
-          // Bullet's normal points from the manifold's second object to its first.
-          const Vector3 n = ToWr(mp.m_normalWorldOnB);
-          e.contacts.push_back({ToWr((mp.getPositionWorldOnA() + mp.getPositionWorldOnB()) * 0.5f),
-                                t.swapped ? -n : n, mp.getDistance(), p.a->component, p.b->component});
-        }
+    Event& e = events.enters.Add(p.trigger ? Event::TriggerEnter : Event::CollisionEnter, p.a->component,
+                                 p.b->component, velocityOf(p.b) - velocityOf(p.a));
+    if (p.trigger) return;
+    for (size_t i = ranges[k].first; i < ranges[k].second; ++i) {
+      const Touch& t = touches_[i];
+      for (int j = 0, np = t.manifold->getNumContacts(); j < np; ++j) {
+        const btManifoldPoint& mp = t.manifold->getContactPoint(j);
+        if (mp.getDistance() > kContactOffset) continue;
+        // Bullet's normal points from the manifold's second object to its first.
+        const Vector3 n = ToWr(mp.m_normalWorldOnB);
+        e.contacts.push_back({ToWr((mp.getPositionWorldOnA() + mp.getPositionWorldOnB()) * 0.5f),
+                              t.swapped ? -n : n, mp.getDistance(), p.a->component, p.b->component});
       }
     }
-    enters.push_back(std::move(e));
   };
 
   // Both lists are sorted by key: walk them together.
@@ -781,8 +773,6 @@ void World3D::CollectContacts(std::vector<Event>& events) {
       ++j;
     }
   }
-  for (Event& e : enters) events.push_back(std::move(e));
-  enters.clear();
   pairs_.swap(now);  // the old list becomes next step's empty buffer
 }
 
@@ -804,8 +794,8 @@ struct World3D::Contacts {
   static constexpr const char* kCollisionExit = "OnCollisionExit";
 };
 
-void World3D::Dispatch(std::vector<Event>& events) {
-  DispatchContacts<Contacts>(events,
+void World3D::Dispatch(EventList& events) {
+  DispatchContacts<Contacts>(events.slots.data(), events.slots.data() + events.used,
                              [](const Collider* c) { return c && c->rec_ && c->rec_->component == c; });
 }
 

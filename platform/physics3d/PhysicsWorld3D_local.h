@@ -186,6 +186,28 @@ class World3D {
     Vector3 relativeVelocity;            // b's minus a's
     std::vector<ContactPoint> contacts;  // as seen from a
   };
+  // Events of one step, in slots that keep their contact lists' room from step to step.
+  struct EventList {
+    std::vector<Event> slots;
+    size_t used = 0;
+    Event& Add(Event::Kind kind, Collider* a, Collider* b, const Vector3& relativeVelocity) {
+      if (used == slots.size()) slots.emplace_back();
+      Event& e = slots[used++];
+      e.kind = kind;
+      e.a = a;
+      e.b = b;
+      e.relativeVelocity = relativeVelocity;
+      e.contacts.clear();
+      return e;
+    }
+    void Reset() {
+      for (size_t i = 0; i < used; ++i) slots[i].a = slots[i].b = nullptr;
+      used = 0;
+    }
+  };
+  struct StepEvents {
+    EventList exits, enters;  // every exit is reported before any enter
+  };
 
   ColliderSig SigOf(const Collider3D& c) const;
   BodySig SigOf(const Body3D& b) const;
@@ -201,9 +223,9 @@ class World3D {
   void WakeTouching(const btCollisionObject& object);
   void RefreshFilters();
   void WriteBack();
-  void CollectContacts(std::vector<Event>& events);
+  void CollectContacts(StepEvents& events);
   struct Contacts;  // the contact description for DispatchContacts
-  void Dispatch(std::vector<Event>& events);
+  void Dispatch(EventList& events);
   void DropPairs(const Collider3D* c);
 
   // Bullet, in construction order (destroyed in reverse).
@@ -220,7 +242,7 @@ class World3D {
   // Buffers of a step, kept for their room.
   std::vector<Pair> nowSpare_;
   std::vector<std::pair<size_t, size_t>> rangesSpare_;
-  std::vector<Event> entersSpare_, eventsSpare_;
+  StepEvents eventsSpare_;
   std::vector<Touch> touches_;
   std::array<uint32_t, 32> ignore_{};  // bit b of row a: layers a and b do not meet
   Vector3 gravity_{0, -9.81f, 0};
