@@ -172,7 +172,7 @@ void World2D::Remove(Rigidbody2D& rb) {
   }
   b->component = nullptr;
   rb.body_ = nullptr;
-  structureDirty_ = attachmentsDirty_ = true;
+  structureDirty_ = attachmentsDirty_ = anyRemoved_ = true;
 }
 
 void World2D::Add(Collider2D& c) {
@@ -180,6 +180,12 @@ void World2D::Add(Collider2D& c) {
   auto rec = std::make_unique<Collider2DRec>();
   rec->component = &c;
   rec->serial = c.serial_;
+  if (dynamic_cast<const CircleCollider2D*>(&c))
+    rec->kind = Shape2DKind::Circle;
+  else if (dynamic_cast<const BoxCollider2D*>(&c))
+    rec->kind = Shape2DKind::Box;
+  else if (dynamic_cast<const PolygonCollider2D*>(&c))
+    rec->kind = Shape2DKind::Polygon;
   c.rec_ = rec.get();
   colliders_.push_back(std::move(rec));
   structureDirty_ = true;
@@ -191,7 +197,7 @@ void World2D::Remove(Collider2D& c) {
   DropPairs(rec);  // no exit callbacks for an object that is switched off or destroyed
   rec->component = nullptr;
   c.rec_ = nullptr;
-  structureDirty_ = true;
+  structureDirty_ = anyRemoved_ = true;
 }
 
 void World2D::ShapeChanged(Collider2D& c) {
@@ -243,6 +249,8 @@ void World2D::Sync(bool full) {
 }
 
 void World2D::Sweep() {
+  if (!anyRemoved_) return;
+  anyRemoved_ = false;
   // Colliders first: their fixtures may sit on the body of a rigidbody that left with them.
   for (auto& c : colliders_) {
     if (c->component) continue;
@@ -302,15 +310,19 @@ Collider2DSig World2D::SigOf(const Collider2DRec& rec) const {
   const Vector2 scale{lossy.x, lossy.y};
   const Vector2 s = glm::abs(scale);
   Collider2DSig sig;
-  if (auto* circle = dynamic_cast<const CircleCollider2D*>(&c)) {
-    sig.kind = Shape2DKind::Circle;
-    sig.dims.x = std::fabs(circle->radius) * std::max(s.x, s.y);
-  } else if (auto* box = dynamic_cast<const BoxCollider2D*>(&c)) {
-    sig.kind = Shape2DKind::Box;
-    sig.dims = glm::abs(box->size) * s;
-  } else if (dynamic_cast<const PolygonCollider2D*>(&c)) {
-    sig.kind = Shape2DKind::Polygon;
-    sig.scale = scale;
+  sig.kind = rec.kind;
+  switch (rec.kind) {
+    case Shape2DKind::Circle:
+      sig.dims.x = std::fabs(static_cast<const CircleCollider2D&>(c).radius) * std::max(s.x, s.y);
+      break;
+    case Shape2DKind::Box:
+      sig.dims = glm::abs(static_cast<const BoxCollider2D&>(c).size) * s;
+      break;
+    case Shape2DKind::Polygon:
+      sig.scale = scale;
+      break;
+    case Shape2DKind::None:
+      break;
   }
   sig.offset = c.offset * scale;
   sig.layer = c.gameObject()->layer();

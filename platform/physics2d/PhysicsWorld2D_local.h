@@ -97,7 +97,8 @@ struct Body2D {
 };
 
 struct Collider2DRec {
-  Collider2D* component = nullptr;  // null once it left the world
+  Collider2D* component = nullptr;       // null once it left the world
+  Shape2DKind kind = Shape2DKind::None;  // of the component's class, found once when it joins
   uint64_t serial = 0;
   Body2D* body = nullptr;  // the rigidbody it moves with; null: static (on ownBody)
   Transform* parentSeen = nullptr;
@@ -233,6 +234,7 @@ class World2D {
   bool structureDirty_ = false;
   bool attachmentsDirty_ = false;
   bool layersDirty_ = false;
+  bool anyRemoved_ = false;  // a record waits to be swept
   bool warnedBadPose_ = false;
 };
 

@@ -42,6 +42,7 @@ constexpr float kMinMass = 1e-4f;
 constexpr float kMaxRayLength = 1e5f;
 constexpr float kSleepLinear = 0.05f;   // m/s; a body slower than this for 2 s may fall asleep
 constexpr float kSleepAngular = 0.05f;  // rad/s
+constexpr float kBroadphasePrediction = 2;
 // Bullet's groups and masks are not used: PairFilter decides every pair.
 constexpr int kGroup = 1;
 constexpr int kMask = -1;
@@ -172,7 +173,12 @@ class RayCallback final : public btCollisionWorld::ClosestRayResultCallback {
 World3D::World3D() {
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
-  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  auto broadphase = std::make_unique<btDbvtBroadphase>();
+  // A moving proxy's box reaches ahead of it by its half size times this, so that a body running at
+  // game speeds (a snake part moves 0.2 m a step) updates its broadphase leaf every few steps instead
+  // of every step. Only the candidate pairs change; contacts come from the narrow phase as before.
+  broadphase->m_prediction = kBroadphasePrediction;
+  broadphase_ = std::move(broadphase);
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                      config_.get());
@@ -224,7 +230,7 @@ void World3D::Remove(Rigidbody& rb) {
   }
   b->component = nullptr;
   rb.body_ = nullptr;
-  structureDirty_ = attachmentsDirty_ = true;
+  structureDirty_ = attachmentsDirty_ = anyRemoved_ = true;
 }
 
 void World3D::Add(Collider& c) {
@@ -243,7 +249,7 @@ void World3D::Remove(Collider& c) {
   DropPairs(rec);  // no exit callbacks for an object that is switched off or destroyed
   rec->component = nullptr;
   c.rec_ = nullptr;
-  structureDirty_ = true;
+  structureDirty_ = anyRemoved_ = true;
 }
 
 void World3D::DropPairs(const Collider3D* c) {
@@ -265,6 +271,8 @@ void World3D::Sync(bool full) {
 }
 
 void World3D::Sweep() {
+  if (!anyRemoved_) return;
+  anyRemoved_ = false;
   // Colliders first: they still see the record of a rigidbody that left with them.
   for (auto& c : colliders_) {
     if (c->component) continue;

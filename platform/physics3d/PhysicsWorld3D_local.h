@@ -250,6 +250,7 @@ class World3D {
   bool structureDirty_ = false;
   bool attachmentsDirty_ = false;
   bool layersDirty_ = false;
+  bool anyRemoved_ = false;  // a record waits to be swept
   bool warnedBadPose_ = false;
 };
 
