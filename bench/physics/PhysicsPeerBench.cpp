@@ -5,50 +5,79 @@
 #include <box2d/box2d.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
 namespace {
 
-// N spheres of radius 0.4 set to run at 8 m/s on a 200 x 400 ground box, columns 0.5 apart, not
-// colliding with each other; one step of 0.02 s per iteration.
+// The bodies BM_Step3D_VelocityDrivenBodies makes through the engine, built as the engine builds them:
+// a static ground object (a box 200 x 1 x 400 with a 0.04 margin, friction 0.6) and N spheres of radius
+// 0.4, mass 1, friction 0, rotation frozen (angular factor 0), angular damping for an angular drag of
+// 0.05, their own gravity, Bullet's sleeping thresholds at 0.05, set to run at 8 m/s in columns 0.5
+// apart and not colliding with each other; the broadphase reaches ahead of moving boxes as the engine's
+// does (range(1) = 0: Bullet's default broadphase instead). Bodies past the far end are placed back the
+// way the engine places a body that game code moved. One step of 0.02 s per iteration.
 void BM_PeerBullet_VelocityDrivenBodies(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher(&config);
   btDbvtBroadphase broadphase;
+  if (state.range(1)) broadphase.m_prediction = 2;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
-  world.setGravity({0, -9.81f, 0});
+  const btVector3 gravity(0, -9.81f, 0);
+  world.setGravity(gravity);
+  world.setForceUpdateAllAabbs(false);
   btBoxShape groundShape({100, 0.5f, 200});
-  btRigidBody ground(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &groundShape));
+  groundShape.setMargin(0.04f);
+  btCollisionObject ground;
+  ground.setCollisionShape(&groundShape);
   ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), {0, -0.5f, 0}));
+  ground.setCollisionFlags(ground.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+  ground.setFriction(0.6f);
   constexpr int kGround = 1, kParts = 2;
-  world.addRigidBody(&ground, kGround, kParts);
+  world.addCollisionObject(&ground, kGround, kParts);
+  ground.forceActivationState(ISLAND_SLEEPING);
   btSphereShape sphere(0.4f);
   btVector3 inertia;
   sphere.calculateLocalInertia(1, inertia);
-  std::vector<std::unique_ptr<btDefaultMotionState>> motions;
+  // The engine's damping for a drag of 0.05 per second at steps of 0.02 s.
+  const btScalar angularDamping =
+      static_cast<btScalar>(1.0 - std::pow(1.0 / (1.0 + 0.05 * 0.02), 1.0 / 0.02));
   std::vector<std::unique_ptr<btRigidBody>> bodies;
   for (int i = 0; i < n; ++i) {
-    motions.push_back(std::make_unique<btDefaultMotionState>(
+    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &sphere, inertia);
+    info.m_startWorldTransform =
         btTransform(btQuaternion::getIdentity(),
-                    {static_cast<float>(i % 20) * 2 - 20, 0.4f, static_cast<float>(i / 20) * 0.5f})));
-    btRigidBody::btRigidBodyConstructionInfo info(1, motions.back().get(), &sphere, inertia);
+                    {static_cast<float>(i % 20) * 2 - 20, 0.4f, static_cast<float>(i / 20) * 0.5f});
+    info.m_linearSleepingThreshold = 0.05f;
+    info.m_angularSleepingThreshold = 0.05f;
     info.m_friction = 0;
-    bodies.push_back(std::make_unique<btRigidBody>(info));
-    bodies.back()->setAngularFactor(0);
-    bodies.back()->setActivationState(DISABLE_DEACTIVATION);
-    world.addRigidBody(bodies.back().get(), kParts, kGround);  // parts meet the ground only
+    info.m_restitution = 0;
+    auto body = std::make_unique<btRigidBody>(info);
+    body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    body->setMassProps(1, inertia);
+    body->updateInertiaTensor();
+    body->setDamping(0, angularDamping);
+    body->setGravity(gravity);
+    body->setLinearFactor({1, 1, 1});
+    body->setAngularFactor(0);
+    world.addRigidBody(body.get(), kParts, kGround);  // parts meet the ground only
+    bodies.push_back(std::move(body));
   }
   auto step = [&] {
     for (auto& b : bodies) {
-      btVector3 v = b->getLinearVelocity();
+      const btVector3 v = b->getLinearVelocity();
       b->setLinearVelocity({0, v.y(), 8});
+      b->activate(true);
       btTransform t = b->getWorldTransform();
       if (t.getOrigin().z() > 90) {
         t.getOrigin().setZ(t.getOrigin().z() - 180);
-        b->setWorldTransform(t);
+        b->setCenterOfMassTransform(t);
+        b->setInterpolationWorldTransform(t);
+        b->activate(true);
+        world.updateSingleAabb(b.get());
       }
     }
     world.stepSimulation(0.02f, 0, 0.02f);
@@ -56,38 +85,53 @@ void BM_PeerBullet_VelocityDrivenBodies(benchmark::State& state) {
   for (int i = 0; i < 50; ++i) step();
   for (auto _ : state) step();
   for (auto& b : bodies) world.removeRigidBody(b.get());
-  world.removeRigidBody(&ground);
+  world.removeCollisionObject(&ground);
   state.SetComplexityN(n);
 }
 BENCHMARK(BM_PeerBullet_VelocityDrivenBodies)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(300)
-    ->Arg(500)
+    ->ArgNames({"bodies", "reach_ahead"})
+    ->ArgsProduct({{10, 100, 300, 500}, {1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
+BENCHMARK(BM_PeerBullet_VelocityDrivenBodies)
+    ->Name("BM_PeerBullet_VelocityDrivenBodies_DefaultBroadphase")
+    ->ArgNames({"bodies", "reach_ahead"})
+    ->ArgsProduct({{10, 100, 300, 500}, {0}})
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();
 
-// N balls of radius 0.5 resting in a box (ground and two walls), settled until they sleep; one step
-// of 0.02 s per iteration.
+// The bodies BM_Step2D_RestingBalls makes through the engine, built as the engine builds them: the walls
+// as three chain loops on a static body (the engine's polygon collider), N balls of radius 0.5, mass 1,
+// friction 0.4, angular damping 0.05, settled until they sleep; one step of 0.02 s per iteration.
 void BM_PeerBox2D_RestingBalls(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   b2World world({0, -9.81f});
   b2BodyDef groundDef;
   b2Body* ground = world.CreateBody(&groundDef);
-  b2PolygonShape box;
-  box.SetAsBox(20, 0.5f, {0, -0.5f}, 0);
-  ground->CreateFixture(&box, 0);
-  box.SetAsBox(0.5f, 20, {-20.5f, 20}, 0);
-  ground->CreateFixture(&box, 0);
-  box.SetAsBox(0.5f, 20, {20.5f, 20}, 0);
-  ground->CreateFixture(&box, 0);
+  // Wound clockwise, so that the one-sided chains collide from outside, as the engine winds them.
+  const std::vector<std::vector<b2Vec2>> walls = {{{-20, 0}, {20, 0}, {20, -1}, {-20, -1}},
+                                                  {{-21, 40}, {-20, 40}, {-20, 0}, {-21, 0}},
+                                                  {{20, 40}, {21, 40}, {21, 0}, {20, 0}}};
+  for (const auto& loop : walls) {
+    b2ChainShape chain;
+    chain.CreateLoop(loop.data(), static_cast<int32>(loop.size()));
+    b2FixtureDef def;
+    def.shape = &chain;
+    def.friction = 0.4f;
+    ground->CreateFixture(&def);
+  }
   b2CircleShape circle;
   circle.m_radius = 0.5f;
   for (int i = 0; i < n; ++i) {
     b2BodyDef def;
     def.type = b2_dynamicBody;
+    def.angularDamping = 0.05f;
     def.position = {-19.5f + static_cast<float>(i % 36) * 1.1f, 0.5f + static_cast<float>(i / 36) * 1.1f};
-    world.CreateBody(&def)->CreateFixture(&circle, 1);
+    b2FixtureDef fixture;
+    fixture.shape = &circle;
+    fixture.friction = 0.4f;
+    fixture.density = 1.0f / (b2_pi * 0.25f);  // mass 1
+    world.CreateBody(&def)->CreateFixture(&fixture);
   }
   for (int i = 0; i < 500; ++i) world.Step(0.02f, 8, 3);
   for (auto _ : state) world.Step(0.02f, 8, 3);
