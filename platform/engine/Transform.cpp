@@ -13,6 +13,7 @@ Vector3 Transform::position() const {
 
 void Transform::set_position(const Vector3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  ++changes_;
 }
 
 Quaternion Transform::rotation() const {
@@ -22,6 +23,7 @@ Quaternion Transform::rotation() const {
 void Transform::set_rotation(const Quaternion& q) {
   Quaternion n = glm::normalize(q);
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * n) : n;
+  ++changes_;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -60,17 +62,19 @@ void Transform::Translate(const Vector3& delta, Space space) {
 
 void Transform::Rotate(const Vector3& euler, Space space) {
   Quaternion q = Quat::Euler(euler);
-  if (space == Space::Self)
+  if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * q);
-  else
+    ++changes_;
+  } else
     set_rotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
   Quaternion q = Quat::AngleAxis(degrees, axis);
-  if (space == Space::Self)
+  if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * q);
-  else
+    ++changes_;
+  } else
     set_rotation(q * rotation());
 }
 
@@ -94,6 +98,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
+  ++changes_;
+  ++parentChanges_;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
     set_position(p);

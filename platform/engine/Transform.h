@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of an object, relative to its parent, and the hierarchy itself.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,13 +14,25 @@ enum class Space { Self, World };
 class Transform final : public Component {
  public:
   Vector3 localPosition() const { return localPosition_; }
-  void set_localPosition(const Vector3& p) { localPosition_ = p; }
+  void set_localPosition(const Vector3& p) {
+    localPosition_ = p;
+    ++changes_;
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void set_localRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+  void set_localRotation(const Quaternion& q) {
+    localRotation_ = glm::normalize(q);
+    ++changes_;
+  }
   Vector3 localScale() const { return localScale_; }
-  void set_localScale(const Vector3& s) { localScale_ = s; }
+  void set_localScale(const Vector3& s) {
+    localScale_ = s;
+    ++changes_;
+  }
   Vector3 localEulerAngles() const { return Quat::ToEuler(localRotation_); }
-  void set_localEulerAngles(const Vector3& e) { localRotation_ = Quat::Euler(e); }
+  void set_localEulerAngles(const Vector3& e) {
+    localRotation_ = Quat::Euler(e);
+    ++changes_;
+  }
 
   Vector3 position() const;
   void set_position(const Vector3& p);
@@ -59,6 +72,12 @@ class Transform final : public Component {
   Transform* root();
   bool IsChildOf(const Transform* ancestor) const;
 
+  // Counts every change of any transform's pose, scale or parent made through this class (main thread
+  // only): a system that mirrors poses can skip comparing them when the count did not move.
+  static uint64_t changeCount() { return changes_; }
+  // Counts every change of any transform's parent (SetParent), the same way.
+  static uint64_t parentChangeCount() { return parentChanges_; }
+
  private:
   friend class Engine;
   friend class GameObject;
@@ -67,6 +86,8 @@ class Transform final : public Component {
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  static inline uint64_t changes_ = 0;
+  static inline uint64_t parentChanges_ = 0;
 };
 
 }  // namespace wr

@@ -180,6 +180,7 @@ void World2D::Add(Collider2D& c) {
   auto rec = std::make_unique<Collider2DRec>();
   rec->component = &c;
   rec->serial = c.serial_;
+  pendingResolve_ = true;
   if (dynamic_cast<const CircleCollider2D*>(&c))
     rec->kind = Shape2DKind::Circle;
   else if (dynamic_cast<const BoxCollider2D*>(&c))
@@ -288,6 +289,12 @@ Body2D* World2D::FindBody(const Collider2D& c) const {
 }
 
 void World2D::ResolveAttachments() {
+  // Only a new collider, a rigidbody that came or went, or a new parent somewhere can change which
+  // rigidbody a collider moves with.
+  const uint64_t parents = Transform::parentChangeCount();
+  if (!attachmentsDirty_ && !pendingResolve_ && parents == parentsSeen_) return;
+  pendingResolve_ = false;
+  parentsSeen_ = parents;
   for (auto& cp : colliders_) {
     Collider2DRec& c = *cp;
     Transform* parent = c.component->transform()->parent();
@@ -382,9 +389,51 @@ void World2D::CreateBodies() {
   }
 }
 
+bool World2D::InputsOf(const Collider2DRec& rec, Collider2DInputs& in) {
+  const Collider2D& c = *rec.component;
+  const GameObject* go = c.gameObject();
+  const Transform* t = go->transform();
+  if (t->parent() || (rec.body && rec.body->component->gameObject() != go)) return false;
+  switch (rec.kind) {
+    case Shape2DKind::Circle:
+      in.dims = {static_cast<const CircleCollider2D&>(c).radius, 0};
+      break;
+    case Shape2DKind::Box:
+      in.dims = static_cast<const BoxCollider2D&>(c).size;
+      break;
+    case Shape2DKind::Polygon:
+    case Shape2DKind::None:
+      in.dims = {0, 0};
+      break;
+  }
+  in.offset = c.offset;
+  in.scale = t->localScale();
+  in.layer = go->layer();
+  in.trigger = c.isTrigger;
+  in.friction = c.friction;
+  in.bounciness = c.bounciness;
+  in.revision = c.shapeRevision_;
+  return true;
+}
+
 void World2D::PollValues() {
-  for (auto& c : colliders_)
-    if (!c->dirty && !(SigOf(*c) == c->sig)) c->dirty = true;
+  for (auto& cp : colliders_) {
+    Collider2DRec& c = *cp;
+    if (c.dirty) {
+      c.inputsValid = false;
+      continue;
+    }
+    Collider2DInputs in;
+    const bool simple = InputsOf(c, in);
+    if (simple && c.inputsValid && in == c.inputs) continue;
+    if (SigOf(c) == c.sig) {
+      c.inputs = in;
+      c.inputsValid = simple;
+    } else {
+      c.dirty = true;
+      c.inputsValid = false;
+    }
+  }
   for (auto& b : bodies_) {
     const Body2DSig s = SigOf(*b);
     if (!(s == b->sig)) ApplyBodyValues(*b, s);
@@ -438,6 +487,7 @@ void World2D::UpdateMass(Body2D& b) {
 }
 
 void World2D::TearDown(Collider2DRec& c) {
+  c.inputsValid = false;
   Collider2DSig sig = SigOf(c);
   Collider2DSig before = c.sig;
   before.revision = sig.revision;
@@ -603,14 +653,16 @@ void World2D::DestroyFixtures(Collider2DRec& c) {
 
 void World2D::SyncTransforms() {
   Sync(false);
+  // No transform changed since the poses were last mirrored: nothing to compare.
+  const bool anyMoved = Transform::changeCount() != transformsSeen_;
   constexpr float dt = Engine::kFixedDeltaTime;
   for (auto& bp : bodies_) {
     Body2D& b = *bp;
     if (!b.body) continue;
     b2Body& body = *b.body;
-    const Transform* t = b.component->transform();
-    const Vector3 pos = t->position();
-    const Quaternion rot = t->rotation();
+    const Transform* t = anyMoved ? b.component->transform() : nullptr;
+    const Vector3 pos = t ? t->position() : b.lastPos;
+    const Quaternion rot = t ? t->rotation() : b.lastRot;
     if (pos != b.lastPos || rot != b.lastRot) {
       // Game code moved the object: place the body there, keeping its velocity.
       b.lastPos = pos;
@@ -658,6 +710,7 @@ void World2D::SyncTransforms() {
   }
   for (auto& cp : colliders_) {
     Collider2DRec& c = *cp;
+    if (!anyMoved) break;
     if (!c.ownBody) continue;
     const Transform* t = c.component->transform();
     const Vector3 pos = t->position();
@@ -667,6 +720,7 @@ void World2D::SyncTransforms() {
     c.lastRot = rot;
     if (Finite(pos) && std::isfinite(rot.w)) c.ownBody->SetTransform({pos.x, pos.y}, AngleOf(rot));
   }
+  transformsSeen_ = Transform::changeCount();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -679,6 +733,7 @@ void World2D::Step(float dt) {
   SyncTransforms();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   WriteBack();
+  transformsSeen_ = Transform::changeCount();  // the poses just written agree with the bodies
   // With every body asleep, no fixture changed and as many contacts as before, no contact can have
   // begun or ended: the touching pairs are last step's, and walking and sorting them is skipped.
   const int contacts = world_->GetContactCount();

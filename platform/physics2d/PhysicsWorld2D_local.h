@@ -64,6 +64,20 @@ struct Collider2DSig {
   bool operator==(const Collider2DSig&) const = default;
 };
 
+// What a collider's signature is made of while its object is a root carrying its rigidbody (or none):
+// comparing these is enough to know that the signature did not change.
+struct Collider2DInputs {
+  Vector2 dims{0, 0};  // circle: (radius, 0); box: size
+  Vector2 offset{0, 0};
+  Vector3 scale{0, 0, 0};
+  int layer = 0;
+  bool trigger = false;
+  float friction = 0;
+  float bounciness = 0;
+  uint32_t revision = 0;
+  bool operator==(const Collider2DInputs&) const = default;
+};
+
 struct Body2DSig {
   RigidbodyType2D type = RigidbodyType2D::Dynamic;
   float mass = 0, drag = 0, angularDrag = 0, gravityScale = 0;
@@ -103,6 +117,8 @@ struct Collider2DRec {
   Body2D* body = nullptr;  // the rigidbody it moves with; null: static (on ownBody)
   Transform* parentSeen = nullptr;
   Collider2DSig sig;
+  Collider2DInputs inputs;  // when `inputsValid`: what `sig` was made of
+  bool inputsValid = false;
   bool dirty = true;
   bool needsResolve = true;
   b2Body* ownBody = nullptr;
@@ -195,6 +211,9 @@ class World2D {
   };
 
   Collider2DSig SigOf(const Collider2DRec& c) const;
+  // False when the collider's signature depends on more than its inputs (a child object, or a rigidbody
+  // on another object).
+  static bool InputsOf(const Collider2DRec& c, Collider2DInputs& in);
   Body2DSig SigOf(const Body2D& b) const;
   Body2D* FindBody(const Collider2D& c) const;
   void Sweep();
@@ -234,7 +253,11 @@ class World2D {
   bool structureDirty_ = false;
   bool attachmentsDirty_ = false;
   bool layersDirty_ = false;
-  bool anyRemoved_ = false;  // a record waits to be swept
+  bool anyRemoved_ = false;              // a record waits to be swept
+  bool pendingResolve_ = false;          // a new collider waits to find its rigidbody
+  uint64_t parentsSeen_ = ~uint64_t{0};  // Transform::parentChangeCount() at the last full resolve
+  // Transform::changeCount() when every transform last agreed with its body (or own static body).
+  uint64_t transformsSeen_ = ~uint64_t{0};
   bool warnedBadPose_ = false;
 };
 

@@ -238,6 +238,7 @@ void World3D::Add(Collider& c) {
   auto rec = std::make_unique<Collider3D>();
   rec->component = &c;
   rec->serial = c.serial_;
+  pendingResolve_ = true;
   c.rec_ = rec.get();
   colliders_.push_back(std::move(rec));
   structureDirty_ = true;
@@ -308,6 +309,12 @@ Body3D* World3D::FindBody(const Collider& c) const {
 }
 
 void World3D::ResolveAttachments() {
+  // Only a new collider, a rigidbody that came or went, or a new parent somewhere can change which
+  // rigidbody a collider moves with.
+  const uint64_t parents = Transform::parentChangeCount();
+  if (!attachmentsDirty_ && !pendingResolve_ && parents == parentsSeen_) return;
+  pendingResolve_ = false;
+  parentsSeen_ = parents;
   for (auto& cp : colliders_) {
     Collider3D& c = *cp;
     Transform* parent = c.component->transform()->parent();
@@ -592,13 +599,15 @@ void World3D::RefreshFilters() {
 
 void World3D::SyncTransforms() {
   Sync(false);
+  // No transform changed since the poses were last mirrored: nothing to compare.
+  const bool anyMoved = Transform::changeCount() != transformsSeen_;
   for (auto& bp : bodies_) {
     Body3D& b = *bp;
     if (!b.body) continue;
     btRigidBody& rb = *b.body;
-    Transform* t = b.component->transform();
-    const Vector3 pos = t->position();
-    const Quaternion rot = t->rotation();
+    const Transform* t = anyMoved ? b.component->transform() : nullptr;
+    const Vector3 pos = t ? t->position() : b.lastPos;
+    const Quaternion rot = t ? t->rotation() : b.lastRot;
     if (pos != b.lastPos || rot != b.lastRot) {
       // Game code moved the object: place the body there, keeping its velocity.
       b.lastPos = pos;
@@ -630,6 +639,7 @@ void World3D::SyncTransforms() {
   }
   for (auto& cp : colliders_) {
     Collider3D& c = *cp;
+    if (!anyMoved) break;
     if (!c.object) continue;
     Transform* t = c.component->transform();
     const Vector3 pos = t->position();
@@ -643,6 +653,7 @@ void World3D::SyncTransforms() {
     c.object->setInterpolationWorldTransform(x);
     world_->updateSingleAabb(c.object.get());
   }
+  transformsSeen_ = Transform::changeCount();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -654,6 +665,7 @@ void World3D::Step(float dt) {
   SyncTransforms();
   world_->stepSimulation(dt, 0, dt);  // exactly one step of dt
   WriteBack();
+  transformsSeen_ = Transform::changeCount();  // the poses just written agree with the bodies
   // The step's buffers keep their room from step to step; a handler stepping the world again finds the
   // spare ones taken and gets fresh ones.
   StepEvents events = std::move(eventsSpare_);

@@ -250,7 +250,11 @@ class World3D {
   bool structureDirty_ = false;
   bool attachmentsDirty_ = false;
   bool layersDirty_ = false;
-  bool anyRemoved_ = false;  // a record waits to be swept
+  bool anyRemoved_ = false;              // a record waits to be swept
+  bool pendingResolve_ = false;          // a new collider waits to find its rigidbody
+  uint64_t parentsSeen_ = ~uint64_t{0};  // Transform::parentChangeCount() at the last full resolve
+  // Transform::changeCount() when every transform last agreed with its body (or own object).
+  uint64_t transformsSeen_ = ~uint64_t{0};
   bool warnedBadPose_ = false;
 };
 
