@@ -449,6 +449,62 @@ TEST_F(Physics3DTest, ChangedValuesAndRemovedGroundReachTheSimulation) {
   EXPECT_EQ(ball->transform()->position().y, y);
 }
 
+TEST_F(Physics3DTest, AfterStepsWhereNothingMovedAMoveOrANewParentStillReachesTheSimulation) {
+  Ground();
+  GameObject* ball = Ball("Ball", {0, 1, 0});
+  GameObject* bumper = engine.CreateGameObject("Bumper");
+  bumper->transform()->set_position({10, 0.5f, 0});
+  bumper->AddComponent<BoxCollider>();
+  engine.RunFrames(200);
+  auto* rb = ball->GetComponent<Rigidbody>();
+  ASSERT_TRUE(rb->IsSleeping());
+  engine.RunFrames(5);  // quiet steps: no pose changes anywhere
+  const int objects = world().objectCount();
+
+  ball->transform()->set_position({3, 0.5f, 0});
+  engine.Frame();
+  EXPECT_NEAR(rb->position().x, 3.0f, 1e-5f);
+  engine.RunFrames(200);
+  ASSERT_TRUE(rb->IsSleeping());
+
+  // A static collider put under the sleeping body becomes a part of it.
+  bumper->transform()->SetParent(ball->transform());
+  engine.Frame();
+  EXPECT_EQ(world().objectCount(), objects - 1) << "the bumper's own object went into the body's shape";
+  EXPECT_EQ(bumper->GetComponent<BoxCollider>()->attachedRigidbody(), rb);
+}
+
+// Steps the world once more from inside a contact handler, as a handler that fast-forwards would.
+class Restepper : public Component {
+ public:
+  int enters = 0;
+  int contacts = 0;
+  Vector3 normal{0, 0, 0};
+  void OnCollisionEnter(const Collision& c) override {
+    ++enters;
+    contacts = c.contactCount();
+    if (contacts > 0) normal = c.GetContact(0).normal;
+    if (enters == 1) PhysicsWorld3D::Get().OnPhysicsStep(Engine::kFixedDeltaTime);
+  }
+};
+
+TEST_F(Physics3DTest, AHandlerSteppingTheWorldAgainLeavesTheOuterStepsEventsIntact) {
+  Ground();
+  GameObject* a = Ball("A", {-3, 0.55f, 0});
+  GameObject* b = Ball("B", {3, 0.55f, 0});
+  auto* ra = a->AddComponent<Restepper>();
+  auto* rbB = b->AddComponent<Restepper>();
+  engine.RunFrames(10);
+  // Both balls touched down in the same step: A's handler stepped again, and B still heard its enter
+  // with its own contact points.
+  EXPECT_EQ(ra->enters, 1);
+  EXPECT_EQ(rbB->enters, 1);
+  EXPECT_GT(rbB->contacts, 0);
+  EXPECT_NEAR(rbB->normal.y, 1.0f, 1e-3f);
+  EXPECT_EQ(Count("Ground.CollisionEnter(A)"), 1);
+  EXPECT_EQ(Count("Ground.CollisionEnter(B)"), 1);
+}
+
 TEST_F(Physics3DTest, SceneDataBuildsBodiesFromRegisteredFields) {
   const Json doc = Json::parse(R"({"objects": [
     {"name": "Floor", "position": [0, -0.5, 0],
@@ -479,3 +535,4 @@ WR_LOCAL_COMPONENT(Driver, t) {
 }
 WR_LOCAL_COMPONENT(Trap, ) {}
 WR_LOCAL_COMPONENT(Slider, ) {}
+WR_LOCAL_COMPONENT(Restepper, ) {}
