@@ -101,6 +101,21 @@ INSTANTIATE_TEST_SUITE_P(Growth, LongSnakeOnStraightTrack,
                                            Growth{"AsARowOfFood", 100, 2, 10, 150}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(LongSnake, EatingALongRowOfFoodAtThirtyFramesASecond) {
+  // Play itself: the head eats real food, two parts each, from inside a physics step; at 30 frames a second
+  // some frames run two physics steps. A row of food grows the snake slower than the chain strings out.
+  engine.reset();  // one engine at a time
+  engine = std::make_unique<Engine>(std::make_unique<ManualClock>(1.0 / 30));
+  engine->RegisterScene(1, "Level", "scenes/level.json");
+  StartLevel(1);
+  StraightTrack();
+  for (int k = 0; k < 100; ++k) Prop("templates/props/food_red.json", {0, 0.45f, 5.0f + k * 1.6f});
+  Play();
+  Run(25);
+  EXPECT_EQ(Snake().chainLength(), 3 + 2 * 100);
+  ExpectOnTrackAndEvenlySpaced(0.8f * kSpacing, 0.05f);
+}
+
 TEST_F(LongSnake, EatingOnACourseKeepsEveryPartOnTheTrack) {
   // Two parts for a food every few frames, faster than the chain strings out, on the first level's course:
   // the pile at the tail is allowed, a part off the course or left behind is not.
