@@ -2,6 +2,7 @@
 
 #include "game/ads/AdsTypes.h"
 #include "game/economy/EconomyTypes.h"
+#include "game/endless/EndlessTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/online/OnlineTypes.h"
 #include "game/screens/ScreensTypes.h"
@@ -26,4 +27,5 @@ void RegisterGameTypes() {
   RegisterSnakeTypes();
   RegisterScreensTypes();
   RegisterOnlineTypes();
+  RegisterEndlessTypes();
 }

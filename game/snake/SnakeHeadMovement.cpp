@@ -1,6 +1,7 @@
 #include "game/snake/SnakeHeadMovement.h"
 
 #include "game/flow/GameHandler.h"
+#include "game/flow/PauseSource.h"
 #include "game/flow/StaticVariablels.h"
 #include "game/flow/UiHandler.h"
 #include "game/screens/ingameui.h"
@@ -105,11 +106,7 @@ bool SnakeHeadMovement::OnGround() const {
 
 void SnakeHeadMovement::Jump() {
   if (Dragging || !OnGround() || curTime <= loadJumpDelay) return;
-  if (gameManager) {
-    bool found = false;
-    Json paused = ReadField(*gameManager, "isPaused", found);
-    if (found && paused.is_boolean() && paused.get<bool>()) return;
-  }
+  if (const auto* pause = dynamic_cast<const PauseSource*>(gameManager.get()); pause && pause->IsPaused()) return;
   if (AudioSource* a = jumpSound.get()) a->Play();
   SnakeController* sc = snakeController.get();
   if (GameObject* tpl = jumpTrigger.get()) {
