@@ -21,6 +21,17 @@ void EndlessCourse::LateUpdate() {
     ground->transform()->set_position(p);
   }
 
+  // A tile wholly behind the head (and the camera) goes to the front of the row.
+  const float rowLength = tileLength * static_cast<float>(tiles.size());
+  for (const auto& ref : tiles)
+    if (Transform* tile = ref.get()) {
+      Vector3 p = tile->position();
+      if (p.z + tileLength / 2 < z - keepBehind / 2 && rowLength > 0) {
+        while (p.z + tileLength / 2 < z - keepBehind / 2) p.z += rowLength;
+        tile->set_position(p);
+      }
+    }
+
   // Lay out what is coming.
   std::vector<GameObject*> templates;
   for (const auto& t : pickUps)
@@ -48,6 +59,8 @@ void EndlessCourse::LateUpdate() {
 WR_COMPONENT(EndlessCourse, t) {
   t.field("head", &EndlessCourse::head);
   t.field("ground", &EndlessCourse::ground);
+  t.field("tiles", &EndlessCourse::tiles);
+  t.field("tileLength", &EndlessCourse::tileLength);
   t.field("pickUps", &EndlessCourse::pickUps);
   t.field("groundLead", &EndlessCourse::groundLead);
   t.field("firstZ", &EndlessCourse::firstZ);

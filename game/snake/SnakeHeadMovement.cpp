@@ -106,7 +106,8 @@ bool SnakeHeadMovement::OnGround() const {
 
 void SnakeHeadMovement::Jump() {
   if (Dragging || !OnGround() || curTime <= loadJumpDelay) return;
-  if (const auto* pause = dynamic_cast<const PauseSource*>(gameManager.get()); pause && pause->IsPaused()) return;
+  if (const auto* pause = dynamic_cast<const PauseSource*>(gameManager.get()); pause && pause->IsPaused())
+    return;
   if (AudioSource* a = jumpSound.get()) a->Play();
   SnakeController* sc = snakeController.get();
   if (GameObject* tpl = jumpTrigger.get()) {

@@ -99,6 +99,14 @@ def button(name, caption, calls, amin=(0.5, 0.5), size=(520, 150), pos=(0, 0), c
                 [label("Label", caption, font, text_color, True, box=(size[0] - 30, size[1] - 20))], active=active)
 
 
+def endless_button():
+    """The way into the endless mode, above the play button."""
+    b = button("EndlessButton", "ENDLESS", [tcall("MainMenu/EndlessButton", "EndlessEntry", "OpenEndless")],
+               amin=(0.5, 0), size=(440, 130), pos=(0, 640), color=BLUE, text_color=WHITE, font=56)
+    b["components"].append({"type": "EndlessEntry"})
+    return b
+
+
 # --- Page templates --------------------------------------------------------------------------------------
 
 def panel(name, title, children, size=(940, 1100), title_color=YELLOW):
@@ -152,6 +160,7 @@ def make_pages():
         label("Subtitle", "3D", 110, WHITE, True, amin=(0.5, 0.5), box=(400, 150), pos=(0, 160), outline=5),
         button("PlayButton", "TAP TO PLAY", [call("UiHandler", "PlayButton")], amin=(0.5, 0), size=(640, 180),
                pos=(0, 420), font=68),
+        endless_button(),
         label("Hint", "Slide to steer. Eat to grow. Reach the finish!", 40, WHITE, False, amin=(0.5, 0),
               box=(1000, 80), pos=(0, 260), outline=2),
     ])})
@@ -677,4 +686,6 @@ if __name__ == "__main__":
     make_pages()
     make_level_scene()
     make_boot_scene()
+    import pages_endless
+    pages_endless.main()
     print("wrote scenes/boot.json, scenes/level.json and templates/pages/")
