@@ -32,7 +32,7 @@ def material(name, base, emission=(0, 0, 0), smooth=0.3):
 
 def make_materials():
     material("endless_ground_a", "#2b3a67")
-    material("endless_ground_b", "#33477a")
+    material("endless_ground_b", "#3b5290")
     material("endless_rail", "#ffd23f", (0.25, 0.2, 0.05))
     material("endless_zone", "#ffffff")
     material("pickup_length", "#3ddc84", (0.1, 0.4, 0.2), 0.7)
@@ -202,7 +202,7 @@ def make_main_scene():
                    "components": [{"type": "Camera", "enabled": False, "fieldOfView": 75, "nearClipPlane": 0.1,
                                    "backgroundColor": [0.1, 0.13, 0.24, 1]}]}]}]},
         {"name": "CameraRig", "position": [0, 9, -8], "components": [
-            {"type": "SmoothFollow", "target": "Snake/Head", "distance": 8, "height": 9, "heightDamping": 2,
+            {"type": "SmoothFollow", "target": "Snake/Head", "distance": 10.5, "height": 6.5, "heightDamping": 2,
              "rotationDamping": 3, "_gCamera": "CameraRig/Main Camera", "_isNormalView": True,
              "_tNormalPos": "CameraRig/NormalPos"}],
          "children": [
@@ -238,20 +238,20 @@ def make_main_scene():
 
 def make_menu_scene():
     cubes = [node(f"Cube{i}", (0.5, 1), None, (s, s), (x, y), [image(c, s * 0.18, shadow=8, gradient=0.3, raycast=False)])
-             for i, (x, y, s, c) in enumerate(((-330, -250, 110, CUBE), (300, -300, 90, YELLOW), (-220, -420, 70, BLUE),
-                                               (360, -470, 120, GREEN)))]
+             for i, (x, y, s, c) in enumerate(((-330, -200, 110, CUBE), (300, -170, 90, YELLOW), (-170, -330, 70, BLUE),
+                                               (380, -330, 100, GREEN)))]
     menu = full("Menu", [image([0.114, 0.145, 0.251, 1]), {"type": "EndlessMenu", "scoresText": "Canvas/Menu/Board/Scores"}],
                 cubes + [
-        label("Title", "ENDLESS", 150, YELLOW, True, amin=(0.5, 1), box=(1000, 200), pos=(0, -560), outline=6),
+        label("Title", "ENDLESS", 150, YELLOW, True, amin=(0.5, 1), box=(1000, 200), pos=(0, -490), outline=6),
         label("Subtitle", "Grow, speed up, dodge the falling cubes", 42, WHITE, False, amin=(0.5, 1), box=(1000, 80),
-              pos=(0, -680), outline=2),
-        node("Board", (0.5, 0.5), None, (760, 760), (0, -20), [image(PANEL, 48, shadow=24, gradient=0.12)], [
+              pos=(0, -610), outline=2),
+        node("Board", (0.5, 0.5), None, (720, 640), (0, -110), [image(PANEL, 48, shadow=24, gradient=0.12)], [
             label("Caption", "BEST SCORES", 64, YELLOW, True, amin=(0.5, 1), box=(700, 100), pos=(0, -70), outline=3),
-            node("Scores", (0.5, 0.5), None, (600, 600), (0, -70), [text("No scores yet", 46, WHITE, True, "UpperCenter")])]),
-        button("PlayButton", "PLAY", [tcall("Canvas/Menu", "EndlessMenu", "Play")], amin=(0.5, 0), size=(640, 180),
-               pos=(0, 400), font=80),
+            node("Scores", (0.5, 0.5), None, (600, 500), (0, -60), [text("No scores yet", 42, WHITE, True, "UpperCenter")])]),
+        button("PlayButton", "PLAY", [tcall("Canvas/Menu", "EndlessMenu", "Play")], amin=(0.5, 0), size=(640, 170),
+               pos=(0, 360), font=80),
         button("BackButton", "BACK TO LEVELS", [tcall("Canvas/Menu", "EndlessMenu", "BackToLevels")], amin=(0.5, 0),
-               size=(560, 130), pos=(0, 200), color=[1, 1, 1, 0.92], font=50),
+               size=(560, 120), pos=(0, 190), color=[1, 1, 1, 0.92], font=50),
     ])
     write("scenes/endless_menu.json", {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera", "backgroundColor": NAVY}]},
