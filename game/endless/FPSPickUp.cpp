@@ -24,6 +24,8 @@ void FPSPickUp::Start() {
 }
 
 void FPSPickUp::OnTriggerEnter(Collider* other) {
+  // A pick-up placed right onto the snake may be touched before it first runs.
+  if (!gameManager) Start();
   GameManager* gm = gameManager.get();
   if (!gm || !other->gameObject()->CompareTag("Head") || destroyRequested()) return;
   gm->addScore(scoreValue);

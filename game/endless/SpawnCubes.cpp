@@ -13,6 +13,8 @@ void SpawnCubes::Start() {
 }
 
 void SpawnCubes::OnTriggerEnter(Collider*) {
+  // A pick-up placed right onto the snake may be touched before it first runs.
+  if (!gameManager) gameManager = GameManager::Find();
   GameManager* gm = gameManager.get();
   if (!gm || destroyRequested()) return;
   gm->addScore(scoreValue);

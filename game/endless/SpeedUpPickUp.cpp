@@ -14,6 +14,8 @@ void SpeedUpPickUp::Start() {
 }
 
 void SpeedUpPickUp::OnTriggerEnter(Collider* other) {
+  // A pick-up placed right onto the snake may be touched before it first runs.
+  if (!gameManager) gameManager = GameManager::Find();
   GameManager* gm = gameManager.get();
   if (!gm || !other->gameObject()->CompareTag("Head") || destroyRequested()) return;
   gm->addScore(scoreValue);

@@ -94,9 +94,10 @@ def make_mover_templates():
                         "scale": [0.8, 0.8, 0.8]}}
     write("templates/movers/piece.json", piece)
     write("templates/movers/snake.json", {"object": {"name": "SnakeChain", "components": [
-        {"type": "Snake", "_gSnake": "SnakeChain", "_gPiecePrefab": "@templates/movers/piece.json",
+        {"type": "Snake", "_gSnake": "SnakeChain/Pieces", "_gPiecePrefab": "@templates/movers/piece.json",
          "_tPiecePosref": "SnakeChain/PosRef"}], "children": [
-        {"name": "Lead", "template": "templates/movers/piece.json"}, {"name": "PosRef", "position": [0, 0, 0]}]}})
+        {"name": "Pieces", "children": [{"name": "Lead", "template": "templates/movers/piece.json"}]},
+        {"name": "PosRef", "position": [0, 0, -0.6]}]}})
     write("templates/movers/snake_1.json", {"object": {"name": "KeyboardChain", "components": [
         {"type": "Snake_1", "part": "@templates/movers/piece.json", "movementSpeed": 1, "snakeLength": 5}]}})
     write("templates/movers/snake_movement.json", {"object": {"name": "LeaderChain", "components": [
