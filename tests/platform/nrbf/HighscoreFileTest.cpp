@@ -88,7 +88,7 @@ void HighscoresHead(NrbfWriter& w, int32_t id, const std::string& className = "H
   w.I32(2);
 }
 
-class TempDir : public ::testing::Test {
+class HighscoreFileOnDisk : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("wrigglo_nrbf_" + std::to_string(::getpid()) + "_" +
@@ -377,7 +377,7 @@ TEST(HighscoreFile, RefusesFaultyStreams) {
   }
 }
 
-TEST_F(TempDir, SaveReplacesTheFileAndLeavesNoTemporary) {
+TEST_F(HighscoreFileOnDisk, SaveReplacesTheFileAndLeavesNoTemporary) {
   const fs::path file = dir_ / "sub" / "highscores.dat";
   std::string error;
   ASSERT_TRUE(HighscoreFile::Save(file, {{3, 2, 1}, HighscoreDialect::Short()}, error)) << error;
@@ -396,7 +396,7 @@ TEST_F(TempDir, SaveReplacesTheFileAndLeavesNoTemporary) {
   EXPECT_EQ(HighscoreFile::Load(file).data.scores, std::vector<int32_t>{9});
 }
 
-TEST_F(TempDir, MissingFileIsAnEmptyListInTheFullForm) {
+TEST_F(HighscoreFileOnDisk, MissingFileIsAnEmptyListInTheFullForm) {
   auto loaded = HighscoreFile::Load(dir_ / "none.dat");
   EXPECT_EQ(loaded.status, HighscoreFile::LoadResult::Status::Missing);
   EXPECT_TRUE(loaded.data.scores.empty());
@@ -406,7 +406,7 @@ TEST_F(TempDir, MissingFileIsAnEmptyListInTheFullForm) {
 // Every prefix of a valid file, and thousands of randomly damaged copies: the reader either refuses the
 // file (list empty, the file moved to .bad, numbered when .bad is taken) or, where the damage left a valid
 // file, reads it; it never crashes and never loses the damaged file.
-TEST_F(TempDir, TruncatedAndCorruptedFilesAreKeptAsBad) {
+TEST_F(HighscoreFileOnDisk, TruncatedAndCorruptedFilesAreKeptAsBad) {
   const fs::path file = dir_ / "highscores.dat";
   const std::vector<std::vector<uint8_t>> originals = {
       FromHex(kListFile), FromHex(kArrayFile), HighscoreFile::Encode({{}, HighscoreDialect::Short()})};
