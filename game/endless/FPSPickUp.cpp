@@ -2,7 +2,6 @@
 
 #include "game/endless/GameManager.h"
 #include "game/snake/SnakeHeadMovement.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Reflection.h"
 #include "platform/graphics/Camera.h"
@@ -28,8 +27,7 @@ void FPSPickUp::OnTriggerEnter(Collider* other) {
   if (!gameManager) Start();
   GameManager* gm = gameManager.get();
   if (!gm || !other->gameObject()->CompareTag("Head") || destroyRequested()) return;
-  gm->addScore(scoreValue);
-  if (gm->collectSound) gm->collectSound->Play();
+  gm->Collect(scoreValue);
   if (mainCamera) mainCamera->set_enabled(false);
   if (fpsCamera) fpsCamera->set_enabled(true);
   if (gm->snakeHead) gm->snakeHead->isFPS = true;

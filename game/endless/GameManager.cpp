@@ -26,6 +26,16 @@ GameManager* GameManager::Find() {
   return cam ? cam->GetComponent<GameManager>() : nullptr;
 }
 
+GameManager* GameManager::For(Ref<GameManager>& found) {
+  if (!found) found = Find();
+  return found.get();
+}
+
+void GameManager::Collect(int scoreValue) {
+  addScore(scoreValue);
+  if (collectSound) collectSound->Play();
+}
+
 void GameManager::Awake() {
   if (GameObject* head = Engine::Current()->FindWithTag("Head"))
     snakeHead = head->GetComponent<SnakeHeadMovement>();

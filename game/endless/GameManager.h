@@ -62,8 +62,14 @@ class GameManager : public wr::Component, public PauseSource {
 
   bool IsPaused() const override { return Paused; }
 
+  // A pick-up's share: its score and the collect sound.
+  void Collect(int scoreValue);
+
   // The manager on the object tagged "MainCamera", if there is one.
   static GameManager* Find();
+  // A pick-up's manager: the one it found when it first ran, else looked up now (a pick-up placed right
+  // onto the snake may be touched before it first runs).
+  static GameManager* For(wr::Ref<GameManager>& found);
 
  private:
   HighscoreTable table_;

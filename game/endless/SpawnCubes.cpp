@@ -1,7 +1,6 @@
 #include "game/endless/SpawnCubes.h"
 
 #include "game/endless/GameManager.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Reflection.h"
 #include "platform/physics3d/Collider.h"
@@ -13,12 +12,9 @@ void SpawnCubes::Start() {
 }
 
 void SpawnCubes::OnTriggerEnter(Collider*) {
-  // A pick-up placed right onto the snake may be touched before it first runs.
-  if (!gameManager) gameManager = GameManager::Find();
-  GameManager* gm = gameManager.get();
+  GameManager* gm = GameManager::For(gameManager);
   if (!gm || destroyRequested()) return;
-  gm->addScore(scoreValue);
-  if (gm->collectSound) gm->collectSound->Play();
+  gm->Collect(scoreValue);
   gm->SpawnFallingCube(cubesToSpawn);
   gm->ResetCamera();
   Destroy(gameObject());

@@ -2,7 +2,6 @@
 
 #include "game/endless/GameManager.h"
 #include "game/snake/SnakeController.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Reflection.h"
 #include "platform/physics3d/Collider.h"
@@ -14,12 +13,9 @@ void SpeedUpPickUp::Start() {
 }
 
 void SpeedUpPickUp::OnTriggerEnter(Collider* other) {
-  // A pick-up placed right onto the snake may be touched before it first runs.
-  if (!gameManager) gameManager = GameManager::Find();
-  GameManager* gm = gameManager.get();
+  GameManager* gm = GameManager::For(gameManager);
   if (!gm || !other->gameObject()->CompareTag("Head") || destroyRequested()) return;
-  gm->addScore(scoreValue);
-  if (gm->collectSound) gm->collectSound->Play();
+  gm->Collect(scoreValue);
   gm->ResetCamera();
   if (gm->snakeController) gm->snakeController->speed += speedUpBy;
   Destroy(gameObject());
