@@ -62,6 +62,8 @@ void GameManager::Update() {
 }
 
 void GameManager::addScore(int toAdd) {
+  // The clock runs on after the game over and pick-ups may still be touched; the recorded score stands.
+  if (GameOver) return;
   score += toAdd;
   if (scoreText) scoreText->text = std::to_string(score);
 }

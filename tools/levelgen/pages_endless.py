@@ -163,7 +163,7 @@ def game_over():
                 node("Scores", (0.5, 0.5), None, (520, 580), (0, -40),
                      [text("No scores yet", 44, WHITE, True, "UpperCenter")])]),
             node("Hint", (0.5, 0.5), None, (860, 90), (0, -470),
-                 [text("PRESS ANY KEY OR TAP TO PLAY AGAIN", 42, WHITE, True), flash])])], active=False)
+                 [text("TAP OR PRESS A KEY TO PLAY AGAIN", 40, WHITE, True), flash])])], active=False)
 
 
 def make_main_scene():

@@ -76,8 +76,9 @@ TEST_F(EndlessFixture, GameOverRecordsTheScoreOnceAmongTheBestTen) {
   Log::Capture log;
   gm.score = 55;
   gm.RestartLevel();
-  gm.score = 999;
   gm.RestartLevel();  // a second cube, or the snake controller: nothing changes
+  gm.addScore(50);    // a pick-up touched after the end
+  EXPECT_EQ(gm.score, 55);
   EXPECT_TRUE(gm.GameOver);
   EXPECT_TRUE(Find("Canvas/GameOver")->activeSelf());
   EXPECT_EQ(Find("Canvas/GameOver/Panel/Hint")->GetComponent<Animator>()->currentState(),
