@@ -106,6 +106,18 @@ def make_mover_templates():
         {"name": "Leader", "template": "templates/movers/piece.json"}]}})
 
 
+def sound_manager(music):
+    """The scene's sound manager: its music, and the effect sources the snake's parts use."""
+    return {"name": "SoundManager", "components": [
+        {"type": "SoundManager", "MUSICSOURCE": ["SoundManager/Music"], "SORUCE1": "SoundManager/Fx1",
+         "SOURCE2": "SoundManager/Fx2", "SOURCE3": "SoundManager/Fx3", "SOURCE4": "SoundManager/Fx4",
+         "bg_music_clip": [music], "source1clips": ["bomb"], "source2clips": ["coin"],
+         "source3clips": ["click", "eat", "coin", "cut"], "source4clips": ["star"],
+         "PlayMusicDefault": True, "PlayMusicLoop": True}],
+        "children": [{"name": n, "components": [{"type": "AudioSource", "volume": v}]}
+                     for n, v in (("Music", 0.5), ("Fx1", 1), ("Fx2", 1), ("Fx3", 0.9), ("Fx4", 1))]}
+
+
 # --- The run ---------------------------------------------------------------------------------------------
 
 def tile(i):
@@ -173,6 +185,7 @@ def make_main_scene():
                                                    "ambientLight": [0.5, 0.52, 0.62, 1]}]},
         {"name": "Directional Light", "rotation": [55, -25, 0],
          "components": [{"type": "Light", "color": [1, 0.97, 0.92, 1], "intensity": 1.1}]},
+        sound_manager("music_level"),
         {"name": "Field", "children": [tile(i) for i in range(TILES)]},
         # Where falling cubes land: a zone around the snake that travels with it (drawn by nothing).
         {"name": "GameArea", "position": [0, 0, 25], "scale": [FIELD_WIDTH, 0.01, 50], "components": [
@@ -196,7 +209,7 @@ def make_main_scene():
                  {"type": "SnakeHeadMovement", "_joyStick": "Canvas/Joystick", "mat_Snake": "snake_skin",
                   "turningRate": 120, "_XVal": HALF_LANE, "jumpTrigger": "@templates/endless/jump_trigger.json",
                   "jumpSound": "Snake/Head"},
-                 {"type": "AudioSource", "clip": "click", "volume": 0.8}],
+                 {"type": "AudioSource", "clip": "jump", "volume": 0.8}],
               "children": [
                   {"name": "Looks", "children": [look(i) for i in range(LOOKS)]},
                   {"name": "FPSCamera", "tag": "FPSCamera", "position": [0, 0.75, 0.2], "rotation": [8, 0, 0],
@@ -256,6 +269,7 @@ def make_menu_scene():
     ])
     write("scenes/endless_menu.json", {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera", "backgroundColor": NAVY}]},
+        sound_manager("music_menu"),
         {"name": "Canvas", "components": [rect((0, 0), (1, 1), (0, 0)), {"type": "Canvas"}], "children": [menu]},
     ]})
 
