@@ -2,7 +2,7 @@
 // jump trigger, the menus that lead in and out.
 #include <algorithm>
 
-#include "game/endless/FallingCubeCollision.h"
+#include "game/endless/HighscoreTable.h"
 #include "game/endless/JumpTriggerBypass.h"
 #include "game/endless/SpawnCubes.h"
 #include "game/snake/SnakeBodyMovement.h"
@@ -182,4 +182,26 @@ TEST_F(EndlessFixture, MenusLeadIntoAndOutOfTheMode) {
   ASSERT_TRUE(UiDriver::Click("Canvas/Menu/BackButton", error)) << error;
   engine->Frame();
   EXPECT_EQ(engine->activeScene().buildIndex, 1);
+}
+
+TEST(HighscoreTable, KeepsTheBestTenBestFirst) {
+  struct Case {
+    std::vector<int> before;
+    int score;
+    int rank;
+    std::vector<int> after;
+  };
+  const std::vector<Case> cases = {
+      {{}, 5, 0, {5}},
+      {{5, 50, 20}, 30, 1, {50, 30, 20, 5}},  // another build's file need not be sorted
+      {{9, 9}, 9, 2, {9, 9, 9}},              // a tie ranks after the older scores
+      {{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, 0, -1, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
+      {{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0}, 11, 0, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2}},
+  };
+  for (const Case& c : cases) {
+    HighscoreTable t;
+    t.set_scores(c.before);
+    EXPECT_EQ(t.Record(c.score), c.rank) << c.score;
+    EXPECT_EQ(t.scores(), c.after) << c.score;
+  }
 }
