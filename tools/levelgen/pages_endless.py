@@ -1,15 +1,14 @@
 #!/usr/bin/env python3
 """Writes the endless mode: the scenes "Main" (the run) and "StartMenu", their templates (pick-ups, the
-falling cube, the jump trigger, the snake's body parts) and templates of the prototype snake movers.
+falling cube, the jump trigger) and templates of the prototype snake movers.
 
 Run from anywhere: python3 tools/levelgen/pages_endless.py (scenegen.py runs it too). Deterministic.
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scenegen import (BLUE, CORAL, GREEN, LOOKS, NAVY, PANEL, ROOT, SHADE, WHITE, YELLOW, button, full, image, label,
+from scenegen import (BLUE, CORAL, GREEN, LOOKS, NAVY, PANEL, SHADE, WHITE, YELLOW, button, full, image, label,
                       look, node, rect, tcall, text, write)
 
 FIELD_WIDTH = 16      # the lane the snake may use is a little narrower (HALF_LANE)
@@ -79,12 +78,6 @@ def make_templates():
     write("templates/endless/jump_trigger.json", {"object": {
         "name": "JumpTrigger", "tag": "JumpTrigger", "components": [
             {"type": "BoxCollider", "size": [1.2, 1.2, 1.2], "isTrigger": True}, {"type": "JumpTriggerBypass"}]}})
-    # The level game's body parts, tagged so that the jump trigger knows them.
-    for i in range(LOOKS):
-        with open(os.path.join(ROOT, "templates", "snake", f"body_{i}.json")) as f:
-            body = json.load(f)
-        body["object"]["tag"] = "Body"
-        write(f"templates/endless/body_{i}.json", body)
 
 
 def make_mover_templates():
@@ -200,7 +193,7 @@ def make_main_scene():
          "children": opening()},
         {"name": "Snake", "tag": "Snake", "components": [
             {"type": "SnakeController", "speed": START_SPEED, "_iSnakeSize": 3, "isMain": True, "isStartGame": True,
-             "_Head": "Snake/Head", "snakeBodyPart": [f"@templates/endless/body_{i}.json" for i in range(LOOKS)],
+             "_Head": "Snake/Head", "snakeBodyPart": [f"@templates/snake/body_{i}.json" for i in range(LOOKS)],
              "Snakes": [f"Snake/Head/Looks/Look{i}" for i in range(LOOKS)]}],
          "children": [
              {"name": "Head", "tag": "Head", "layer": 8, "position": [0, 0.5, 0], "components": [
