@@ -234,26 +234,18 @@ std::string ScenarioRunner::RunStep(const Json& step) {
     std::string error;
     Selection sel = ResolveSelector(engine_, arg["target"].get<std::string>(), error);
     if (!sel.ok()) return error;
-    std::string field = arg["field"].get<std::string>();
-    if (sel.statics) {
-      auto it = sel.statics->fields.find(field);
-      if (it == sel.statics->fields.end() || !it->second.set)
-        return "no writable static field '" + field + "'";
-      return it->second.set(arg.value("value", Json()), error) ? "" : error;
-    }
-    Component* c = sel.component;
-    if (!c && sel.object)
-      for (const auto& comp : sel.object->components())
-        if (comp->typeInfo() && comp->typeInfo()->FindField(field)) c = comp.get();
-    if (!c) return "no component with field '" + field + "'";
-    Json obj = Json::object();
-    obj[field] = arg.value("value", Json());
-    SceneContext ctx;
-    ctx.where = "set " + field;
-    if (!ReadFields(*c, *c->typeInfo(), obj, ctx, error)) return error;
-    for (auto& d : ctx.deferred())
-      if (!d.fixup(error)) return error;
-    return "";
+    if (!arg["field"].is_string()) return "expected target, field, value";
+    return WriteSelectedField(sel, arg["field"].get<std::string>(), arg.value("value", Json()), error)
+               ? ""
+               : error;
+  }
+  if (name == "load_scene") {
+    // {"load_scene": INDEX_OR_NAME}: loads that scene now (the boot scene 0 too), as a scene change would.
+    if (!arg.is_number_integer() && !arg.is_string())
+      return "\"load_scene\" takes a build index or a scene name";
+    const bool loaded = arg.is_number_integer() ? engine_.LoadSceneNow(arg.get<int>())
+                                                : engine_.LoadSceneNow(arg.get<std::string>());
+    return loaded ? "" : "cannot load scene " + arg.dump() + ": " + engine_.lastLoadError();
   }
   if (name == "spawn") return Spawn(arg);
   if (name == "file") {

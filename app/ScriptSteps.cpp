@@ -1,4 +1,5 @@
 // Scenario steps that drive other layers: tapping widgets, the joystick, and the network stand-in.
+#include "app/RunnerTargets.h"
 #include "app/ScenarioRunner.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/engine/Engine.h"
@@ -44,6 +45,7 @@ void RegisterScriptSteps() {
   ScriptHooks::Register("joystick", Joystick);
   ScriptHooks::Register("network", Network);
   ads::RegisterAdsScriptStep();
+  RegisterRunnerTargets();
 }
 
 }  // namespace wr

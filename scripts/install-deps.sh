@@ -3,7 +3,7 @@
 # and the package index is refreshed only when something is missing.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config git clang-format ccache
+  build-essential cmake ninja-build pkg-config git clang-format ccache python3
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libglm-dev
   libbullet-dev libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libssl-dev libsqlite3-dev libspdlog-dev libfmt-dev libcli11-dev libstb-dev

@@ -1,8 +1,6 @@
 #include "game/ads/AdManager.h"
 
 #include "game/ads/HomeScreen.h"
-#include "game/economy/ChestHandler.h"
-#include "game/economy/StoreManager.h"
 #include "game/flow/UiHandler.h"
 #include "platform/base/Config.h"
 #include "platform/base/Log.h"
@@ -43,11 +41,11 @@ void AdManager::OnRewardedEarned() {
     ui->skiplvlbool = false;
   }
   if (ui->coinvideobool) {
-    StoreManager::AddCoins(1000, true);
+    coinsVideoRewardedEvent.Raise();
     ui->coinvideobool = false;
   }
   if (ui->adkeysbool) {
-    if (ChestHandler::_instance) ChestHandler::_instance->addkeys();
+    keysVideoRewardedEvent.Raise();
     ui->adkeysbool = false;
   }
 }

@@ -6,11 +6,16 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Notification.h"
 #include "platform/engine/Object.h"
 
 class AdManager : public wr::Component {
  public:
   static inline wr::Ref<AdManager> _instance;
+  // Raised by the reward hook for the coins video and for the keys video; the wallet and the chests page
+  // (game/economy) grant them.
+  static inline Notification<> coinsVideoRewardedEvent;
+  static inline Notification<> keysVideoRewardedEvent;
 
   std::string PackageName;               // the game's store package name
   wr::Ref<wr::GameObject> Loadingpopup;  // hidden by Callnextscene

@@ -1,6 +1,5 @@
 #include "game/ads/AdsTypes.h"
 
-#include "game/economy/EconomyTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "platform/engine/Reflection.h"
 #include "platform/ui/UiTypes.h"
@@ -17,6 +16,5 @@ void RegisterAdsTypes() {
   if (!::wr::FirstRegistration(&RegisterAdsTypes)) return;
   wr::RegisterUiTypes();
   ::RegisterFlowTypes();
-  ::RegisterEconomyTypes();
   WR_CALL_ENTRIES(WR_ADS_TYPES)
 }

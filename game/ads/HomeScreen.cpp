@@ -224,6 +224,10 @@ bool HomeScreen::IsRewardedAdReady() {
 }
 
 WR_COMPONENT(HomeScreen, t) {
+  t.method("InterstitialAdUnitId", &HomeScreen::InterstitialAdUnitId);
+  t.method("RewardedAdUnitId", &HomeScreen::RewardedAdUnitId);
+  t.method("BannerAdUnitId", &HomeScreen::BannerAdUnitId);
+  t.method("AppOpenAdUnitId", &HomeScreen::AppOpenAdUnitId);
   t.field("interstitialRetryAttempt", &HomeScreen::interstitialRetryAttempt);
   t.field("rewardedRetryAttempt", &HomeScreen::rewardedRetryAttempt);
   t.getter("rewardedReady", [](const HomeScreen& h) { return h.RewardedReady(); });

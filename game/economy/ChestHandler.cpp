@@ -6,7 +6,6 @@
 #include "game/flow/GameEnums.h"
 #include "game/flow/StaticVariablels.h"
 #include "game/flow/UiHandler.h"
-#include "game/screens/levelcompleteui.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
 #include "platform/base/Random.h"
@@ -154,10 +153,11 @@ void ChestHandler::addkeys() {
 void ChestHandler::ShowLC() {
   if (UiHandler::_instance && UiHandler::_instance->Chest_Page)
     UiHandler::_instance->Chest_Page->SetActive(false);
-  if (levelcompleteui::_instance) levelcompleteui::_instance->ResetBtns();
+  closedToLevelCompleteEvent.Raise();
 }
 
 WR_COMPONENT(ChestHandler, t) {
+  t.getter("chests", [](const ChestHandler& c) { return c.chests; });
   t.field("chestGrid", &ChestHandler::chestGrid);
   t.field("toHide", &ChestHandler::toHide);
   t.field("watchVideoForKeys", &ChestHandler::watchVideoForKeys);

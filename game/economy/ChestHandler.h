@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Notification.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
@@ -17,6 +18,8 @@ class ParticleSystem;
 class ChestHandler : public wr::Component {
  public:
   static inline wr::Ref<ChestHandler> _instance;
+  // Raised by ShowLC after the chests page closed: the level-complete page (game/screens) resets its buttons.
+  static inline Notification<> closedToLevelCompleteEvent;
 
   // Parent of the chests, in grid order. Each chest has a button and the children "Chest icon",
   // "coin icon", "Chest selection" and "prizeTxt".

@@ -1,8 +1,10 @@
 #include "game/economy/EconomyTypes.h"
 
+#include "game/ads/AdManager.h"
 #include "game/ads/AdsTypes.h"
+#include "game/economy/ChestHandler.h"
+#include "game/economy/StoreManager.h"
 #include "game/flow/FlowTypes.h"
-#include "game/screens/ScreensTypes.h"
 #include "game/sound/SoundTypes.h"
 #include "platform/engine/Reflection.h"
 #include "platform/graphics/GraphicsTypes.h"
@@ -24,6 +26,10 @@ void RegisterEconomyTypes() {
   ::RegisterFlowTypes();
   ::RegisterSoundTypes();
   ::RegisterAdsTypes();
-  ::RegisterScreensTypes();
   WR_CALL_ENTRIES(WR_ECONOMY_TYPES)
+  // The rewarded videos of the ad facade pay out here.
+  AdManager::coinsVideoRewardedEvent.Add([] { StoreManager::AddCoins(1000, true); });
+  AdManager::keysVideoRewardedEvent.Add([] {
+    if (ChestHandler::_instance) ChestHandler::_instance->addkeys();
+  });
 }

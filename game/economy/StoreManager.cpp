@@ -51,7 +51,18 @@ WR_STATIC_CLASS(StoreManager, s) {
       err = "AddCoins takes [coins]";
       return nullptr;
     }
-    StoreManager::AddCoins(args[0].get<int>(), true);
+    const bool toast = args.size() < 2 || !args[1].is_boolean() || args[1].get<bool>();
+    StoreManager::AddCoins(args[0].get<int>(), toast);
     return nullptr;
   });
+  s.method("DeductCoins", [](const Json& args, std::string& err) -> Json {
+    if (!args.is_array() || args.empty() || !args[0].is_number_integer()) {
+      err = "DeductCoins takes [coins]";
+      return nullptr;
+    }
+    StoreManager::DeductCoins(args[0].get<int>());
+    return nullptr;
+  });
+  // Reads as the number of times the notification was raised.
+  s.property<int64_t>("coinsUpdatedEvent", [] { return StoreManager::coinsUpdatedEvent.raisedCount(); });
 }

@@ -191,6 +191,10 @@ Routine UpgradeHandler::AddCoins() {
 }
 
 WR_COMPONENT(UpgradeHandler, t) {
+  t.getter("totalUpgrades", [](const UpgradeHandler&) { return UpgradeHandler::totalUpgrades; });
+  t.getter("unlocked", [](const UpgradeHandler&) {
+    return std::vector<int>(UpgradeHandler::unlocked.begin(), UpgradeHandler::unlocked.end());
+  });
   t.field("prices", &UpgradeHandler::prices);
   t.field("reward", &UpgradeHandler::reward);
   t.field("upgrades", &UpgradeHandler::upgrades);

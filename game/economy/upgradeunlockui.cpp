@@ -6,7 +6,6 @@
 #include "game/flow/GameEnums.h"
 #include "game/flow/StaticVariablels.h"
 #include "game/flow/UiHandler.h"
-#include "game/screens/levelcompleteui.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
 #include "platform/engine/Reflection.h"
@@ -35,7 +34,7 @@ void upgradeunlockui::Freeclaim() {
   StaticVariablels::_iselectupgrade = unlocked;
   // The next-level step may open the upgrades page in this scene: this page must not stay over it.
   closeclaimpage();
-  levelcompleteui::NextLevelStep();
+  nextLevelStepEvent.Raise();
 }
 
 void upgradeunlockui::CollectCoins() {

@@ -5,12 +5,15 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Notification.h"
 #include "platform/engine/Object.h"
 
 class upgradeunlockui : public wr::Component {
  public:
   static inline int selectedFish = 0;
   static inline std::vector<bool> upunlocked;
+  // Raised by Freeclaim once the model is taken: the level-complete page's next-level step (game/screens).
+  static inline Notification<> nextLevelStepEvent;
 
   // One preview object per model.
   std::vector<wr::Ref<wr::GameObject>> fishes;

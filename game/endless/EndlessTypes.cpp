@@ -12,8 +12,7 @@
   C(FallingCubeCollision)      \
   C(JumpTriggerBypass)         \
   C(EndlessCourse)             \
-  C(EndlessMenu)               \
-  C(EndlessEntry)
+  C(EndlessMenu)
 
 WR_DECLARE_ENTRIES(WR_ENDLESS_TYPES)
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/endless/HighscoreTable.h"
-#include "game/flow/PauseSource.h"
+#include "game/snake/SnakeRunHost.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
@@ -20,7 +20,7 @@ class MeshRenderer;
 class Text;
 }  // namespace wr
 
-class GameManager : public wr::Component, public PauseSource {
+class GameManager : public wr::Component, public SnakeRunHost {
  public:
   wr::Ref<wr::Camera> main, fps;
   wr::Ref<wr::GameObject> gameArea;
@@ -53,14 +53,14 @@ class GameManager : public wr::Component, public PauseSource {
 
   void addScore(int toAdd);
   void ResetCamera();
-  void RestartLevel();
+  void RestartLevel() override;
   void Pause();
   void SpawnFallingCube(int cubesToSpawn);
   void MainMenu();
   void Save();
   void Load();
 
-  bool IsPaused() const override { return Paused; }
+  bool runPaused() const override { return Paused; }
 
   // A pick-up's share: its score and the collect sound.
   void Collect(int scoreValue);

@@ -1,16 +1,17 @@
 #include "game/flow/FlowTypes.h"
 
-#include "game/snake/SnakeTypes.h"
 #include "game/sound/SoundTypes.h"
 #include "platform/engine/Reflection.h"
 #include "platform/graphics/GraphicsTypes.h"
 #include "platform/ui/UiTypes.h"
 
 #define WR_FLOW_TYPES(C, S) \
+  C(EndlessEntry)           \
   C(GameHandler)            \
   C(LevelData)              \
   C(UI_Handler)             \
   C(UiHandler)              \
+  S(GameEnums)              \
   S(StaticVariablels)
 
 WR_DECLARE_ENTRIES(WR_FLOW_TYPES)
@@ -20,6 +21,5 @@ void RegisterFlowTypes() {
   wr::RegisterGraphicsTypes();
   wr::RegisterUiTypes();
   ::RegisterSoundTypes();
-  ::RegisterSnakeTypes();
   WR_CALL_ENTRIES(WR_FLOW_TYPES)
 }

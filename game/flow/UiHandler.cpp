@@ -2,7 +2,6 @@
 
 #include "game/flow/GameHandler.h"
 #include "game/flow/StaticVariablels.h"
-#include "game/snake/SnakeController.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -38,7 +37,7 @@ void UiHandler::Update() {
 void UiHandler::PlayButton() {
   SetActive(MainMenu_Page, false);
   SetActive(_gHelp, true);
-  if (SnakeController::_instance) SnakeController::_instance->isStartGame = true;
+  playPressedEvent.Raise();
 }
 
 void UiHandler::HelpDone() {

@@ -2,6 +2,7 @@
 // The level scene's page switcher, the level advance rule and the level skip.
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Notification.h"
 #include "platform/engine/Object.h"
 
 namespace wr {
@@ -12,6 +13,8 @@ class UiHandler : public wr::Component {
  public:
   wr::Ref<wr::Camera> UIcam;
   static inline wr::Ref<UiHandler> _instance;
+  // Raised by PlayButton once the start panel is gone: the snake starts moving (game/snake listens).
+  static inline Notification<> playPressedEvent;
   wr::Ref<wr::GameObject> Settings_Page;
   wr::Ref<wr::GameObject> Lcomplete_Page;
   wr::Ref<wr::GameObject> Lfail_Page;

@@ -69,6 +69,7 @@ void fetchBalance::OpenLink(std::string url) {
 }
 
 WR_COMPONENT(fetchBalance, t) {
+  t.getter("anim", [](const fetchBalance& b) { return b.anim; });
   t.field("MenuSatValueTxt", &fetchBalance::MenuSatValueTxt);
   t.field("zoritText", &fetchBalance::zoritText);
   t.field("_menudaysText", &fetchBalance::_menudaysText);

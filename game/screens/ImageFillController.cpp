@@ -36,6 +36,7 @@ void ImageFillController::ShowBanner() {
 }
 
 WR_COMPONENT(ImageFillController, t) {
+  t.getter("fillStartTime", [](const ImageFillController& f) { return f.fillStartTime; });
   t.field("fillSlider", &ImageFillController::fillSlider);
   t.field("targetFillValue", &ImageFillController::targetFillValue);
   t.field("fillingTime", &ImageFillController::fillingTime);

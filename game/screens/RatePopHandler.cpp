@@ -75,6 +75,9 @@ void RatePopHandler::Close() {
 }
 
 WR_COMPONENT(RatePopHandler, t) {
+  // Reads as the number of times the notification was raised.
+  t.getter("RateSuccessCallBack",
+           [](const RatePopHandler&) { return RatePopHandler::RateSuccessCallBack.raisedCount(); });
   t.field("PopUp", &RatePopHandler::PopUp);
   t.field("FillStars", &RatePopHandler::FillStars);
   t.field("RateBtn", &RatePopHandler::RateBtn);

@@ -1,8 +1,15 @@
 #include "game/screens/ScreensTypes.h"
 
 #include "game/ads/AdsTypes.h"
+#include "game/economy/ChestHandler.h"
 #include "game/economy/EconomyTypes.h"
+#include "game/economy/upgradeunlockui.h"
 #include "game/flow/FlowTypes.h"
+#include "game/online/OnlineTypes.h"
+#include "game/screens/ingameui.h"
+#include "game/screens/levelcompleteui.h"
+#include "game/snake/SnakeHeadMovement.h"
+#include "game/snake/SnakeTypes.h"
 #include "game/sound/SoundTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/engine/Reflection.h"
@@ -31,5 +38,15 @@ void RegisterScreensTypes() {
   ::RegisterSoundTypes();
   ::RegisterAdsTypes();
   ::RegisterEconomyTypes();
+  ::RegisterOnlineTypes();
+  ::RegisterSnakeTypes();
   WR_CALL_ENTRIES(WR_SCREENS_TYPES)
+  // The pages answer what the folders below them raise.
+  SnakeHeadMovement::keyCollectedEvent.Add([] {
+    if (ingameui::_instance) ingameui::_instance->Call_KeyAnim();
+  });
+  ChestHandler::closedToLevelCompleteEvent.Add([] {
+    if (levelcompleteui::_instance) levelcompleteui::_instance->ResetBtns();
+  });
+  upgradeunlockui::nextLevelStepEvent.Add([] { levelcompleteui::NextLevelStep(); });
 }

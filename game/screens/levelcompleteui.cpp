@@ -9,6 +9,7 @@
 #include "game/flow/GameEnums.h"
 #include "game/flow/StaticVariablels.h"
 #include "game/flow/UiHandler.h"
+#include "game/online/PlayfabGameController.h"
 #include "game/screens/RatePopHandler.h"
 #include "game/sound/SoundManager.h"
 #include "platform/audio/AudioSource.h"
@@ -42,14 +43,10 @@ void SetPage(Ref<GameObject> UiHandler::*page, bool on) {
     if (GameObject* g = (ui->*page).get()) g->SetActive(on);
 }
 
-// The online layer is optional here: it is reached through the registry, so this page does not need it.
+// The online controller is only present when the scene carries one.
 void AwardZorit() {
-  const TypeInfo* type = TypeRegistry::Get().Find("PlayfabGameController");
-  Component* c = type && type->instance ? type->instance() : nullptr;
-  if (!c) return;
-  std::string err;
-  CallMethod(*c, "AddZorit", Json::array({1, "Add 1 Zorit", false}), err);
-  if (!err.empty()) Log::Warning("levelcompleteui: " + err);
+  if (PlayfabGameController* online = PlayfabGameController::Instance.get())
+    online->AddZorit(1, "Add 1 Zorit", false);
 }
 }  // namespace
 

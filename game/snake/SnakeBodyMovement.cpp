@@ -103,6 +103,13 @@ void SnakeBodyMovement::OnCollisionEnter(const Collision& collision) {
 }
 
 WR_COMPONENT(SnakeBodyMovement, t) {
+  t.getter("r", [](const SnakeBodyMovement& b) { return b.r; });
+  t.getter("snakeController", [](const SnakeBodyMovement& b) { return b.snakeController; });
+  t.method("getPosition", &SnakeBodyMovement::getPosition);
+  t.method("getHorizontal", &SnakeBodyMovement::getHorizontal);
+  t.method("getVertical", &SnakeBodyMovement::getVertical);
+  t.method("setDestination", &SnakeBodyMovement::setDestination);
+  t.method("setMovement", &SnakeBodyMovement::setMovement);
   t.field("bodyNum", &SnakeBodyMovement::bodyNum);
   t.field("vertical", &SnakeBodyMovement::vertical);
   t.field("horizontal", &SnakeBodyMovement::horizontal);

@@ -3,6 +3,7 @@
 #include "game/economy/UpgradeHandler.h"
 #include "game/snake/SnakeBodyMovement.h"
 #include "game/snake/SnakeHeadMovement.h"
+#include "game/snake/SnakeRunHost.h"
 #include "game/sound/SoundManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
@@ -35,7 +36,8 @@ void SnakeController::Start() {
       snakeBody.emplace_back(part);
     }
   nBodyParts = static_cast<int>(snakeBody.size());
-  if (GameObject* cam = engine.FindWithTag("MainCamera")) gameManager = cam->GetComponent("GameManager");
+  if (GameObject* cam = engine.FindWithTag("MainCamera"))
+    gameManager = dynamic_cast<Component*>(cam->GetComponent<SnakeRunHost>());
   snake = engine.FindWithTag("Snake");
   addBodyPart(_iSnakeSize);
 }
@@ -148,12 +150,14 @@ void SnakeController::DecreasePartsSpeed() {
 void SnakeController::checkCollision(Collider* other) {
   if (!other || !snakeHead || !isMain || !gameManager) return;
   if (other->gameObject()->name() != snakeHead->gameObject()->name()) return;
-  std::string err;
-  CallMethod(*gameManager, "RestartLevel", Json::array(), err);
-  if (!err.empty()) Log::Warning("checkCollision: " + err);
+  if (auto* host = dynamic_cast<SnakeRunHost*>(gameManager.get())) host->RestartLevel();
 }
 
 WR_COMPONENT(SnakeController, t) {
+  t.getter("snake", [](const SnakeController& s) { return s.snake; });
+  t.getter("snakeHead", [](const SnakeController& s) { return s.snakeHead; });
+  t.getter("snakeBody", [](const SnakeController& s) { return s.snakeBody; });
+  t.getter("gameManager", [](const SnakeController& s) { return s.gameManager; });
   t.field("_gLCCam", &SnakeController::_gLCCam);
   t.field("_iSnakeSize", &SnakeController::_iSnakeSize);
   t.field("speed", &SnakeController::speed);

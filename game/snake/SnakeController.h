@@ -27,7 +27,7 @@ class SnakeController : public wr::Component {
   wr::Ref<wr::GameObject> snake;
   wr::Ref<SnakeHeadMovement> snakeHead;
   std::vector<wr::Ref<SnakeBodyMovement>> snakeBody;  // 0 right behind the head, last = tail
-  wr::Ref<wr::Component> gameManager;                 // the endless mode's manager, when present
+  wr::Ref<wr::Component> gameManager;  // the endless mode's manager (a SnakeRunHost), when present
   wr::Ref<SnakeHeadMovement> _Head;
   std::vector<wr::Ref<wr::GameObject>> Snakes;  // one look per upgrade
   bool isStartGame = false;

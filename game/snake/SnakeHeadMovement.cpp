@@ -1,12 +1,11 @@
 #include "game/snake/SnakeHeadMovement.h"
 
 #include "game/flow/GameHandler.h"
-#include "game/flow/PauseSource.h"
 #include "game/flow/StaticVariablels.h"
 #include "game/flow/UiHandler.h"
-#include "game/screens/ingameui.h"
 #include "game/snake/SnakeBodyMovement.h"
 #include "game/snake/SnakeController.h"
+#include "game/snake/SnakeRunHost.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/Vibration.h"
 #include "platform/audio/AudioSource.h"
@@ -45,7 +44,7 @@ void SnakeHeadMovement::Start() {
   r = GetComponent<Rigidbody>();
   snakeController = GetComponentInParent<SnakeController>();
   if (GameObject* cam = Engine::Current()->FindWithTag("MainCamera"))
-    gameManager = cam->GetComponent("GameManager");
+    gameManager = dynamic_cast<Component*>(cam->GetComponent<SnakeRunHost>());
 }
 
 Vector3 SnakeHeadMovement::getPosition() const {
@@ -106,8 +105,7 @@ bool SnakeHeadMovement::OnGround() const {
 
 void SnakeHeadMovement::Jump() {
   if (Dragging || !OnGround() || curTime <= loadJumpDelay) return;
-  if (const auto* pause = dynamic_cast<const PauseSource*>(gameManager.get()); pause && pause->IsPaused())
-    return;
+  if (auto* host = dynamic_cast<SnakeRunHost*>(gameManager.get()); host && host->runPaused()) return;
   if (AudioSource* a = jumpSound.get()) a->Play();
   SnakeController* sc = snakeController.get();
   if (GameObject* tpl = jumpTrigger.get()) {
@@ -190,7 +188,7 @@ void SnakeHeadMovement::OnTriggerEnter(Collider* other) {
     StaticVariablels::_iTotalKeys += 1;
     if (Transform* c0 = o->transform()->GetChild(0)) c0->gameObject()->SetActive(false);
     if (Transform* c1 = o->transform()->GetChild(1)) c1->gameObject()->SetActive(true);
-    if (ingameui::_instance) ingameui::_instance->Call_KeyAnim();
+    keyCollectedEvent.Raise();
     if (sound) sound->PlaySource4Clip(1, 0);
   }
 }
@@ -231,6 +229,13 @@ Routine SnakeHeadMovement::CutSnake(float delay) {
 }
 
 WR_COMPONENT(SnakeHeadMovement, t) {
+  t.getter("r", [](const SnakeHeadMovement& h) { return h.r; });
+  t.getter("snakeController", [](const SnakeHeadMovement& h) { return h.snakeController; });
+  t.getter("gameManager", [](const SnakeHeadMovement& h) { return h.gameManager; });
+  t.getter("Dragging", [](const SnakeHeadMovement& h) { return h.Dragging; });
+  t.method("getPosition", &SnakeHeadMovement::getPosition);
+  t.method("getHorizontal", &SnakeHeadMovement::getHorizontal);
+  t.method("getVertical", &SnakeHeadMovement::getVertical);
   t.field("_joyStick", &SnakeHeadMovement::_joyStick);
   t.field("mat_Snake", &SnakeHeadMovement::mat_Snake);
   t.field("jumpTrigger", &SnakeHeadMovement::jumpTrigger);
@@ -247,6 +252,14 @@ WR_COMPONENT(SnakeHeadMovement, t) {
   t.field("mX", &SnakeHeadMovement::mX);
   t.field("mY", &SnakeHeadMovement::mY);
   t.getter("clr_Base", [](const SnakeHeadMovement& h) { return h.clr_Base; });
+  t.getter("clr_Emmision", [](const SnakeHeadMovement& h) { return h.clr_Emmision; });
+  // The shared snake material's two colours, as the food set them.
+  t.getter("mat_Snake._BaseColor", [](const SnakeHeadMovement& h) {
+    return h.mat_Snake ? h.mat_Snake->GetColor(Material::kBaseColor) : Color{};
+  });
+  t.getter("mat_Snake._EmissionColor", [](const SnakeHeadMovement& h) {
+    return h.mat_Snake ? h.mat_Snake->GetColor(Material::kEmissionColor) : Color{};
+  });
   t.getter("yaw", [](const SnakeHeadMovement& h) {
     float y = h.transform()->eulerAngles().y;
     return y > 180 ? y - 360 : y;

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Notification.h"
 #include "platform/engine/Object.h"
 
 class SnakeController;
@@ -34,7 +35,10 @@ class SnakeHeadMovement : public wr::Component {
   float curTime = 0;
   bool Dragging = false;
   wr::Ref<SnakeController> snakeController;
-  wr::Ref<wr::Component> gameManager;
+  // Raised when the head picks up a key (at most three per level): the in-game page (game/screens) animates
+  // it.
+  static inline Notification<> keyCollectedEvent;
+  wr::Ref<wr::Component> gameManager;  // the endless mode's manager (a SnakeRunHost), when present
   float _XVal = 3;
   float mY = 0, mX = 0;
   wr::Color clr_Base, clr_Emmision;

@@ -2,7 +2,8 @@
 
 #include "game/economy/EconomyTypes.h"
 #include "game/flow/FlowTypes.h"
-#include "game/screens/ScreensTypes.h"
+#include "game/flow/UiHandler.h"
+#include "game/snake/SnakeController.h"
 #include "game/sound/SoundTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/engine/Reflection.h"
@@ -42,6 +43,9 @@ void RegisterSnakeTypes() {
   ::RegisterFlowTypes();
   ::RegisterSoundTypes();
   ::RegisterEconomyTypes();
-  ::RegisterScreensTypes();
   WR_CALL_ENTRIES(WR_SNAKE_TYPES)
+  // The play button of the start panel sets the snake going.
+  UiHandler::playPressedEvent.Add([] {
+    if (SnakeController::_instance) SnakeController::_instance->isStartGame = true;
+  });
 }

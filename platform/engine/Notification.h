@@ -1,7 +1,9 @@
 #pragma once
 // A static notification with no arguments and no result (the coins balance changed, the player rated).
 // Add returns an id for Remove; removing an id that was never added, or twice, does nothing. Raise calls the
-// callbacks present when it starts, in the order they were added; one removed meanwhile is skipped.
+// callbacks present when it starts, in the order they were added; one removed meanwhile is skipped. Every
+// raise is counted (scripts and tests read the count).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -23,14 +25,18 @@ class Notification {
       }
   }
   void Raise() const {
+    ++raised_;
     auto snapshot = entries_;
     for (auto& [id, cb] : snapshot)
       if (*cb) (*cb)();
   }
   bool hasSubscribers() const { return !entries_.empty(); }
   size_t subscriberCount() const { return entries_.size(); }
+  // How many times Raise ran.
+  int64_t raisedCount() const { return raised_; }
 
  private:
   std::vector<std::pair<int, std::shared_ptr<Callback>>> entries_;
   int next_ = 1;
+  mutable int64_t raised_ = 0;
 };

@@ -4,8 +4,8 @@
 // optionally filled only in part (progress bars, radial timers).
 #include <string>
 
-#include "platform//ui/Graphic.h"
 #include "platform/engine/Reflection.h"
+#include "platform/ui/Graphic.h"
 
 namespace wr {
 

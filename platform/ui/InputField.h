@@ -4,7 +4,7 @@
 // and so does a tap anywhere else. The text shows in `textComponent`, the `placeholder` while it is empty.
 #include <string>
 
-#include "platform//engine/Object.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Reflection.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"

@@ -1,8 +1,8 @@
 #pragma once
 // A value between minValue and maxValue shown by a fill box (and an optional handle), set by dragging
 // along the slider's box or by code. The fill's anchors are driven: it covers the part up to the value.
-#include "platform//ui/RectTransform.h"
 #include "platform/engine/Reflection.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/ValueEvent.h"
 

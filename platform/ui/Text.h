@@ -3,8 +3,8 @@
 // text wraps at the box's width unless horizontalOverflow is Overflow, and may use "\n".
 #include <string>
 
-#include "platform//graphics/TextAnchor.h"
 #include "platform/engine/Reflection.h"
+#include "platform/graphics/TextAnchor.h"
 #include "platform/ui/Graphic.h"
 
 namespace wr {

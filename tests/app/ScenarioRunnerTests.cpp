@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/ScenarioRunner.h"
+#include "game/economy/StoreManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
 #include "platform/engine/Engine.h"
@@ -59,6 +60,7 @@ struct RunnerTest : ::testing::Test {
   void SetUp() override { PlayerPrefs::OpenInMemory(); }
   Json Run(const Json& script, ScenarioResult* result = nullptr) {
     Engine engine(std::make_unique<ManualClock>());
+    engine.RegisterScene(0, "First", "", [](Engine& e) { e.CreateGameObject("FirstOnly"); });
     engine.RegisterScene(1, "Test", "", [](Engine& e) {
       GameObject* go = e.CreateGameObject("Holder");
       go->AddComponent<Counter>();
@@ -117,7 +119,15 @@ TEST_F(RunnerTest, AFailingStepPrintsAnErrorNamingItAndStops) {
        {Case{R"({"call": {"target": "Nobody", "method": "Add"}})", "nothing matches the selector 'Nobody'"},
         Case{R"({"call": {"target": "Counter", "method": "Fly", "args": []}})", "has no operation 'Fly'"},
         Case{R"({"key_down": "NoSuchKey"})", "unknown key"}, Case{R"({"jump": 1})", "unknown step 'jump'"},
-        Case{R"({"advance": -1})", "number of seconds"}}) {
+        Case{R"({"advance": -1})", "number of seconds"},
+        Case{R"({"set": {"target": "Holder#Nope", "field": "enabled", "value": false}})",
+             "'Holder' has no component 'Nope'"},
+        Case{R"({"set": {"target": "Holder", "field": "scale", "value": "big"}})", "'scale'"},
+        Case{R"({"set": {"target": "Holder", "field": "enabled", "value": 1}})", "'enabled'"},
+        Case{R"({"snapshot": {"fields": [{"target": "Holder/Hidden", "field": "enabled"}]}})",
+             "has no component to enable"},
+        Case{R"({"load_scene": 9})", "cannot load scene 9"},
+        Case{R"({"load_scene": true})", "a build index or a scene name"}}) {
     ScenarioResult result;
     Json script = {{"start_scene", 1}, {"steps", Json::array({Json::parse(c.step), Json{{"advance", 1}}})}};
     auto lines = Run(script, &result);
@@ -129,6 +139,71 @@ TEST_F(RunnerTest, AFailingStepPrintsAnErrorNamingItAndStops) {
     EXPECT_NE(err["text"].get<std::string>().find(c.fragment), std::string::npos) << err.dump();
     EXPECT_EQ(lines.back()["ok"], false);
   }
+}
+
+TEST_F(RunnerTest, ObjectFormsAndStaticTargetsReadAndWrite) {
+  auto lines = Run(Json::parse(R"({"start_scene": 1, "steps": [
+    {"advance": 0.1},
+    {"set": {"target": "Counter", "field": "enabled", "value": false}},
+    {"snapshot": {"fields": [{"target": "Counter", "field": "frames"}, {"target": "Holder", "field": "enabled"},
+                             {"target": "Holder#Counter", "field": "enabled"}]}},
+    {"advance": 0.1},
+    {"set": {"target": "Holder", "field": "enabled", "value": true}},
+    {"set": {"target": "Holder", "field": "scale", "value": [2, 3, 4]}},
+    {"set": {"target": "Holder", "field": "rotation", "value": [0, 90, 0]}},
+    {"set": {"target": "Time", "field": "timeScale", "value": 0.5}},
+    {"set": {"target": "AudioListener", "field": "volume", "value": 0.25}},
+    {"advance": 0.1},
+    {"snapshot": {"fields": [{"target": "Counter", "field": "frames"}, {"target": "Holder#Counter", "field": "enabled"},
+                             {"target": "Holder", "field": "scale"}, {"target": "Holder", "field": "rotation"},
+                             {"target": "Time", "field": "timeScale"}, {"target": "AudioListener", "field": "volume"}]}},
+    {"set": {"target": "Time", "field": "timeScale", "value": 1}},
+    {"set": {"target": "AudioListener", "field": "volume", "value": 1}}]})"));
+  std::vector<Json> snaps;
+  for (const Json& l : lines)
+    if (l["kind"] == "snapshot") snaps.push_back(l["fields"]);
+  ASSERT_EQ(snaps.size(), 2u);
+  EXPECT_EQ(snaps[0]["Holder.enabled"], false) << "an object's enabled is its first component's";
+  EXPECT_EQ(snaps[0]["Holder#Counter.enabled"], false);
+  const int framesWhenDisabled = snaps[0]["Counter.frames"].get<int>();
+  EXPECT_EQ(snaps[1]["Holder#Counter.enabled"], true);
+  EXPECT_EQ(snaps[1]["Counter.frames"].get<int>(), framesWhenDisabled + 6)
+      << "no updates while disabled; six frames of 0.1 s after it was enabled again";
+  EXPECT_EQ(snaps[1]["Holder.scale"], Json::parse("[2.0, 3.0, 4.0]"));
+  EXPECT_NEAR(snaps[1]["Holder.rotation"][1].get<double>(), 90, 1e-3);
+  EXPECT_EQ(snaps[1]["Time.timeScale"], 0.5);
+  EXPECT_EQ(snaps[1]["AudioListener.volume"], 0.25);
+}
+
+TEST_F(RunnerTest, NotificationsCountRaisesAndLoadSceneReachesSceneZero) {
+  // Like every coin label, one listener; the wallet raises its notification only when someone listens.
+  int heard = 0;
+  const int listener = StoreManager::coinsUpdatedEvent.Add([&] { ++heard; });
+  auto lines = Run(Json::parse(R"({"start_scene": 1, "steps": [
+    {"snapshot": {"fields": [{"target": "StoreManager", "field": "coinsUpdatedEvent"}]}},
+    {"call": {"target": "StoreManager", "method": "AddCoins", "args": [50, false]}},
+    {"call": {"target": "StoreManager", "method": "DeductCoins", "args": [80]}},
+    {"snapshot": {"prefs": ["totalCoins"], "fields": [{"target": "StoreManager", "field": "coinsUpdatedEvent"}]}},
+    {"load_scene": 0},
+    {"snapshot": {"fields": [{"target": "FirstOnly", "field": "active"}]}},
+    {"load_scene": "Test"},
+    {"snapshot": {"fields": [{"target": "Holder", "field": "active"}]}}]})"));
+  StoreManager::coinsUpdatedEvent.Remove(listener);
+  EXPECT_EQ(heard, 2);
+  std::vector<Json> snaps, scenes;
+  for (const Json& l : lines) {
+    if (l["kind"] == "snapshot") snaps.push_back(l);
+    if (l["kind"] == "scene") scenes.push_back(l["index"]);
+  }
+  ASSERT_EQ(snaps.size(), 4u);
+  EXPECT_EQ(scenes, (std::vector<Json>{1, 0, 1}));
+  EXPECT_EQ(snaps[1]["prefs"]["totalCoins"], 0) << "deducting more than the balance stops at 0";
+  EXPECT_EQ(snaps[1]["fields"]["StoreManager.coinsUpdatedEvent"].get<int>() -
+                snaps[0]["fields"]["StoreManager.coinsUpdatedEvent"].get<int>(),
+            2)
+      << "AddCoins and DeductCoins each raise it once";
+  EXPECT_EQ(snaps[2]["fields"]["FirstOnly.active"], true);
+  EXPECT_EQ(snaps[3]["fields"]["Holder.active"], true);
 }
 
 TEST_F(RunnerTest, SameScriptGivesTheSameOutput) {

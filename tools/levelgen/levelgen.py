@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the level game's course data: materials, prop templates, snake looks and the level templates.
 
-Deterministic: the same script writes the same files. Run from the repository root:
-    python3 tools/levelgen/levelgen.py
+Deterministic: the same script writes the same files. Run from anywhere:
+    python3 tools/levelgen/levelgen.py [OUT]      (OUT defaults to assets/; scripts/gen-assets.sh runs it)
 Every level is checked for a winning path by the level-course test (tests/core).
 """
 import colorsys
@@ -10,7 +10,11 @@ import json
 import os
 import random
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+import sys
+
+# Where the files go: the first argument, else $WRIGGLO_ASSETS_OUT, else the source tree's assets/.
+ROOT = os.environ.get("WRIGGLO_ASSETS_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                                            "assets")
 LEVELS = 30
 CORRIDOR = 3.0  # the head's |x| limit
 
@@ -61,6 +65,10 @@ FOOD = {"red": "#ff4d5e", "orange": "#ff9f1c", "yellow": "#ffd23f", "green": "#3
         "purple": "#9b5de5", "pink": "#ff70a6"}
 
 
+# The accent colour of each snake look (material "accent_<look>").
+ACCENTS = ["#2d6a4f", "#f4a261", "#e76f51", "#264653", "#ffd166", "#8338ec", "#ef476f", "#06d6a0", "#ffffff"]
+
+
 def make_materials():
     for name, hx in FOOD.items():
         r, g, b = hexrgb(hx)
@@ -84,8 +92,7 @@ def make_materials():
     material("snake_skin", "#3ddc84", (0.12, 0.45, 0.25), 0.7)
     material("snake_eye", "#ffffff", (0.3, 0.3, 0.3))
     material("snake_pupil", "#111111")
-    for i, hx in enumerate(["#2d6a4f", "#f4a261", "#e76f51", "#264653", "#ffd166", "#8338ec", "#ef476f",
-                            "#06d6a0", "#ffffff"]):
+    for i, hx in enumerate(ACCENTS):
         material(f"accent_{i}", hx, tuple(c * 0.25 for c in hexrgb(hx)), 0.6)
 
 
@@ -347,4 +354,7 @@ def main():
 
 
 if __name__ == "__main__":
+    sys.modules.setdefault("levelgen", sys.modules["__main__"])
+    if len(sys.argv) > 1:
+        ROOT = os.path.abspath(sys.argv[1])
     main()

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the boot scene, the level scene and the level scene's page templates.
 
-Run from anywhere: python3 tools/levelgen/scenegen.py
+Run from anywhere: python3 tools/levelgen/scenegen.py [OUT]   (OUT defaults to assets/; scripts/gen-assets.sh
+runs it). It reads only hand-written files of the source tree's assets/ (SOURCE), never what it writes.
 The pages are laid out on the 1080 x 1920 portrait reference canvas; positions are canvas units from the
 anchor, y up.
 """
@@ -10,7 +11,10 @@ import math
 import os
 import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+# The source tree's assets/: hand-written inputs are read from here.
+SOURCE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
+# Where the files go: the first argument, else $WRIGGLO_ASSETS_OUT, else SOURCE.
+ROOT = os.environ.get("WRIGGLO_ASSETS_OUT") or SOURCE
 LEVELS = 30
 LOOKS = 9
 
@@ -24,19 +28,18 @@ WHITE = "#ffffff"
 SHADE = [0, 0, 0, 0.45]
 
 
-def exists(rel):
-    return os.path.exists(os.path.join(ROOT, rel))
+def handwritten(rel):
+    """Whether the hand-written file `rel` (relative to assets/) exists in the source tree."""
+    return os.path.exists(os.path.join(SOURCE, rel))
 
 
 def optional_template(name, rel, **extra):
-    """An instance of a template that another part of the game provides, once its file exists."""
-    return [dict({"name": name, "template": rel}, **extra)] if exists(rel) else []
+    """An instance of a hand-written template that another part of the game provides, once its file exists."""
+    return [dict({"name": name, "template": rel}, **extra)] if handwritten(rel) else []
 
 
-def write(rel, doc, overwrite=True):
+def write(rel, doc):
     path = os.path.join(ROOT, rel)
-    if not overwrite and os.path.exists(path):
-        return
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         json.dump(doc, f, indent=1)
@@ -195,14 +198,10 @@ CLEAR_SHADE = [0.06, 0.08, 0.15, 0.97]
 def snake_looks():
     """The snake models' names and shapes (levelgen's table) with their accent colours."""
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-    from levelgen import LOOKS
+    from levelgen import ACCENTS, LOOKS
     looks = []
     for i, (name, shape, _, accent) in enumerate(LOOKS):
-        colour = WHITE
-        path = os.path.join(ROOT, "materials", f"accent_{i}.json")
-        if os.path.exists(path):
-            with open(path) as f:
-                colour = json.load(f)["_BaseColor"]
+        colour = ACCENTS[i] if i < len(ACCENTS) else WHITE
         looks.append((name, shape, accent[0] if accent else None, colour))
     return looks
 
@@ -683,6 +682,10 @@ def make_boot_scene():
 
 
 if __name__ == "__main__":
+    # Modules that import this one share its settings (ROOT) instead of loading a second copy.
+    sys.modules.setdefault("scenegen", sys.modules["__main__"])
+    if len(sys.argv) > 1:
+        ROOT = os.path.abspath(sys.argv[1])
     make_pages()
     make_level_scene()
     make_boot_scene()

@@ -3,6 +3,7 @@
 
 #include "game/ads/ShowInterstitialAdButton.h"
 #include "game/ads/ShowRewardedAdButton.h"
+#include "game/economy/ChestHandler.h"
 #include "game/screens/ImageFillController.h"
 #include "game/screens/XMLMenu.h"
 #include "platform/base/Config.h"
@@ -200,6 +201,16 @@ TEST_F(AudioAdsAdapter, TheRewardHookFollowsTheMenuFlowsFlags) {
   EXPECT_EQ(static_cast<int>(StaticVariablels::_iSelectedLevel), 6);
   EXPECT_FALSE(ui.coinvideobool);
   EXPECT_FALSE(ui.skiplvlbool);
+
+  ui.Chest_Page->SetActive(true);
+  engine->Frame();
+  ASSERT_TRUE(ChestHandler::_instance);
+  const int views = ChestHandler::_instance->views;
+  ui.adkeysbool = true;
+  AdManager::Instance()->OnRewardedEarned();
+  EXPECT_EQ(ChestHandler::_instance->views, views + 1) << "the keys video gives the chests page a fresh set";
+  EXPECT_FALSE(ui.adkeysbool);
+  EXPECT_EQ(Coins(), 1000) << "and no coins";
 }
 
 TEST_F(AudioAdsAdapter, TheLoadingBarShowsTheOpenAdAndRunsItsActionsOnce) {

@@ -3,6 +3,7 @@
 
 #include "game/economy/UpgradeHandler.h"
 #include "game/flow/GameEnums.h"
+#include "game/online/PlayfabGameController.h"
 #include "game/screens/Levelfailui.h"
 #include "game/screens/ingameui.h"
 #include "game/screens/levelcompleteui.h"
@@ -120,6 +121,26 @@ TEST_F(ScreensLevelPages, WithEveryUpgradeAvailableTheBarKeepsItsState) {
   Run(3);
   EXPECT_FLOAT_EQ(Bar()->fillAmount(), 0);
   EXPECT_EQ(Pref(GameEnums::upgradesAvailable), 9);
+}
+
+TEST_F(ScreensLevelPages, AWonLevelGrantsOneZoritThroughTheOnlineControllerWhenThereIsOne) {
+  StartLevel(2);
+  wr::net::Http().SetNetworkAvailable(false);  // the grant is asked for; the title is not reached
+  wr::Log::Capture log;
+  engine->CreateGameObject("Online")->AddComponent<PlayfabGameController>();
+  engine->Frame();
+  log.Clear();
+  Win(10);
+  EXPECT_EQ(log.Count("ADD ZORIT"), 1) << "the page's first run grants AddZorit(1, \"Add 1 Zorit\", false)";
+  PlayfabGameController::Instance = nullptr;
+}
+
+TEST_F(ScreensLevelPages, AWonLevelWithoutTheOnlineControllerGrantsNothing) {
+  StartLevel(2);
+  wr::Log::Capture log;
+  Win(10);
+  EXPECT_EQ(log.Count("ADD ZORIT"), 0);
+  EXPECT_EQ(Coins(), 10) << "the coins are paid all the same";
 }
 
 TEST_F(ScreensLevelPages, NextAdvancesExceptOnLevelsSixTenAndFifteen) {

@@ -1,17 +1,37 @@
 #include <cmath>
 
-#include "game/flow/LevelCourseCheck.h"
 #include "game/screens/ingameui.h"
+#include "game/snake/LevelCourseCheck.h"
+#include "game/snake/SnakeRunHost.h"
+#include "platform/engine/Reflection.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/physics3d/Collider.h"
+#include "platform/physics3d/Rigidbody.h"
 #include "platform/ui/FloatingJoystick.h"
 #include "tests/game/snake/LevelFixture.h"
 
 using namespace wr;
 using State = GameHandler::e_GameState;
+
+namespace {
+
+// A mode manager as the endless mode has one: on the main camera, pausing jumps and counting restarts.
+class RunHostStandIn : public Component, public SnakeRunHost {
+ public:
+  bool paused = true;
+  int restarts = 0;
+  bool runPaused() const override { return paused; }
+  void RestartLevel() override { ++restarts; }
+};
+
+}  // namespace
+
+WR_LOCAL_COMPONENT(RunHostStandIn, t) {
+  t.field("paused", &RunHostStandIn::paused);
+}
 
 namespace {
 
@@ -98,6 +118,13 @@ TEST_F(LevelFixture, FoodRecoloursTheWholeSnake) {
   Touch(Head(), food);
   EXPECT_EQ(Head().mat_Snake->GetColor("_BaseColor"), foodColour);
   EXPECT_EQ(Head().clr_Base, foodColour);
+  // Scripts read the same colours through the head's registered fields.
+  const Color emission = food->GetComponent<MeshRenderer>()->sharedMaterial->GetColor("_EmissionColor");
+  bool found = false;
+  EXPECT_EQ(ReadField(Head(), "mat_Snake._BaseColor", found), FieldCodec<Color>::Write(foodColour));
+  EXPECT_EQ(ReadField(Head(), "mat_Snake._EmissionColor", found), FieldCodec<Color>::Write(emission));
+  EXPECT_EQ(ReadField(Head(), "clr_Emmision", found), FieldCodec<Color>::Write(emission));
+  EXPECT_TRUE(found);
   auto* partSkin = Snake().snakeBody[0]->gameObject()->transform()->Find("Skin")->gameObject();
   EXPECT_EQ(partSkin->GetComponent<MeshRenderer>()->sharedMaterial.get(), Head().mat_Snake.get());
 }
@@ -292,6 +319,28 @@ TEST_F(LevelFixture, EveryLevelCanBeWonWithFourOrMoreParts) {
     EXPECT_TRUE(r.winnable) << path << ": " << r.reason;
     EXPECT_GE(r.bestParts, 4) << path;
   }
+}
+
+TEST_F(LevelFixture, TheSnakeAsksTheRunHostOnTheMainCameraAboutPausesAndRestarts) {
+  ASSERT_TRUE(engine->LoadSceneNow(1)) << engine->lastLoadError();
+  auto* host = engine->FindWithTag("MainCamera")->AddComponent<RunHostStandIn>();
+  engine->Frame();
+  EXPECT_EQ(Head().gameManager.get(), host);
+  EXPECT_EQ(Snake().gameManager.get(), host);
+  Play();
+  ASSERT_TRUE(RunUntil([&] { return Head().OnGround() && Head().curTime > Head().loadJumpDelay; }, 3));
+
+  Rigidbody& body = *Head().r;
+  const float before = body.velocity().y;
+  Head().Jump();
+  EXPECT_EQ(body.velocity().y, before) << "no jump while the run is paused";
+  host->paused = false;
+  Head().Jump();
+  EXPECT_FLOAT_EQ(body.velocity().y, before + Snake().jumpValue);
+
+  Snake().isMain = true;
+  Snake().checkCollision(Head().GetComponent<Collider>());
+  EXPECT_EQ(host->restarts, 1) << "the head ran into its own chain";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/Json.h"
 #include "tests/platform/net/LoopbackServer.h"
+#include "tests/support/CallOutcome.h"
 
 namespace wr::backend {
 namespace {
@@ -116,26 +117,8 @@ class FakeTitle {
   PlayFabClient client_{http_};
 };
 
-// Runs one call and collects which handler ran and with what.
 template <typename Result>
-struct Outcome {
-  int successes = 0, failures = 0;
-  Result result{};
-  PlayFabError error;
-  PlayFabClient::ResultCallback<Result> ok() {
-    return [this](const Result& r) {
-      ++successes;
-      result = r;
-    };
-  }
-  PlayFabClient::ErrorCallback fail() {
-    return [this](const PlayFabError& e) {
-      ++failures;
-      error = e;
-    };
-  }
-  bool done() const { return successes + failures > 0; }
-};
+using Outcome = test::Outcome<Result>;
 
 TEST(BackendEnvelope, BodyDecidesSuccessAndBadAnswersBecomeFailures) {
   struct Case {

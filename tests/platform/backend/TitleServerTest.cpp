@@ -10,6 +10,7 @@
 #include "platform/net/Json.h"
 #include "server/TitleServer.h"
 #include "tests/platform/net/LoopbackServer.h"
+#include "tests/support/CallOutcome.h"
 
 namespace wr::backend {
 namespace {
@@ -17,24 +18,7 @@ namespace {
 constexpr char kTitle[] = "W3D01";
 
 template <typename Result>
-struct Outcome {
-  int successes = 0, failures = 0;
-  Result result{};
-  PlayFabError error;
-  PlayFabClient::ResultCallback<Result> ok() {
-    return [this](const Result& r) {
-      ++successes;
-      result = r;
-    };
-  }
-  PlayFabClient::ErrorCallback fail() {
-    return [this](const PlayFabError& e) {
-      ++failures;
-      error = e;
-    };
-  }
-  bool done() const { return successes + failures > 0; }
-};
+using Outcome = test::Outcome<Result>;
 
 class BackendTitleServer : public ::testing::Test {
  protected:

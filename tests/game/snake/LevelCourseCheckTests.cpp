@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/flow/LevelCourseCheck.h"
+#include "game/snake/LevelCourseCheck.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/endless/EndlessEntry.h"
+#include "game/flow/EndlessEntry.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Reflection.h"

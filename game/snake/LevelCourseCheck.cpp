@@ -1,11 +1,14 @@
-#include "game/flow/LevelCourseCheck.h"
+#include "game/snake/LevelCourseCheck.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "game/snake/SceneBehaviours.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Reflection.h"
+#include "platform/physics3d/BoxCollider.h"
+#include "platform/physics3d/CapsuleCollider.h"
+#include "platform/physics3d/SphereCollider.h"
 
 using namespace wr;
 
@@ -18,42 +21,26 @@ bool IsHazard(const std::string& tag) {
   return Has(tag, "Obstacle") || Has(tag, "Bomb") || Has(tag, "LF");
 }
 
-Vector3 ReadVec(const Component& c, const char* field, Vector3 fallback) {
-  bool found = false;
-  Json j = ReadField(c, field, found);
-  if (!found || !j.is_array() || j.size() != 3) return fallback;
-  return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-}
-float ReadFloat(const Component& c, const char* field, float fallback) {
-  bool found = false;
-  Json j = ReadField(c, field, found);
-  return found && j.is_number() ? j.get<float>() : fallback;
-}
-
 void Collect(const GameObject* go, std::vector<CourseItem>& out) {
   const std::string& tag = go->tag();
   bool relevant = IsHazard(tag) || Has(tag, "Food") || Has(tag, "Finish");
   if (relevant) {
     const Transform* t = go->transform();
     Vector3 scale = t->lossyScale();
-    bool spins = go->GetComponent("Rotator") || go->GetComponent("RotateObject");
+    bool spins = go->GetComponent<Rotator>() || go->GetComponent<RotateObject>();
     for (const auto& c : go->components()) {
-      const std::string& type = c->typeName();
-      Vector3 half{0, 0, 0}, center{0, 0, 0};
-      if (type == "BoxCollider") {
-        half = ReadVec(*c, "size", {1, 1, 1}) * 0.5f;
-        center = ReadVec(*c, "center", {0, 0, 0});
-      } else if (type == "SphereCollider") {
-        float r = ReadFloat(*c, "radius", 0.5f);
-        half = {r, r, r};
-        center = ReadVec(*c, "center", {0, 0, 0});
-      } else if (type == "CapsuleCollider") {
-        float r = ReadFloat(*c, "radius", 0.5f), h = ReadFloat(*c, "height", 2.0f);
-        half = {std::max(r, h * 0.5f), std::max(r, h * 0.5f), std::max(r, h * 0.5f)};
-        center = ReadVec(*c, "center", {0, 0, 0});
+      Vector3 half{0, 0, 0};
+      if (auto* box = dynamic_cast<const BoxCollider*>(c.get())) {
+        half = box->size * 0.5f;
+      } else if (auto* sphere = dynamic_cast<const SphereCollider*>(c.get())) {
+        half = {sphere->radius, sphere->radius, sphere->radius};
+      } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(c.get())) {
+        const float e = std::max(capsule->radius, capsule->height * 0.5f);
+        half = {e, e, e};
       } else {
         continue;
       }
+      const Vector3 center = static_cast<const Collider*>(c.get())->center;
       half *= Vector3{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
       Vector3 mid = t->TransformPoint(center);
       float ex, ez;
