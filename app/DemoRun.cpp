@@ -52,8 +52,12 @@ class DemoBot {
     cover = cover.substr(0, cover.find('\''));
     GameObject* panel = Engine::Current()->Find(cover);
     if (!panel) return false;
-    // A panel that asks for a name gets one.
-    for (InputField* field : panel->GetComponentsInChildren<InputField>())
+    // A panel that asks for a name gets one (the tap may land on one of its buttons, so the whole panel,
+    // up to the child of the root, is searched for the field).
+    GameObject* whole = panel;
+    while (whole->transform()->parent() && whole->transform()->parent()->parent())
+      whole = whole->transform()->parent()->gameObject();
+    for (InputField* field : whole->GetComponentsInChildren<InputField>())
       if (field->text().empty()) field->set_text("Demo" + std::to_string(1000 + Random::Range(0, 9000)));
     for (Button* b : panel->GetComponentsInChildren<Button>())
       if (b->interactable && UiDriver::Click(b->gameObject()->path(), error)) return true;

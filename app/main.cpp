@@ -9,6 +9,7 @@
 #include "app/GameSetup.h"
 #include "app/GameTypes.h"
 #include "app/ScenarioRunner.h"
+#include "app/ScreenshotStep.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/DesktopShell.h"
@@ -16,13 +17,14 @@
 int main(int argc, char** argv) {
   RegisterGameTypes();
   CLI::App cli{"Wrigglo 3D"};
-  bool headless = false;
+  bool headless = false, render = false;
   std::string script, dataDir, screenshot;
   double screenshotAt = 3.0, duration = 0;
   unsigned seed = 0;
   std::vector<std::string> deepLinks;
   cli.add_flag("--headless", headless, "Run without a window");
   cli.add_option("--script", script, "Run a scenario script (with --headless) and print JSON lines");
+  cli.add_flag("--render", render, "With --script: draw offscreen so that \"screenshot\" steps work");
   cli.add_option("--data-dir", dataDir, "Where prefs, logs and saved files are kept");
   auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random generator");
   cli.add_option("--screenshot", screenshot, "Write a frame to this PNG file");
@@ -45,6 +47,10 @@ int main(int argc, char** argv) {
     wr::InstallServices(engine);
     wr::RegisterGameScenes(engine);
     wr::ScenarioRunner runner(engine, std::cout);
+    if (std::string error; render && !wr::EnableScriptScreenshots(error)) {
+      std::cerr << "--render: " << error << std::endl;
+      return 1;
+    }
     return runner.RunFile(script).exitCode;
   }
 

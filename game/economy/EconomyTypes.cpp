@@ -13,6 +13,7 @@
 #define WR_ECONOMY_TYPES(C, S) \
   C(ChestHandler)              \
   C(CoinsStatus)               \
+  C(SkinTint)                  \
   C(UpgradeHandler)            \
   C(upgradeunlockui)           \
   S(StoreManager)

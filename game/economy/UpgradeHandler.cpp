@@ -77,6 +77,7 @@ void UpgradeHandler::Awake() {
     if (Owns(i)) MarkOwned(i);
   }
   SetLabel(ChildNamed(Card(0), "UpgradePrice"), "Select");
+  RefreshEquipped();
 }
 
 void UpgradeHandler::ShowInitialPreview() {
@@ -96,6 +97,11 @@ void UpgradeHandler::RefreshSelectButton() {
   if (GameObject* b = selectBtn.get()) b->SetActive(Owns(selectUpgrade));
 }
 
+void UpgradeHandler::RefreshEquipped() {
+  for (int i = 0; i < static_cast<int>(upgrades.size()); ++i)
+    if (GameObject* mark = ChildNamed(Card(i), "Equipped")) mark->SetActive(i == dummyunlocknum);
+}
+
 void UpgradeHandler::MarkOwned(int card) {
   GameObject* c = Card(card);
   SetLabel(ChildNamed(c, "UpgradePrice"), "Select");
@@ -107,6 +113,7 @@ void UpgradeHandler::OnEnable() {
   RefreshSelectButton();
   if (Text* t = BuyPriceTxt.get()) t->text = std::to_string(Price(selectUpgrade));
   Log::Info("totalAvail upgrades " + std::to_string(unlocked.size()));
+  RefreshEquipped();
 }
 
 void UpgradeHandler::Selectupgrade(Ref<Transform> tr) {
@@ -140,6 +147,7 @@ void UpgradeHandler::BuyUpgrade(std::string type) {
   StoreManager::DeductCoins(price);
   StartCoroutine(Unlock(selectUpgrade, 0));
   dummyunlocknum = selectUpgrade;
+  RefreshEquipped();
 }
 
 void UpgradeHandler::call_ingameui() {

@@ -65,6 +65,8 @@ class UpgradeHandler : public wr::Component {
   void ShowInitialPreview();
   void ShowPreview(int model);
   void RefreshSelectButton();
+  // Marks the card of the model the next level is played with (child "Equipped").
+  void RefreshEquipped();
   void MarkOwned(int card);
   int Price(int model) const;
   wr::GameObject* Card(int i) const;

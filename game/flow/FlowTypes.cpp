@@ -9,6 +9,7 @@
   C(EndlessEntry)           \
   C(GameHandler)            \
   C(LevelData)              \
+  C(LoadingAnim)            \
   C(UI_Handler)             \
   C(UiHandler)              \
   S(GameEnums)              \

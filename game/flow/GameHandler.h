@@ -20,6 +20,9 @@ class GameHandler : public wr::Component {
   std::vector<wr::Ref<LevelData>> mlist_Levels;  // level n at index n - 1
   wr::Ref<LevelData> scr_LevelData;
 
+  // True while the run is held (settings open, a skip reloading): the snake's bodies stand still then.
+  static bool IsRunHeld() { return _instance && _instance->m_GameState == e_GameState::Pause; }
+
   void OnEnable() override;
   void Start() override;
   void Set_InitialProperties();

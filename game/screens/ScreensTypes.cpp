@@ -19,6 +19,7 @@
 #define WR_SCREENS_TYPES(C, S) \
   C(CommonUIActions)           \
   C(ImageFillController)       \
+  C(LevelProgressBar)          \
   C(Levelfailui)               \
   C(PromoApp)                  \
   C(RatePopHandler)            \

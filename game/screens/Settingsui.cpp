@@ -72,7 +72,8 @@ void Settingsui::call_settingsclose() {
   Log::Info("call_settingsclose");
   if (UiHandler::_instance && UiHandler::_instance->Settings_Page)
     UiHandler::_instance->Settings_Page->SetActive(false);
-  if (GameHandler::_instance) GameHandler::_instance->m_GameState = GameHandler::e_GameState::GamePlay;
+  if (GameHandler::_instance && GameHandler::_instance->m_GameState == GameHandler::e_GameState::Pause)
+    GameHandler::_instance->m_GameState = GameHandler::e_GameState::GamePlay;
 }
 
 void Settingsui::call_rate() {

@@ -35,6 +35,17 @@ void ingameui::Enable_Key() {
     if (GameObject* slot = mlist_Keys[static_cast<size_t>(i)].get()) slot->SetActive(true);
 }
 
+// Keys can also be spent while the page is up (the chest page): slots beyond the count, and their flying
+// images that landed there, are hidden again so the row never shows keys that are gone.
+void ingameui::Update() {
+  const int k = StaticVariablels::_iTotalKeys;
+  for (size_t i = static_cast<size_t>(std::max(k, 0)); i < mlist_Keys.size(); ++i) {
+    if (GameObject* slot = mlist_Keys[i].get(); slot && slot->activeSelf()) slot->SetActive(false);
+    if (i < mlist_AnimKeys.size())
+      if (GameObject* a = mlist_AnimKeys[i].get(); a && a->activeSelf()) a->SetActive(false);
+  }
+}
+
 void ingameui::Call_KeyAnim() {
   int k = StaticVariablels::_iTotalKeys;
   if (k < 1 || k > static_cast<int>(mlist_AnimKeys.size()) || k > static_cast<int>(mlist_Keys.size())) return;
@@ -65,7 +76,10 @@ void ingameui::call_settings() {
   Log::Info("call_settings");
   if (UiHandler::_instance && UiHandler::_instance->Settings_Page)
     UiHandler::_instance->Settings_Page->SetActive(true);
-  if (GameHandler::_instance) GameHandler::_instance->m_GameState = GameHandler::e_GameState::Pause;
+  // Only a running run is held; an outcome already reached (LC, LF) stays, so closing the page cannot
+  // turn a finished run back into a running one.
+  if (GameHandler::_instance && GameHandler::_instance->m_GameState == GameHandler::e_GameState::GamePlay)
+    GameHandler::_instance->m_GameState = GameHandler::e_GameState::Pause;
 }
 
 void ingameui::call_reset() {

@@ -23,6 +23,7 @@ class ingameui : public wr::Component {
 
   void OnEnable() override;
   void Start() override;
+  void Update() override;
 
   void Enable_Key();
   void Call_KeyAnim();

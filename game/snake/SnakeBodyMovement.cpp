@@ -43,6 +43,13 @@ void SnakeBodyMovement::FixedUpdate() {
   SnakeController* sc = snakeController.get();
   if (!sc || !sc->isStartGame) return;
   speed = sc->speed + 8;
+  if (GameHandler::IsRunHeld()) {  // the held run stands still, as the head does
+    if (Rigidbody* body = r.get()) {
+      body->set_velocity(Vector3{0, 0, 0});
+      body->set_angularVelocity(Vector3{0, 0, 0});
+    }
+    return;
+  }
   if (Rigidbody* body = r.get()) {
     Vector3 v = body->velocity();
     body->set_velocity({speed * horizontal, v.y, speed * vertical});

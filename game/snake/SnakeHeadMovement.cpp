@@ -41,6 +41,7 @@ void SetState(State s) {
 
 void SnakeHeadMovement::Start() {
   cachedTransform_ = transform();
+  startY_ = cachedTransform_->position().y;
   r = GetComponent<Rigidbody>();
   snakeController = GetComponentInParent<SnakeController>();
   if (GameObject* cam = Engine::Current()->FindWithTag("MainCamera"))
@@ -64,7 +65,33 @@ void SnakeHeadMovement::Update() {
 
 void SnakeHeadMovement::FixedUpdate() {
   SnakeController* sc = snakeController.get();
-  if (sc && sc->isStartGame) Move();
+  if (!sc || !sc->isStartGame) return;
+  if (GameHandler::IsRunHeld()) {
+    HoldStill();
+    return;
+  }
+  Move();
+  CheckFall();
+}
+
+// A held run must not move: physics would otherwise carry the head on (over the finish, off the course)
+// while its outcomes are not counted.
+void SnakeHeadMovement::HoldStill() {
+  if (Rigidbody* body = r.get()) {
+    body->set_velocity(Vector3{0, 0, 0});
+    body->set_angularVelocity(Vector3{0, 0, 0});
+  }
+}
+
+// A head that has dropped off the course fails the level the way a fail zone does; otherwise it would fall
+// for ever and no result page would come.
+void SnakeHeadMovement::CheckFall() {
+  if (!GameHandler::_instance || CurrentState() != State::GamePlay) return;
+  if (cachedTransform_->position().y >= startY_ - fallDepth) return;
+  Log::Info("----- Off the course : LF");
+  SetState(State::LF);
+  if (UiHandler::_instance) UiHandler::_instance->Invoke("Call_LF", 1.0f);
+  Vibration::Vibrate(4);
 }
 
 void SnakeHeadMovement::Move() {
@@ -251,6 +278,7 @@ WR_COMPONENT(SnakeHeadMovement, t) {
   t.field("_XVal", &SnakeHeadMovement::_XVal);
   t.field("mX", &SnakeHeadMovement::mX);
   t.field("mY", &SnakeHeadMovement::mY);
+  t.field("fallDepth", &SnakeHeadMovement::fallDepth);
   t.getter("clr_Base", [](const SnakeHeadMovement& h) { return h.clr_Base; });
   t.getter("clr_Emmision", [](const SnakeHeadMovement& h) { return h.clr_Emmision; });
   // The shared snake material's two colours, as the food set them.

@@ -42,6 +42,8 @@ class SnakeHeadMovement : public wr::Component {
   float _XVal = 3;
   float mY = 0, mX = 0;
   wr::Color clr_Base, clr_Emmision;
+  // How far below its starting height the head may drop before the run counts as lost (it left the course).
+  float fallDepth = 4;
 
   void Start() override;
   void Update() override;
@@ -62,5 +64,8 @@ class SnakeHeadMovement : public wr::Component {
 
  private:
   void Move();
+  void HoldStill();
+  void CheckFall();
+  float startY_ = 0;
   wr::Transform* cachedTransform_ = nullptr;
 };

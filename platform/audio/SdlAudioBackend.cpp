@@ -2,21 +2,44 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/base/Log.h"
 
 namespace wr {
 namespace {
 constexpr int kChannels = 48;
 }
 
+bool SdlAudioBackend::SoundOutputPresent(const std::string& devSnd, const std::string& runtimeDir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return true;
+  if (!runtimeDir.empty())
+    for (const char* socket : {"pulse/native", "pipewire-0"})
+      if (fs::exists(fs::path(runtimeDir) / socket, ec)) return true;
+  for (fs::directory_iterator it(devSnd, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind("pcmC", 0) == 0 && !name.empty() && name.back() == 'p') return true;
+  }
+  return false;
+}
+
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
   std::unique_ptr<SdlAudioBackend> b(new SdlAudioBackend());
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if ((!driver || !*driver) && !SoundOutputPresent("/dev/snd", runtime ? runtime : "")) {
+      SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+      Log::Info("No sound device found: sound plays silently");
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       error = std::string("no audio: ") + SDL_GetError();
       return nullptr;

@@ -15,7 +15,15 @@ namespace wr {
 class SdlAudioBackend final : public AudioBackend {
  public:
   // Opens the device (SDL's audio subsystem is started if needed); null with the reason when it cannot.
+  // Where no sound device or sound server can be found (and SDL_AUDIODRIVER does not name a driver), SDL's
+  // silent "dummy" driver is used, with one info line, rather than letting the system's sound library
+  // print its own errors while it looks for a card.
   static std::unique_ptr<SdlAudioBackend> Open(std::string& error);
+
+  // Whether this machine seems to have somewhere to play sound: a playback device under `devSnd` (ALSA's
+  // pcmC<card>D<device>p nodes) or a sound server's socket in `runtimeDir` (PulseAudio, PipeWire), or
+  // PULSE_SERVER set.
+  static bool SoundOutputPresent(const std::string& devSnd, const std::string& runtimeDir);
   ~SdlAudioBackend() override;
 
   int Start(const std::shared_ptr<AudioClip>& clip, bool loop, float volume, float pitch) override;

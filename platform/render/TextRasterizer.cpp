@@ -109,8 +109,11 @@ const TextBitmap* TextRasterizer::Get(const std::string& text, int px, bool bold
   SDL_FreeSurface(fill);
   if (outlinePx > 0) {
     TTF_SetFontOutline(f, outlinePx);
+    // The outlined glyphs are 2 x outlinePx wider; wrapping them at the fill's width would break lines
+    // where the fill does not, and the outline would no longer match the text it surrounds.
+    const int outlineWrap = wrap > 0 ? wrap + 2 * outlinePx : 0;
     if (SDL_Surface* o =
-            TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(std::max(wrap, 0)))) {
+            TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(outlineWrap))) {
       e.bitmap.outline = Upload(o);
       e.bitmap.outlinePx = outlinePx;
       SDL_FreeSurface(o);

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "app/ScenarioRunner.h"
+#include "app/ScreenshotStep.h"
 #include "game/economy/StoreManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Reflection.h"
+#include "platform/render/RgbaImage.h"
 
 using namespace wr;
 using Json = nlohmann::json;
@@ -211,6 +217,31 @@ TEST_F(RunnerTest, SameScriptGivesTheSameOutput) {
       {"call": {"target": "Counter", "method": "Add", "args": [1]}}, {"advance": 0.25},
       {"snapshot": {"fields": [{"target": "Counter", "field": "frames"}]}}]})");
   EXPECT_EQ(Run(script), Run(script));
+}
+
+// With offscreen drawing on, a script writes the frame as a phone-sized picture; a bad file name is a
+// failed step, not a crash.
+TEST_F(RunnerTest, ScreenshotStepWritesTheFrameAtHalfSize) {
+  Screen::SetSize(1080, 1920);
+  std::string error;
+  ASSERT_TRUE(EnableScriptScreenshots(error)) << error;
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("wrigglo-shot-" + std::to_string(::getpid()) + ".png");
+  std::filesystem::remove(file);
+  ScenarioResult result;
+  Run({{"start_scene", "Test"},
+       {"steps", Json::array({{{"advance", 0.1}}, {{"screenshot", file.string()}}})}},
+      &result);
+  EXPECT_TRUE(result.ok);
+  RgbaImage img;
+  ASSERT_TRUE(RgbaImage::ReadPng(file, img, error)) << error;
+  EXPECT_EQ(img.width, 540);
+  EXPECT_EQ(img.height, 960);
+  std::filesystem::remove(file);
+
+  auto lines = Run({{"start_scene", "Test"}, {"steps", Json::array({{{"screenshot", 3}}})}}, &result);
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(lines.at(lines.size() - 2)["kind"], "error");
 }
 
 }  // namespace

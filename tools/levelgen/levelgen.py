@@ -66,6 +66,7 @@ FOOD = {"red": "#ff4d5e", "orange": "#ff9f1c", "yellow": "#ffd23f", "green": "#3
 
 
 # The accent colour of each snake look (material "accent_<look>").
+SKIN = "#3ddc84"  # the snake's skin before food recolours it
 ACCENTS = ["#2d6a4f", "#f4a261", "#e76f51", "#264653", "#ffd166", "#8338ec", "#ef476f", "#06d6a0", "#ffffff"]
 
 
@@ -89,7 +90,7 @@ def make_materials():
     material("tunnel_lights", "#9bf6ff", (0.5, 0.9, 1.0))
     material("rail", "#ffffff", (0.1, 0.1, 0.1), 0.5)
     # The snake's skin is shared by every look and recoloured by the food it eats.
-    material("snake_skin", "#3ddc84", (0.12, 0.45, 0.25), 0.7)
+    material("snake_skin", SKIN, (0.12, 0.45, 0.25), 0.7)
     material("snake_eye", "#ffffff", (0.3, 0.3, 0.3))
     material("snake_pupil", "#111111")
     for i, hx in enumerate(ACCENTS):
@@ -97,6 +98,15 @@ def make_materials():
 
 
 # --- Props ---------------------------------------------------------------------------------------
+
+def burst(name, count, speed, lifetime, size, colours, additive=False, drag=0.0, gravity=0.0, shrink=False,
+          variation=0.35):
+    """A one-shot particle burst that plays when its object is shown."""
+    return {"name": name, "components": [{
+        "type": "ParticleSystem", "playOnAwake": True, "loop": False, "burstCount": count, "startSpeed": speed,
+        "startLifetime": lifetime, "startSize": size, "colors": colours, "additive": additive, "drag": drag,
+        "gravityModifier": gravity, "shrink": shrink, "fadeOut": True, "variation": variation}]}
+
 
 def make_props():
     for name in FOOD:
@@ -115,7 +125,16 @@ def make_props():
             {"name": "Model", "children": [
                 visual("Body", "Sphere", "bomb_body", scale=(0.9, 0.9, 0.9)),
                 visual("Fuse", "Cylinder", "bomb_fuse", position=(0, 0.5, 0), scale=(0.12, 0.15, 0.12))]},
-            visual("Blast", "Sphere", "blast", scale=(2.6, 2.6, 2.6), active=False)]}})
+            # The explosion, shown when the bomb goes off: a white flash, a fireball, sparks and smoke (the
+            # head adds a short camera shake).
+            {"name": "Blast", "active": False, "children": [
+                burst("Flash", 3, 0.5, 0.22, 4.2, ["#fffbe6", "#fff1b3"], additive=True, variation=0.15),
+                burst("Fire", 80, 6, 0.65, 0.95, ["#ffd23f", "#ff9f1c", "#ff5400", "#ff7b00"], drag=3,
+                      gravity=-0.3, shrink=True),
+                burst("Glow", 40, 4, 0.45, 0.8, ["#ffe066", "#ffb347"], additive=True, drag=2.5, shrink=True),
+                burst("Sparks", 36, 12, 0.5, 0.14, ["#ffffff", "#ffe066"], additive=True, drag=1, gravity=1.2),
+                burst("Smoke", 20, 2.2, 1.5, 1.1, ["#3d3d46", "#55555f", "#2b2b31"], drag=1.4, gravity=-0.18,
+                      variation=0.4)]}]}})
     write("templates/props/key.json", {"object": {
         "name": "Key", "tag": "Key", "position": [0, 0.8, 0],
         "components": [sphere_collider(0.75, True), {"type": "Rotator", "rotateAngle": 150}],
@@ -146,11 +165,14 @@ def make_props():
         "children": [visual("Goo", "Box", "goo", scale=(1, 0.06, 1))]}})
     write("templates/props/tunnel.json", {"object": {
         "name": "Tunnel", "children": [
-            visual("WallL", "Box", "tunnel", position=(-4.2, 1.5, 0), scale=(0.6, 3, 8)),
-            visual("WallR", "Box", "tunnel", position=(4.2, 1.5, 0), scale=(0.6, 3, 8)),
-            visual("Roof", "Box", "tunnel", position=(0, 3.2, 0), scale=(9, 0.4, 8)),
-            visual("LightL", "Box", "tunnel_lights", position=(-3.85, 2.6, 0), scale=(0.08, 0.08, 7.6)),
-            visual("LightR", "Box", "tunnel_lights", position=(3.85, 2.6, 0), scale=(0.08, 0.08, 7.6)),
+            # High enough that the camera's tunnel view (about 2.9 above the track) stays under the roof, and
+            # short enough that the camera is out again when the view turns back to normal (1.8 s after the
+            # trigger); the trigger half a unit before the mouth gives the glide the time to get down first.
+            visual("WallL", "Box", "tunnel", position=(-4.2, 2.2, 0), scale=(0.6, 4.4, 6)),
+            visual("WallR", "Box", "tunnel", position=(4.2, 2.2, 0), scale=(0.6, 4.4, 6)),
+            visual("Roof", "Box", "tunnel", position=(0, 4.6, 0), scale=(9, 0.4, 6)),
+            visual("LightL", "Box", "tunnel_lights", position=(-3.85, 3.8, 0), scale=(0.08, 0.08, 5.6)),
+            visual("LightR", "Box", "tunnel_lights", position=(3.85, 3.8, 0), scale=(0.08, 0.08, 5.6)),
             {"name": "ViewTrigger", "position": [0, 1, -3.5],
              "components": [box_collider((8, 2, 0.5), True), {"type": "CameraViewTrigger", "view": "Tunnel"}]}]}})
     checks = []

@@ -19,13 +19,14 @@ LEVELS = 30
 LOOKS = 9
 
 NAVY = "#1d2540"
-PANEL = [0.114, 0.145, 0.251, 0.92]
+PANEL = [0.114, 0.145, 0.251, 1]  # cards are opaque: no page shows through another
 YELLOW = "#ffd23f"
 GREEN = "#3ddc84"
 CORAL = "#ff6b6b"
 BLUE = "#3a86ff"
 WHITE = "#ffffff"
 SHADE = [0, 0, 0, 0.45]
+PANEL_SOLID = PANEL[:3] + [1]
 
 
 def handwritten(rel):
@@ -90,6 +91,13 @@ def label(name, s, size=48, color=WHITE, bold=False, amin=(0.5, 0.5), box=(600, 
     return node(name, amin, None, box, pos, [text(s, size, color, bold, align, outline)], active=active)
 
 
+def loading_label(pos):
+    """The running "Loading..." label of the boot and skip pages."""
+    o = label("Loading", "Loading...", 48, WHITE, False, box=(600, 80), pos=pos)
+    o["components"].append({"type": "LoadingAnim", "str": "Loading..."})
+    return o
+
+
 def call(component, method, *args):
     return {"component": component, "method": method, "args": list(args)}
 
@@ -105,7 +113,7 @@ def button(name, caption, calls, amin=(0.5, 0.5), size=(520, 150), pos=(0, 0), c
 def endless_button():
     """The way into the endless mode, above the play button."""
     b = button("EndlessButton", "ENDLESS", [tcall("MainMenu/EndlessButton", "EndlessEntry", "OpenEndless")],
-               amin=(0.5, 0), size=(440, 130), pos=(0, 640), color=BLUE, text_color=WHITE, font=56)
+               amin=(0.5, 0), size=(400, 110), pos=(0, 805), color=BLUE, text_color=WHITE, font=50)
     b["components"].append({"type": "EndlessEntry"})
     return b
 
@@ -123,6 +131,22 @@ def page(name, children, shade=True):
     return {"object": full(name, comps, children)}
 
 
+# The in-game page's top bar is TOP_BAR high; while the start menu shows, its balance header sits right under
+# that bar (the bar's settings button stays free) and the in-game buttons below the header's button row.
+TOP_BAR = 190
+HUD_BUTTONS_Y = 650
+
+
+def progress_bar():
+    """The thin level progress bar under the level number: the head's way from the start to the finish."""
+    fill = {"type": "Image", "color": GREEN, "cornerRadius": 8, "gradient": 0.3, "raycastTarget": False,
+            "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0}
+    return node("Progress", (0.5, 1), None, (440, 16), (0, -162),
+                [image([0, 0, 0, 0.35], 8, raycast=False, border=2, border_color=[1, 1, 1, 0.35]),
+                 {"type": "LevelProgressBar", "fill": "InGame/Progress/Fill", "bar": "InGame/Progress"}],
+                [full("Fill", [fill])])
+
+
 def make_pages():
     # The in-game page: level, key slots, settings, skip, bonus and pause.
     key_slots, key_fills, anim_keys = [], [], []
@@ -131,23 +155,26 @@ def make_pages():
         key_slots.append(node(f"KeyBg{i}", (1, 1), None, (90, 90), (x, -95),
                               [image([1, 1, 1, 0.18], 45, border=4, border_color=[1, 1, 1, 0.5])]))
         key_fills.append(node(f"Key{i}", (1, 1), None, (90, 90), (x, -95),
-                              [image(YELLOW, 45, shadow=6, gradient=0.3)],
-                              [label("Glyph", "K", 52, NAVY, True, box=(90, 90))], active=False))
+                              [image(NAVY, 45, shadow=6, border=4, border_color=YELLOW)],
+                              [node("Icon", (0.5, 0.5), None, (66, 66), (0, 0), [sprite("key")])], active=False))
         anim_keys.append(node(f"AnimKey{i}", (0.5, 0.5), None, (90, 90), (0, 200),
-                              [image(YELLOW, 45, shadow=10, gradient=0.3)],
-                              [label("Glyph", "K", 52, NAVY, True, box=(90, 90))], active=False))
+                              [image(NAVY, 45, shadow=10, border=4, border_color=YELLOW)],
+                              [node("Icon", (0.5, 0.5), None, (66, 66), (0, 0), [sprite("key")])], active=False))
     ingame_children = [
-        node("TopBar", (0, 1), (1, 1), (0, 190), (0, -95), [image([0.11, 0.15, 0.25, 0.55])]),
+        node("TopBar", (0, 1), (1, 1), (0, TOP_BAR), (0, -TOP_BAR / 2), [image([0.11, 0.15, 0.25, 0.55])]),
         label("LevelLabel", "Level: 1", 64, WHITE, True, amin=(0.5, 1), box=(520, 100), pos=(0, -95), outline=3),
         button("SettingsButton", "\u2699", [call("ingameui", "call_settings")], amin=(0, 1), size=(120, 120),
                pos=(100, -95), color=[1, 1, 1, 0.9], font=52),
         button("PauseButton", "||", [call("ingameui", "call_settings")], amin=(0, 1), size=(110, 110),
                pos=(240, -95), color=[1, 1, 1, 0.75], font=48, active=False),
         button("SkipButton", "SKIP", [call("ingameui", "call_skiplvl")], amin=(1, 1), size=(230, 110),
-               pos=(-150, -430), color=BLUE, text_color=WHITE, font=44),
+               pos=(-150, -HUD_BUTTONS_Y), color=BLUE, text_color=WHITE, font=44),
         button("BonusButton", "BONUS", [call("ingameui", "Call_Bonusgame")], amin=(0, 1), size=(230, 110),
-               pos=(150, -430), color=YELLOW, font=44, interactable=False),
-        label("BonusCaption", "from level 6", 34, WHITE, False, amin=(0, 1), box=(300, 60), pos=(150, -510)),
+               pos=(150, -HUD_BUTTONS_Y), color=YELLOW, font=44, interactable=False),
+        # On a plate: the track's white rails run behind this corner.
+        node("BonusCaption", (0, 1), None, (250, 54), (150, -HUD_BUTTONS_Y - 88),
+             [image([0.06, 0.08, 0.15, 0.72], 27, raycast=False), text("from level 6", 32, WHITE, True, outline=1)]),
+        progress_bar(),
     ] + key_slots + key_fills + anim_keys
     ingame = full("InGame", [{"type": "ingameui",
                               "Levelnum": "InGame/LevelLabel",
@@ -157,15 +184,17 @@ def make_pages():
                               "Bonusgamebtn": "InGame/BonusButton"}], ingame_children)
     write("templates/pages/ingame.json", {"object": ingame})
 
-    write("templates/pages/main_menu.json", {"object": full("MainMenu", [], optional_template(
-        "BalanceHeader", "templates/online/balance_header.json") + [
-        label("Title", "WRIGGLO", 150, YELLOW, True, amin=(0.5, 0.5), box=(1000, 200), pos=(0, 300), outline=6),
-        label("Subtitle", "3D", 110, WHITE, True, amin=(0.5, 0.5), box=(400, 150), pos=(0, 160), outline=5),
+    header = optional_template("BalanceHeader", "templates/online/balance_header.json", components=[
+        {"type": "RectTransform", "anchoredPosition": [0, -TOP_BAR - 20]}])
+    write("templates/pages/main_menu.json", {"object": full("MainMenu", [], header + [
+        label("Title", "WRIGGLO", 140, YELLOW, True, amin=(0.5, 0.5), box=(1000, 190), pos=(0, 100), outline=6),
+        label("Subtitle", "3D", 100, WHITE, True, amin=(0.5, 0.5), box=(400, 140), pos=(0, -25), outline=5),
+        # Above the snake, which runs in the lower fifth of the screen.
         button("PlayButton", "TAP TO PLAY", [call("UiHandler", "PlayButton")], amin=(0.5, 0), size=(640, 180),
-               pos=(0, 420), font=68),
+               pos=(0, 640), font=68),
         endless_button(),
         label("Hint", "Slide to steer. Eat to grow. Reach the finish!", 40, WHITE, False, amin=(0.5, 0),
-              box=(1000, 80), pos=(0, 260), outline=2),
+              box=(1000, 80), pos=(0, 500), outline=2),
     ])})
 
     write("templates/pages/help.json", {"object": full("Help", [image([0, 0, 0, 0.35])], [
@@ -176,9 +205,10 @@ def make_pages():
             button("GotIt", "GOT IT", [call("UiHandler", "HelpDone")], amin=(0.5, 0), size=(420, 130),
                    pos=(0, 100), font=54)])])})
 
-    write("templates/pages/skip.json", {"object": full("LevelSkip", [image([0.11, 0.15, 0.25, 0.96])], [
+    write("templates/pages/skip.json", {"object": full("LevelSkip", [image([0.11, 0.15, 0.25, 1])], [
         label("Skipping", "SKIPPING LEVEL...", 80, YELLOW, True, box=(1000, 140), pos=(0, 60), outline=4),
-        label("Next", "Get ready for the next one!", 44, WHITE, False, box=(1000, 80), pos=(0, -60))])})
+        label("Next", "Get ready for the next one!", 44, WHITE, False, box=(1000, 80), pos=(0, -60)),
+        loading_label((0, -200))])})
 
     make_screen_pages()
 
@@ -192,7 +222,7 @@ MOUNT = {"LevelComplete": "Canvas/LevelComplete", "LevelFail": "Canvas/LevelFail
          "UpgradesPage": "Canvas/Upgrades", "ChestPage": "Canvas/Chest", "UpgradeUnlockPage": "Canvas/UpgradeUnlock",
          "RatePopup": "Canvas/RatePopup"}
 DIM = [1, 1, 1, 0.16]
-CLEAR_SHADE = [0.06, 0.08, 0.15, 0.97]
+CLEAR_SHADE = [0.06, 0.08, 0.15, 1]  # full pages: nothing shows through
 
 
 def snake_looks():
@@ -214,9 +244,9 @@ def coin_icon(name="Icon", size=72, pos=(0, 0), amin=(0.5, 0.5), active=True, ex
     return node(name, amin, None, (size, size), pos, [sprite("coin")] + list(extra), active=active)
 
 
-def coins_counter(root):
+def coins_counter(root, y=-96):
     """The balance at the top right of a page; flying coins land on its icon."""
-    return node("Coins", (1, 1), None, (340, 104), (-200, -96),
+    return node("Coins", (1, 1), None, (340, 104), (-200, y),
                 [image([0, 0, 0, 0.4], 52, raycast=False), {"type": "CoinsStatus", "txt": f"{root}/Coins/Amount"}],
                 [coin_icon("Icon", 84, (-118, 0)),
                  label("Amount", "+0", 52, WHITE, True, box=(230, 90), pos=(45, 0), align="MiddleLeft", outline=2)])
@@ -245,35 +275,82 @@ def burst(name, count, speed, size, active=False):
         "texture": "star", "colors": [YELLOW, GREEN, CORAL, BLUE, WHITE]}], active=active)
 
 
-def model_drawing(name, look, scale=1.0, active=True, with_name=True):
-    """A snake model drawn flat: four body parts and the head, in the model's shape, with its accent."""
-    look_name, shape, accent, accent_colour = look
+def side_view(shape, scale, unit):
+    """Width, height and corner radius (canvas units) of a mesh of this shape and scale seen from the side."""
+    w, h = scale[2] * unit, scale[1] * unit
+    if shape in ("Capsule", "Cylinder"):  # two units high, one wide
+        h *= 2
+    r = {"Sphere": min(w, h) / 2, "Capsule": w / 2, "Cylinder": min(w, h) * 0.12, "Box": min(w, h) * 0.1}[shape]
+    return w, h, r
+
+
+def mesh_piece(name, piece, unit, colour, extra=(), kids=(), shadow=0):
+    """One piece ({"shape", "scale", "position"}) of a 3D model, drawn from the side (the model faces right)."""
+    w, h, r = side_view(piece["shape"], piece["scale"], unit)
+    x, y = piece["position"][2] * unit, piece["position"][1] * unit
+    return node(name, (0.5, 0.5), None, (w, h), (x, y),
+                [image(colour, r, shadow=shadow, gradient=0.35, raycast=False)] + list(extra), kids)
+
+
+def model_pieces(i):
+    """The skin and accent of model i's body part (levelgen's template children) and head (its look in the
+    level scene), each with its shape, scale, position and material."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    from levelgen import look_children
+
+    def piece(o):
+        mesh = next(c["mesh"] for c in o["components"] if c["type"] == "MeshFilter")
+        mat = next(c["material"] for c in o["components"] if c["type"] == "MeshRenderer")
+        return {"shape": mesh, "scale": o.get("scale", [1, 1, 1]), "position": o.get("position", [0, 0, 0]),
+                "material": mat}
+
+    pieces = lambda children: [piece(o) for o in children if o["name"] in ("Skin", "Accent")]
+    return pieces(look_children(i)), pieces(look(i)["children"])
+
+
+def material_colour(name):
+    """The base colour of one of levelgen's snake materials."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    from levelgen import ACCENTS, SKIN
+    if name == "snake_skin":
+        return SKIN
+    if name.startswith("accent_") and int(name[7:]) < len(ACCENTS):
+        return ACCENTS[int(name[7:])]
+    return WHITE
+
+
+def model_drawing(name, i, look_name, scale=1.0, active=True, with_name=True):
+    """Snake model i drawn from the side: four body parts and the head, from the same templates and
+    materials as the snake in play. The skin pieces follow the skin material's colour at run time (food
+    recolours it), so the drawing shows the snake as it will run."""
+    body, head = model_pieces(i)
+    unit = 96 * scale
     parts = []
     for k in range(5):
-        head = k == 4
-        s = (118 if head else 72 + 9 * k) * scale
-        w, h, r = {"Sphere": (s, s, s / 2), "Box": (s, s, s * 0.18), "Capsule": (s * 0.78, s * 1.15, s * 0.39),
-                   "Cylinder": (s * 1.15, s * 0.62, s * 0.24)}[shape]
+        pieces = head if k == 4 else body
+        grow = 1.0 if k == 4 else 0.8 + 0.05 * k
         kids = []
-        if accent == "Box":
-            kids.append(node("Accent", (0.5, 0.5), None, (w * 0.5, h * 0.2), (0, h * 0.32),
-                             [image(accent_colour, h * 0.06, raycast=False)]))
-        elif accent == "Sphere":
-            kids.append(node("Accent", (0.5, 0.5), None, (w * 0.34, w * 0.34), (0, h * 0.28),
-                             [image(accent_colour, w * 0.17, raycast=False)]))
-        elif accent == "Cylinder":
-            kids.append(node("Accent", (0.5, 0.5), None, (w * 1.08, h * 0.2), (0, 0),
-                             [image(accent_colour, h * 0.1, raycast=False)]))
-        if head:
+        skin = None
+        for p in pieces:
+            p = dict(p, scale=[v * grow for v in p["scale"]], position=[v * grow for v in p["position"]])
+            if p["material"] == "snake_skin":
+                skin = p
+                continue
+            kids.append(mesh_piece("Accent", p, unit, material_colour(p["material"])))
+        if k == 4:
+            w, h, _ = side_view(skin["shape"], skin["scale"], unit)
             for side in (-1, 1):
-                kids.append(node("Eye" + ("L" if side < 0 else "R"), (0.5, 0.5), None, (s * 0.3, s * 0.3),
-                                 (side * s * 0.2 + s * 0.08, s * 0.12), [image(WHITE, s * 0.15, raycast=False)],
-                                 [node("Pupil", (0.5, 0.5), None, (s * 0.14, s * 0.14), (s * 0.05, 0),
-                                       [image("#111111", s * 0.07, raycast=False)])]))
+                e = min(w, h) * 0.3
+                kids.append(node("Eye" + ("L" if side < 0 else "R"), (0.5, 0.5), None, (e, e),
+                                 (w * 0.2 + side * e * 0.55, h * 0.1), [image(WHITE, e / 2, raycast=False)],
+                                 [node("Pupil", (0.5, 0.5), None, (e * 0.48, e * 0.48), (e * 0.18, 0),
+                                       [image("#111111", e * 0.24, raycast=False)])]))
         x = (-250 + k * 118) * scale
-        y = 18 * math.sin(k * 1.4) * scale
-        parts.append(node(f"Part{k}", (0.5, 0.5), None, (w, h), (x, y),
-                          [image(GREEN, r, shadow=6 * scale, gradient=0.35, raycast=False)], kids))
+        y = 14 * math.sin(k * 1.4) * scale
+        drawn = mesh_piece(f"Part{k}", dict(skin, position=[0, 0, 0]), unit, material_colour("snake_skin"),
+                           extra=[{"type": "SkinTint", "material": "snake_skin"}], kids=kids, shadow=6 * scale)
+        drawn["components"][0]["anchoredPosition"] = [x, y]
+        parts.append(drawn)
     if with_name:
         parts.append(label("Name", look_name.upper(), int(52 * scale), WHITE, True, box=(600 * scale, 80 * scale),
                            pos=(0, -130 * scale), outline=3))
@@ -351,7 +428,7 @@ def make_level_fail():
     ]
     root = full(r, [image(SHADE), {"type": "Levelfailui"}], [
         node("Panel", (0.5, 0.5), None, (940, 1180), (0, -20), [image(PANEL, 48, shadow=24, gradient=0.12)], panel_kids),
-        coins_counter(r)])
+        coins_counter(r, -TOP_BAR - 70)])  # the in-game key slots stay visible above it
     write("templates/pages/level_fail.json", {"object": root})
 
 
@@ -403,9 +480,14 @@ def make_upgrades(looks):
         col, row = i % 3, i // 3
         video = i in video_models
         kids = [label("Name", look[0].upper(), 34, WHITE, True, box=(280, 50), pos=(0, 78)),
-                node("Swatch", (0.5, 0.5), None, (280, 120), (0, 8), [], [model_drawing("Model", look, 0.4, with_name=False)]),
+                node("Swatch", (0.5, 0.5), None, (280, 120), (0, 8), [], [model_drawing("Model", i, look[0], 0.4, with_name=False)]),
                 label("UpgradePrice", str(prices[i]), 42, YELLOW, True, box=(170 if video else 280, 56),
                       pos=(-50 if video else 0, -76), outline=2)]
+        # The model the next level is played with: a green frame and a tick (the shop switches it).
+        kids.append(full("Equipped", [image([0.24, 0.86, 0.52, 0.16], 28, border=6, border_color=GREEN, raycast=False)],
+                         [node("Tick", (1, 1), None, (62, 62), (-8, -8), [image(GREEN, 31, shadow=6, raycast=False)],
+                               [node("Icon", (0.5, 0.5), None, (40, 40), (0, 0), [sprite("check", NAVY)])])],
+                         active=False))
         if video:  # a badge beside the price, so that the whole card stays one tap target
             kids.append(node("VideoBtn", (0.5, 0.5), None, (112, 52), (86, -76), [image(BLUE, 26, raycast=False)],
                              [label("Label", "\u25b6 AD", 28, WHITE, True, box=(110, 50))]))
@@ -427,7 +509,7 @@ def make_upgrades(looks):
               outline=4),
         coins_counter(r),
         node("Preview", (0.5, 1), None, (960, 410), (0, -400), [image(PANEL, 48, shadow=20, gradient=0.15)], [
-            full("Models", [], [model_drawing(f"Model{i}", look, 1.0, active=(i == 3)) for i, look in enumerate(looks)]),
+            full("Models", [], [model_drawing(f"Model{i}", i, look[0], 1.0, active=(i == 3)) for i, look in enumerate(looks)]),
             burst("Burst", 70, 900, 30, active=True)]),
         buy,
         clicks(button("SelectButton", "SELECT", [tcall(r, "UpgradeHandler", "BuyUpgrade", "select")], amin=(0.5, 1),
@@ -452,7 +534,7 @@ def make_upgrade_unlock(looks):
         label("Title", "NEW SNAKE!", 96, YELLOW, True, box=(860, 140), pos=(0, 500), outline=4),
         label("Caption", "Unlocked for you - free!", 46, WHITE, True, box=(860, 70), pos=(0, 400)),
         node("Glow", (0.5, 0.5), None, (760, 420), (0, 140), [image([1, 1, 1, 0.07], 60, raycast=False)]),
-        full("Models", [], [model_drawing(f"Model{i}", look, 1.1, active=(i == 0)) for i, look in enumerate(looks)]),
+        full("Models", [], [model_drawing(f"Model{i}", i, look[0], 1.1, active=(i == 0)) for i, look in enumerate(looks)]),
         button("ClaimButton", "CLAIM", [tcall(r, "upgradeunlockui", "Freeclaim")], size=(620, 170), pos=(0, -240),
                font=80),
         clicks(button("CoinsButton", "TAKE +1000 COINS", [tcall(r, "upgradeunlockui", "CollectCoins")],
@@ -460,10 +542,12 @@ def make_upgrade_unlock(looks):
     ]
     for m in panel_kids[3]["children"]:
         m["components"][0]["anchoredPosition"] = [0, 140]
-    root = full(r, [image(SHADE), {
+    # It opens over the level-complete page: an opaque card on a near-opaque backdrop, so nothing shows through.
+    root = full(r, [image(CLEAR_SHADE), {
         "type": "upgradeunlockui", "fishes": [f"{r}/Panel/Models/Model{i}" for i in range(len(looks))],
         "coinRef": f"{r}/CoinRef", "destinatioPoint": f"{r}/Coins/Icon", "CoinPos": f"{r}/Panel/CoinsButton"}], [
-        node("Panel", (0.5, 0.5), None, (940, 1220), (0, -20), [image(PANEL, 48, shadow=24, gradient=0.12)], panel_kids),
+        node("Panel", (0.5, 0.5), None, (940, 1220), (0, -20), [image(PANEL_SOLID, 48, shadow=24, gradient=0.12)],
+             panel_kids),
         coins_counter(r),
         flying_coin("CoinRef", (0, 0), ring=True)])
     write("templates/pages/upgrade_unlock.json", {"object": root})
@@ -562,6 +646,23 @@ def make_ad_services():
 
 # --- The level scene ---------------------------------------------------------------------------------------
 
+def eye_place(shape, scale, side):
+    """Where an eye sits on a head skin (meshes of unit width; capsules and cylinders two units high): on the
+    front of the skin, a little above the middle, sunk in so far that the skin hides it from the camera behind
+    and above the head (no white "ears" poking out at the sides)."""
+    half_w, half_d = 0.5 * scale[0], 0.5 * scale[2]
+    half_h = scale[1] if shape in ("Capsule", "Cylinder") else 0.5 * scale[1]
+    radius = min(0.11, 0.3 * half_h)
+    x, y = 0.4 * half_w * side, 0.2 * half_h
+    if shape == "Box":
+        front = half_d
+    elif shape == "Sphere":
+        front = half_d * math.sqrt(max(0.0, 1 - (x / half_w) ** 2 - (y / half_h) ** 2))
+    else:  # round in plan, straight sides
+        front = half_d * math.sqrt(max(0.0, 1 - (x / half_w) ** 2))
+    return [round(x, 3), round(y, 3), round(front - 0.35 * radius, 3)], round(2 * radius, 3)
+
+
 def look(i):
     """The head's look for upgrade i: skin, eyes and the look's accent (body parts are in templates/snake)."""
     shapes = ["Sphere", "Box", "Capsule", "Cylinder", "Sphere", "Sphere", "Box", "Capsule", "Sphere"]
@@ -574,8 +675,8 @@ def look(i):
     kids = [{"name": "Skin", "scale": list(scales[i]),
              "components": [{"type": "MeshFilter", "mesh": shapes[i]}, {"type": "MeshRenderer", "material": "snake_skin"}]}]
     for side in (-1, 1):
-        kids.append({"name": "Eye" + ("L" if side < 0 else "R"), "position": [side * 0.25, 0.22, 0.38],
-                     "scale": [0.26, 0.26, 0.26],
+        pos, size = eye_place(shapes[i], scales[i], side)
+        kids.append({"name": "Eye" + ("L" if side < 0 else "R"), "position": pos, "scale": [size, size, size],
                      "components": [{"type": "MeshFilter", "mesh": "Sphere"}, {"type": "MeshRenderer", "material": "snake_eye"}],
                      "children": [{"name": "Pupil", "position": [0, 0, 0.35], "scale": [0.5, 0.5, 0.5],
                                    "components": [{"type": "MeshFilter", "mesh": "Sphere"},
@@ -615,7 +716,7 @@ def make_level_scene():
                   {"type": "Rigidbody", "mass": 1, "useGravity": True, "constraints": 112},
                   {"type": "SphereCollider", "radius": 0.5, "friction": 0},
                   {"type": "SnakeHeadMovement", "_joyStick": "Canvas/Joystick", "mat_Snake": "snake_skin",
-                   "turningRate": 120, "_XVal": 3}],
+                   "turningRate": 120, "_XVal": 3, "fallDepth": 4}],
               "children": [
                   {"name": "Looks", "children": [look(i) for i in range(LOOKS)]},
                   {"name": "LCCamRig", "active": False, "position": [4.5, 3.2, 5.5], "rotation": [24, 219, 0],
@@ -627,9 +728,14 @@ def make_level_scene():
              "_tNormalPos": "CameraRig/NormalPos", "_tTunnelPos": "CameraRig/TunnelPos",
              "_tLCPos": "CameraRig/LCPos", "_isAutoMove": True}],
          "children": [
-             {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera", "fieldOfView": 60}]},
-             {"name": "NormalPos"},
-             {"name": "TunnelPos", "position": [0, -2.6, 5.2], "rotation": [-8, 0, 0]},
+             # The normal anchor tilts the camera up from the head so that the head runs in the lower fifth
+             # of the screen with the course ahead above it, and the chain stays below it at any length.
+             # The tunnel anchor brings the camera down behind the head (2.4 above it, 6.5 behind, looking
+             # level): under the tunnel's roof, with the same framing.
+             {"name": "Main Camera", "tag": "MainCamera", "rotation": [-20, 0, 0],
+              "components": [{"type": "Camera", "fieldOfView": 60}]},
+             {"name": "NormalPos", "rotation": [-20, 0, 0]},
+             {"name": "TunnelPos", "position": [0, -1.83, 6.22], "rotation": [-35.5, 0, 0]},
              {"name": "LCPos", "position": [0, 1.5, -2]}]},
         # The interface camera draws nothing of its own: the canvases lie over every camera.
         {"name": "UICamera", "components": [{"type": "Camera", "clearFlags": "Nothing", "depth": 2,
@@ -675,7 +781,7 @@ def make_boot_scene():
         {"name": "Canvas", "components": [rect((0, 0), (1, 1), (0, 0)), {"type": "Canvas"}], "children": [
             full("Splash", [image([0.114, 0.145, 0.251, 1])], [
                 label("Title", "WRIGGLO 3D", 130, YELLOW, True, box=(1000, 200), pos=(0, 120), outline=6),
-                label("Loading", "Loading...", 48, WHITE, False, box=(600, 80), pos=(0, -80))])]},
+                loading_label((0, -80))])]},
         make_ad_services(),
         {"name": "Boot", "components": [{"type": "XMLMenu"}]},
     ] + optional_template("OnlineController", "templates/online/online_controller.json")})

@@ -3,6 +3,7 @@
 #include "game/economy/upgradeunlockui.h"
 #include "game/flow/GameEnums.h"
 #include "game/snake/SnakeController.h"
+#include "platform/graphics/Materials.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "tests/game/screens/ScreenFixture.h"
 
@@ -200,6 +201,40 @@ TEST_F(EconomyUpgrades, TakingCoinsInsteadPaysAtOnceAndClosesLater) {
   Run(0.15);
   EXPECT_FALSE(Shown("Canvas/UpgradeUnlock"));
   EXPECT_EQ(static_cast<int>(StaticVariablels::_iSelectedLevel), 5) << "no level change";
+}
+
+// The card of the model the next level is played with carries the mark; buying another model moves it there.
+TEST_F(EconomyUpgrades, TheEquippedModelIsMarkedAndTheMarkFollowsAPurchase) {
+  Own({0, 2});
+  StaticVariablels::_iselectupgrade = 2;
+  Open(4);
+  auto marked = [&] {
+    std::vector<int> on;
+    for (int i = 0; i < 9; ++i)
+      if (Shown(Card(i) + "/Equipped")) on.push_back(i);
+    return on;
+  };
+  EXPECT_EQ(marked(), std::vector<int>{2});
+  StoreManager::AddCoins(400, false);
+  Tap(Card(6));
+  Tap(kPage + "/BuyButton");
+  EXPECT_EQ(marked(), std::vector<int>{6}) << "the bought model is the one the next level uses";
+}
+
+// The drawn models take the skin colour the snake has in play (food recolours the shared skin material).
+TEST_F(EconomyUpgrades, PreviewsWearTheSnakesCurrentSkinColour) {
+  Open(4);
+  auto skin = Materials::Get("snake_skin");
+  ASSERT_TRUE(skin);
+  skin->SetColor("_BaseColor", Color{0.6f, 0.2f, 0.9f, 1});
+  engine->Frame();
+  for (const std::string part :
+       {"/Preview/Models/Model3/Part0", "/Preview/Models/Model3/Part4", "/Grid/Card6/Swatch/Model/Part2"}) {
+    auto* img = Get<Image>(kPage + part);
+    ASSERT_TRUE(img) << part;
+    EXPECT_NEAR(img->color.r, 0.6f, 1e-3) << part;
+    EXPECT_NEAR(img->color.b, 0.9f, 1e-3) << part;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/screens/levelcompleteui.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/graphics/Animator.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/game/screens/ScreenFixture.h"
 
 using namespace wr;
@@ -308,6 +309,84 @@ TEST_F(ScreensLevelPages, PagesWorkWithoutTheAdFacade) {
   Tap(kLC + "/Panel/NextButton");
   EXPECT_EQ(Coins(), 25);
   EXPECT_EQ(static_cast<int>(StaticVariablels::_iSelectedLevel), 4);
+}
+
+// Keys spent while the in-game page is up (the chest page) leave no stale slots behind.
+TEST_F(ScreensLevelPages, KeySlotsFollowTheCountWhenKeysAreSpent) {
+  StaticVariablels::_iTotalKeys = 2;
+  StartLevel(3);
+  auto slots = [&] {
+    int n = 0;
+    for (int i = 0; i < 3; ++i) n += Shown("Canvas/InGame/Key" + std::to_string(i)) ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(slots(), 2);
+  StaticVariablels::_iTotalKeys = 0;
+  engine->Frame();
+  EXPECT_EQ(slots(), 0);
+  StaticVariablels::_iTotalKeys = 1;
+  ingameui::_instance->Call_KeyAnim();
+  Run(1.1);
+  EXPECT_EQ(slots(), 1);
+  EXPECT_TRUE(Shown("Canvas/InGame/AnimKey0")) << "the flown key rests on its slot";
+}
+
+// The HUD's progress bar runs from the start to the finish with the head and is gone on the result pages.
+TEST_F(ScreensLevelPages, TheProgressBarFollowsTheHeadAndHidesOnTheResultPages) {
+  StartLevel(1);
+  Tap("Canvas/MainMenu/PlayButton");
+  Tap("Canvas/Help/Card/GotIt");
+  auto* fill = Get<Image>("Canvas/InGame/Progress/Fill");
+  ASSERT_TRUE(fill);
+  EXPECT_NEAR(fill->fillAmount(), 0, 0.02);
+  Run(2);
+  const float early = fill->fillAmount();
+  EXPECT_GT(early, 0.05f);
+  Run(2);
+  EXPECT_GT(fill->fillAmount(), early + 0.05f);
+  EXPECT_LT(fill->fillAmount(), 1.0f);
+  EXPECT_TRUE(RunUntil([&] { return Shown(kLC); }, 20)) << "the run ends with its page";
+  EXPECT_FALSE(Shown("Canvas/InGame/Progress"));
+  StartLevel(1);
+  GameHandler::_instance->m_GameState = GameHandler::e_GameState::LF;
+  engine->Frame();
+  EXPECT_FALSE(Shown("Canvas/InGame/Progress")) << "hidden under the fail page too";
+}
+
+// The start menu's balance header and its buttons sit clear of the in-game page's buttons: each of them takes
+// a tap while the menu shows.
+TEST_F(ScreensLevelPages, TheInGameButtonsTakeTapsWhileTheStartMenuShows) {
+  StartLevel(6);
+  ASSERT_TRUE(Shown("Canvas/MainMenu"));
+  for (const char* button : {"Canvas/InGame/SkipButton", "Canvas/InGame/BonusButton"}) {
+    std::string error;
+    EXPECT_TRUE(UiDriver::Click(button, error)) << error;
+  }
+  Tap("Canvas/InGame/SettingsButton");
+  EXPECT_TRUE(Shown("Canvas/Settings"));
+}
+
+// The fail page lies over the in-game page: its coin badge keeps clear of the key slots above it.
+TEST_F(ScreensLevelPages, TheFailPagesCoinBadgeLeavesTheKeySlotsInView) {
+  StaticVariablels::_iTotalKeys = 3;
+  StartLevel(3);
+  UiHandler::_instance->Call_LF();
+  engine->Frame();
+  auto screenRect = [&](const std::string& path) {
+    GameObject* go = Find(path);
+    EXPECT_TRUE(go) << path;
+    Rect r = go->GetComponent<RectTransform>()->rect();
+    Vector3 a = go->transform()->TransformPoint({r.x, r.y, 0});
+    Vector3 b = go->transform()->TransformPoint({r.x + r.width, r.y + r.height, 0});
+    return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  };
+  const Rect badge = screenRect(kLF + "/Coins");
+  for (int i = 0; i < 3; ++i) {
+    const Rect key = screenRect("Canvas/InGame/Key" + std::to_string(i));
+    const bool overlap = badge.x < key.x + key.width && key.x < badge.x + badge.width &&
+                         badge.y < key.y + key.height && key.y < badge.y + badge.height;
+    EXPECT_FALSE(overlap) << "key slot " << i;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/screens/ingameui.h"
 #include "game/snake/LevelCourseCheck.h"
 #include "game/snake/SnakeRunHost.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Reflection.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Material.h"
@@ -244,10 +245,16 @@ TEST_F(LevelFixture, JoystickLeansPastThresholdsAndTheCorridorHoldsTheHead) {
 TEST_F(LevelFixture, HeadIgnoresSteeringWhenPausedOrFailedAndRunsStraightOnAfterTheFinish) {
   StartLevel(1);
   Play();
+  Run(0.5);  // at full speed first: the hold must stop a moving snake
   GameHandler::_instance->m_GameState = State::Pause;
   Head()._joyStick->SetInput(1, 0);
-  Run(0.5);
+  Run(0.1);
+  const Vector3 head = Head().transform()->position();
+  const Vector3 tail = Snake().snakeBody.back()->transform()->position();
+  Run(1.0);
   EXPECT_NEAR(Head().transform()->localPosition().x, 0, 1e-3);
+  EXPECT_NEAR(Head().transform()->position().z, head.z, 0.02) << "a held run does not move";
+  EXPECT_NEAR(Snake().snakeBody.back()->transform()->position().z, tail.z, 0.02);
   GameHandler::_instance->m_GameState = State::LC;
   float z = Head().transform()->position().z;
   Run(0.5);
@@ -318,6 +325,33 @@ TEST_F(LevelFixture, EveryLevelCanBeWonWithFourOrMoreParts) {
     CourseCheckResult r = CheckCourse(CollectCourse(level), CourseParams{});
     EXPECT_TRUE(r.winnable) << path << ": " << r.reason;
     EXPECT_GE(r.bestParts, 4) << path;
+  }
+}
+
+// The camera frames the run so that the head runs in the lower fifth of the screen and its chain stays
+// below it however long it grows; the course ahead keeps the rest of the screen.
+TEST_F(LevelFixture, TheChainNeverCoversMoreThanTheLowerFifthOfTheScreen) {
+  StartLevel(1);
+  Play();
+  Run(0.3);
+  Snake().addBodyPart(27);
+  for (int step = 0; step < 16; ++step) {
+    Run(0.25);
+    ASSERT_GE(Snake().chainLength(), 20);
+    Camera* cam = Camera::main();
+    ASSERT_TRUE(cam);
+    const float limit = Screen::height() * 0.2f;
+    for (const auto& part : Snake().snakeBody) {
+      // The highest point of the part's drawn skin (a ball of radius 0.5) on the screen: its centre moved
+      // by the radius along the camera's up direction.
+      Vector3 top = part->transform()->position() + cam->transform()->up() * 0.5f;
+      Vector3 screen = cam->WorldToScreenPoint(top);
+      if (screen.z <= 0) continue;  // behind the camera, not drawn
+      EXPECT_LE(screen.y, limit) << part->gameObject()->name() << " at step " << step;
+    }
+    Vector3 head = cam->WorldToScreenPoint(Head().transform()->position());
+    EXPECT_LE(head.y, Screen::height() * 0.25f);
+    EXPECT_GE(head.y, Screen::height() * 0.1f) << "the head itself stays in view";
   }
 }
 

@@ -43,4 +43,29 @@ TEST(Scenarios, SkipOnLevelSevenPlaysLevelEight) {
   EXPECT_EQ(s[1]["fields"]["GameHandler.levelPlaced"], 8);
 }
 
+// Settings opened mid-run hold the snake where it is (it neither crosses the finish nor runs off the course
+// while no outcome can count); closed again, the run goes on and ends with its page.
+TEST(Scenarios, SettingsMidRunHoldTheRunAndResumeIt) {
+  auto s = test::RunScenario("settings_mid_run.json");
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(s[0]["fields"]["GameHandler.m_GameState"], "Pause");
+  EXPECT_EQ(s[1]["fields"]["GameHandler.m_GameState"], "Pause");
+  const Json& before = s[0]["fields"]["Snake/Head.position"];
+  const Json& after = s[1]["fields"]["Snake/Head.position"];
+  for (int axis = 0; axis < 3; ++axis)
+    EXPECT_NEAR(after[axis].get<double>(), before[axis].get<double>(), 0.05) << "axis " << axis;
+  EXPECT_EQ(s[1]["fields"]["Canvas/LevelComplete.active"], false);
+  EXPECT_EQ(s[1]["fields"]["Canvas/LevelFail.active"], false);
+  EXPECT_EQ(s[2]["fields"]["GameHandler.m_GameState"], "LC");
+  EXPECT_EQ(s[2]["fields"]["Canvas/LevelComplete.active"], true);
+}
+
+TEST(Scenarios, HeadPushedOffTheCourseFailsTheLevel) {
+  auto s = test::RunScenario("off_course.json");
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_LT(s[0]["fields"]["Snake/Head.position"][1].get<double>(), -3.0) << "the head left the course";
+  EXPECT_EQ(s[0]["fields"]["GameHandler.m_GameState"], "LF");
+  EXPECT_EQ(s[0]["fields"]["Canvas/LevelFail.active"], true);
+}
+
 }  // namespace

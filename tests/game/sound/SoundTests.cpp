@@ -130,10 +130,13 @@ TEST_F(AudioAdsSound, ClosingTheSettingsResumesThePlay) {
   Tap(kSettings + "/Panel/CloseButton");
   EXPECT_FALSE(Shown(kSettings));
   EXPECT_EQ(GameHandler::_instance->m_GameState, GameHandler::e_GameState::GamePlay);
-  GameHandler::_instance->m_GameState = GameHandler::e_GameState::LF;  // whatever it was
-  UiHandler::_instance->Settings_Page->SetActive(true);
+  // Opened after the run was lost (the fail page is still on its way), the page neither holds the run nor
+  // brings it back to life when it closes: the outcome stays.
+  GameHandler::_instance->m_GameState = GameHandler::e_GameState::LF;
+  OpenSettings();
+  EXPECT_EQ(GameHandler::_instance->m_GameState, GameHandler::e_GameState::LF);
   Tap(kSettings + "/Panel/CloseButton");
-  EXPECT_EQ(GameHandler::_instance->m_GameState, GameHandler::e_GameState::GamePlay);
+  EXPECT_EQ(GameHandler::_instance->m_GameState, GameHandler::e_GameState::LF);
 }
 
 TEST_F(AudioAdsSound, TheRateButtonOpensTheStorePage) {

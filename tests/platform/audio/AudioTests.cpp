@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
@@ -220,6 +224,37 @@ TEST_F(AudioTest, TheSdlBackendPlaysThroughTheDummyDevice) {
   EXPECT_TRUE(s->isPlaying());
   AudioSystem::Get().SetBackend(nullptr);  // back to silence, the source keeps its state
   EXPECT_TRUE(s->isPlaying());
+}
+
+// Where nothing can play sound, the backend takes SDL's silent driver instead of letting the system's sound
+// library search (and print errors); a playback node or a sound server's socket counts as somewhere to play.
+TEST(SoundOutput, FoundFromPlaybackNodesOrServerSockets) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("wrigglo-snd-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "snd");
+  fs::create_directories(root / "run");
+  const char* pulse = std::getenv("PULSE_SERVER");
+  const std::string savedPulse = pulse ? pulse : "";
+  unsetenv("PULSE_SERVER");
+  auto present = [&] {
+    return SdlAudioBackend::SoundOutputPresent((root / "snd").string(), (root / "run").string());
+  };
+
+  EXPECT_FALSE(present()) << "empty";
+  std::ofstream(root / "snd" / "controlC0");
+  std::ofstream(root / "snd" / "pcmC0D0c");
+  EXPECT_FALSE(present()) << "a capture-only card cannot play";
+  std::ofstream(root / "snd" / "pcmC0D0p");
+  EXPECT_TRUE(present());
+  fs::remove(root / "snd" / "pcmC0D0p");
+  fs::create_directories(root / "run" / "pulse");
+  std::ofstream(root / "run" / "pulse" / "native");
+  EXPECT_TRUE(present()) << "a PulseAudio socket";
+  EXPECT_FALSE(SdlAudioBackend::SoundOutputPresent((root / "missing").string(), "")) << "no such folders";
+
+  if (!savedPulse.empty()) setenv("PULSE_SERVER", savedPulse.c_str(), 1);
+  fs::remove_all(root);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Regenerates the README screenshots in docs/screenshots/ from the scenario scripts in
+# docs/screenshots/scripts/ (drawn offscreen; the build must exist: cmake --build --preset default).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+game=build/default/app/wrigglo
+for script in docs/screenshots/scripts/*.json; do
+  data=$(mktemp -d)
+  if ! "$game" --headless --render --seed 7 --script "$script" --data-dir "$data" | grep -q '"kind":"end","ok":true'; then
+    echo "screenshots: $script did not run through" >&2
+    rm -rf "$data"
+    exit 1
+  fi
+  rm -rf "$data"
+done
+echo "screenshots written to docs/screenshots/"
