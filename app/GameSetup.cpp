@@ -23,10 +23,14 @@ void OpenServices(const StartOptions& options) {
 }
 
 namespace {
-// Runs the answers of finished HTTP requests on the main thread, at the start of each frame.
+// Runs the answers of finished HTTP requests on the main thread, at the start of each frame, and
+// tries again to save preference writes a blocked store refused (a no-op when none wait).
 class NetPump final : public EngineSystem {
  public:
-  void OnInput() override { net::Http().Pump(); }
+  void OnInput() override {
+    net::Http().Pump();
+    PlayerPrefs::RetryKeptWrites();
+  }
 };
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "platform/base/Log.h"
@@ -77,13 +78,16 @@ ScenarioResult ScenarioRunner::RunFile(const std::string& path) {
 ScenarioResult ScenarioRunner::Run(const Json& script) {
   ScenarioResult result;
   int errorLines = 0;
-  int listener = Log::AddListener([&](const LogLine& l) {
+  auto printLine = [&](const LogLine& l) {
     if (l.level == LogLevel::Error) ++errorLines;
     Print({{"t", std::round(l.time * 1000.0) / 1000.0},
            {"kind", "log"},
            {"level", ToString(l.level)},
            {"text", l.text}});
-  });
+  };
+  for (const LogLine& l : startupLines_) printLine(l);
+  startupLines_.clear();
+  int listener = Log::AddListener(printLine);
   int sceneListener = engine_.AddSceneLoadedListener([&](Scene s, LoadSceneMode) {
     Print({{"kind", "scene"}, {"index", s.buildIndex}, {"name", s.name}});
   });
@@ -107,7 +111,14 @@ ScenarioResult ScenarioRunner::Run(const Json& script) {
     for (auto it = prefs.begin(); it != prefs.end(); ++it) {
       const Json& v = it.value();
       if (v.is_number_integer()) {
-        PlayerPrefs::SetInt(it.key(), v.get<int>());
+        const std::optional<int> i = detail::IntegerIn<int>(v);
+        if (!i) {
+          Print({{"kind", "error"},
+                 {"step", "prefs"},
+                 {"text", "pref '" + it.key() + "': " + detail::IntegerRangeError<int>(v)}});
+          return finish(false, 1);
+        }
+        PlayerPrefs::SetInt(it.key(), *i);
       } else if (v.is_number()) {
         PlayerPrefs::SetFloat(it.key(), v.get<float>());
       } else if (v.is_string()) {
@@ -138,9 +149,10 @@ ScenarioResult ScenarioRunner::Run(const Json& script) {
   if (auto* manual = dynamic_cast<ManualClock*>(&engine_.clock())) manual->set_frameTime(1.0 / fps_);
 
   Json start = script.value("start_scene", Json(0));
-  bool started = start.is_number_integer()
-                     ? engine_.LoadSceneNow(start.get<int>())
-                     : start.is_string() && engine_.LoadSceneNow(start.get<std::string>());
+  const std::optional<int> startIndex =
+      start.is_number_integer() ? detail::IntegerIn<int>(start) : std::nullopt;
+  bool started = startIndex ? engine_.LoadSceneNow(*startIndex)
+                            : start.is_string() && engine_.LoadSceneNow(start.get<std::string>());
   if (!started) {
     Print({{"kind", "error"}, {"step", "start_scene"}, {"text", "cannot load start scene " + start.dump()}});
     return finish(false, 1);
@@ -172,7 +184,10 @@ std::string ScenarioRunner::RunStep(const Json& step) {
   const Json& arg = step.begin().value();
 
   if (name == "advance") {
-    if (!arg.is_number() || arg.get<double>() < 0) return "\"advance\" takes a number of seconds";
+    if (!arg.is_number() || !(arg.get<double>() >= 0)) return "\"advance\" takes a number of seconds";
+    // Whole frames are counted in an int.
+    if (arg.get<double>() * fps_ > 1e9)
+      return "\"advance\" takes at most " + std::to_string(int(1e9 / fps_)) + " seconds";
     Advance(arg.get<double>());
     return "";
   }
@@ -243,8 +258,9 @@ std::string ScenarioRunner::RunStep(const Json& step) {
     // {"load_scene": INDEX_OR_NAME}: loads that scene now (the boot scene 0 too), as a scene change would.
     if (!arg.is_number_integer() && !arg.is_string())
       return "\"load_scene\" takes a build index or a scene name";
-    const bool loaded = arg.is_number_integer() ? engine_.LoadSceneNow(arg.get<int>())
-                                                : engine_.LoadSceneNow(arg.get<std::string>());
+    const std::optional<int> index = arg.is_number_integer() ? detail::IntegerIn<int>(arg) : std::nullopt;
+    if (arg.is_number_integer() && !index) return "cannot load scene " + arg.dump() + ": no such build index";
+    const bool loaded = index ? engine_.LoadSceneNow(*index) : engine_.LoadSceneNow(arg.get<std::string>());
     return loaded ? "" : "cannot load scene " + arg.dump() + ": " + engine_.lastLoadError();
   }
   if (name == "spawn") return Spawn(arg);

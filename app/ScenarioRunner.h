@@ -2,8 +2,11 @@
 // Runs a scenario script headless and prints one JSON object per line (see the README for the format).
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/base/Log.h"
 
 namespace wr {
 
@@ -24,6 +27,9 @@ class ScenarioRunner {
   ScenarioRunner(Engine& engine, std::ostream& out) : engine_(engine), out_(out) { RegisterScriptSteps(); }
   ScenarioResult Run(const nlohmann::json& script);
   ScenarioResult RunFile(const std::string& path);
+  // Lines logged before the runner listened (start-up: a corrupt, locked or read-only store). Run
+  // prints them first, as log lines, and counts their errors.
+  void AddStartupLines(std::vector<LogLine> lines) { startupLines_ = std::move(lines); }
 
  private:
   std::string RunStep(const nlohmann::json& step);
@@ -35,6 +41,7 @@ class ScenarioRunner {
   Engine& engine_;
   std::ostream& out_;
   double fps_ = 60;
+  std::vector<LogLine> startupLines_;
 };
 
 }  // namespace wr

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "app/DemoRun.h"
 #include "app/GameSetup.h"
@@ -39,7 +40,11 @@ int main(int argc, char** argv) {
   wr::StartOptions options;
   options.dataDir = dataDir;
   if (*seedOpt) options.seed = seed;
-  options.logToConsole = script.empty();
+  // A script run prints JSON lines on stdout; start-up lines (a corrupt, locked or read-only store)
+  // still go to stderr, and are handed to the runner so that they are in its output too.
+  std::optional<wr::Log::Capture> startup;
+  if (!script.empty()) startup.emplace();
+  options.logToConsole = true;
   wr::OpenServices(options);
 
   if (!script.empty()) {
@@ -51,6 +56,9 @@ int main(int argc, char** argv) {
       std::cerr << "--render: " << error << std::endl;
       return 1;
     }
+    runner.AddStartupLines(startup->lines());
+    startup.reset();
+    wr::Log::SetConsole(false);
     return runner.RunFile(script).exitCode;
   }
 

@@ -9,6 +9,7 @@ packages=(
   libssl-dev libsqlite3-dev libspdlog-dev libfmt-dev libcli11-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libglx-mesa0 curl ca-certificates
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

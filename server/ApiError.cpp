@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/net/HttpStatus.h"
+
 namespace wr::server {
 
 namespace {
@@ -77,29 +79,9 @@ bool ApiError::IsKnownName(std::string_view name) {
 }
 
 const char* ApiError::StatusText(int httpStatus) {
-  switch (httpStatus) {
-    case 200:
-      return "OK";
-    case 400:
-      return "BadRequest";
-    case 401:
-      return "Unauthorized";
-    case 403:
-      return "Forbidden";
-    case 404:
-      return "NotFound";
-    case 409:
-      return "Conflict";
-    case 413:
-      return "PayloadTooLarge";
-    case 429:
-      return "TooManyRequests";
-    case 500:
-      return "InternalServerError";
-    case 503:
-      return "ServiceUnavailable";
-  }
-  return "Error";
+  const std::string_view name = net::HttpStatusName(httpStatus);
+  // Every name in the table is a literal, so its data is NUL-terminated.
+  return name.empty() ? "Error" : name.data();
 }
 
 }  // namespace wr::server

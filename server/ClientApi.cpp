@@ -1,8 +1,12 @@
 #include "server/ClientApi.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
+#include <optional>
 #include <set>
+#include <stdexcept>
 
 #include "server/ApiError.h"
 #include "server/CloudScripts.h"
@@ -262,6 +266,24 @@ json GetUserInventory(const CallContext& ctx, const json& body) {
           {"VirtualCurrencyRechargeTimes", json::object()}};
 }
 
+// A call id: what the client sends so that a repeat of one call (a resend after a lost answer) is
+// applied once. Null when the call has none.
+std::optional<std::string> ReadCallId(const json& parameter) {
+  if (!parameter.is_object()) return std::nullopt;
+  const auto it = parameter.find("callId");
+  if (it == parameter.end() || it->is_null()) return std::nullopt;
+  if (!it->is_string()) throw ApiError::InvalidParam("callId", "must be a text");
+  const std::string id = it->get<std::string>();
+  const bool wellFormed = !id.empty() && id.size() <= 64 && std::all_of(id.begin(), id.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+  });
+  if (!wellFormed) throw ApiError::InvalidParam("callId", "must be 1 to 64 letters, digits, '-' or '_'");
+  return id;
+}
+
+// How long a call's answer is kept for its repeats.
+constexpr int64_t kCallResultSeconds = 7 * 24 * 3600;
+
 json ExecuteCloudScript(const CallContext& ctx, const json& body) {
   const auto started = std::chrono::steady_clock::now();
   RequestParams p(body, "body");
@@ -270,22 +292,63 @@ json ExecuteCloudScript(const CallContext& ctx, const json& body) {
   p.OptionalString("RevisionSelection", 32);
   static const json kNone;
   auto parameter = body.find("FunctionParameter");
-  CloudScripts::Result result =
-      CloudScripts::Execute(name, ctx, parameter == body.end() ? kNone : *parameter);
+  const json& args = parameter == body.end() ? kNone : *parameter;
+  const auto seconds = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  };
+
+  // A call id seen before answers what the first call answered, and changes nothing. The lookup, the
+  // call and the record of its answer are in the one transaction of this request.
+  const std::optional<std::string> callId = ReadCallId(args);
+  std::string requestHash;
+  if (callId) {
+    requestHash =
+        ServerCrypto::Sha256Hex(name + '\n' + args.dump(-1, ' ', false, json::error_handler_t::replace));
+    SqlStatement q = ctx.db.Query(
+        "SELECT function, request_hash, answer FROM call_results WHERE player_id = ? AND call_id = ?");
+    q.Bind(ctx.playerId).Bind(*callId);
+    if (q.Step()) {
+      if (q.Text(0) != name || q.Text(1) != requestHash)
+        throw ApiError::InvalidParam("callId", "was already used for another call");
+      json answer = json::parse(q.Text(2), nullptr, false);
+      if (!answer.is_object())
+        throw std::runtime_error("stored answer of call " + *callId + " is unreadable");
+      answer["ExecutionTimeSeconds"] = seconds();
+      return answer;
+    }
+  }
+
+  CloudScripts::Result result = CloudScripts::Execute(name, ctx, args);
   json logs = json::array();
   for (const std::string& line : result.logs) logs.push_back({{"Level", "Info"}, {"Message", line}});
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  return {{"FunctionName", name},
-          {"Revision", 1},
-          {"FunctionResult", result.value},
-          {"FunctionResultTooLarge", false},
-          {"Logs", logs},
-          {"LogsTooLarge", false},
-          {"ExecutionTimeSeconds", seconds},
-          {"ProcessorTimeSeconds", 0.0},
-          {"MemoryConsumedBytes", 0},
-          {"APIRequestsIssued", 0},
-          {"HttpRequestsIssued", 0}};
+  json answer = {{"FunctionName", name},
+                 {"Revision", 1},
+                 {"FunctionResult", result.value},
+                 {"FunctionResultTooLarge", false},
+                 {"Logs", logs},
+                 {"LogsTooLarge", false},
+                 {"ExecutionTimeSeconds", seconds()},
+                 {"ProcessorTimeSeconds", 0.0},
+                 {"MemoryConsumedBytes", 0},
+                 {"APIRequestsIssued", 0},
+                 {"HttpRequestsIssued", 0}};
+  if (callId) {
+    {
+      SqlStatement q = ctx.db.Query("DELETE FROM call_results WHERE player_id = ? AND at < ?");
+      q.Bind(ctx.playerId).Bind(ctx.now - kCallResultSeconds).Run();
+    }
+    SqlStatement q = ctx.db.Query(
+        "INSERT INTO call_results(player_id, call_id, function, request_hash, answer, at) "
+        "VALUES(?, ?, ?, ?, ?, ?)");
+    q.Bind(ctx.playerId)
+        .Bind(*callId)
+        .Bind(name)
+        .Bind(requestHash)
+        .Bind(answer.dump(-1, ' ', false, json::error_handler_t::replace))
+        .Bind(ctx.now)
+        .Run();
+  }
+  return answer;
 }
 
 using Handler = json (*)(const CallContext&, const json&);

@@ -2,7 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <stdexcept>
+
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
 
 namespace wr::server {
 
@@ -91,14 +95,66 @@ CREATE TABLE IF NOT EXISTS oauth_codes(
   challenge TEXT NOT NULL,
   expires INTEGER NOT NULL,
   used INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS call_results(
+  player_id TEXT NOT NULL REFERENCES players(id),
+  call_id TEXT NOT NULL,
+  function TEXT NOT NULL,
+  request_hash TEXT NOT NULL,
+  answer TEXT NOT NULL,
+  at INTEGER NOT NULL,
+  PRIMARY KEY(player_id, call_id));
 CREATE TABLE IF NOT EXISTS db_records(
   tag TEXT PRIMARY KEY,
   body TEXT NOT NULL,
   updated INTEGER NOT NULL);
 )sql";
+// True (and the reason) when the file at `path` is there but is not a sound SQLite database. A file
+// that is merely busy or unreadable is not called corrupt: it may be perfectly good.
+bool IsCorrupt(const std::string& path, std::string& reason) {
+  std::error_code ec;
+  if (path == ":memory:" || !std::filesystem::is_regular_file(path, ec)) return false;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return false;
+  }
+  sqlite3_busy_timeout(db, 2000);
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+  bool corrupt = false;
+  if (rc == SQLITE_ROW) {
+    const char* verdict = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    corrupt = !verdict || std::string_view(verdict) != "ok";
+    reason = verdict ? std::string(verdict).substr(0, 160) : "integrity check failed";
+  } else if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB) {
+    corrupt = true;
+    reason = sqlite3_errmsg(db);
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  for (char& c : reason)
+    if (c == '\n') c = ' ';
+  return corrupt;
+}
+
+// A damaged store is moved aside (never over an earlier backup) so that a new one can start.
+void SetAsideIfCorrupt(const std::string& path) {
+  std::string reason;
+  if (!IsCorrupt(path, reason)) return;
+  std::string moveError;
+  const std::filesystem::path aside = Paths::MoveAsideCorrupt(path, moveError);
+  if (aside.empty()) {
+    throw std::runtime_error("the title database " + path + " is corrupt (" + reason +
+                             ") and could not be moved aside: " + moveError);
+  }
+  Log::Error("Title database " + path + " is corrupt (" + reason + "); moved it to " + aside.string() +
+             " and started a new one");
+}
 }  // namespace
 
 TitleDatabase::TitleDatabase(const std::string& path) {
+  SetAsideIfCorrupt(path);
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
   if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "game/flow/GameEnums.h"
 #include "platform/base/Log.h"
@@ -47,20 +48,26 @@ WR_STATIC_CLASS(StoreManager, s) {
   s.property<int>("totalCoins", [] { return static_cast<int>(StoreManager::totalCoins); });
   s.method("GetCoins", [](const Json&, std::string&) -> Json { return StoreManager::GetCoins(); });
   s.method("AddCoins", [](const Json& args, std::string& err) -> Json {
-    if (!args.is_array() || args.empty() || !args[0].is_number_integer()) {
-      err = "AddCoins takes [coins]";
+    const std::optional<int> coins = args.is_array() && !args.empty() && args[0].is_number_integer()
+                                         ? detail::IntegerIn<int>(args[0])
+                                         : std::nullopt;
+    if (!coins) {
+      err = "AddCoins takes [coins], an integer from -2147483648 to 2147483647";
       return nullptr;
     }
     const bool toast = args.size() < 2 || !args[1].is_boolean() || args[1].get<bool>();
-    StoreManager::AddCoins(args[0].get<int>(), toast);
+    StoreManager::AddCoins(*coins, toast);
     return nullptr;
   });
   s.method("DeductCoins", [](const Json& args, std::string& err) -> Json {
-    if (!args.is_array() || args.empty() || !args[0].is_number_integer()) {
-      err = "DeductCoins takes [coins]";
+    const std::optional<int> coins = args.is_array() && !args.empty() && args[0].is_number_integer()
+                                         ? detail::IntegerIn<int>(args[0])
+                                         : std::nullopt;
+    if (!coins) {
+      err = "DeductCoins takes [coins], an integer from -2147483648 to 2147483647";
       return nullptr;
     }
-    StoreManager::DeductCoins(args[0].get<int>());
+    StoreManager::DeductCoins(*coins);
     return nullptr;
   });
   // Reads as the number of times the notification was raised.

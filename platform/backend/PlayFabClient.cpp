@@ -9,8 +9,11 @@
 #include "platform/backend/PlayFabModels_local.h"
 #include "platform/base/Config.h"
 #include "platform/base/Log.h"
+#include "platform/crypto/SecureRandom.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/HttpStatus.h"
 #include "platform/net/Json.h"
+#include "platform/net/Url.h"
 
 namespace wr::backend {
 
@@ -25,38 +28,11 @@ namespace {
 
 using json = nlohmann::json;
 
-// Reason names as the title writes "status".
+// Reason names as the title writes "status"; a status outside the table is named by its number.
 std::string StatusName(long code) {
-  switch (code) {
-    case 200:
-      return "OK";
-    case 400:
-      return "BadRequest";
-    case 401:
-      return "Unauthorized";
-    case 403:
-      return "Forbidden";
-    case 404:
-      return "NotFound";
-    case 408:
-      return "RequestTimeout";
-    case 409:
-      return "Conflict";
-    case 413:
-      return "RequestEntityTooLarge";
-    case 429:
-      return "TooManyRequests";
-    case 500:
-      return "InternalServerError";
-    case 502:
-      return "BadGateway";
-    case 503:
-      return "ServiceUnavailable";
-    case 504:
-      return "GatewayTimeout";
-    default:
-      return code > 0 ? std::to_string(code) : std::string();
-  }
+  const std::string_view name = net::HttpStatusName(code);
+  if (!name.empty()) return std::string(name);
+  return code > 0 ? std::to_string(code) : std::string();
 }
 
 PlayFabError LocalError(std::string endpoint, PlayFabErrorCode code, std::string name, std::string message) {
@@ -87,15 +63,11 @@ Base ResolveBase(std::string url, const std::string& titleId) {
       return {"", "The backend title id is not set (backend.titleId) or not valid", true};
     return {"https://" + titleId + ".playfabapi.com", ""};
   }
-  if (url.starts_with("https://")) return {url, ""};
-  if (url.starts_with("http://")) {
-    const std::string rest = url.substr(7);
-    const std::string host =
-        rest.starts_with("[") ? rest.substr(0, rest.find(']') + 1) : rest.substr(0, rest.find_first_of(":/"));
-    if (host == "127.0.0.1" || host == "localhost" || host == "[::1]") return {url, ""};
-    return {"", "backend.baseUrl must use https; plain http is allowed only to this machine"};
-  }
-  return {"", "backend.baseUrl is not an http(s) address"};
+  // Judged on the host curl will connect to, not on the text: "http://localhost:80@other.host" goes to
+  // other.host, so a user-info part is refused outright.
+  if (std::string refusal = net::CheckOutboundUrl(url, "backend.baseUrl"); !refusal.empty())
+    return {"", refusal};
+  return {url, ""};
 }
 
 std::map<std::string, std::vector<std::string>> ReadDetails(const json& envelope) {
@@ -221,7 +193,8 @@ void PlayFabClient::ForgetAllCredentials() {
 
 template <typename Result>
 AsyncOperationPtr PlayFabClient::Call(const char* api, nlohmann::ordered_json body, bool needsTicket,
-                                      ResultCallback<Result> onSuccess, ErrorCallback onError) {
+                                      bool safeToRepeat, ResultCallback<Result> onSuccess,
+                                      ErrorCallback onError) {
   std::string endpoint = std::string("/Client/") + api;
   const Base base = ResolveBase(baseUrl(), titleId());
   if (!base.error.empty()) {
@@ -246,6 +219,7 @@ AsyncOperationPtr PlayFabClient::Call(const char* api, nlohmann::ordered_json bo
   request.body = net::DumpJson(body);
   // The ticket travels in a custom header, which curl would hand on to whatever host a redirect names.
   request.followRedirects = false;
+  request.safeToRepeat = safeToRepeat;
   if (needsTicket) request.headers.emplace_back("X-Authorization", state_->sessionTicket);
 
   std::weak_ptr<State> weakState = state_;
@@ -284,57 +258,62 @@ AsyncOperationPtr PlayFabClient::LoginWithCustomID(const LoginWithCustomIDReques
                              "The backend title id is not set (backend.titleId)"),
                   std::move(onError));
   }
-  return Call<LoginResult>("LoginWithCustomID", detail::ToJson(request, title), false, std::move(onSuccess),
-                           std::move(onError));
+  return Call<LoginResult>("LoginWithCustomID", detail::ToJson(request, title), false, false,
+                           std::move(onSuccess), std::move(onError));
 }
 
 AsyncOperationPtr PlayFabClient::GetAccountInfo(const GetAccountInfoRequest& request,
                                                 ResultCallback<GetAccountInfoResult> onSuccess,
                                                 ErrorCallback onError) {
-  return Call<GetAccountInfoResult>("GetAccountInfo", detail::ToJson(request), true, std::move(onSuccess),
-                                    std::move(onError));
+  return Call<GetAccountInfoResult>("GetAccountInfo", detail::ToJson(request), true, true,
+                                    std::move(onSuccess), std::move(onError));
 }
 
 AsyncOperationPtr PlayFabClient::UpdateUserTitleDisplayName(
     const UpdateUserTitleDisplayNameRequest& request,
     ResultCallback<UpdateUserTitleDisplayNameResult> onSuccess, ErrorCallback onError) {
   return Call<UpdateUserTitleDisplayNameResult>("UpdateUserTitleDisplayName", detail::ToJson(request), true,
-                                                std::move(onSuccess), std::move(onError));
+                                                false, std::move(onSuccess), std::move(onError));
 }
 
 AsyncOperationPtr PlayFabClient::ExecuteCloudScript(const ExecuteCloudScriptRequest& request,
                                                     ResultCallback<ExecuteCloudScriptResult> onSuccess,
                                                     ErrorCallback onError) {
-  return Call<ExecuteCloudScriptResult>("ExecuteCloudScript", detail::ToJson(request), true,
+  // Balances change only through cloud scripts; each call goes with an id the title applies once.
+  ExecuteCloudScriptRequest withId = request;
+  if (withId.CallId.empty()) withId.CallId = crypto::SecureRandomHex(16);
+  nlohmann::ordered_json body = detail::ToJson(withId);
+  const bool carriesId = body.contains("FunctionParameter") && body["FunctionParameter"].contains("callId");
+  return Call<ExecuteCloudScriptResult>("ExecuteCloudScript", std::move(body), true, carriesId,
                                         std::move(onSuccess), std::move(onError));
 }
 
 AsyncOperationPtr PlayFabClient::UpdatePlayerStatistics(
     const UpdatePlayerStatisticsRequest& request, ResultCallback<UpdatePlayerStatisticsResult> onSuccess,
     ErrorCallback onError) {
-  return Call<UpdatePlayerStatisticsResult>("UpdatePlayerStatistics", detail::ToJson(request), true,
+  return Call<UpdatePlayerStatisticsResult>("UpdatePlayerStatistics", detail::ToJson(request), true, false,
                                             std::move(onSuccess), std::move(onError));
 }
 
 AsyncOperationPtr PlayFabClient::GetLeaderboard(const GetLeaderboardRequest& request,
                                                 ResultCallback<GetLeaderboardResult> onSuccess,
                                                 ErrorCallback onError) {
-  return Call<GetLeaderboardResult>("GetLeaderboard", detail::ToJson(request), true, std::move(onSuccess),
-                                    std::move(onError));
+  return Call<GetLeaderboardResult>("GetLeaderboard", detail::ToJson(request), true, true,
+                                    std::move(onSuccess), std::move(onError));
 }
 
 AsyncOperationPtr PlayFabClient::GetLeaderboardAroundPlayer(
     const GetLeaderboardAroundPlayerRequest& request,
     ResultCallback<GetLeaderboardAroundPlayerResult> onSuccess, ErrorCallback onError) {
   return Call<GetLeaderboardAroundPlayerResult>("GetLeaderboardAroundPlayer", detail::ToJson(request), true,
-                                                std::move(onSuccess), std::move(onError));
+                                                true, std::move(onSuccess), std::move(onError));
 }
 
 AsyncOperationPtr PlayFabClient::GetUserInventory(const GetUserInventoryRequest& request,
                                                   ResultCallback<GetUserInventoryResult> onSuccess,
                                                   ErrorCallback onError) {
-  return Call<GetUserInventoryResult>("GetUserInventory", detail::ToJson(request), true, std::move(onSuccess),
-                                      std::move(onError));
+  return Call<GetUserInventoryResult>("GetUserInventory", detail::ToJson(request), true, true,
+                                      std::move(onSuccess), std::move(onError));
 }
 
 PlayFabClient& PlayFab() {

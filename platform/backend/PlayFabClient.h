@@ -74,7 +74,9 @@ class PlayFabClient {
  private:
   struct State;
   template <typename Result>
-  AsyncOperationPtr Call(const char* api, nlohmann::ordered_json body, bool needsTicket,
+  // `safeToRepeat`: the call changes nothing, or carries a call id the title applies once, so a copy
+  // that curl resends on a fresh connection does no harm.
+  AsyncOperationPtr Call(const char* api, nlohmann::ordered_json body, bool needsTicket, bool safeToRepeat,
                          ResultCallback<Result> onSuccess, ErrorCallback onError);
 
   net::HttpClient& http_;

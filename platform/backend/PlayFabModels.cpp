@@ -364,6 +364,14 @@ ojson ToJson(const UpdateUserTitleDisplayNameRequest& request) {
 ojson ToJson(const ExecuteCloudScriptRequest& request) {
   ojson out{{"FunctionName", request.FunctionName}};
   if (request.FunctionParameter) out["FunctionParameter"] = *request.FunctionParameter;
+  // A parameter that is not an object has no place for the id; such a call goes without one.
+  if (!request.CallId.empty()) {
+    if (!request.FunctionParameter || request.FunctionParameter->is_null()) {
+      out["FunctionParameter"] = ojson{{"callId", request.CallId}};
+    } else if (out["FunctionParameter"].is_object() && !out["FunctionParameter"].contains("callId")) {
+      out["FunctionParameter"]["callId"] = request.CallId;
+    }
+  }
   if (request.GeneratePlayStreamEvent) out["GeneratePlayStreamEvent"] = *request.GeneratePlayStreamEvent;
   PutIfSet(out, "RevisionSelection", request.RevisionSelection);
   if (request.SpecificRevision) out["SpecificRevision"] = *request.SpecificRevision;

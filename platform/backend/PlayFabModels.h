@@ -155,6 +155,10 @@ struct ExecuteCloudScriptRequest {
   std::optional<bool> GeneratePlayStreamEvent{};
   std::string RevisionSelection{};  // "Live", "Latest", "Specific"; empty: not sent
   std::optional<int32_t> SpecificRevision{};
+  // Put into the parameter object as "callId": the title applies a call with a given id once and answers
+  // a repeat with the first result. Empty: the client makes a fresh one. A caller that tries the same
+  // call again after a lost answer passes the id of the first try.
+  std::string CallId{};
 };
 
 struct LogStatement {

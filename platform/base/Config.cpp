@@ -105,6 +105,12 @@ void Set(std::string_view key, nlohmann::json value) {
   s.overrides.emplace_back(std::string(key), std::move(value));
 }
 
+void ClearOverrides() {
+  State& s = GetState();
+  s.overrides.clear();
+  if (s.loaded) Load();
+}
+
 const nlohmann::json* Find(std::string_view key) {
   if (key.empty()) return nullptr;
   EnsureLoaded();

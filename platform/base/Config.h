@@ -13,6 +13,9 @@ namespace wr::Config {
 void Load();
 // Replaces a value for this run only (tests, command-line overrides).
 void Set(std::string_view key, nlohmann::json value);
+// Forgets every Set value; the files' values are read again at once (tests clear what they set, so
+// that they pass in any order).
+void ClearOverrides();
 // Walks the dotted path through nested objects; nullptr when any part is missing. The pointer stays
 // valid until the next Load or Set.
 const nlohmann::json* Find(std::string_view key);

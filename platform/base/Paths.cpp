@@ -71,4 +71,43 @@ void SetAssetsDir(const std::filesystem::path& dir) {
   s.assetsDir = dir;
 }
 
+std::filesystem::path MoveAsideCorrupt(const std::filesystem::path& file, std::string& error) {
+  static constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
+  std::error_code ec;
+  auto taken = [&](const std::filesystem::path& target) {
+    if (std::filesystem::symlink_status(target, ec).type() != std::filesystem::file_type::not_found)
+      return true;
+    for (const char* side : kSideFiles) {
+      std::filesystem::path p = target;
+      p += side;
+      if (std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found) return true;
+    }
+    return false;
+  };
+  std::filesystem::path target;
+  for (int n = 1; n < 10000; ++n) {
+    target = file;
+    target += n == 1 ? std::string(".corrupt") : ".corrupt." + std::to_string(n);
+    if (!taken(target)) break;
+    target.clear();
+  }
+  if (target.empty()) {
+    error = "too many earlier backups";
+    return {};
+  }
+  std::filesystem::rename(file, target, ec);
+  if (ec) {
+    error = ec.message();
+    return {};
+  }
+  // The side files belong to the damaged store; left behind they would be applied to the new one.
+  for (const char* side : kSideFiles) {
+    std::filesystem::path from = file, to = target;
+    from += side;
+    to += side;
+    if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
+  }
+  return target;
+}
+
 }  // namespace wr::Paths

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <system_error>
 #include <utility>
 #include <variant>
@@ -12,15 +16,23 @@
 #include <sqlite3.h>
 
 #include "platform/base/Log.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Prefs_local.h"
 
 namespace wr::PlayerPrefs {
 namespace {
 
-using Value = std::variant<int, float, std::string>;
+using detail::PendingWrite;
+using detail::Value;
 
 // Stored in the kind column; never renumber.
 enum StoredKind : int { kStoredInt = 0, kStoredFloat = 1, kStoredString = 2 };
+
+// How long opening waits for another program holding the store, and how long closing waits to save
+// writes still kept. Neither happens during play.
+constexpr int kOpenBusyMs = 1000;
+// How often a blocked store is tried again.
+constexpr std::chrono::milliseconds kRetryInterval{500};
 
 // Main thread only, like the rest of the game's state.
 struct Store {
@@ -31,6 +43,9 @@ struct Store {
   sqlite3_stmt* erase = nullptr;
   sqlite3_stmt* eraseAll = nullptr;
   std::filesystem::path file;
+  std::vector<PendingWrite> pending;
+  std::chrono::steady_clock::time_point lastRetry{};
+  bool journalFailed = false;  // the side file could not be written either (said once)
 };
 
 Store& GetStore() {
@@ -123,11 +138,16 @@ OpenError LoadRows(Store& s, std::vector<std::string>& warnings) {
 OpenError TryOpen(Store& s, const std::filesystem::path& file, std::vector<std::string>& warnings) {
   int rc = sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return DbError(s.db, rc);
-  sqlite3_busy_timeout(s.db, 2000);
+  // Opening may wait a little for another program that holds the file; a write during play never
+  // waits (see the busy timeout set after opening).
+  sqlite3_busy_timeout(s.db, kOpenBusyMs);
 
-  // WAL with full sync: each set is one committed transaction that survives a kill of the process
-  // and a loss of power; a torn write at the end of the log is discarded on the next open.
-  for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+  // WAL with synchronous=NORMAL: each set is one committed transaction, written to the log before the
+  // call returns, so a kill of the process loses no completed write and a torn write at the end of the
+  // log is discarded on the next open. NORMAL skips the fsync of every commit (FULL cost a disk flush
+  // per set on the main thread); only a loss of power can take back the last few commits, and the store
+  // stays whole either way.
+  for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
                           "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
                           "kind INTEGER NOT NULL, ivalue INTEGER, fvalue REAL, svalue TEXT)"}) {
     if (OpenError e = Exec(s.db, sql); e.code != SQLITE_OK) return e;
@@ -148,7 +168,9 @@ OpenError TryOpen(Store& s, const std::filesystem::path& file, std::vector<std::
     rc = sqlite3_prepare_v2(s.db, sql, -1, stmt, nullptr);
     if (rc != SQLITE_OK) return DbError(s.db, rc);
   }
-  return LoadRows(s, warnings);
+  OpenError loaded = LoadRows(s, warnings);
+  sqlite3_busy_timeout(s.db, 0);
+  return loaded;
 }
 
 bool IsCorruption(int code) {
@@ -156,35 +178,22 @@ bool IsCorruption(int code) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// Moves the store and its side files out of the way; returns where it went.
-std::filesystem::path MoveAside(const std::filesystem::path& file) {
-  std::filesystem::path target = file;
-  target += ".corrupt";
-  std::error_code ec;
-  for (const char* suffix : {"", "-wal", "-shm"}) {
-    std::filesystem::path from = file;
-    from += suffix;
-    std::filesystem::path to = target;
-    to += suffix;
-    std::filesystem::remove(to, ec);
-    if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
-  }
-  return target;
-}
-
-// Runs a prepared write and clears its bindings. `what` and `key` name the write in the error line.
-bool Step(Store& s, sqlite3_stmt* stmt, const char* what, std::string_view key) {
+// Runs a prepared write and clears its bindings; false and the reason in `error` when it failed.
+bool Step(Store& s, sqlite3_stmt* stmt, std::string& error) {
   int rc = sqlite3_step(stmt);
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
   if (rc == SQLITE_DONE) return true;
-  Log::Error("Could not save " + std::string(what) + std::string(key) +
-             " in the preference store: " + sqlite3_errmsg(s.db));
+  error = sqlite3_errmsg(s.db);
   return false;
 }
 
-bool Persist(Store& s, std::string_view key, const Value& value) {
-  if (!s.db) return true;
+bool Apply(Store& s, PendingWrite::Kind kind, std::string_view key, const Value& value, std::string& error) {
+  if (kind == PendingWrite::kEraseAll) return Step(s, s.eraseAll, error);
+  if (kind == PendingWrite::kErase) {
+    sqlite3_bind_text(s.erase, 1, TextPtr(key), static_cast<int>(key.size()), SQLITE_STATIC);
+    return Step(s, s.erase, error);
+  }
   sqlite3_stmt* stmt = s.upsert;
   // SQLITE_STATIC is safe: the texts outlive the step, and Step clears the bindings.
   sqlite3_bind_text(stmt, 1, TextPtr(key), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -200,7 +209,228 @@ bool Persist(Store& s, std::string_view key, const Value& value) {
     sqlite3_bind_int(stmt, 2, kStoredString);
     sqlite3_bind_text(stmt, 5, TextPtr(text), static_cast<int>(text.size()), SQLITE_STATIC);
   }
-  return Step(s, stmt, "the preference ", key);
+  return Step(s, stmt, error);
+}
+
+// --- Kept writes --------------------------------------------------------------------------------
+// Writes that failed wait in Store::pending and, so that a restart does not lose them, in a side file
+// "<store>.pending" next to the store (its format: Prefs_local.h).
+
+std::filesystem::path JournalFile(const Store& s) {
+  std::filesystem::path journal = s.file;
+  journal += ".pending";
+  return journal;
+}
+
+void PutField(std::string& out, std::string_view text) {
+  out += std::to_string(text.size());
+  out += ':';
+  out.append(text);
+}
+
+std::string EncodeJournalText(const std::vector<PendingWrite>& writes) {
+  std::string out = "wrigglo-prefs-pending 1\n";
+  for (const PendingWrite& w : writes) {
+    out += static_cast<char>(w.kind);
+    if (w.kind == PendingWrite::kEraseAll) continue;
+    PutField(out, w.key);
+    if (w.kind == PendingWrite::kErase) continue;
+    if (const int* i = std::get_if<int>(&w.value)) {
+      out += 'i';
+      PutField(out, std::to_string(*i));
+    } else if (const float* f = std::get_if<float>(&w.value)) {
+      out += 'f';
+      PutField(out, std::to_string(std::bit_cast<uint32_t>(*f)));
+    } else {
+      out += 's';
+      PutField(out, std::get<std::string>(w.value));
+    }
+  }
+  return out;
+}
+
+bool TakeField(std::string_view& in, std::string& out) {
+  size_t n = 0, digits = 0;
+  while (digits < in.size() && digits < 10 && in[digits] >= '0' && in[digits] <= '9')
+    n = n * 10 + size_t(in[digits++] - '0');
+  if (digits == 0 || digits >= in.size() || in[digits] != ':' || in.size() - digits - 1 < n) return false;
+  out.assign(in.substr(digits + 1, n));
+  in.remove_prefix(digits + 1 + n);
+  return true;
+}
+
+bool TakeNumber(std::string_view& in, long long lo, long long hi, long long& out) {
+  std::string text;
+  if (!TakeField(in, text) || text.empty() || text.size() > 11) return false;
+  size_t used = 0;
+  try {
+    out = std::stoll(text, &used);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return used == text.size() && out >= lo && out <= hi;
+}
+
+// The writes of a side file; nullopt when it is damaged.
+std::optional<std::vector<PendingWrite>> DecodeJournalText(std::string_view in) {
+  constexpr std::string_view kHeader = "wrigglo-prefs-pending 1\n";
+  if (!in.starts_with(kHeader)) return std::nullopt;
+  in.remove_prefix(kHeader.size());
+  std::vector<PendingWrite> writes;
+  while (!in.empty()) {
+    PendingWrite w;
+    const char kind = in.front();
+    in.remove_prefix(1);
+    if (kind == PendingWrite::kEraseAll) {
+      w.kind = PendingWrite::kEraseAll;
+      writes.push_back(std::move(w));
+      continue;
+    }
+    if (kind != PendingWrite::kSet && kind != PendingWrite::kErase) return std::nullopt;
+    w.kind = static_cast<PendingWrite::Kind>(kind);
+    if (!TakeField(in, w.key)) return std::nullopt;
+    if (w.kind == PendingWrite::kSet) {
+      if (in.empty()) return std::nullopt;
+      const char valueKind = in.front();
+      in.remove_prefix(1);
+      long long n = 0;
+      if (valueKind == 'i' &&
+          TakeNumber(in, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), n)) {
+        w.value = static_cast<int>(n);
+      } else if (valueKind == 'f' && TakeNumber(in, 0, std::numeric_limits<uint32_t>::max(), n)) {
+        w.value = std::bit_cast<float>(static_cast<uint32_t>(n));
+      } else if (valueKind == 's') {
+        std::string text;
+        if (!TakeField(in, text)) return std::nullopt;
+        w.value = std::move(text);
+      } else {
+        return std::nullopt;
+      }
+    }
+    writes.push_back(std::move(w));
+  }
+  return writes;
+}
+
+// Writes the side file whole (a new file renamed over the old), or removes it when nothing waits.
+void SaveJournal(Store& s) {
+  const std::filesystem::path journal = JournalFile(s);
+  std::error_code ec;
+  if (s.pending.empty()) {
+    std::filesystem::remove(journal, ec);
+    return;
+  }
+  std::filesystem::path temp = journal;
+  temp += ".tmp";
+  bool ok = false;
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    const std::string data = EncodeJournalText(s.pending);
+    ok = out && out.write(data.data(), std::streamsize(data.size())) && out.flush();
+  }
+  if (ok) std::filesystem::rename(temp, journal, ec);
+  if (!ok || ec) {
+    std::filesystem::remove(temp, ec);
+    if (!s.journalFailed) {
+      Log::Error("Could not keep the unsaved preferences in " + journal.string() +
+                 " either; they are kept in memory and retried while the game runs");
+    }
+    s.journalFailed = true;
+  }
+}
+
+// Adds a write to the waiting ones. An earlier waiting write it makes pointless is dropped, so the list
+// stays as long as the number of keys, however long the store stays blocked.
+void Keep(Store& s, PendingWrite w) {
+  if (w.kind == PendingWrite::kEraseAll) {
+    s.pending.clear();
+  } else {
+    std::erase_if(s.pending,
+                  [&](const PendingWrite& p) { return p.kind != PendingWrite::kEraseAll && p.key == w.key; });
+  }
+  s.pending.push_back(std::move(w));
+}
+
+// Writes every waiting write in one transaction; false (and everything kept) when that failed.
+bool FlushPending(Store& s, std::string& error) {
+  if (s.pending.empty() || !s.db) return s.pending.empty();
+  if (sqlite3_exec(s.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    error = sqlite3_errmsg(s.db);
+    return false;
+  }
+  for (const PendingWrite& w : s.pending) {
+    if (!Apply(s, w.kind, w.key, w.value, error)) {
+      sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+      return false;
+    }
+  }
+  if (sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    error = sqlite3_errmsg(s.db);
+    sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  }
+  Log::Info("Preference store " + s.file.string() + " accepts writes again; saved " +
+            std::to_string(s.pending.size()) + " kept " + (s.pending.size() == 1 ? "write" : "writes"));
+  s.pending.clear();
+  s.journalFailed = false;
+  SaveJournal(s);
+  return true;
+}
+
+// Saves one change, or keeps it for later. Never waits for the file: a blocked store costs a frame
+// nothing, and the change stays visible to readers either way.
+bool Write(Store& s, PendingWrite::Kind kind, std::string_view key, const Value& value) {
+  if (!s.db) return true;
+  std::string error;
+  if (s.pending.empty() && Apply(s, kind, key, value, error)) return true;
+  const auto now = std::chrono::steady_clock::now();
+  if (s.pending.empty()) {
+    Log::Error("Could not save preferences in " + s.file.string() + " (" + error +
+               "); the changes are kept and saved as soon as the store accepts writes");
+    Keep(s, PendingWrite{kind, std::string(key), value});
+    s.lastRetry = now;
+  } else {
+    Keep(s, PendingWrite{kind, std::string(key), value});
+    if (now - s.lastRetry >= kRetryInterval) {
+      s.lastRetry = now;
+      if (FlushPending(s, error)) return true;
+    }
+  }
+  SaveJournal(s);
+  return false;
+}
+
+// Takes in writes a previous run could not save; they are newer than anything in the store.
+void ReplayJournal(Store& s) {
+  const std::filesystem::path journal = JournalFile(s);
+  std::error_code ec;
+  if (!std::filesystem::exists(journal, ec)) return;
+  std::ifstream in(journal, std::ios::binary);
+  std::stringstream data;
+  data << in.rdbuf();
+  const std::optional<std::vector<PendingWrite>> writes = DecodeJournalText(data.str());
+  if (!writes) {
+    std::string moveError;
+    const std::filesystem::path aside = Paths::MoveAsideCorrupt(journal, moveError);
+    Log::Error("Unsaved preferences in " + journal.string() + " are unreadable; " +
+               (aside.empty() ? "left them (" + moveError + ")" : "moved them to " + aside.string()));
+    return;
+  }
+  for (const PendingWrite& w : *writes) {
+    if (w.kind == PendingWrite::kEraseAll) {
+      s.values.clear();
+    } else if (w.kind == PendingWrite::kErase) {
+      s.values.erase(w.key);
+    } else {
+      s.values.insert_or_assign(w.key, w.value);
+    }
+    Keep(s, w);
+  }
+  std::string error;
+  if (!FlushPending(s, error)) {
+    Log::Error("Could not yet save " + std::to_string(s.pending.size()) +
+               " preference writes kept from the last run (" + error + "); retrying while the game runs");
+  }
 }
 
 bool Set(std::string_view key, Value value) {
@@ -208,7 +438,7 @@ bool Set(std::string_view key, Value value) {
   auto it = s.values.find(key);
   if (it == s.values.end()) it = s.values.emplace(std::string(key), Value()).first;
   it->second = std::move(value);
-  return Persist(s, key, it->second);
+  return Write(s, PendingWrite::kSet, key, it->second);
 }
 
 template <typename T>
@@ -236,10 +466,15 @@ void Open(const std::filesystem::path& file) {
     // Only a damaged file is moved aside. One that is locked by another instance, unreadable or on
     // a full disk may be perfectly good, so it is left alone and this run keeps its prefs in memory.
     if (IsCorruption(error.code)) {
-      std::filesystem::path aside = MoveAside(file);
-      Log::Error("Preference store " + file.string() + " is corrupt (" + error.reason + "); moved it to " +
-                 aside.string() + " and started a new one");
-      error = TryOpen(s, file, warnings);
+      std::string moveError;
+      const std::filesystem::path aside = Paths::MoveAsideCorrupt(file, moveError);
+      if (aside.empty()) {
+        error.reason += "; it could not be moved aside: " + moveError;
+      } else {
+        Log::Error("Preference store " + file.string() + " is corrupt (" + error.reason + "); moved it to " +
+                   aside.string() + " and started a new one");
+        error = TryOpen(s, file, warnings);
+      }
     }
   }
   if (error.code != SQLITE_OK) {
@@ -249,6 +484,7 @@ void Open(const std::filesystem::path& file) {
                "); preferences are kept in memory for this run");
   }
   for (const std::string& warning : warnings) Log::Warning(warning);
+  if (s.db) ReplayJournal(s);
 }
 
 void OpenInMemory() {
@@ -257,6 +493,17 @@ void OpenInMemory() {
 
 void Close() {
   Store& s = GetStore();
+  if (s.db && !s.pending.empty()) {
+    // The last chance in this run: wait a little for the other program.
+    sqlite3_busy_timeout(s.db, kOpenBusyMs);
+    std::string error;
+    if (!FlushPending(s, error)) {
+      Log::Warning(std::to_string(s.pending.size()) + " preference writes could not be saved yet (" + error +
+                   "); they are kept in " + JournalFile(s).string() + " and saved at the next start");
+    }
+  }
+  s.pending.clear();
+  s.journalFailed = false;
   CloseDb(s);
   s.values.clear();
   s.file.clear();
@@ -297,15 +544,28 @@ void DeleteKey(std::string_view key) {
   auto it = s.values.find(key);
   if (it == s.values.end()) return;
   s.values.erase(it);
-  if (!s.db) return;
-  sqlite3_bind_text(s.erase, 1, TextPtr(key), static_cast<int>(key.size()), SQLITE_STATIC);
-  Step(s, s.erase, "the removal of ", key);
+  Write(s, PendingWrite::kErase, key, Value());
 }
 
 void DeleteAll() {
   Store& s = GetStore();
   s.values.clear();
-  if (s.db) Step(s, s.eraseAll, "the removal of every preference", "");
+  Write(s, PendingWrite::kEraseAll, "", Value());
+}
+
+bool RetryKeptWrites() {
+  Store& s = GetStore();
+  if (s.pending.empty()) return true;
+  if (!s.db) return false;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - s.lastRetry < kRetryInterval) return false;
+  s.lastRetry = now;
+  std::string error;
+  return FlushPending(s, error);
+}
+
+size_t KeptWriteCount() {
+  return GetStore().pending.size();
 }
 
 void Save() {
@@ -326,6 +586,13 @@ std::optional<Kind> KindOf(std::string_view key) {
 }
 
 namespace detail {
+std::string EncodeKeptWrites(const std::vector<PendingWrite>& writes) {
+  return EncodeJournalText(writes);
+}
+std::optional<std::vector<PendingWrite>> DecodeKeptWrites(std::string_view data) {
+  return DecodeJournalText(data);
+}
+
 bool StoreString(std::string_view key, std::string_view value) {
   return Set(key, Value(std::string(value)));
 }

@@ -2,6 +2,11 @@
 // The persistent preference store: integers, floats and texts under case-sensitive keys, backed by an
 // SQLite file. Every set is committed at once, so a crash or kill loses no completed write and never
 // leaves a half-written store. Reads come from an in-memory mirror.
+//
+// A set never waits for the file. When it cannot be saved (another program holds the store, the disk
+// refuses it) the change stays visible, is kept in order with the other unsaved ones (also in
+// "<file>.pending", so a restart does not lose them) and is retried until it lands; the log says so once.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,8 +16,9 @@
 namespace wr::PlayerPrefs {
 
 // Opens (creating if needed) the store at `file`. Without a call to Open the store lives in memory.
-// A store that cannot be opened or is corrupt is moved aside as "<file>.corrupt" with an error line
-// and a new one is started, so the game still runs.
+// A corrupt store is moved aside as "<file>.corrupt" (".corrupt.2", ".corrupt.3", ... when earlier
+// backups exist) with an error line naming both files, and a new one is started. One that cannot be
+// opened is left alone and this run keeps its preferences in memory.
 void Open(const std::filesystem::path& file);
 void OpenInMemory();
 void Close();
@@ -29,6 +35,11 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 // Writes are already durable; Save exists for callers that want an explicit point (checkpoints the WAL).
 void Save();
+// Tries the kept writes again (at most twice a second; the game calls it every frame). True when none
+// are waiting any more.
+bool RetryKeptWrites();
+// The number of writes waiting for the store.
+size_t KeptWriteCount();
 
 enum class Kind { Int, Float, String };
 // The stored kind of a key, if any (the scenario runner prints values in their own kind).

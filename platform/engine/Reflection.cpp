@@ -1,5 +1,8 @@
 #include "platform/engine/Reflection.h"
 
+#include <cmath>
+#include <limits>
+
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
@@ -116,7 +119,12 @@ bool ReadFloats(const Json& j, float* out, int n, std::string& err) {
       err = "expected a list of " + std::to_string(n) + " numbers";
       return false;
     }
-    out[i] = j[static_cast<size_t>(i)].get<float>();
+    const double d = j[static_cast<size_t>(i)].get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+      err = "element " + std::to_string(i) + ": number out of range";
+      return false;
+    }
+    out[i] = static_cast<float>(d);
   }
   return true;
 }

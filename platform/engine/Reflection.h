@@ -14,7 +14,10 @@
 // The same tables serve scene loading, cloning (Instantiate), delayed calls by name, button bindings and
 // the scenario runner's snapshots and calls.
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,6 +89,45 @@ struct HasEnumTraits<T, std::void_t<decltype(EnumTraits<T>::names)>> : std::true
 template <class T, class = void>
 struct FieldCodec;  // Read(json, T&, ctx, err) -> bool; Write(const T&) -> json; Remap(T&, map)
 
+namespace detail {
+// A JSON number as an integer of type T: an integer, or a double with no fraction, within T's range.
+// Nothing else (a cast of an out-of-range double is undefined; a wider integer would wrap).
+template <class T>
+std::optional<T> IntegerIn(const Json& j) {
+  using Limits = std::numeric_limits<T>;
+  if (j.is_number_unsigned()) {
+    const auto u = j.get<uint64_t>();
+    if (u > static_cast<uint64_t>(Limits::max())) return std::nullopt;
+    return static_cast<T>(u);
+  }
+  if (j.is_number_integer()) {
+    const auto i = j.get<int64_t>();
+    if constexpr (std::is_unsigned_v<T>) {
+      if (i < 0 || static_cast<uint64_t>(i) > static_cast<uint64_t>(Limits::max())) return std::nullopt;
+    } else {
+      if (i < static_cast<int64_t>(Limits::min()) || i > static_cast<int64_t>(Limits::max()))
+        return std::nullopt;
+    }
+    return static_cast<T>(i);
+  }
+  if (j.is_number_float()) {
+    const double d = j.get<double>();
+    // max() + 1 is a power of two, exact as a double even where max() itself is not.
+    const double upper = (static_cast<double>(Limits::max() / 2) + 1.0) * 2.0;
+    if (!std::isfinite(d) || d != std::trunc(d) || d < static_cast<double>(Limits::min()) || d >= upper)
+      return std::nullopt;
+    return static_cast<T>(d);
+  }
+  return std::nullopt;
+}
+template <class T>
+std::string IntegerRangeError(const Json& j) {
+  if (j.is_number_float() && j.get<double>() != std::trunc(j.get<double>())) return "expected an integer";
+  return "expected an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+         std::to_string(std::numeric_limits<T>::max());
+}
+}  // namespace detail
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
   static bool Read(const Json& j, T& out, LoadContext&, std::string& err) {
@@ -94,15 +136,22 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
       return false;
     }
     if constexpr (std::is_integral_v<T>) {
-      if (!j.is_number_integer() && !j.is_number_unsigned()) {
-        double d = j.get<double>();
-        if (d != static_cast<double>(static_cast<long long>(d))) {
-          err = "expected an integer";
-          return false;
-        }
+      std::optional<T> value = detail::IntegerIn<T>(j);
+      if (!value) {
+        err = detail::IntegerRangeError<T>(j);
+        return false;
       }
+      out = *value;
+    } else {
+      // A double beyond the field's range has no value of the field's type.
+      const double d = j.get<double>();
+      if (!std::isfinite(d) || d < -static_cast<double>(std::numeric_limits<T>::max()) ||
+          d > static_cast<double>(std::numeric_limits<T>::max())) {
+        err = "number out of range";
+        return false;
+      }
+      out = static_cast<T>(d);
     }
-    out = j.get<T>();
     return true;
   }
   static Json Write(const T& v) { return v; }
@@ -179,8 +228,14 @@ template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E> && HasEnumTraits<E>::value>> {
   static bool Read(const Json& j, E& out, LoadContext&, std::string& err) {
     const auto& names = EnumTraits<E>::names;
-    if (j.is_number_integer()) {
-      out = static_cast<E>(j.get<int>());
+    if (j.is_number()) {
+      const std::optional<int> i = detail::IntegerIn<int>(j);
+      if (!i || *i < 0 || static_cast<size_t>(*i) >= names.size()) {
+        err = "expected one of the enumeration's names or a number from 0 to " +
+              std::to_string(names.size() - 1);
+        return false;
+      }
+      out = static_cast<E>(*i);
       return true;
     }
     if (j.is_string()) {

@@ -1,6 +1,8 @@
 #include "platform/engine/SceneData.h"
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/base/Paths.h"
@@ -64,7 +66,11 @@ bool ReadTransform(const Json& j, Transform& t, FileContext& ctx, const std::str
   if (j.contains("scale")) {
     Vector3 s;
     if (j["scale"].is_number()) {
-      float f = j["scale"].get<float>();
+      float f = 0;
+      if (!FieldCodec<float>::Read(j["scale"], f, ctx, err)) {
+        error = where + ": field 'scale': " + err;
+        return false;
+      }
       s = {f, f, f};
     } else if (!FieldCodec<Vector3>::Read(j["scale"], s, ctx, err)) {
       error = where + ": field 'scale': " + err;
@@ -81,12 +87,23 @@ bool ApplyComponents(const Json& list, GameObject& go, bool overrideExisting, Fi
     error = where + ": field 'components': expected a list";
     return false;
   }
+  // An instance changes each of its template's components once: a second entry would read the same
+  // fields again while references into the first entry's lists still wait to be resolved.
+  std::vector<std::string> overridden;
   for (const Json& cj : list) {
     if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
       error = where + ": a component needs a \"type\"";
       return false;
     }
     std::string typeName = cj["type"].get<std::string>();
+    if (overrideExisting) {
+      if (std::find(overridden.begin(), overridden.end(), typeName) != overridden.end()) {
+        error = where + ": component '" + typeName +
+                "' is listed twice; a template instance changes each component in one entry";
+        return false;
+      }
+      overridden.push_back(typeName);
+    }
     const TypeInfo* type = TypeRegistry::Get().Find(typeName);
     if (!type || !type->create) {
       error = where + ": unknown component type '" + typeName + "'";
@@ -163,11 +180,13 @@ GameObject* BuildObject(Engine& engine, const Json& j, Transform* parent, bool a
     go->set_tag(j["tag"].get<std::string>());
   }
   if (j.contains("layer")) {
-    if (!j["layer"].is_number_integer() || j["layer"].get<int>() < 0 || j["layer"].get<int>() > 31) {
+    const std::optional<int> layer =
+        j["layer"].is_number_integer() ? detail::IntegerIn<int>(j["layer"]) : std::nullopt;
+    if (!layer || *layer < 0 || *layer > 31) {
       error = where + ": field 'layer': expected an integer 0..31";
       return nullptr;
     }
-    go->set_layer(j["layer"].get<int>());
+    go->set_layer(*layer);
   }
   if (j.contains("active")) {
     if (!j["active"].is_boolean()) {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/base/Log.h"
+#include "platform/net/Url.h"
 
 namespace wr::net {
 namespace {
@@ -217,9 +218,16 @@ struct HttpClient::Worker {
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // Send() refused user-info already; this keeps a redirect from bringing one back.
+    curl_easy_setopt(e, CURLOPT_DISALLOW_USERNAME_IN_URL, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, r.followRedirects ? 1L : 0L);
+    if (!r.safeToRepeat) {
+      // curl resends only on a reused connection; a new one that is closed after the answer never is.
+      curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+      curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+    }
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(options.maxRedirects));
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
                      r.connectTimeoutMs > 0 ? r.connectTimeoutMs : options.connectTimeoutMs);
@@ -278,6 +286,10 @@ AsyncOperationPtr HttpClient::Track(uint64_t id, HttpCompletion done) {
 AsyncOperationPtr HttpClient::Send(HttpRequest request, HttpCompletion done) {
   if (!networkAvailable_) {
     return Complete(HttpResponse::Failed(TransportError::Offline, "Network is unavailable"), std::move(done));
+  }
+  if (std::string error; !ParseUrl(request.url, error)) {
+    return Complete(HttpResponse::Failed(TransportError::Other, "Request refused: " + error),
+                    std::move(done));
   }
   const uint64_t id = nextId_++;
   AsyncOperationPtr op = Track(id, std::move(done));

@@ -3,7 +3,8 @@
 // be in flight while frames go on; their completions are queued and run only inside Pump(), on the
 // thread that calls Pump (the main thread), one at a time, in the order the answers arrived.
 //
-// TLS peers and host names are always verified. Only http and https are spoken, also on redirects.
+// TLS peers and host names are always verified. Only http and https are spoken, also on redirects, and
+// an address with a user-info part ("user@host") is refused before anything is sent.
 // Nothing about a request (address, headers, body) is logged here: headers carry session tickets.
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +36,10 @@ struct HttpRequest {
   // Off for calls that carry credentials in custom headers: curl would send those on to the host a
   // redirect points at.
   bool followRedirects = true;
+  // False for a call that changes something on the server and carries no call id that the server
+  // applies once. curl silently resends a request whose kept-alive connection died, and the server may
+  // already have acted on the first copy; such a request therefore always gets a connection of its own.
+  bool safeToRepeat = true;
 };
 
 // Why a request got no HTTP answer.

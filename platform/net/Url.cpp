@@ -1,5 +1,11 @@
 #include "platform/net/Url.h"
 
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
 namespace wr::net {
 
 std::string PercentEncode(std::string_view text) {
@@ -24,6 +30,80 @@ std::string PercentEncode(std::string_view text) {
     }
   }
   return out;
+}
+
+namespace {
+
+struct UrlDeleter {
+  void operator()(CURLU* u) const { curl_url_cleanup(u); }
+};
+
+// One part of a parsed address; nullopt when the address has none.
+std::optional<std::string> Part(CURLU* u, CURLUPart part, unsigned flags = 0) {
+  char* text = nullptr;
+  if (curl_url_get(u, part, &text, flags) != CURLUE_OK || !text) return std::nullopt;
+  std::string value(text);
+  curl_free(text);
+  return value;
+}
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return s;
+}
+
+}  // namespace
+
+std::optional<ParsedUrl> ParseUrl(std::string_view url, std::string& error) {
+  // curl stops at a NUL; one inside the text would hide the rest of it from the check.
+  if (url.find('\0') != std::string_view::npos) {
+    error = "the address holds a NUL character";
+    return std::nullopt;
+  }
+  std::unique_ptr<CURLU, UrlDeleter> u(curl_url());
+  if (!u) {
+    error = "out of memory";
+    return std::nullopt;
+  }
+  const std::string text(url);
+  // No guessed scheme: an address without "http://" or "https://" is refused, not completed.
+  if (const CURLUcode rc = curl_url_set(u.get(), CURLUPART_URL, text.c_str(), 0); rc != CURLUE_OK) {
+    error = std::string("not a valid address (") + curl_url_strerror(rc) + ")";
+    return std::nullopt;
+  }
+  ParsedUrl parsed;
+  parsed.scheme = Lower(Part(u.get(), CURLUPART_SCHEME).value_or(""));
+  if (parsed.scheme != "http" && parsed.scheme != "https") {
+    error = "not an http(s) address";
+    return std::nullopt;
+  }
+  if (Part(u.get(), CURLUPART_USER) || Part(u.get(), CURLUPART_PASSWORD) ||
+      Part(u.get(), CURLUPART_OPTIONS)) {
+    error = "the address has a user-info part (text before '@'), which is not allowed";
+    return std::nullopt;
+  }
+  parsed.host = Lower(Part(u.get(), CURLUPART_HOST).value_or(""));
+  if (parsed.host.empty()) {
+    error = "the address has no host";
+    return std::nullopt;
+  }
+  const std::string port = Part(u.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT).value_or("0");
+  parsed.port = std::atoi(port.c_str());
+  parsed.path = Part(u.get(), CURLUPART_PATH).value_or("/");
+  return parsed;
+}
+
+bool IsLoopbackHost(std::string_view host) {
+  return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
+}
+
+std::string CheckOutboundUrl(std::string_view url, std::string_view setting) {
+  std::string error;
+  const std::optional<ParsedUrl> parsed = ParseUrl(url, error);
+  if (!parsed) return std::string(setting) + " is not usable: " + error;
+  if (parsed->scheme == "http" && !IsLoopbackHost(parsed->host))
+    return std::string(setting) + " must use https; plain http is allowed only to this machine";
+  return "";
 }
 
 }  // namespace wr::net

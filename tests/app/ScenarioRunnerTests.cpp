@@ -125,7 +125,9 @@ TEST_F(RunnerTest, AFailingStepPrintsAnErrorNamingItAndStops) {
        {Case{R"({"call": {"target": "Nobody", "method": "Add"}})", "nothing matches the selector 'Nobody'"},
         Case{R"({"call": {"target": "Counter", "method": "Fly", "args": []}})", "has no operation 'Fly'"},
         Case{R"({"key_down": "NoSuchKey"})", "unknown key"}, Case{R"({"jump": 1})", "unknown step 'jump'"},
-        Case{R"({"advance": -1})", "number of seconds"},
+        Case{R"({"advance": -1})", "number of seconds"}, Case{R"({"advance": 1e20})", "takes at most"},
+        Case{R"({"call": {"target": "Counter", "method": "Add", "args": [3000000000]}})",
+             "expected an integer from -2147483648 to 2147483647"},
         Case{R"({"set": {"target": "Holder#Nope", "field": "enabled", "value": false}})",
              "'Holder' has no component 'Nope'"},
         Case{R"({"set": {"target": "Holder", "field": "scale", "value": "big"}})", "'scale'"},
@@ -133,6 +135,7 @@ TEST_F(RunnerTest, AFailingStepPrintsAnErrorNamingItAndStops) {
         Case{R"({"snapshot": {"fields": [{"target": "Holder/Hidden", "field": "enabled"}]}})",
              "has no component to enable"},
         Case{R"({"load_scene": 9})", "cannot load scene 9"},
+        Case{R"({"load_scene": 4294967297})", "cannot load scene 4294967297"},
         Case{R"({"load_scene": true})", "a build index or a scene name"}}) {
     ScenarioResult result;
     Json script = {{"start_scene", 1}, {"steps", Json::array({Json::parse(c.step), Json{{"advance", 1}}})}};
@@ -145,6 +148,18 @@ TEST_F(RunnerTest, AFailingStepPrintsAnErrorNamingItAndStops) {
     EXPECT_NE(err["text"].get<std::string>().find(c.fragment), std::string::npos) << err.dump();
     EXPECT_EQ(lines.back()["ok"], false);
   }
+}
+
+TEST_F(RunnerTest, OutOfRangeIntegersInTheScriptAreBadScripts) {
+  for (const char* text : {R"({"prefs": {"SelectedLevel": 3000000000}, "start_scene": 1, "steps": []})",
+                           R"({"start_scene": 4294967297, "steps": []})"}) {
+    ScenarioResult result;
+    auto lines = Run(Json::parse(text), &result);
+    EXPECT_EQ(result.exitCode, 1) << text;
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2]["kind"], "error") << text;
+  }
+  EXPECT_FALSE(PlayerPrefs::HasKey("SelectedLevel"));
 }
 
 TEST_F(RunnerTest, ObjectFormsAndStaticTargetsReadAndWrite) {

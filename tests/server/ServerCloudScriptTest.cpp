@@ -147,6 +147,55 @@ TEST_F(ServerCloudScript, RefusesBadAmountsAndChangesNothing) {
   EXPECT_EQ(Result(player, "getZorit")["data"], 0.0);
 }
 
+TEST_F(ServerCloudScript, CallWithAnIdIsAppliedOnceAndRepeatsGetTheFirstAnswer) {
+  const Player player = Login("device-1");
+  const Player other = Login("device-2");
+  const int64_t now = ServerNow();
+  const json add = {{"score", 1}, {"type", "t"}, {"timestamp", now}, {"callId", "c-1"}};
+  const json first = Result(player, "addZorit", add);
+  EXPECT_EQ(first["data"], "1.00");
+  // A resend of the same call (what curl does after a kept-alive connection died) changes nothing.
+  EXPECT_EQ(Result(player, "addZorit", add), first);
+  EXPECT_EQ(Result(player, "getZorit")["data"], 1.0);
+  // Another id is another call; the same id from another player is that player's own call.
+  json again = add;
+  again["callId"] = "c-2";
+  EXPECT_EQ(Result(player, "addZorit", again)["data"], "2.00");
+  EXPECT_EQ(Result(other, "addZorit", add)["data"], "1.00");
+
+  GrantPoints(player, 10);
+  LinkPaymentAccount(player);
+  Result(player, "setsatRedeemed");
+  const json withdraw = {{"amount", 4}, {"callId", "w-1"}};
+  const json paid = Result(player, "withdraw", withdraw);
+  EXPECT_EQ(paid["success"], true) << paid;
+  EXPECT_EQ(Result(player, "withdraw", withdraw), paid);
+  EXPECT_EQ(Result(player, "getPoints")["data"], "6");
+
+  // An id is bound to its call: reused for other parameters or another function it is refused.
+  struct Case {
+    const char* function;
+    json parameter;
+  };
+  const Case refused[] = {
+      {"withdraw", {{"amount", 5}, {"callId", "w-1"}}},
+      {"addPoint", {{"amount", 4}, {"callId", "w-1"}}},
+      {"addPoint", {{"amount", 4}, {"callId", 7}}},
+      {"addPoint", {{"amount", 4}, {"callId", ""}}},
+      {"addPoint", {{"amount", 4}, {"callId", "x y"}}},
+      {"addPoint", {{"amount", 4}, {"callId", std::string(65, 'a')}}},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.parameter.dump());
+    EXPECT_EQ(ErrorOf(Cloud(player, c.function, c.parameter)), "InvalidParams");
+  }
+  EXPECT_EQ(Result(player, "getPoints")["data"], "6");
+  // A call that was refused recorded nothing, so the id can still be used once it is sound.
+  const json bad = {{"amount", 0}, {"callId", "p-1"}};
+  EXPECT_EQ(ErrorOf(Cloud(player, "addPoint", bad)), "InvalidParams");
+  EXPECT_EQ(Result(player, "addPoint", {{"amount", 3}, {"callId", "p-1"}})["data"], "9");
+}
+
 class ServerGrantBounds : public ServerFixture {
   TitleServerOptions Options() override {
     TitleServerOptions o;

@@ -2,6 +2,8 @@
 // secrets. The real title server is exercised in TitleServerTest.cpp.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <unistd.h>
 
 #include <atomic>
@@ -326,10 +328,17 @@ TEST(BackendRequests, BodiesHeadersAndTicketAsTheTitleExpects) {
   for (size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(seen[i].authorization, kTicket) << seen[i].path;
 
   EXPECT_EQ(seen[1].path, "/Client/ExecuteCloudScript");
-  EXPECT_EQ(seen[1].body,
-            R"({"FunctionName":"addZorit","FunctionParameter":{"score":1,"type":"Add 1 Zorit",)"
-            R"("timestamp":1767225600,"isTournamentFee":false},"GeneratePlayStreamEvent":true})");
-  EXPECT_EQ(seen[2].body, R"({"FunctionName":"createUser"})");
+  // Each cloud-script call carries a fresh call id, last in its parameter object.
+  const std::regex addZorit(
+      R"(\{"FunctionName":"addZorit","FunctionParameter":\{"score":1,"type":"Add 1 Zorit",)"
+      R"("timestamp":1767225600,"isTournamentFee":false,"callId":"[0-9a-f]{32}"\},"GeneratePlayStreamEvent":true\})");
+  EXPECT_TRUE(std::regex_match(seen[1].body, addZorit)) << seen[1].body;
+  EXPECT_TRUE(std::regex_match(
+      seen[2].body,
+      std::regex(R"(\{"FunctionName":"createUser","FunctionParameter":\{"callId":"[0-9a-f]{32}"\}\})")))
+      << seen[2].body;
+  EXPECT_NE(json::parse(seen[1].body)["FunctionParameter"]["callId"],
+            json::parse(seen[2].body)["FunctionParameter"]["callId"]);
   EXPECT_EQ(json::parse(seen[3].body),
             json::parse(R"({"Statistics":[{"StatisticName":"PlayerScore","Value":77}]})"));
   const json boardBody = json::parse(seen[4].body);
@@ -369,6 +378,12 @@ TEST(BackendRefusals, NoNetworkNoTicketAndBadSettingsFailThroughPump) {
        [](PlayFabClient& c, net::HttpClient&) { c.SetBaseUrl("http://title.example.com"); },
        PlayFabErrorCode::Unknown, "InvalidBaseUrl"},
       {"not an address", [](PlayFabClient& c, net::HttpClient&) { c.SetBaseUrl("ftp://127.0.0.1"); },
+       PlayFabErrorCode::Unknown, "InvalidBaseUrl"},
+      {"loopback name in a user-info part",
+       [](PlayFabClient& c, net::HttpClient&) { c.SetBaseUrl("http://localhost:80@192.0.2.2:18283"); },
+       PlayFabErrorCode::Unknown, "InvalidBaseUrl"},
+      {"loopback address in a user-info part",
+       [](PlayFabClient& c, net::HttpClient&) { c.SetBaseUrl("http://[::1]@192.0.2.2"); },
        PlayFabErrorCode::Unknown, "InvalidBaseUrl"},
       {"no title id",
        [](PlayFabClient& c, net::HttpClient&) {

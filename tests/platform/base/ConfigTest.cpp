@@ -49,6 +49,7 @@ class BaseConfig : public ::testing::Test {
     Paths::SetDataDir(data_.path());
   }
   void TearDown() override {
+    Config::ClearOverrides();
     Paths::SetAssetsDir({});
     Paths::SetDataDir({});
   }
@@ -144,6 +145,11 @@ TEST_F(BaseConfig, SetOverridesForTheRunAndSurvivesAReload) {
   EXPECT_EQ(Config::GetString("backend.titleId"), "CLI");
   EXPECT_EQ(Config::GetInt("testOnly.deep.value"), 5);
   EXPECT_FALSE(std::filesystem::exists(dataFile()));  // for this run only: nothing written
+
+  Config::ClearOverrides();
+  EXPECT_EQ(Config::GetString("backend.titleId"), "FILE");
+  EXPECT_EQ(Config::Find("testOnly"), nullptr);
+  EXPECT_EQ(Config::GetInt("flat"), 1);
 }
 
 TEST_F(BaseConfig, ShippedSettingsFileLoads) {

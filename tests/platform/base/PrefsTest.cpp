@@ -1,16 +1,19 @@
 #include "platform/base/Prefs.h"
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "TempDir.h"
 #include "platform/base/Log.h"
@@ -191,6 +194,122 @@ TEST_F(BasePrefs, StoreThatCannotBeOpenedIsLeftAloneAndMemoryTakesOver) {
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(file()) += ".corrupt"));
   Prefs::SetInt("stillWorks", 1);
   EXPECT_EQ(Prefs::GetInt("stillWorks"), 1);
+}
+
+TEST_F(BasePrefs, EachCorruptionKeepsItsOwnBackup) {
+  const std::filesystem::path first = std::filesystem::path(file()) += ".corrupt";
+  const std::filesystem::path second = std::filesystem::path(file()) += ".corrupt.2";
+  const std::filesystem::path third = std::filesystem::path(file()) += ".corrupt.3";
+  Log::Capture capture;
+  for (const char* junk : {"first damage", "second damage", "third damage"}) {
+    { std::ofstream(file(), std::ios::binary | std::ios::trunc) << std::string(5000, junk[0]) << junk; }
+    Prefs::Open(file());
+    Prefs::Close();
+  }
+  EXPECT_EQ(ReadFile(first), std::string(5000, 'f') + "first damage");
+  EXPECT_EQ(ReadFile(second), std::string(5000, 's') + "second damage");
+  EXPECT_EQ(ReadFile(third), std::string(5000, 't') + "third damage");
+  // The error names both files.
+  ASSERT_EQ(capture.Count("is corrupt"), 3);
+  bool namesBoth = false;
+  for (const auto& line : capture.lines())
+    namesBoth |= line.text.find(file().string() + " is corrupt") != std::string::npos &&
+                 line.text.find("moved it to " + second.string()) != std::string::npos;
+  EXPECT_TRUE(namesBoth);
+}
+
+// Another program holding the store's write lock, as a second game instance or a backup tool would.
+class WriteLock {
+ public:
+  explicit WriteLock(const std::filesystem::path& file) {
+    sqlite3_open(file.c_str(), &db_);
+    locked_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  ~WriteLock() { Release(); }
+  bool locked() const { return locked_; }
+  void Release() {
+    if (db_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+  bool locked_ = false;
+};
+
+TEST_F(BasePrefs, WritesToAHeldStoreDoNotWaitAndLandOnceItIsFree) {
+  Prefs::Open(file());
+  Prefs::SetInt("before", 1);
+  Prefs::SetInt("doomed", 1);
+  const std::filesystem::path kept = std::filesystem::path(file()) += ".pending";
+
+  Log::Capture capture;
+  WriteLock lock(file());
+  ASSERT_TRUE(lock.locked());
+  const auto started = std::chrono::steady_clock::now();
+  Prefs::SetInt("level", 7);
+  Prefs::SetString("name", "snake");
+  Prefs::DeleteKey("doomed");
+  for (int i = 0; i < 50; ++i) Prefs::SetFloat("volume", 0.01f * float(i));
+  // Far below the old busy wait of 2 s a write; no frame waits on the other program.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1000));
+  EXPECT_EQ(Prefs::GetInt("level"), 7);
+  EXPECT_FALSE(Prefs::HasKey("doomed"));
+  EXPECT_EQ(Prefs::KeptWriteCount(), 4u);  // one per key, whatever the number of writes
+  EXPECT_TRUE(std::filesystem::exists(kept));
+  EXPECT_EQ(capture.Count("Could not save preferences"), 1);
+  EXPECT_FALSE(Prefs::RetryKeptWrites());
+
+  lock.Release();
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  EXPECT_TRUE(Prefs::RetryKeptWrites());
+  EXPECT_EQ(Prefs::KeptWriteCount(), 0u);
+  EXPECT_FALSE(std::filesystem::exists(kept));
+  EXPECT_EQ(capture.Count("accepts writes again"), 1);
+  EXPECT_EQ(capture.Count("Could not save preferences"), 1);
+
+  Reopen();
+  EXPECT_EQ(Prefs::GetInt("before"), 1);
+  EXPECT_EQ(Prefs::GetInt("level"), 7);
+  EXPECT_EQ(Prefs::GetString("name"), "snake");
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("volume"), 0.49f);
+  EXPECT_FALSE(Prefs::HasKey("doomed"));
+}
+
+TEST_F(BasePrefs, WritesKeptAtExitAreSavedAtTheNextStart) {
+  Prefs::Open(file());
+  Prefs::SetInt("old", 1);
+  Prefs::SetString("text", "old");
+  {
+    WriteLock lock(file());
+    ASSERT_TRUE(lock.locked());
+    Log::Capture capture;
+    Prefs::DeleteAll();
+    Prefs::SetString("text", std::string("new\0bytes:12", 12));
+    Prefs::SetFloat("f", -0.0f);
+    Prefs::Close();  // still held: the writes stay in the side file
+    EXPECT_EQ(capture.Count("saved at the next start"), 1);
+  }
+  Log::Capture capture;
+  Prefs::Open(file());
+  EXPECT_FALSE(Prefs::HasKey("old"));
+  EXPECT_EQ(Prefs::GetString("text"), std::string("new\0bytes:12", 12));
+  EXPECT_EQ(Bits(Prefs::GetFloat("f", 1.0f)), Bits(-0.0f));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(file()) += ".pending"));
+  // And they are in the store itself now, not only replayed into memory.
+  Reopen();
+  EXPECT_FALSE(Prefs::HasKey("old"));
+  EXPECT_EQ(Prefs::GetString("text"), std::string("new\0bytes:12", 12));
+
+  // A damaged side file is moved aside with an error; the store itself opens as it is.
+  Prefs::Close();
+  const std::filesystem::path kept = std::filesystem::path(file()) += ".pending";
+  { std::ofstream(kept, std::ios::binary) << "wrigglo-prefs-pending 1\nS999999:x"; }
+  Prefs::Open(file());
+  EXPECT_EQ(capture.Count("are unreadable"), 1);
+  EXPECT_EQ(Prefs::GetString("text"), std::string("new\0bytes:12", 12));
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(kept) += ".corrupt"));
 }
 
 // A child process writes keys, reporting each completed pair of writes through a pipe, and is killed

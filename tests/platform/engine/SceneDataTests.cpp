@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
 #include "platform/base/Log.h"
+#include "platform/base/Paths.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/SceneData.h"
+#include "tests/platform/base/TempDir.h"
 
 using namespace wr;
 
@@ -101,6 +107,27 @@ TEST(SceneDataTest, ErrorsNameTheFileTheObjectAndTheField) {
        "f.json: object 'A/B': component 'Settings': field 'anchor': no object at path 'Z'"},
       {R"({"objects": [{"name": "A", "colour": 1}]})", "f.json: object 'A': field 'colour': unknown field"},
       {R"({"things": []})", "f.json: a scene file needs an \"objects\" list"},
+      // Integers out of their field's range are refused, never wrapped or cast undefined.
+      {R"({"objects": [{"name": "A", "layer": 4294967304}]})",
+       "f.json: object 'A': field 'layer': expected an integer 0..31"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Settings", "lives": 3e9}]}]})",
+       "f.json: object 'A': component 'Settings': field 'lives': expected an integer from -2147483648 to "
+       "2147483647"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Settings", "lives": 1e20}]}]})",
+       "f.json: object 'A': component 'Settings': field 'lives': expected an integer from -2147483648 to "
+       "2147483647"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Settings", "lives": 2147483648}]}]})",
+       "f.json: object 'A': component 'Settings': field 'lives': expected an integer from -2147483648 to "
+       "2147483647"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Settings", "lives": 2.5}]}]})",
+       "f.json: object 'A': component 'Settings': field 'lives': expected an integer"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Settings", "speed": 1e300}]}]})",
+       "f.json: object 'A': component 'Settings': field 'speed': number out of range"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Settings", "mood": 4294967297}]}]})",
+       "f.json: object 'A': component 'Settings': field 'mood': expected one of the enumeration's names or a "
+       "number from 0 to 1"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Settings", "offset": [0, 1e39, 0]}]}]})",
+       "f.json: object 'A': component 'Settings': field 'offset': element 1: number out of range"},
   };
   for (const Case& c : cases) {
     Engine engine;
@@ -109,6 +136,55 @@ TEST(SceneDataTest, ErrorsNameTheFileTheObjectAndTheField) {
     EXPECT_EQ(error, c.expected);
     EXPECT_TRUE(engine.RootObjects().empty()) << "a failed load keeps nothing";
   }
+}
+
+TEST(SceneDataTest, IntegersAtTheEdgesOfTheirRangeLoad) {
+  Engine engine;
+  Json doc = Json::parse(R"({"objects": [
+    {"name": "Low", "layer": 31, "components": [{"type": "Settings", "lives": -2147483648, "mood": 1}]},
+    {"name": "High", "layer": 0, "components": [{"type": "Settings", "lives": 2147483647.0}]}]})");
+  std::string error;
+  ASSERT_TRUE(LoadSceneJson(engine, doc, "edges.json", error)) << error;
+  EXPECT_EQ(engine.Find("Low")->GetComponent<Settings>()->lives, std::numeric_limits<int>::min());
+  EXPECT_EQ(engine.Find("Low")->GetComponent<Settings>()->mood, Mood::Angry);
+  EXPECT_EQ(engine.Find("Low")->layer(), 31);
+  EXPECT_EQ(engine.Find("High")->GetComponent<Settings>()->lives, std::numeric_limits<int>::max());
+}
+
+TEST(SceneDataTest, TemplateInstanceListingAComponentTwiceIsALoadError) {
+  // Two entries for one component of the template, with reference lists of different lengths: the
+  // second read of the list used to move it while the first entry's references waited to be resolved.
+  test::TempDir assets;
+  Paths::SetAssetsDir(assets.path());
+  std::filesystem::create_directories(assets / "templates");
+  std::ofstream(assets / "templates/t.json")
+      << R"({"object": {"name": "T", "components": [{"type": "Settings"}]}})";
+  {
+    Engine engine;
+    Json doc = Json::parse(R"({"objects": [
+      {"name": "I", "template": "templates/t.json", "components": [
+        {"type": "Settings", "targets": ["Other"]},
+        {"type": "Settings", "targets": ["Other", "Other", "Other", "Other", "Other", "Other", "Other"]}]},
+      {"name": "Other"}]})");
+    std::string error;
+    EXPECT_FALSE(LoadSceneJson(engine, doc, "dup.json", error));
+    EXPECT_EQ(error,
+              "dup.json: object 'I': component 'Settings' is listed twice; a template instance changes each "
+              "component in one entry");
+  }
+  {
+    // One entry per component overrides the template as before.
+    Engine engine;
+    Json doc = Json::parse(R"({"objects": [
+      {"name": "I", "template": "templates/t.json", "components": [{"type": "Settings", "targets": ["Other", "Other"]}]},
+      {"name": "Other"}]})");
+    std::string error;
+    ASSERT_TRUE(LoadSceneJson(engine, doc, "one.json", error)) << error;
+    auto* s = engine.Find("I")->GetComponent<Settings>();
+    ASSERT_EQ(s->targets.size(), 2u);
+    EXPECT_EQ(s->targets[1]->name(), "Other");
+  }
+  Paths::SetAssetsDir({});
 }
 
 }  // namespace

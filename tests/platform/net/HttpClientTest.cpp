@@ -318,6 +318,148 @@ TEST(NetHttpClient, HeaderWithLineBreakIsRefused) {
   EXPECT_EQ(hits, 0);
 }
 
+TEST(NetHttpClient, AddressWithUserInfoIsRefusedBeforeSending) {
+  LoopbackServer s;
+  std::atomic<int> hits = 0;
+  s.server().Get("/h", [&](const httplib::Request&, httplib::Response&) { ++hits; });
+  s.server().Get("/to-user-info", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect("http://localhost:1@127.0.0.1:" + std::to_string(s.port()) + "/h");
+  });
+  s.Start();
+
+  HttpClient http;
+  Outcome o;
+  http.Get("http://localhost:1@127.0.0.1:" + std::to_string(s.port()) + "/h", {}, o.Handler());
+  ASSERT_TRUE(PumpUntil(http, [&] { return o.calls > 0; }));
+  EXPECT_EQ(o.response.result(), HttpResult::ConnectionError);
+  EXPECT_NE(o.response.error.find("user-info"), std::string::npos) << o.response.error;
+  EXPECT_EQ(hits, 0);
+
+  // Nor may a redirect bring one in.
+  Outcome redirected;
+  http.Get(s.Url("/to-user-info"), {}, redirected.Handler());
+  ASSERT_TRUE(PumpUntil(http, [&] { return redirected.calls > 0; }));
+  EXPECT_EQ(redirected.response.result(), HttpResult::ConnectionError) << redirected.response.status;
+  EXPECT_EQ(hits, 0);
+}
+
+// A raw server that answers the first request on each connection and keeps the connection open, then
+// reads the next request on it and hangs up without answering: a kept-alive connection that dies after
+// the server has acted. It counts the requests it has read, by path.
+class DroppingServer {
+ public:
+  DroppingServer() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::listen(listener_, 8);
+    socklen_t len = sizeof addr;
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] { Run(); });
+  }
+  ~DroppingServer() {
+    ::shutdown(listener_, SHUT_RDWR);
+    ::close(listener_);
+    thread_.join();
+    // The client is gone by now, so every connection has been closed and each server thread ends.
+    for (std::thread& t : serving_) t.join();
+  }
+  std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+  int Seen(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(std::count(seen_.begin(), seen_.end(), path));
+  }
+  int connections() const { return connections_; }
+
+ private:
+  void Run() {
+    for (;;) {
+      const int fd = ::accept(listener_, nullptr, nullptr);
+      if (fd < 0) return;
+      ++connections_;
+      serving_.emplace_back([this, fd] { Serve(fd); });
+    }
+  }
+  // Reads one request (headers and a Content-Length body); its path, or "" when the peer closed.
+  static std::string ReadRequest(int fd) {
+    std::string data;
+    char buf[4096];
+    size_t end = std::string::npos;
+    while ((end = data.find("\r\n\r\n")) == std::string::npos) {
+      const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+      if (n <= 0) return "";
+      data.append(buf, size_t(n));
+    }
+    size_t length = 0;
+    if (const size_t at = data.find("Content-Length: "); at != std::string::npos)
+      length = std::stoul(data.substr(at + 16));
+    while (data.size() < end + 4 + length) {
+      const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+      if (n <= 0) return "";
+      data.append(buf, size_t(n));
+    }
+    const size_t space = data.find(' ');
+    return data.substr(space + 1, data.find(' ', space + 1) - space - 1);
+  }
+  void Serve(int fd) {
+    for (int n = 0;; ++n) {
+      const std::string path = ReadRequest(fd);
+      if (path.empty()) break;
+      {
+        std::lock_guard lock(mutex_);
+        seen_.push_back(path);
+      }
+      if (n > 0) break;  // acted on it, then the connection dies
+      const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: keep-alive\r\n\r\nok";
+      if (::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL) < 0) break;
+    }
+    ::close(fd);
+  }
+
+  int listener_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+  std::vector<std::thread> serving_;  // touched by the accepting thread only, then by the destructor
+  std::atomic<int> connections_ = 0;
+  std::mutex mutex_;
+  std::vector<std::string> seen_;
+};
+
+TEST(NetHttpClient, ChangingCallIsNeverResentAfterAKeptAliveConnectionDies) {
+  for (const bool safeToRepeat : {true, false}) {
+    SCOPED_TRACE(safeToRepeat ? "safe to repeat" : "not safe to repeat");
+    DroppingServer s;
+    HttpClient http;
+    Outcome first;
+    http.Get(s.Url("/warm"), {}, first.Handler());
+    ASSERT_TRUE(PumpUntil(http, [&] { return first.calls > 0; }));
+    ASSERT_TRUE(first.response.ok()) << first.response.error;
+
+    HttpRequest request;
+    request.method = HttpMethod::Post;
+    request.url = s.Url("/add");
+    request.body = "{}";
+    request.safeToRepeat = safeToRepeat;
+    Outcome second;
+    http.Send(std::move(request), second.Handler());
+    ASSERT_TRUE(PumpUntil(http, [&] { return second.calls > 0; }));
+    if (safeToRepeat) {
+      // What curl does by itself on the reused connection: the server got the call twice.
+      EXPECT_EQ(s.Seen("/add"), 2);
+      EXPECT_TRUE(second.response.ok());
+    } else {
+      EXPECT_EQ(s.Seen("/add"), 1);
+      EXPECT_EQ(s.connections(), 2) << "the call did not get a connection of its own";
+      EXPECT_TRUE(second.response.ok()) << second.response.error;
+    }
+  }
+}
+
 TEST(NetHttpClient, DestroyedClientRunsNoHandlerOfRequestsInFlight) {
   LoopbackServer s;
   Gate release;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/net/HttpStatus.h"
 #include "platform/net/Json.h"
 #include "platform/net/Url.h"
 
@@ -76,6 +77,60 @@ TEST(NetUrl, PercentEncodeKeepsOneSegment) {
       {"", ""},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(PercentEncode(in), out) << in;
+}
+
+TEST(NetHttpStatus, NamesAreOneWordAndUnknownCodesHaveNone) {
+  EXPECT_EQ(HttpStatusName(200), "OK");
+  EXPECT_EQ(HttpStatusName(429), "TooManyRequests");
+  EXPECT_EQ(HttpStatusName(413), "RequestEntityTooLarge");
+  for (long code = 100; code < 600; ++code) {
+    const std::string_view name = HttpStatusName(code);
+    EXPECT_EQ(name.find(' '), std::string_view::npos) << code;
+  }
+  EXPECT_EQ(HttpStatusName(299), "");
+  EXPECT_EQ(HttpStatusName(0), "");
+}
+
+TEST(NetUrl, OutboundRuleJudgesTheHostCurlConnectsTo) {
+  struct Case {
+    const char* url;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"https://title.example.com/Client/Login", true},
+      {"http://127.0.0.1:18283/x", true},
+      {"http://localhost", true},
+      {"HTTP://LOCALHOST:80/", true},
+      {"http://[::1]:8080/", true},
+      {"http://title.example.com", false},
+      // A user-info part makes the text before '@' look like the host; curl goes to the part after it.
+      {"http://localhost:80@192.0.2.2:18283", false},
+      {"http://127.0.0.1:x@192.0.2.2/", false},
+      {"http://[::1]@192.0.2.2/", false},
+      {"https://user:pass@title.example.com/", false},
+      {"https://@title.example.com/", false},
+      {"http://localhost.evil.example/", false},
+      {"http://127.0.0.1.evil.example/", false},
+      {"ftp://127.0.0.1/", false},
+      {"127.0.0.1:8080", false},
+      {"", false},
+      {"http://", false},
+      {"http://loc alhost/", false},
+  };
+  for (const Case& c : cases) {
+    const std::string refusal = CheckOutboundUrl(c.url, "backend.baseUrl");
+    EXPECT_EQ(refusal.empty(), c.allowed) << c.url << ": " << refusal;
+    if (!c.allowed) {
+      EXPECT_NE(refusal.find("backend.baseUrl"), std::string::npos) << c.url;
+    }
+  }
+  std::string error;
+  EXPECT_FALSE(ParseUrl(std::string_view("http://localhost\0@evil/", 23), error));
+  const auto parsed = ParseUrl("https://Title.Example.com/a/b?q=1", error);
+  ASSERT_TRUE(parsed) << error;
+  EXPECT_EQ(parsed->host, "title.example.com");
+  EXPECT_EQ(parsed->port, 443);
+  EXPECT_EQ(parsed->path, "/a/b");
 }
 
 }  // namespace
