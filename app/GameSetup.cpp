@@ -49,7 +49,7 @@ void RegisterGameScenes(Engine& engine) {
   const Entry scenes[] = {
       {0, "Boot", "scenes/boot.json"},
       {1, "Level", "scenes/level.json"},
-      {2, "Bonus", "scenes/bonus.json"},
+      {2, "Bonus", "bonus/bonus_scene.json"},
       {3, "Main", "scenes/endless_main.json"},
       {4, "StartMenu", "scenes/endless_menu.json"},
   };

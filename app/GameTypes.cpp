@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "game/ads/AdsTypes.h"
+#include "game/bonus/BonusTypes.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/endless/EndlessTypes.h"
 #include "game/flow/FlowTypes.h"
@@ -27,5 +28,6 @@ void RegisterGameTypes() {
   RegisterSnakeTypes();
   RegisterScreensTypes();
   RegisterOnlineTypes();
+  RegisterBonusTypes();
   RegisterEndlessTypes();
 }

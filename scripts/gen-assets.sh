@@ -45,6 +45,8 @@ gen() {
 # --- The generators, in order ------------------------------------------------------------------------
 gen levelgen python3 "$src/tools/levelgen/levelgen.py"
 gen scenegen python3 "$src/tools/levelgen/scenegen.py"
+bonus() { python3 "$src/tools/bonusgen/bonusgen.py" "$1/bonus"; }
+gen bonusgen bonus
 [ -x "$clipgen" ] || {
   echo "gen-assets: no clipgen at $clipgen (build it, or set CLIPGEN)" >&2
   exit 1

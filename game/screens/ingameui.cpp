@@ -62,8 +62,8 @@ void ingameui::Call_KeyAnim() {
 }
 
 void ingameui::Call_Bonusgame() {
-  // The bonus game is a scene of its own; until it is part of the build the button stays here (and no ad
-  // covers a level that goes on).
+  // The load happens after this frame, with the interstitial over the way there. A build without the bonus
+  // scene keeps the button here (and no ad covers a level that goes on).
   if (!SceneManager::LoadScene(2)) {
     Log::Warning("The bonus game (scene 2) is not available");
     return;

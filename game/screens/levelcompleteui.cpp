@@ -213,7 +213,8 @@ void levelcompleteui::call_retry() {
 }
 
 void levelcompleteui::Call_Bonusgame() {
-  // The bonus game is a scene of its own; until it is part of the build the button stays here.
+  // The load happens after this frame, with the interstitial over the way there. A build without the bonus
+  // scene keeps the button here.
   if (!SceneManager::LoadScene(2)) {
     Log::Warning("The bonus game (scene 2) is not available");
     return;

@@ -1,5 +1,6 @@
 #pragma once
-// A static notification with no arguments and no result (the coins balance changed, the player rated).
+// A static notification with no result (the coins balance changed, the player rated; with arguments, the
+// bonus wallet's new value).
 // Add returns an id for Remove; removing an id that was never added, or twice, does nothing. Raise calls the
 // callbacks present when it starts, in the order they were added; one removed meanwhile is skipped. Every
 // raise is counted (scripts and tests read the count).
@@ -24,11 +25,13 @@ class Notification {
         return;
       }
   }
-  void Raise() const {
+  // The arguments go to every callback (none for the plain std::function<void()>).
+  template <class... Args>
+  void Raise(const Args&... args) const {
     ++raised_;
     auto snapshot = entries_;
     for (auto& [id, cb] : snapshot)
-      if (*cb) (*cb)();
+      if (*cb) (*cb)(args...);
   }
   bool hasSubscribers() const { return !entries_.empty(); }
   size_t subscriberCount() const { return entries_.size(); }

@@ -1,0 +1,391 @@
+// The bonus game played in its own scene: level choice and payouts, the cut and its reach, the finish box's
+// timing, obstacles and lost balls, balls resting on sand during cuts, the shop and the sound setting, and
+// the proof that every level can be won.
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "game/ads/HomeScreen.h"
+#include "game/bonus/AudioSettings.h"
+#include "game/bonus/BallDATA.h"
+#include "game/bonus/BallHolder.h"
+#include "game/bonus/BonusDigCheck.h"
+#include "game/bonus/Cutter.h"
+#include "game/bonus/LevelManager.h"
+#include "game/bonus/MeshGenerator.h"
+#include "game/bonus/RegionGenerator.h"
+#include "game/bonus/ShopManager.h"
+#include "game/bonus/SoundManagerb.h"
+#include "platform/ads/AdSdk.h"
+#include "platform/graphics/MeshFilter.h"
+#include "platform/physics2d/BoxCollider2D.h"
+#include "platform/physics2d/PolygonCollider2D.h"
+#include "platform/physics2d/Rigidbody2D.h"
+#include "tests/game/bonus/BonusFixture.h"
+
+using namespace wr;
+
+namespace {
+
+std::string LevelPath(int n) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "Levels/Level%02d", n);
+  return buf;
+}
+
+using BonusGame = BonusFixture;
+
+TEST_F(BonusGame, AFirstStartPlaysLevelOneWithTheHandHintAndAnEmptyWallet) {
+  Load();
+  ASSERT_NE(Manager(), nullptr);
+  EXPECT_EQ(Manager()->level, 1);
+  EXPECT_TRUE(Shown(LevelPath(1)));
+  for (int n = 2; n <= 20; ++n) EXPECT_FALSE(Shown(LevelPath(n))) << n;
+  EXPECT_TRUE(Shown("Canvas/Hud/Hand"));
+  EXPECT_EQ(Manager()->wallet.Money(), 0);
+  EXPECT_EQ(TextAt("Canvas/Hud/Money/Amount"), "0$");
+  EXPECT_EQ(Manager()->levelGoal, 1) << "the goal starts as the ball count";
+  Run(0.6);
+  EXPECT_EQ(Manager()->levelGoal, 1);
+  EXPECT_EQ(TextAt("Canvas/Hud/LevelLabel"), "Level 1");
+}
+
+TEST_F(BonusGame, StoredLevelsBeyondTheLastOneAreClampedAndASkipAtSixteenStoresTheNextLevel) {
+  Load(99);
+  EXPECT_EQ(Manager()->level, 99);
+  EXPECT_TRUE(Shown(LevelPath(20))) << "a level past the last object plays the last one";
+  MakeEngine();
+  Load(17);
+  EXPECT_TRUE(Shown(LevelPath(17)));
+  EXPECT_FALSE(Shown("Canvas/Hud/Hand"));
+  // Skip with a rewarded ad ready: the stored level is the current one plus one; the random pick is not kept.
+  GameObject* go = engine->CreateGameObject("AdServices");
+  go->AddComponent<HomeScreen>();
+  engine->RunFrames(3);
+  ads->SetReady(ads::AdFormat::Rewarded, true);
+  Manager()->skiplevel();
+  EXPECT_EQ(PlayerPrefs::GetInt("LastLevel"), 18);
+  engine->Frame();
+  EXPECT_EQ(Manager()->level, 18) << "the reloaded scene reads the stored level";
+  EXPECT_EQ(ads->Count("Show Rewarded"), 1);
+}
+
+TEST_F(BonusGame, TheVideoOffersPayOnlyWithAReadyRewardedAdAndAtOnce) {
+  Load(2);
+  GameObject* go = engine->CreateGameObject("AdServices");
+  go->AddComponent<HomeScreen>();
+  engine->RunFrames(3);
+  PlayerPrefs::SetInt("totalCoins", 0);
+  Manager()->addvideocoins();
+  UIManager::instance->call_videoreward();
+  Manager()->skiplevel();
+  EXPECT_EQ(Manager()->wallet.Money(), 0) << "no ready ad, nothing granted";
+  EXPECT_EQ(PlayerPrefs::GetInt("totalCoins"), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("LastLevel"), 2);
+  EXPECT_FALSE(engine->scenePending());
+  EXPECT_EQ(ads->Count("Show Rewarded"), 0);
+  ads->SetReady(ads::AdFormat::Rewarded, true);
+  Manager()->addvideocoins();
+  EXPECT_EQ(Manager()->wallet.Money(), 1000) << "granted before the ad shows";
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 1000);
+  ads->SetReady(ads::AdFormat::Rewarded, true);
+  UIManager::instance->call_videoreward();
+  EXPECT_EQ(PlayerPrefs::GetInt("totalCoins"), 1000)
+      << "the screen's coins video pays the level game's coins";
+  EXPECT_EQ(ads->Count("Show Rewarded"), 2);
+}
+
+TEST_F(BonusGame, AWinPaysFiveHundredCoinsPerBallOnceAndMovesTheLevelOn) {
+  Load(3);
+  PlayerPrefs::SetInt("totalCoins", 200);
+  Manager()->PlayerWon(3);
+  EXPECT_TRUE(Shown("Canvas/WinPopup"));
+  EXPECT_EQ(TextAt("Canvas/WinPopup/Panel/Reward/Amount"), "+1500");
+  EXPECT_EQ(TextAt("Canvas/WinPopup/Panel/Level"), "Level 3");
+  EXPECT_EQ(PlayerPrefs::GetInt("totalCoins"), 1700);
+  EXPECT_EQ(PlayerPrefs::GetInt("LastLevel"), 4);
+  // A second win, or a loss after the win, changes nothing.
+  Manager()->PlayerWon(5);
+  Manager()->PlayerLost();
+  EXPECT_EQ(PlayerPrefs::GetInt("totalCoins"), 1700);
+  EXPECT_FALSE(Manager()->lost);
+  // The reward buttons: false does nothing, true moves to the next level (adding 5 × 0 money).
+  UIManager* ui = UIManager::instance.get();
+  ui->GetReward(false);
+  ui->GetReward2(false);
+  EXPECT_EQ(Manager()->wallet.Money(), 0);
+  ui->GetReward2(true);
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 100) << "stored with the change, not at the scene's end";
+  ui->GetReward(true);
+  engine->Frame();
+  EXPECT_EQ(Manager()->level, 4);
+  EXPECT_EQ(Manager()->wallet.Money(), 100);
+}
+
+TEST_F(BonusGame, TheWalletBuysWithExactlyThePriceAndRefusesOneShort) {
+  Load();
+  Wallet& w = Manager()->wallet;
+  int raised = 0;
+  const int id = GameManagerb::OnMoneyChange.Add([&](int) { ++raised; });
+  w.set_Money(500);
+  EXPECT_FALSE(w.CanBuy(501));
+  EXPECT_EQ(w.Money(), 500);
+  EXPECT_TRUE(w.CanBuy(500));
+  EXPECT_EQ(w.Money(), 0);
+  w.set_Money(0);
+  EXPECT_EQ(raised, 3) << "every write raises the event, also one that keeps the value";
+  GameManagerb::OnMoneyChange.Remove(id);
+}
+
+TEST_F(BonusGame, WhenEveryBallIsGoneTheLevelFailsInsteadOfWaiting) {
+  Load(1);
+  Run(0.2);
+  for (Ball* b : engine->FindObjectsOfType<Ball>()) b->gameObject()->SetActive(false);
+  engine->Frame();
+  EXPECT_TRUE(Manager()->lost);
+  EXPECT_TRUE(Shown("Canvas/FailPopup"));
+}
+
+// The edge cases of the cut, the regions' reach and the finish box, each on a fresh level 1.
+TEST_F(BonusGame, CutsReachAndTheFinishBoxBehaveAtTheirEdges) {
+  struct Case {
+    const char* name;
+    std::function<void(BonusGame&)> run;
+  };
+  const Case cases[] = {
+      {"a radius-2 cut on a grid point empties it, halves its neighbours and spares points 2 away",
+       [](BonusGame& t) {
+         GameObject* go = t.engine->CreateGameObject("Probe");
+         go->transform()->set_position({20, 0, 0});
+         auto* r = go->AddComponent<RegionGenerator>();
+         r->width = r->height = 9;
+         go->AddComponent<MeshGenerator>();
+         r->Awake();
+         r->Cut(Vector3{20, 0, 0}, 2);  // grid point (4, 4) is the region's centre
+         EXPECT_FLOAT_EQ(r->Density(4, 4), 0);
+         for (auto [x, y] : {std::pair{3, 4}, {5, 4}, {4, 3}, {4, 5}})
+           EXPECT_FLOAT_EQ(r->Density(x, y), 0.5f);
+         for (auto [x, y] : {std::pair{6, 4}, {2, 4}, {4, 6}, {4, 2}}) EXPECT_FLOAT_EQ(r->Density(x, y), 1);
+         EXPECT_NEAR(r->Density(5, 5), std::sqrt(2.0f) / 2, 1e-5f);
+         EXPECT_FALSE(r->Cut(Vector3{20.5f, 0, 0}, 1)) << "a later, smaller cut never raises a density";
+         EXPECT_FLOAT_EQ(r->Density(4, 4), 0);
+         EXPECT_FALSE(r->Cut(Vector3{20, 0, 0}, 2))
+             << "the same cut again (a finger held still) changes nothing";
+       }},
+      {"the rectangle cut compares with the rectangle's own area",
+       [](BonusGame& t) {
+         GameObject* go = t.engine->CreateGameObject("Probe");
+         auto* r = go->AddComponent<RegionGenerator>();
+         r->width = r->height = 21;
+         go->AddComponent<MeshGenerator>();
+         r->Awake();
+         // A small square around (0, 0) takes only the centre point; a fixed area of 6 would take more.
+         EXPECT_TRUE(r->Cut(Vector3{-0.4f, 0.4f, 0}, Vector3{0.4f, 0.4f, 0}, Vector3{0.4f, -0.4f, 0},
+                            Vector3{-0.4f, -0.4f, 0}));
+         EXPECT_EQ(r->lastChangedPoints(), 1);
+         EXPECT_FLOAT_EQ(r->Density(10, 10), 0);
+         EXPECT_FLOAT_EQ(r->Density(11, 10), 1);
+         // A large one empties everything inside it, its far corners too.
+         EXPECT_TRUE(r->Cut(Vector3{-6, 6, 0}, Vector3{6, 6, 0}, Vector3{6, -6, 0}, Vector3{-6, -6, 0}));
+         EXPECT_FLOAT_EQ(r->Density(4, 16), 0);
+         EXPECT_FLOAT_EQ(r->Density(16, 4), 0);
+         EXPECT_FLOAT_EQ(r->Density(3, 10), 1);
+       }},
+      {"a region exactly 3 units from the cutter is cut, one 3.25 away is not",
+       [](BonusGame& t) {
+         LevelManager* lm = LevelManager::Instance();
+         Cutter* cutter = lm->player.get();
+         ASSERT_NE(cutter, nullptr);
+         EXPECT_FLOAT_EQ(lm->detectionRadius, 3);
+         RegionGenerator* top = t.Find("Levels/Level01/R0")->GetComponent<RegionGenerator>();
+         RegionGenerator* low = t.Find("Levels/Level01/R1")->GetComponent<RegionGenerator>();
+         const float y = top->transform()->position().y - 3;  // 1.75 above the lower region: both near
+         cutter->transform()->set_position({2.5f, y, -0.6f});
+         lm->RefreshActive();
+         EXPECT_EQ(lm->activeRegions.size(), 2u);
+         cutter->transform()->set_position({2.5f, low->transform()->position().y - 3.25f, -0.6f});
+         lm->RefreshActive();
+         ASSERT_EQ(lm->activeRegions.size(), 0u);
+         cutter->transform()->set_position({2.5f, low->transform()->position().y - 3.0f, -0.6f});
+         cutter->CutHere();
+         ASSERT_EQ(lm->activeRegions.size(), 1u);
+         EXPECT_EQ(lm->activeRegions[0].get(), low);
+         EXPECT_GT(low->lastChangedPoints(), 0);
+       }},
+      {"two balls 1.5 s apart win 2 s after the second with a count of 2",
+       [](BonusGame& t) {
+         t.Run(0.6);  // the goal is 1 from here on
+         const int coins = PlayerPrefs::GetInt("totalCoins");
+         const float y = t.FinishY() + 0.5f;
+         t.SpawnBall(-1.5f, y, true);
+         t.Run(1.5);
+         EXPECT_EQ(Finish::Current()->currentAmount, 1);
+         t.SpawnBall(1.5f, y, true);
+         t.Run(1.8);
+         EXPECT_EQ(Finish::Current()->currentAmount, 2);
+         EXPECT_FALSE(t.Manager()->won) << "the second ball restarted the wait";
+         t.Run(0.5);
+         EXPECT_TRUE(t.Manager()->won);
+         EXPECT_EQ(PlayerPrefs::GetInt("totalCoins"), coins + 1000);
+         EXPECT_EQ(t.TextAt("Canvas/WinPopup/Panel/Reward/Amount"), "+1000");
+       }},
+      {"a goal of 0 is reached by the first ball, without a division by zero",
+       [](BonusGame& t) {
+         t.Run(0.6);
+         t.Manager()->levelGoal = 0;
+         t.SpawnBall(0, t.FinishY() + 0.5f, true);
+         t.Run(0.5);
+         EXPECT_TRUE(Finish::Current()->isComplete);
+         EXPECT_TRUE(std::isfinite(Finish::Current()->currentPercent));
+         t.Run(2.2);
+         EXPECT_TRUE(t.Manager()->won);
+       }},
+      {"a ball on an obstacle shows the failed panel, a later ball in the finish still wins",
+       [](BonusGame& t) {
+         t.Run(0.6);
+         // Above the sand of the first region.
+         GameObject* spike = t.engine->CreateGameObject("Spike");
+         spike->set_tag("Obstacle");
+         spike->transform()->set_position({2, 0.6f, 0});
+         spike->AddComponent<BoxCollider2D>()->size = {1, 0.3f};
+         Ball* doomed = t.SpawnBall(2, 1.1f, true);
+         t.Run(0.5);
+         EXPECT_FALSE(doomed->gameObject()->activeSelf());
+         EXPECT_TRUE(t.Shown("Canvas/FailPopup"));
+         EXPECT_FALSE(t.Manager()->lost) << "the panel shows, the outcome stays open";
+         t.SpawnBall(2, t.FinishY() + 0.5f, true);
+         t.Run(2.6);
+         EXPECT_TRUE(t.Manager()->won);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeEngine();
+    PlayerPrefs::DeleteAll();
+    Load(1);
+    c.run(*this);
+  }
+}
+
+// In both forms the sand's collider can take in the 2D world: outline chains on a static body of their own
+// (the region has no rigidbody), and on the region's own static rigidbody.
+TEST_F(BonusGame, BallsRestingOnSandNextToACutStayOnIt) {
+  for (bool onRigidbody : {false, true}) {
+    SCOPED_TRACE(onRigidbody ? "chains on the region's static rigidbody" : "chains on a body of their own");
+    MakeEngine();
+    Load(1);
+    GameObject* regionObject = Find("Levels/Level01/R0");
+    if (onRigidbody) regionObject->AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Static;
+    RegionGenerator* region = regionObject->GetComponent<RegionGenerator>();
+    const float surface = region->transform()->position().y + region->offset.y - 0.7f * region->scale;
+    std::vector<Ball*> balls;
+    for (float x : {-2.3f, -1.2f, 1.2f, 2.3f}) balls.push_back(SpawnBall(x, surface + 0.35f, true));
+    Run(1.0);
+    std::vector<float> rest;
+    for (Ball* b : balls) rest.push_back(b->transform()->position().y);
+    for (float y : rest) EXPECT_NEAR(y, surface + 0.3f, 0.06f) << "settled on the sand";
+    // Dig a channel down between the inner two for a second: every frame rebuilds the outline all four
+    // rest on (the top of the region is one outline).
+    Cutter* cutter = LevelManager::Instance()->player.get();
+    int rebuilt = 0;
+    for (int f = 0; f < 60; ++f) {
+      cutter->transform()->set_position({0, surface + 0.2f - 0.03f * f, -0.6f});
+      cutter->CutHere();
+      if (region->lastChangedPoints() > 0) ++rebuilt;
+      engine->Frame();
+    }
+    EXPECT_GT(rebuilt, 20);
+    for (size_t i = 0; i < balls.size(); ++i)
+      EXPECT_NEAR(balls[i]->transform()->position().y, rest[i], 0.05f)
+          << "ball " << i << " stayed on the sand";
+    auto* collider = regionObject->GetComponent<PolygonCollider2D>();
+    EXPECT_GE(collider->pathCount(), 1);
+    EXPECT_EQ(collider->attachedRigidbody() != nullptr, onRigidbody);
+  }
+}
+
+TEST_F(BonusGame, TheShopRefusesOneShortBuysAtThePriceAndTheBuyOutlivesAKill) {
+  const auto file = std::filesystem::temp_directory_path() / "wrigglo_bonus_shop_prefs.sqlite3";
+  std::filesystem::remove(file);
+  PlayerPrefs::Open(file);
+  Load(1);
+  ShopManager* shop = ShopManager::Instance();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_EQ(shop->ballHolders.size(), 6u);
+  // First start: only the pre-owned skin is owned, and "default" is selected.
+  for (const auto& h : shop->ballHolders) {
+    const bool isDefault = h->data->skinName() == "default";
+    EXPECT_EQ(h->data->IsUnlocked(), isDefault) << h->data->skinName();
+    EXPECT_EQ(h->selected->activeSelf(), isDefault) << h->data->skinName();
+  }
+  BallHolder* dice = nullptr;
+  for (const auto& h : shop->ballHolders)
+    if (h->data->skinName() == "dice") dice = h.get();
+  ASSERT_NE(dice, nullptr);
+  Manager()->wallet.set_Money(499);
+  dice->HandlePressButton();
+  EXPECT_EQ(Manager()->wallet.Money(), 499);
+  EXPECT_FALSE(dice->data->IsUnlocked());
+  EXPECT_EQ(PlayerPrefs::GetString("Selected", "default"), "default");
+  Manager()->wallet.set_Money(500);
+  dice->HandlePressButton();
+  EXPECT_EQ(Manager()->wallet.Money(), 0);
+  EXPECT_TRUE(dice->unlocked->activeSelf());
+  EXPECT_FALSE(dice->locked->activeSelf());
+  EXPECT_TRUE(dice->selected->activeSelf());
+  MeshFilter* ballMesh = Find("Levels/Level01/Ball0")->GetComponent<MeshFilter>();
+  ASSERT_TRUE(ballMesh->sharedMesh);
+  EXPECT_EQ(ballMesh->sharedMesh->name(), dice->data->mesh->name()) << "every ball wears the new skin";
+  // A kill now: nothing more is saved (no scene end, no destruction); the store is read back as it is.
+  PlayerPrefs::Close();
+  PlayerPrefs::Open(file);
+  EXPECT_EQ(PlayerPrefs::GetInt("Money", -1), 0) << "the money went with the purchase";
+  EXPECT_EQ(PlayerPrefs::GetInt("diceIsUnlocked"), 1);
+  EXPECT_EQ(PlayerPrefs::GetString("Selected"), "dice");
+  MakeEngine();
+  Load();
+  EXPECT_EQ(Manager()->wallet.Money(), 0);
+  EXPECT_EQ(Find("Levels/Level01/Ball0")->GetComponent<MeshFilter>()->sharedMesh->name(),
+            Mesh::Builtin("Box")->name())
+      << "the next start selects the bought skin";
+  engine.reset();
+  PlayerPrefs::Close();
+  PlayerPrefs::OpenInMemory();
+  std::filesystem::remove(file);
+}
+
+TEST_F(BonusGame, TheBonusSoundIsOffUntilTurnedOnAndTheSettingLasts) {
+  SoundManagerb::Instance = nullptr;
+  Load();
+  SoundManagerb* sound = SoundManagerb::Instance.get();
+  ASSERT_NE(sound, nullptr);
+  EXPECT_FALSE(sound->IsOn());
+  EXPECT_TRUE(Shown("Canvas/Hud/SoundToggle/Off"));
+  Find("Canvas/Hud/SoundToggle")->GetComponent<AudioSettings>()->ChangeSettings();
+  EXPECT_TRUE(sound->IsOn());
+  EXPECT_EQ(PlayerPrefs::GetInt("Sound"), 1);
+  EXPECT_TRUE(Shown("Canvas/Hud/SoundToggle/On"));
+  MakeEngine();
+  Load();
+  ASSERT_NE(SoundManagerb::Instance.get(), nullptr);
+  EXPECT_TRUE(SoundManagerb::Instance->IsOn()) << "a new start reads the stored setting";
+}
+
+TEST_F(BonusGame, EveryLevelIsWonByAScriptedDigWithinSixtySeconds) {
+  for (int level = 1; level <= 20; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    MakeEngine();
+    PlayerPrefs::DeleteAll();
+    Load(level);
+    ASSERT_EQ(Manager()->level, level);
+    const BonusDigResult r = BonusDigCheck::Run(*engine, 60);
+    EXPECT_GT(r.pathPoints, 0u);
+    EXPECT_TRUE(r.won) << r.failure << " after " << r.seconds << " s, " << r.finished << " balls in";
+    EXPECT_GE(r.finished, 1);
+  }
+}
+
+}  // namespace
