@@ -113,7 +113,7 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
 std::filesystem::path FreeBadName(const std::filesystem::path& path) {
   std::error_code ec;
   std::filesystem::path candidate = path.string() + ".bad";
-  for (int i = 1; i <= 999 && std::filesystem::exists(candidate, ec); ++i)
+  for (int i = 2; i <= 999 && std::filesystem::exists(candidate, ec); ++i)
     candidate = path.string() + ".bad." + std::to_string(i);
   return std::filesystem::exists(candidate, ec) ? std::filesystem::path{} : candidate;
 }

@@ -54,7 +54,7 @@ class HighscoreFile {
     std::filesystem::path keptAs;
   };
   // Reads `path`. A file that cannot be read or decoded is moved aside to "<path>.bad" (numbered
-  // "<path>.bad.1", ".2", ... when that name is taken) so that the next save cannot destroy it.
+  // "<path>.bad.2", ".3", ... when that name is taken) so that the next save cannot destroy it.
   static LoadResult Load(const std::filesystem::path& path);
   // Writes to "<path>.tmp", flushes it to disk and renames it over `path`, so a crash leaves either the
   // old file or the new one. False and an error text on failure (the old file is then untouched).

@@ -454,6 +454,6 @@ TEST_F(HighscoreFileOnDisk, TruncatedAndCorruptedFilesAreKeptAsBad) {
   Write(file, {1, 2, 3});
   EXPECT_EQ(HighscoreFile::Load(file).keptAs, fs::path(file.string() + ".bad"));
   Write(file, {4, 5, 6});
-  EXPECT_EQ(HighscoreFile::Load(file).keptAs, fs::path(file.string() + ".bad.1"));
+  EXPECT_EQ(HighscoreFile::Load(file).keptAs, fs::path(file.string() + ".bad.2"));
   EXPECT_EQ(Read(file.string() + ".bad"), (std::vector<uint8_t>{1, 2, 3}));
 }
