@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "game/online/LocalTitle.h"
@@ -20,6 +21,9 @@ void OpenServices(const StartOptions& options) {
   PlayerPrefs::Open(Paths::DataDir() / "prefs.sqlite3");
   Config::Load();
   if (options.seed) Random::InitState(*options.seed);
+  // A seeded run also repeats the local title's fortune-wheel draws, unless a seed of its own is set.
+  if (options.seed && !Config::Find("backend.localWheelSeed"))
+    Config::Set("backend.localWheelSeed", std::max(1, static_cast<int>(*options.seed % 1000000u)));
 }
 
 namespace {

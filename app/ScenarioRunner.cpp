@@ -148,6 +148,16 @@ ScenarioResult ScenarioRunner::Run(const Json& script) {
   }
   if (auto* manual = dynamic_cast<ManualClock*>(&engine_.clock())) manual->set_frameTime(1.0 / fps_);
 
+  for (auto it = script.begin(); it != script.end(); ++it) {
+    const ScriptHooks::Handler* setting = ScriptHooks::FindSetting(it.key());
+    if (!setting) continue;
+    const std::string error = (*setting)(it.value());
+    if (!error.empty()) {
+      Print({{"kind", "error"}, {"step", it.key()}, {"text", error}});
+      return finish(false, 1);
+    }
+  }
+
   Json start = script.value("start_scene", Json(0));
   const std::optional<int> startIndex =
       start.is_number_integer() ? detail::IntegerIn<int>(start) : std::nullopt;
@@ -340,6 +350,17 @@ Json ScenarioRunner::Snapshot(const Json& request, std::string& error) {
       fields[target + "." + field] = v;
     }
     snap["fields"] = fields;
+  }
+  for (auto it = request.begin(); it != request.end(); ++it) {
+    if (it.key() == "prefs" || it.key() == "fields") continue;
+    const ScriptHooks::SnapshotHandler* section = ScriptHooks::FindSnapshot(it.key());
+    if (!section) {
+      error = "unknown snapshot key '" + it.key() + "'";
+      return nullptr;
+    }
+    Json value = (*section)(it.value(), error);
+    if (!error.empty()) return nullptr;
+    snap[it.key()] = std::move(value);
   }
   return snap;
 }

@@ -20,6 +20,8 @@ struct ScenarioResult {
 
 // Adds the steps of the other layers (click, joystick, network, ads) to the script hooks.
 void RegisterScriptSteps();
+// Deep links, browser, focus, wallet app, phone clock and title controls (app/CashoutSteps.cpp).
+void RegisterCashoutSteps();
 
 class ScenarioRunner {
  public:

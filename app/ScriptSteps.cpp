@@ -41,6 +41,7 @@ std::string Network(const Json& on) {
 }  // namespace
 
 void RegisterScriptSteps() {
+  RegisterCashoutSteps();
   ScriptHooks::Register("click", Click);
   ScriptHooks::Register("joystick", Joystick);
   ScriptHooks::Register("network", Network);

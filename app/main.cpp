@@ -12,6 +12,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/ScreenshotStep.h"
 #include "platform/base/Log.h"
+#include "platform/device/ScriptedDeviceServices.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/DesktopShell.h"
 
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
   wr::OpenServices(options);
 
   if (!script.empty()) {
+    // Scenario runs record what the phone's services are asked to do instead of doing it.
+    wr::device::SetServices(std::make_unique<wr::device::ScriptedDeviceServices>());
     wr::Engine engine(std::make_unique<wr::ManualClock>(1.0 / 60.0));
     wr::InstallServices(engine);
     wr::RegisterGameScenes(engine);

@@ -193,6 +193,34 @@ const StatisticDef& RequireStatistic(const RequestParams& p) {
   return *def;
 }
 
+// The tournament statistics are the title's prize boards: a client may post to one only for a period it
+// paid to enter, and never more than the score the title last accepted from it through
+// "UpdateHighScore" (which posts to all three itself).
+void CheckClientStatisticWrite(const CallContext& ctx, const StatisticDef& def, int32_t value) {
+  {
+    SqlStatement q =
+        ctx.db.Query("SELECT 1 FROM enrolments WHERE player_id = ? AND statistic = ? AND period = ?");
+    q.Bind(ctx.playerId).Bind(def.name).Bind(ServerCalendar::PeriodIndex(def.period, ctx.now));
+    if (!q.Step()) {
+      throw ApiError("NotAuthorized",
+                     std::string("The player is not enrolled in the current ") + def.name + " tournament");
+    }
+  }
+  int64_t accepted = -1;
+  {
+    SqlStatement q = ctx.db.Query("SELECT score FROM accepted_scores WHERE player_id = ?");
+    q.Bind(ctx.playerId);
+    if (q.Step()) accepted = q.Int(0);
+  }
+  if (value > accepted) {
+    throw ApiError("InvalidParams", "Invalid input parameters",
+                   json{{"Value",
+                         {accepted < 0 ? std::string("no score has been accepted for this player yet")
+                                       : "must not exceed " + std::to_string(accepted) +
+                                             ", the score last accepted by UpdateHighScore"}}});
+  }
+}
+
 json UpdatePlayerStatistics(const CallContext& ctx, const json& body) {
   RequestParams p(body, "body");
   if (!p.Has("Statistics") || !body["Statistics"].is_array()) {
@@ -218,6 +246,7 @@ json UpdatePlayerStatistics(const CallContext& ctx, const json& body) {
     }
     updates.emplace_back(&def, value);
   }
+  for (const auto& [def, value] : updates) CheckClientStatisticWrite(ctx, *def, value);
   for (const auto& [def, value] : updates) TitleStatistics::Submit(ctx, *def, value);
   return json::object();
 }
@@ -266,6 +295,30 @@ json GetUserInventory(const CallContext& ctx, const json& body) {
           {"VirtualCurrencyRechargeTimes", json::object()}};
 }
 
+json MakeScriptAnswer(const std::string& name, json functionResult, const std::vector<std::string>& lines,
+                      double seconds, const ApiError* thrown) {
+  json logs = json::array();
+  for (const std::string& line : lines) logs.push_back({{"Level", "Info"}, {"Message", line}});
+  json data = {{"FunctionName", name},
+               {"Revision", 1},
+               {"FunctionResult", std::move(functionResult)},
+               {"FunctionResultTooLarge", false},
+               {"Logs", logs},
+               {"LogsTooLarge", false},
+               {"ExecutionTimeSeconds", seconds},
+               {"ProcessorTimeSeconds", 0.0},
+               {"MemoryConsumedBytes", 0},
+               {"APIRequestsIssued", 0},
+               {"HttpRequestsIssued", 0}};
+  if (thrown) {
+    // The backend reports a script that threw as a successful call whose result holds the error.
+    data["Error"] = {{"Error", "JavascriptException"},
+                     {"Message", thrown->name() + ": " + thrown->message()},
+                     {"StackTrace", "Error: " + thrown->name() + "\n    at handlers." + name}};
+  }
+  return data;
+}
+
 // A call id: what the client sends so that a repeat of one call (a resend after a lost answer) is
 // applied once. Null when the call has none.
 std::optional<std::string> ReadCallId(const json& parameter) {
@@ -290,6 +343,9 @@ json ExecuteCloudScript(const CallContext& ctx, const json& body) {
   const std::string name = p.String("FunctionName", 128);
   p.OptionalBool("GeneratePlayStreamEvent");
   p.OptionalString("RevisionSelection", 32);
+  if (!CloudScripts::IsKnown(name)) {
+    throw ApiError("CloudScriptNotFound", "No cloud script function named " + name);
+  }
   static const json kNone;
   auto parameter = body.find("FunctionParameter");
   const json& args = parameter == body.end() ? kNone : *parameter;
@@ -318,21 +374,21 @@ json ExecuteCloudScript(const CallContext& ctx, const json& body) {
     }
   }
 
-  CloudScripts::Result result = CloudScripts::Execute(name, ctx, args);
-  json logs = json::array();
-  for (const std::string& line : result.logs) logs.push_back({{"Level", "Info"}, {"Message", line}});
-  json answer = {{"FunctionName", name},
-                 {"Revision", 1},
-                 {"FunctionResult", result.value},
-                 {"FunctionResultTooLarge", false},
-                 {"Logs", logs},
-                 {"LogsTooLarge", false},
-                 {"ExecutionTimeSeconds", seconds()},
-                 {"ProcessorTimeSeconds", 0.0},
-                 {"MemoryConsumedBytes", 0},
-                 {"APIRequestsIssued", 0},
-                 {"HttpRequestsIssued", 0}};
-  if (callId) {
+  // What a script that throws has written is undone; the call itself still succeeds.
+  ctx.db.Query("SAVEPOINT cloud_script").Run();
+  CloudScripts::Result result;
+  std::optional<ApiError> thrown;
+  try {
+    result = CloudScripts::Execute(name, ctx, args);
+  } catch (const ApiError& e) {
+    thrown = e;
+    ctx.db.Query("ROLLBACK TO cloud_script").Run();
+  }
+  ctx.db.Query("RELEASE cloud_script").Run();
+  json answer = MakeScriptAnswer(name, thrown ? json() : std::move(result.value), result.logs, seconds(),
+                                 thrown ? &*thrown : nullptr);
+  // A call that threw changed nothing, so a repeat of it may run again.
+  if (callId && !thrown) {
     {
       SqlStatement q = ctx.db.Query("DELETE FROM call_results WHERE player_id = ? AND at < ?");
       q.Bind(ctx.playerId).Bind(ctx.now - kCallResultSeconds).Run();
@@ -396,6 +452,11 @@ json Call(std::string_view name, const CallContext& ctx, const json& body) {
     if (r.name == name) return r.handler(ctx, body);
   }
   throw ApiError("NotAuthorizedByTitle", "This title does not serve /Client/" + std::string(name));
+}
+
+json ScriptAnswer(const std::string& name, json functionResult, const std::vector<std::string>& logs,
+                  double seconds, const ApiError* thrown) {
+  return MakeScriptAnswer(name, std::move(functionResult), logs, seconds, thrown);
 }
 
 }  // namespace wr::server::ClientApi

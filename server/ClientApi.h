@@ -3,9 +3,11 @@
 // throws ApiError; the caller wraps it in the envelope and runs it inside one transaction.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "server/ApiError.h"
 #include "server/CallContext.h"
 
 namespace wr::server::ClientApi {
@@ -17,6 +19,11 @@ bool NeedsTicket(std::string_view name);
 // The player id of a valid session ticket. Refuses a missing ticket (NotAuthenticated), an unknown one
 // (InvalidSessionTicket) and an expired one (ExpiredAuthToken).
 std::string Authenticate(const CallContext& ctx, std::string_view ticket);
+
+// The data of an ExecuteCloudScript answer. With `thrown` the function result is null and "Error"
+// holds a JavascriptException naming the refusal, as the backend reports a script that threw.
+nlohmann::json ScriptAnswer(const std::string& name, nlohmann::json functionResult,
+                            const std::vector<std::string>& logs, double seconds, const ApiError* thrown);
 
 // Runs a known call for ctx.playerId (empty for the login).
 nlohmann::json Call(std::string_view name, const CallContext& ctx, const nlohmann::json& body);

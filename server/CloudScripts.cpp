@@ -1,5 +1,6 @@
 #include "server/CloudScripts.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "server/PlayerRecords.h"
 #include "server/RequestParams.h"
 #include "server/ServerCalendar.h"
+#include "server/ServerCrypto.h"
 #include "server/TitleStatistics.h"
 #include "server/ZbdAuthority.h"
 
@@ -32,31 +34,33 @@ std::string ZoritText(int64_t cents) {
   return cents < 0 && cents > -100 ? "-" + std::string(buffer) : std::string(buffer);
 }
 
-void CheckTimestamp(const CallContext& ctx, int64_t timestamp) {
-  const int64_t window = ctx.options.timestampWindowSeconds;
-  if (timestamp < ctx.now - window || timestamp > ctx.now + window) {
-    throw ApiError::InvalidParam("timestamp",
-                                 "must be within " + std::to_string(window) + " seconds of server time");
-  }
+// The phone's time stamp is read but not trusted: a phone whose clock is off by minutes or hours must
+// not lose a grant, and every day bound is judged by the server's own clock.
+void ReadTimestamp(const RequestParams& p) {
+  p.Int64("timestamp");
+}
+
+// What a player has been granted today under one kind of daily bound.
+int64_t GrantedToday(const CallContext& ctx, const std::string& playerId, const char* kind) {
+  SqlStatement q =
+      ctx.db.Query("SELECT total FROM daily_grants WHERE player_id = ? AND day = ? AND kind = ?");
+  q.Bind(playerId).Bind(ServerCalendar::DayIndex(ctx.now)).Bind(kind);
+  return q.Step() ? q.Int(0) : 0;
+}
+
+void AddGrantedToday(const CallContext& ctx, const std::string& playerId, const char* kind, int64_t amount) {
+  SqlStatement q = ctx.db.Query(
+      "INSERT INTO daily_grants(player_id, day, kind, total) VALUES(?, ?, ?, ?) "
+      "ON CONFLICT(player_id, day, kind) DO UPDATE SET total = total + excluded.total");
+  q.Bind(playerId).Bind(ServerCalendar::DayIndex(ctx.now)).Bind(kind).Bind(amount).Run();
 }
 
 // Counts a client-requested grant against the day's bound of its kind ("PT" or "ZR").
 void CountDailyGrant(const CallContext& ctx, const char* kind, int64_t amount, int64_t perDay) {
-  const int64_t day = ServerCalendar::DayIndex(ctx.now);
-  int64_t total = 0;
-  {
-    SqlStatement q =
-        ctx.db.Query("SELECT total FROM daily_grants WHERE player_id = ? AND day = ? AND kind = ?");
-    q.Bind(ctx.playerId).Bind(day).Bind(kind);
-    if (q.Step()) total = q.Int(0);
-  }
-  if (total + amount > perDay) {
+  if (GrantedToday(ctx, ctx.playerId, kind) + amount > perDay) {
     throw ApiError("OverLimit", "Daily grant limit of " + std::to_string(perDay) + " reached");
   }
-  SqlStatement q = ctx.db.Query(
-      "INSERT INTO daily_grants(player_id, day, kind, total) VALUES(?, ?, ?, ?) "
-      "ON CONFLICT(player_id, day, kind) DO UPDATE SET total = total + excluded.total");
-  q.Bind(ctx.playerId).Bind(day).Bind(kind).Bind(amount).Run();
+  AddGrantedToday(ctx, ctx.playerId, kind, amount);
 }
 
 int32_t Fee(const CallContext& ctx, const StatisticDef& def) {
@@ -162,6 +166,13 @@ Result UpdateHighScore(const CallContext& ctx, const json& parameter) {
   for (const char* name : {"Daily", "PlayerScore", "Monthly"}) {
     TitleStatistics::Submit(ctx, *TitleStatistics::Find(name), score);
   }
+  {
+    // The bound of the player's own statistic posts (UpdatePlayerStatistics).
+    SqlStatement q = ctx.db.Query(
+        "INSERT INTO accepted_scores(player_id, score) VALUES(?, ?) "
+        "ON CONFLICT(player_id) DO UPDATE SET score = excluded.score");
+    q.Bind(ctx.playerId).Bind(static_cast<int64_t>(score)).Run();
+  }
   SqlStatement q = ctx.db.Query("SELECT high_score FROM players WHERE id = ?");
   q.Bind(ctx.playerId);
   return Answer("UpdateHighScore", true, q.Step() ? std::to_string(q.Int(0)) : "0");
@@ -218,7 +229,7 @@ Result AddZorit(const CallContext& ctx, const json& parameter) {
   RequestParams p(parameter, "FunctionParameter");
   const int64_t score = p.Int32("score");
   const std::string type = p.OptionalString("type", 200).value_or("");
-  CheckTimestamp(ctx, p.Int64("timestamp"));
+  ReadTimestamp(p);
   if (p.OptionalBool("isTournamentFee").value_or(false)) {
     throw ApiError::InvalidParam("isTournamentFee",
                                  "tournament fees are paid with subtractZoritForTournament");
@@ -252,7 +263,7 @@ Result WithdrawZorit(const CallContext& ctx, const json& parameter) {
   const double amount = p.Number("amountInZorit");
   const std::string symbol = p.String("symbol", 16);
   const std::string market = p.String("market", 32);
-  CheckTimestamp(ctx, p.Int64("timestamp"));
+  ReadTimestamp(p);
   if (amount <= 0 || amount > 1e9) throw ApiError::InvalidParam("amountInZorit", "must be positive");
   const int64_t cents = std::llround(amount * 100.0);
   if (cents < 1) throw ApiError::InvalidParam("amountInZorit", "must be at least 0.01");
@@ -327,15 +338,19 @@ void Reward(const CallContext& ctx, const std::string& playerId, int64_t amount)
   ctx.db.AddBalance(playerId, "PT", std::min(amount, kInt32Max - std::min(balance, kInt32Max)));
 }
 
+// A typed or pasted code: blanks anywhere in it and letter case do not matter.
+std::string NormalisedCode(const std::string& typed) {
+  std::string code;
+  for (char c : typed) {
+    if (std::isspace(static_cast<unsigned char>(c))) continue;
+    code += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return code;
+}
+
 Result RedeemReferral(const CallContext& ctx, const json& parameter) {
   RequestParams p(parameter, "FunctionParameter");
-  std::string code = p.String("referralCode", 64);
-  // Codes are typed or pasted: surrounding blanks and letter case do not matter.
-  while (!code.empty() && std::isspace(static_cast<unsigned char>(code.back()))) code.pop_back();
-  size_t first = 0;
-  while (first < code.size() && std::isspace(static_cast<unsigned char>(code[first]))) ++first;
-  code.erase(0, first);
-  for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string code = NormalisedCode(p.String("referralCode", 64));
 
   if (code.empty()) return Refuse("Please enter a referral code.");
   {
@@ -345,11 +360,18 @@ Result RedeemReferral(const CallContext& ctx, const json& parameter) {
       return Refuse("You have already redeemed a referral code.");
     }
   }
-  if (code == ctx.playerId) return Refuse("You cannot redeem your own referral code.");
+  if (code == NormalisedCode(ctx.playerId)) return Refuse("You cannot redeem your own referral code.");
   if (!PlayerRecords::Exists(ctx, code)) return Refuse("Invalid referral code.");
 
+  // The owner of a code earns at most the day's referral bound; the redeemer is rewarded in any case.
+  const int64_t ownerEarned = GrantedToday(ctx, code, "RF");
+  const int64_t ownerReward = std::clamp<int64_t>(
+      ctx.options.maxReferralRewardPerReferrerPerDay - ownerEarned, 0, ctx.options.referralRewardReferrer);
   Reward(ctx, ctx.playerId, ctx.options.referralRewardRedeemer);
-  Reward(ctx, code, ctx.options.referralRewardReferrer);
+  if (ownerReward > 0) {
+    Reward(ctx, code, ownerReward);
+    AddGrantedToday(ctx, code, "RF", ownerReward);
+  }
   PlayerRecords::GrantItem(ctx, ctx.playerId, kBadge, "badge");
   SqlStatement q =
       ctx.db.Query("INSERT INTO referrals(redeemer_id, referrer_id, redeemed_at) VALUES(?, ?, ?)");
@@ -358,8 +380,115 @@ Result RedeemReferral(const CallContext& ctx, const json& parameter) {
   Result r = Answer("RedeemReferral", true,
                     "You received " + std::to_string(ctx.options.referralRewardRedeemer) + " sats!");
   r.logs.push_back("Referral redeemed: " + std::to_string(ctx.options.referralRewardRedeemer) +
-                   " sats for you, " + std::to_string(ctx.options.referralRewardReferrer) +
-                   " sats for your friend");
+                   " sats for you, " + std::to_string(ownerReward) + " sats for your friend");
+  if (ownerReward < ctx.options.referralRewardReferrer) {
+    r.logs.push_back("Your friend has reached today's referral limit of " +
+                     std::to_string(ctx.options.maxReferralRewardPerReferrerPerDay) + " sats");
+  }
+  return r;
+}
+
+// --- Share reward -------------------------------------------------------------------------------
+
+// Pays the visit of one of the title's reward links, once per account and link.
+Result GrantShareReward(const CallContext& ctx, const json& parameter) {
+  RequestParams p(parameter, "FunctionParameter");
+  const std::string url = p.String("url", 2048);
+  constexpr const char* kType = "grantShareReward";
+  const auto& links = ctx.options.shareRewardUrls;
+  if (std::find(links.begin(), links.end(), url) == links.end()) {
+    return Answer(kType, false, "This link pays no reward");
+  }
+  {
+    SqlStatement q = ctx.db.Query("SELECT 1 FROM share_rewards WHERE player_id = ? AND url = ?");
+    q.Bind(ctx.playerId).Bind(url);
+    if (q.Step()) return Answer(kType, false, "Already Granted");
+  }
+  Reward(ctx, ctx.playerId, ctx.options.shareReward);
+  SqlStatement q = ctx.db.Query("INSERT INTO share_rewards(player_id, url, granted_at) VALUES(?, ?, ?)");
+  q.Bind(ctx.playerId).Bind(url).Bind(ctx.now).Run();
+  return Answer(kType, true, std::to_string(ctx.options.shareReward));
+}
+
+// --- Fortune wheel ------------------------------------------------------------------------------
+
+uint64_t SplitMix64(uint64_t x) {
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
+// A uniform draw in [0, bound). Seeded, it depends only on the seed and the number of the player's spin,
+// so a test (or a replayed run) sees the same results for every new player.
+uint64_t WheelDraw(const CallContext& ctx, int64_t spinNumber, uint64_t bound) {
+  uint64_t bits = 0;
+  if (ctx.options.wheelSeed != 0) {
+    bits = SplitMix64(SplitMix64(ctx.options.wheelSeed) ^ static_cast<uint64_t>(spinNumber));
+  } else {
+    for (uint8_t b : ServerCrypto::RandomBytes(8)) bits = (bits << 8) | b;
+  }
+  return bits % bound;  // bound is small: the bias is far below one in a billion
+}
+
+}  // namespace
+
+int PickWheelPiece(const std::vector<WheelPiece>& pieces, uint64_t draw) {
+  uint64_t total = 0;
+  for (const WheelPiece& piece : pieces) total += static_cast<uint64_t>(std::max(piece.weight, 0));
+  if (total == 0) return -1;
+  uint64_t r = draw % total;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const uint64_t w = static_cast<uint64_t>(std::max(pieces[i].weight, 0));
+    if (r < w) return static_cast<int>(i);
+    r -= w;
+  }
+  return -1;
+}
+
+namespace {
+
+Result SpinFortuneWheel(const CallContext& ctx, const json&) {
+  constexpr const char* kType = "spinFortuneWheel";
+  const int64_t day = ServerCalendar::DayIndex(ctx.now);
+  int64_t spinsToday = 0, spinsEver = 0;
+  {
+    SqlStatement q = ctx.db.Query("SELECT COUNT(*), SUM(day = ?) FROM wheel_spins WHERE player_id = ?");
+    q.Bind(day).Bind(ctx.playerId);
+    if (q.Step()) {
+      spinsEver = q.Int(0);
+      spinsToday = q.IsNull(1) ? 0 : q.Int(1);
+    }
+  }
+  const int64_t allowance = ctx.options.wheelSpinsPerDay;
+  if (spinsToday >= allowance) {
+    Result r = Answer(kType, false, "No spins left today. Come back tomorrow!");
+    r.value["spinsLeft"] = 0;
+    return r;
+  }
+  const auto& pieces = ctx.options.wheelPieces;
+  uint64_t total = 0;
+  for (const WheelPiece& piece : pieces) total += static_cast<uint64_t>(std::max(piece.weight, 0));
+  const int index = total == 0 ? -1 : PickWheelPiece(pieces, WheelDraw(ctx, spinsEver, total));
+  if (index < 0) throw ApiError("UnknownError", "The wheel has no pieces to win");
+  const WheelPiece& won = pieces[static_cast<size_t>(index)];
+  const int64_t paid = won.category == "Money" ? std::max(won.amount, 0) : 0;
+  if (paid > 0) Reward(ctx, ctx.playerId, paid);
+  SqlStatement q = ctx.db.Query(
+      "INSERT INTO wheel_spins(player_id, day, piece, category, amount, at) VALUES(?, ?, ?, ?, ?, ?)");
+  q.Bind(ctx.playerId)
+      .Bind(day)
+      .Bind(static_cast<int64_t>(index))
+      .Bind(won.category)
+      .Bind(paid)
+      .Bind(ctx.now)
+      .Run();
+
+  Result r = Answer(kType, true, std::to_string(index));
+  r.value["rewardCategory"] = won.category;
+  r.value["rewardAmount"] = won.amount;
+  r.value["pointsPaid"] = paid;
+  r.value["spinsLeft"] = allowance - spinsToday - 1;
   return r;
 }
 
@@ -394,6 +523,8 @@ constexpr std::array kFunctions{
     Entry{"isEnrolledInTournament", &IsEnrolledInTournament},
     Entry{"subtractZoritForTournament", &SubtractZoritForTournament},
     Entry{"RedeemReferral", &RedeemReferral},
+    Entry{"grantShareReward", &GrantShareReward},
+    Entry{"spinFortuneWheel", &SpinFortuneWheel},
     Entry{"getUserData", &GetUserData},
 };
 }  // namespace

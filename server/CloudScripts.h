@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/CallContext.h"
+#include "server/TitleServerOptions.h"
 
 namespace wr::server::CloudScripts {
 
@@ -21,6 +22,10 @@ struct Result {
 };
 
 bool IsKnown(std::string_view name);
+
+// The wheel piece a uniform draw in [0, sum of weights) lands on: pieces take consecutive ranges of
+// the draw as wide as their weights (a draw beyond the sum wraps). -1 when no piece has a weight.
+int PickWheelPiece(const std::vector<WheelPiece>& pieces, uint64_t draw);
 
 // Runs `name` with its FunctionParameter (null when none was sent).
 Result Execute(std::string_view name, const CallContext& ctx, const nlohmann::json& parameter);

@@ -95,6 +95,22 @@ CREATE TABLE IF NOT EXISTS oauth_codes(
   challenge TEXT NOT NULL,
   expires INTEGER NOT NULL,
   used INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS accepted_scores(
+  player_id TEXT PRIMARY KEY REFERENCES players(id),
+  score INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS share_rewards(
+  player_id TEXT NOT NULL REFERENCES players(id),
+  url TEXT NOT NULL,
+  granted_at INTEGER NOT NULL,
+  PRIMARY KEY(player_id, url));
+CREATE TABLE IF NOT EXISTS wheel_spins(
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  player_id TEXT NOT NULL REFERENCES players(id),
+  day INTEGER NOT NULL,
+  piece INTEGER NOT NULL,
+  category TEXT NOT NULL,
+  amount INTEGER NOT NULL,
+  at INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS call_results(
   player_id TEXT NOT NULL REFERENCES players(id),
   call_id TEXT NOT NULL,

@@ -306,7 +306,21 @@ struct TitleServer::Impl {
         auto fn = body.find("FunctionName");
         if (fn != body.end() && fn->is_string() && CloudScripts::IsKnown(fn->get<std::string>())) {
           detail = fn->get<std::string>();
-          if (std::optional<ApiError> failure = control.TakeFailure(detail)) throw *failure;
+          if (std::optional<ApiError> failure = control.TakeFailure(detail)) {
+            // An injected failure of a function is a script that threw, as the backend reports it.
+            {
+              TitleDatabase::Transaction tx(*db);
+              CallContext ctx = Context();
+              ClientApi::Authenticate(ctx, req.get_header_value("X-Authorization"));
+            }
+            out = {{"code", 200},
+                   {"status", "OK"},
+                   {"data", ClientApi::ScriptAnswer(detail, nullptr, {}, 0.0, &*failure)}};
+            res.status = 200;
+            res.set_content(Dump(out), kJson);
+            LogRequest(req, res.status, detail + " " + failure->name());
+            return;
+          }
         }
       }
       TitleDatabase::Transaction tx(*db);
@@ -569,6 +583,10 @@ bool TitleServer::FailNextCalls(const std::string& api, int count, const std::st
 
 void TitleServer::RefuseConnectionsFor(std::chrono::milliseconds duration) {
   impl_->Refuse(duration);
+}
+
+void TitleServer::ClearFailures() {
+  impl_->control.ClearFailures();
 }
 
 void TitleServer::ResetControls() {

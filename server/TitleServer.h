@@ -47,6 +47,8 @@ class TitleServer {
   // Closes the listening socket for `duration` (new connections are refused), then listens again on
   // the same port. Open connections are closed too.
   void RefuseConnectionsFor(std::chrono::milliseconds duration);
+  // Pending failures dropped (the clock stays shifted).
+  void ClearFailures();
   // Clock shift back to 0, pending failures dropped.
   void ResetControls();
 

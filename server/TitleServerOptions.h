@@ -12,6 +12,14 @@ struct OAuthClient {
   std::string redirectUri;  // compared exactly, as registered
 };
 
+// One piece of the fortune wheel, in the wheel's order. Only "Money" pieces pay (points); `weight` is the
+// piece's share of the spins (weights need not add up to anything in particular).
+struct WheelPiece {
+  std::string category;
+  int32_t amount = 0;
+  int32_t weight = 0;
+};
+
 struct TitleServerOptions {
   // Where the title's data lives; ":memory:" keeps it for the life of the server only.
   std::string dbPath = ":memory:";
@@ -36,14 +44,26 @@ struct TitleServerOptions {
   int32_t maxZoritGrantPerDay = 100;
   // Highest score accepted by "UpdateHighScore" and UpdatePlayerStatistics.
   int32_t maxScore = 1000000;
-  // Client time stamps ("timestamp") must lie within this many seconds of server time.
-  int64_t timestampWindowSeconds = 300;
 
   // Sats a player may withdraw per server day.
   int32_t dailyRedemptionCap = 200;
   // Points given to the player who redeems a code, and to the owner of the code.
   int32_t referralRewardRedeemer = 50;
   int32_t referralRewardReferrer = 50;
+  // Referral points one code's owner can earn per server day; redemptions past it still reward the
+  // redeemer, the owner gets nothing more that day.
+  int32_t maxReferralRewardPerReferrerPerDay = 500;
+  // Links whose visit pays `shareReward` points, once per account and link ("grantShareReward").
+  std::vector<std::string> shareRewardUrls = {"https://wrigglo.games/follow",
+                                              "https://wrigglo.games/community"};
+  int32_t shareReward = 10;
+  // The fortune wheel: eight pieces, spins per player and server day, and the seed of its draws (0: a
+  // secure random draw; any other value makes every player's sequence of results repeatable).
+  std::vector<WheelPiece> wheelPieces = {{"Money", 10, 26}, {"Gold", 100, 14}, {"Money", 20, 18},
+                                         {"Gem1", 5, 10},   {"Money", 50, 8},  {"Energy", 3, 10},
+                                         {"Money", 5, 12},  {"Money", 100, 2}};
+  int32_t wheelSpinsPerDay = 5;
+  uint64_t wheelSeed = 0;
   // Entry fees in whole Zorit per tournament statistic.
   int32_t feeDaily = 10;
   int32_t feeWeekly = 10;

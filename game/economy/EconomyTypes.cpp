@@ -8,14 +8,18 @@
 #include "game/sound/SoundTypes.h"
 #include "platform/engine/Reflection.h"
 #include "platform/graphics/GraphicsTypes.h"
+#include "platform/physics2d/Physics2DTypes.h"
 #include "platform/ui/UiTypes.h"
 
-#define WR_ECONOMY_TYPES(C, S) \
-  C(ChestHandler)              \
-  C(CoinsStatus)               \
-  C(SkinTint)                  \
-  C(UpgradeHandler)            \
-  C(upgradeunlockui)           \
+#define WR_ECONOMY_TYPES(C, S)  \
+  C(ChestHandler)               \
+  C(CoinsStatus)                \
+  C(FortuneWheelGameController) \
+  C(PieceObject)                \
+  C(SkinTint)                   \
+  C(Stopper)                    \
+  C(UpgradeHandler)             \
+  C(upgradeunlockui)            \
   S(StoreManager)
 
 WR_DECLARE_ENTRIES(WR_ECONOMY_TYPES)
@@ -27,6 +31,7 @@ void RegisterEconomyTypes() {
   ::RegisterFlowTypes();
   ::RegisterSoundTypes();
   ::RegisterAdsTypes();
+  wr::RegisterPhysics2DTypes();
   WR_CALL_ENTRIES(WR_ECONOMY_TYPES)
   // The rewarded videos of the ad facade pay out here.
   AdManager::coinsVideoRewardedEvent.Add([] { StoreManager::AddCoins(1000, true); });

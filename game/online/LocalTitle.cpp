@@ -1,5 +1,7 @@
 #include "game/online/LocalTitle.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -38,8 +40,12 @@ void StartLocalTitleIfConfigured() {
   std::string titleId = wr::Config::GetString("backend.titleId");
   if (titleId.empty()) titleId = kDefaultTitleId;
   wr::server::TitleServerOptions options;
-  options.dbPath = (wr::Paths::DataDir() / "title.sqlite3").string();
+  // "backend.localDb" lets two data directories (two phones) share one local title.
+  const std::string sharedDb = wr::Config::GetString("backend.localDb");
+  options.dbPath = sharedDb.empty() ? (wr::Paths::DataDir() / "title.sqlite3").string() : sharedDb;
   options.titleId = titleId;
+  // A fixed seed makes the wheel's results repeatable (scenario runs); 0 keeps them secure random.
+  options.wheelSeed = static_cast<uint64_t>(std::max(0, wr::Config::GetInt("backend.localWheelSeed", 0)));
   auto server = std::make_unique<wr::server::TitleServer>(std::move(options));
   if (!server->Start()) {
     wr::Log::Error("The local title server could not start; online features are unavailable in this run");
@@ -65,4 +71,9 @@ void StartLocalTitleIfConfigured() {
 std::string LocalTitleBaseUrl() {
   const LocalTitle& state = State();
   return state.server && state.server->running() ? state.server->baseUrl() : std::string();
+}
+
+wr::server::TitleServer* LocalTitleServer() {
+  LocalTitle& state = State();
+  return state.server && state.server->running() ? state.server.get() : nullptr;
 }

@@ -15,6 +15,11 @@
 // Idempotent: only the first call acts. A server that cannot start is logged as an error; the online
 // layer then behaves as with the title unreachable.
 void StartLocalTitleIfConfigured();
+namespace wr::server {
+class TitleServer;
+}
+// The running local server (for the scenario runner's title controls), null when none is running.
+wr::server::TitleServer* LocalTitleServer();
 // The local server's base address ("http://127.0.0.1:40123"), empty when none is running.
 std::string LocalTitleBaseUrl();
 // The title id used when "backend.titleId" is not set.

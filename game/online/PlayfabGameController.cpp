@@ -8,10 +8,12 @@
 
 #include "game/online/InfoRequestCodec.h"
 #include "game/online/LoginResultListener.h"
+#include "game/online/MyLeaderboardManager.h"
 #include "game/online/RegisteredCall.h"
 #include "game/online/ResponseData.h"
 #include "game/online/ResponseDataWithdraw.h"
 #include "game/online/ResponseGetZorit.h"
+#include "game/online/Toast.h"
 #include "platform/backend/PlayFabClient.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
@@ -164,7 +166,11 @@ void PlayfabGameController::GetPlayerProfile() {
         if (result.AccountInfo && result.AccountInfo->TitleInfo)
           name = result.AccountInfo->TitleInfo->DisplayName;
         Log::Info("Player display name: " + name.value_or(""));
-        if (!name || name->empty()) SetActive(c->UserNamePanel, true);
+        if (!name || name->empty()) {
+          SetActive(c->UserNamePanel, true);
+        } else {
+          PlayerPrefs::SetString(kDisplayNameKey, *name);
+        }
       },
       [self](const backend::PlayFabError& error) {
         PlayfabGameController* c = self.get();
@@ -182,10 +188,11 @@ void PlayfabGameController::SetPlayerDisplayName(std::string displayName) {
   Ref<PlayfabGameController> self = this;
   backend::PlayFab().UpdateUserTitleDisplayName(
       {.DisplayName = std::move(displayName)},
-      [self](const backend::UpdateUserTitleDisplayNameResult&) {
+      [self](const backend::UpdateUserTitleDisplayNameResult& result) {
         PlayfabGameController* c = self.get();
         if (!c) return;
         Log::Info("Display name updated successfully");
+        if (!result.DisplayName.empty()) PlayerPrefs::SetString(kDisplayNameKey, result.DisplayName);
         SetActive(c->UserNamePanel, false);
         SetActive(c->ReferralPanel, true);
       },
@@ -421,8 +428,155 @@ backend::GetPlayerCombinedInfoRequestParams PlayfabGameController::DefaultInfoRe
 }
 
 void PlayfabGameController::ShowNotice(const std::string& message, int popupType) {
-  if (!CallRegisteredInstance("Toast", "ShowAndroidToastMessage", json::array({message, popupType})))
+  if (Toast* toast = Toast::Instance().get()) {
+    toast->ShowAndroidToastMessage(message, popupType);
+  } else {
     Log::Warning("No notice service to show: " + message);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tournaments
+
+void PlayfabGameController::ShowTournament(std::string value) {
+  const std::optional<TournamentType> type = Tournaments::FromOpener(value);
+  if (!type) {
+    Log::Error("ShowTournament: unknown tournament \"" + value + "\" (daily, weekly or monthly)");
+    return;
+  }
+  tournamentType = *type;
+  if (MyLeaderboardManager* m = MyLeaderboardManager::instance.get()) {
+    m->GetPlayer();
+  } else {
+    EnrolledInTournament();
+  }
+}
+
+void PlayfabGameController::EnrolledInTournament() {
+  const TournamentType asked = tournamentType;
+  const int request = ++enrolmentRequest_;
+  ExecuteFunction(
+      "isEnrolledInTournament", ordered_json{{"leaderBoard", std::string(Tournaments::StatisticName(asked))}},
+      true,
+      [asked, request](PlayfabGameController& c, const json& r) { c.OnEnrolmentAnswer(r, asked, request); },
+      [](PlayfabGameController&, const backend::PlayFabError&) {});
+}
+
+void PlayfabGameController::OnEnrolmentAnswer(const json& functionResult, TournamentType asked, int request) {
+  const ResponseData answer = ResponseData::FromJson(functionResult);
+  Log::Info("type " + answer.type + " Success: " + (answer.success ? "True" : "False") +
+            " Data: " + answer.data);
+  if (request != enrolmentRequest_) {
+    // Another tournament was opened meanwhile; its own answer fills the screen.
+    Log::Info("An older enrolment answer is dropped");
+    return;
+  }
+  tournamentType = asked;
+  GameObject* screen = go_leaderboard.get();
+  auto child = [screen](int i) -> GameObject* {
+    if (!screen) return nullptr;
+    const auto& kids = screen->transform()->children();
+    return i < static_cast<int>(kids.size()) ? kids[static_cast<size_t>(i)]->gameObject() : nullptr;
+  };
+  auto show = [](GameObject* g, bool on) {
+    if (g) g->SetActive(on);
+  };
+  MyLeaderboardManager* manager = MyLeaderboardManager::instance.get();
+  if (answer.success) {
+    if (manager) {
+      manager->GetPlayerLeaderboardData();
+      SetActive(manager->LeaderboardPanel, true);
+      SetActive(manager->EntryFee, false);
+    }
+    show(child(1), false);
+    show(child(2), false);
+    show(child(0), true);
+    if (Text* t = winningPrizeText.get()) t->text = "17000 SATS";
+    return;
+  }
+  const int fee = Tournaments::EntryFee(asked);
+  const bool lowBalance = PlayerPrefs::GetFloat(kZoritKey, 0) < static_cast<float>(fee);
+  if (manager) SetActive(manager->LeaderboardPanel, false);
+  show(child(0), false);
+  show(child(1), lowBalance);
+  show(child(2), !lowBalance);
+  if (Text* t = lowBalanceText.get()) t->text = std::to_string(fee) + " Zorit \nneeds to participate";
+  if (Text* t = winningPrizeText.get()) t->text = "17000 Satoshi";
+  if (Text* t = entryRewardText.get())
+    t->text = "The Top Player will get 17000 satoshi at the end of tournament";
+  if (Text* t = entryFeeText.get()) t->text = "Pay " + std::to_string(fee) + " Zorit";
+}
+
+void PlayfabGameController::subtractZoritForTournament(int amount) {
+  Log::Info("SUBTRACT");
+  ExecuteFunction(
+      "subtractZoritForTournament",
+      ordered_json{{"amount", amount},
+                   {"isTournamentFee", true},
+                   {"leaderBoard", std::string(Tournaments::StatisticName(tournamentType))}},
+      false,
+      [](PlayfabGameController& c, const json& r) {
+        const ResponseData answer = ResponseData::FromJson(r);
+        Log::Info("type " + answer.type);
+        if (!answer.success) Log::Warning("The entry fee was refused: " + answer.data);
+        c.GetPoint();
+        c.GetZorit();
+        // The title now holds the enrolment: show the standings it opens.
+        if (answer.success) c.EnrolledInTournament();
+      },
+      [](PlayfabGameController&, const backend::PlayFabError&) {});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menu panels
+
+void PlayfabGameController::SpinFortuneWheel(std::function<void(const WheelSpin&)> onAnswer,
+                                             std::function<void()> onFailure) {
+  ExecuteFunction(
+      "spinFortuneWheel", std::nullopt, true,
+      [onAnswer, onFailure](PlayfabGameController&, const json& r) {
+        const ResponseData answer = ResponseData::FromJson(r);
+        WheelSpin spin;
+        spin.success = answer.type == "spinFortuneWheel" && answer.success;
+        if (r.is_object()) {
+          if (auto it = r.find("rewardCategory"); it != r.end() && it->is_string()) spin.category = *it;
+          if (auto it = r.find("rewardAmount"); it != r.end() && it->is_number_integer()) spin.amount = *it;
+          if (auto it = r.find("spinsLeft"); it != r.end() && it->is_number_integer()) spin.spinsLeft = *it;
+        }
+        if (spin.success) {
+          const std::optional<int> index = ParseDecimalInt32(answer.data);
+          if (!index || *index < 0 || *index > 7) {
+            Log::Warning("The wheel answer names no piece (\"" + answer.data + "\")");
+            if (onFailure) onFailure();
+            return;
+          }
+          spin.index = *index;
+        } else {
+          spin.message = answer.data;
+        }
+        if (onAnswer) onAnswer(spin);
+      },
+      [onFailure](PlayfabGameController&, const backend::PlayFabError& error) {
+        Log::Warning("Failed to spin the wheel: " + error.GenerateErrorReport());
+        if (onFailure) onFailure();
+      });
+}
+
+void PlayfabGameController::GrantShareReward(
+    std::string url, std::function<void(bool granted, bool alreadyGranted)> onAnswer) {
+  ExecuteFunction(
+      "grantShareReward", ordered_json{{"url", url}}, false,
+      [onAnswer](PlayfabGameController& c, const json& r) {
+        const ResponseData answer = ResponseData::FromJson(r);
+        const bool mine = answer.type == "grantShareReward";
+        if (mine && answer.success) c.GetPoint();
+        if (onAnswer)
+          onAnswer(mine && answer.success, mine && !answer.success && answer.data == "Already Granted");
+      },
+      [onAnswer](PlayfabGameController&, const backend::PlayFabError& error) {
+        Log::Warning("The visit reward could not be claimed: " + error.GenerateErrorReport());
+        if (onAnswer) onAnswer(false, false);
+      });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -463,6 +617,14 @@ void PlayfabGameController::CloseReferralPanel() {
   SetActive(ReferralPanel, false);
 }
 
+void PlayfabGameController::HidePanel(Ref<GameObject> panel) {
+  SetActive(panel, false);
+}
+
+void PlayfabGameController::OpenPanel(Ref<GameObject> panel) {
+  SetActive(panel, true);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Registration
 
@@ -488,6 +650,12 @@ WR_COMPONENT(PlayfabGameController, t) {
   t.field("withdrawPanel", &PlayfabGameController::withdrawPanel);
   t.field("messagePanel", &PlayfabGameController::messagePanel);
   t.field("installPanel", &PlayfabGameController::installPanel);
+  t.field("go_leaderboard", &PlayfabGameController::go_leaderboard);
+  t.field("lowBalanceText", &PlayfabGameController::lowBalanceText);
+  t.field("entryFeeText", &PlayfabGameController::entryFeeText);
+  t.field("entryRewardText", &PlayfabGameController::entryRewardText);
+  t.field("winningPrizeText", &PlayfabGameController::winningPrizeText);
+  t.field("tournamentType", &PlayfabGameController::tournamentType);
   t.field("Totalsats", &PlayfabGameController::Totalsats);
   t.field("satsRedeemed", &PlayfabGameController::satsRedeemed);
   t.field("TotalZorit", &PlayfabGameController::TotalZorit);
@@ -507,6 +675,9 @@ WR_COMPONENT(PlayfabGameController, t) {
   t.method("GetZorit", &PlayfabGameController::GetZorit);
   t.method("AddZorit", &PlayfabGameController::AddZorit);
   t.method("WithdrawZorit", &PlayfabGameController::WithdrawZorit);
+  t.method("ShowTournament", &PlayfabGameController::ShowTournament);
+  t.method("EnrolledInTournament", &PlayfabGameController::EnrolledInTournament);
+  t.method("subtractZoritForTournament", &PlayfabGameController::subtractZoritForTournament);
   t.method("OpenWithdrawPanel", &PlayfabGameController::OpenWithdrawPanel);
   t.method("OnStartReset", &PlayfabGameController::OnStartReset);
   t.method("OpenSharePanel", &PlayfabGameController::OpenSharePanel);
@@ -515,6 +686,8 @@ WR_COMPONENT(PlayfabGameController, t) {
   t.method("CloseEarnSatPanel", &PlayfabGameController::CloseEarnSatPanel);
   t.method("CloseTutorialPanel", &PlayfabGameController::CloseTutorialPanel);
   t.method("CloseReferralPanel", &PlayfabGameController::CloseReferralPanel);
+  t.method("HidePanel", &PlayfabGameController::HidePanel);
+  t.method("OpenPanel", &PlayfabGameController::OpenPanel);
   t.getter("EarnSatBool", [](const PlayfabGameController&) { return PlayfabGameController::EarnSatBool; });
   t.instance([] { return PlayfabGameController::Instance.get(); });
 }

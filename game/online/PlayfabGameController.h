@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/online/TournamentType.h"
 #include "platform/backend/PlayFabError.h"
 #include "platform/backend/PlayFabModels.h"
 #include "platform/engine/Component.h"
@@ -43,6 +44,8 @@ class PlayfabGameController : public wr::Component {
   static constexpr const char* kTotalCoinsKey = "TotalCoins";
   // Preference key of the last Zorit balance read from the title.
   static constexpr const char* kZoritKey = "zorit";
+  // Preference key of the player's display name, stored whenever the title confirms or reports it.
+  static constexpr const char* kDisplayNameKey = "DisplayName";
 
   // --- Settings (scene data) ------------------------------------------------------------------
   // Title id for a backend client that has none configured.
@@ -74,6 +77,16 @@ class PlayfabGameController : public wr::Component {
   wr::Ref<wr::GameObject> withdrawPanel;
   wr::Ref<wr::GameObject> messagePanel;
   wr::Ref<wr::GameObject> installPanel;
+
+  // --- Tournament screen (scene data) ---------------------------------------------------------------
+  // Its first three children, in order: the standings area, the low-balance notice, the entry-fee offer.
+  wr::Ref<wr::GameObject> go_leaderboard;
+  wr::Ref<wr::Text> lowBalanceText;
+  wr::Ref<wr::Text> entryFeeText;
+  wr::Ref<wr::Text> entryRewardText;
+  wr::Ref<wr::Text> winningPrizeText;
+  // The tournament being shown.
+  TournamentType tournamentType = TournamentType::DAILY;
 
   // --- Run-time state ---------------------------------------------------------------------------
   // The component of this object that takes the login result (a LoginResultListener), found at Start.
@@ -116,6 +129,35 @@ class PlayfabGameController : public wr::Component {
   // Asks the title to send Zorit to `address`; `email` is not sent.
   void WithdrawZorit(std::string email, std::string address, float amountInZorit);
 
+  // --- Tournaments --------------------------------------------------------------------------------
+  // Selects the tournament by its opener text ("daily", "weekly", "monthly") and checks the enrolment.
+  // Any other text changes nothing and sends nothing.
+  void ShowTournament(std::string value);
+  // "isEnrolledInTournament" for the current tournament. Only the answer to the latest check is used,
+  // and it fills the screen of the tournament it was asked for.
+  void EnrolledInTournament();
+  // Pays the entry fee of the current tournament; both balances are read again afterwards, and a
+  // payment the title accepted opens the standings.
+  void subtractZoritForTournament(int amount);
+  // The answer of an enrolment check for `asked`; `request` numbers the check.
+  void OnEnrolmentAnswer(const nlohmann::json& functionResult, TournamentType asked, int request);
+
+  // --- Menu panels ----------------------------------------------------------------------------------
+  // A spin of the fortune wheel, drawn and paid by the title.
+  struct WheelSpin {
+    bool success = false;
+    int index = -1;  // the piece won, 0..7
+    std::string category;
+    int amount = 0;
+    int spinsLeft = 0;
+    std::string message;  // the refusal text when !success
+  };
+  // "spinFortuneWheel". Exactly one of the handlers runs, unless the controller is gone by then.
+  void SpinFortuneWheel(std::function<void(const WheelSpin&)> onAnswer, std::function<void()> onFailure);
+  // "grantShareReward" for a visited link: `onAnswer(granted, alreadyGranted)` once the title has
+  // decided; nothing runs when the call failed (the next visit asks again).
+  void GrantShareReward(std::string url, std::function<void(bool granted, bool alreadyGranted)> onAnswer);
+
   // --- Panels -------------------------------------------------------------------------------------
   void OpenWithdrawPanel();
   void OnStartReset();
@@ -125,6 +167,9 @@ class PlayfabGameController : public wr::Component {
   void CloseEarnSatPanel();
   void CloseTutorialPanel();
   void CloseReferralPanel();
+  // Close buttons of the menu panels.
+  void HidePanel(wr::Ref<wr::GameObject> panel);
+  void OpenPanel(wr::Ref<wr::GameObject> panel);
 
   // --- Answers ------------------------------------------------------------------------------------
   // The shared handler of "getPoints" and "getsatRedeemed" answers: it goes by the answer's `type`,
@@ -153,4 +198,5 @@ class PlayfabGameController : public wr::Component {
   // Shows a notice through the notice service of the online screens, when there is one.
   static void ShowNotice(const std::string& message, int popupType);
   bool isLive() const { return Instance.get() == this; }
+  int enrolmentRequest_ = 0;
 };

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "game/online/MyLeaderboardManager.h"
 #include "game/online/PlayfabGameController.h"
 #include "platform/base/Log.h"
+#include "platform/base/Prefs.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/engine/Reflection.h"
 #include "platform/graphics/Animator.h"
@@ -68,6 +70,30 @@ void fetchBalance::OpenLink(std::string url) {
   if (!device::Services().OpenURL(url)) Log::Warning("The link could not be opened");
 }
 
+void fetchBalance::OpenTournamentWithTutorial() {
+  PlayfabGameController* c = PlayfabGameController::Instance.get();
+  if (PlayerPrefs::GetInt(MyLeaderboardManager::kTutorialKey, 0) == 1) {
+    PlayerPrefs::SetInt(MyLeaderboardManager::kTutorialKey, 2);
+    if (MyLeaderboardManager* m = MyLeaderboardManager::instance.get())
+      if (GameObject* tutorial = m->leaderboardTutorial.get()) tutorial->SetActive(true);
+    return;
+  }
+  if (!c) return;
+  c->OpenLeaderboardPanel();
+  c->ShowTournament("weekly");
+}
+
+void fetchBalance::OpenTournament() {
+  OpenTournamentWithTutorial();
+}
+
+void fetchBalance::TournamentBtn() {
+  if (PlayfabGameController* c = PlayfabGameController::Instance.get()) {
+    c->OpenLeaderboardPanel();
+    c->ShowTournament("weekly");
+  }
+}
+
 WR_COMPONENT(fetchBalance, t) {
   t.getter("anim", [](const fetchBalance& b) { return b.anim; });
   t.field("MenuSatValueTxt", &fetchBalance::MenuSatValueTxt);
@@ -85,5 +111,7 @@ WR_COMPONENT(fetchBalance, t) {
   t.method("OpenReferrelPanel", &fetchBalance::OpenReferrelPanel);
   t.method("FollowAndWinPanel", &fetchBalance::FollowAndWinPanel);
   t.method("OpenLink", &fetchBalance::OpenLink);
+  t.method("OpenTournament", &fetchBalance::OpenTournament);
+  t.method("TournamentBtn", &fetchBalance::TournamentBtn);
   t.instance([] { return fetchBalance::instance.get(); });
 }

@@ -43,6 +43,12 @@ class fetchBalance : public wr::Component {
   void OpenReferrelPanel();
   void FollowAndWinPanel();
   void OpenLink(std::string url);
+  // The tournament opener with the tutorial step: with "TutorailData" exactly 1 the tutorial shows once
+  // more (and the counter becomes 2) instead of the tournament; otherwise the weekly tournament opens.
+  void OpenTournament();
+  // The weekly tournament at once.
+  void TournamentBtn();
+  static void OpenTournamentWithTutorial();
 
   // "12.50 zrt": two decimals, then " zrt".
   static std::string ZoritLabel(float zorit);

@@ -27,6 +27,28 @@ void DeviceServices::RemoveDeepLinkListener(int id) {
   std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
+void DeviceServices::DeliverWalletAnswer(bool success, std::string text) {
+  if (walletListeners_.empty()) {
+    unheardWalletAnswers_.emplace_back(success, std::move(text));
+    return;
+  }
+  const WalletAnswerListener listener = walletListeners_.back().second;  // it may remove itself
+  if (listener) listener(success, text);
+}
+
+int DeviceServices::AddWalletAnswerListener(WalletAnswerListener listener) {
+  const int id = nextListenerId_++;
+  walletListeners_.emplace_back(id, std::move(listener));
+  auto unheard = std::move(unheardWalletAnswers_);
+  unheardWalletAnswers_.clear();
+  for (auto& [success, text] : unheard) DeliverWalletAnswer(success, std::move(text));
+  return id;
+}
+
+void DeviceServices::RemoveWalletAnswerListener(int id) {
+  std::erase_if(walletListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
 namespace {
 std::unique_ptr<DeviceServices>& Current() {
   static std::unique_ptr<DeviceServices> services;

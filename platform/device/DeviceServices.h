@@ -61,7 +61,17 @@ class DeviceServices {
   int AddDeepLinkListener(DeepLinkListener listener);
   void RemoveDeepLinkListener(int id);
 
+  // Wallet answers that find no launch waiting for them: the app was closed while the wallet app ran
+  // and has been started again. They go to the latest listener; an answer that comes before any
+  // listener is kept (oldest first) and handed to the first one added.
+  using WalletAnswerListener = std::function<void(bool success, const std::string& text)>;
+  void DeliverWalletAnswer(bool success, std::string text);
+  int AddWalletAnswerListener(WalletAnswerListener listener);
+  void RemoveWalletAnswerListener(int id);
+
  private:
+  std::vector<std::pair<int, WalletAnswerListener>> walletListeners_;
+  std::vector<std::pair<bool, std::string>> unheardWalletAnswers_;
   std::string launchUrl_;
   std::vector<std::pair<int, std::shared_ptr<DeepLinkListener>>> listeners_;
   int nextListenerId_ = 1;

@@ -43,6 +43,7 @@ TEST_F(ServerAccount, LoginCreatesAnAccountPerCustomIdAndReusesIt) {
 
 TEST_F(ServerAccount, EveryCallButLoginNeedsAValidTicket) {
   const Player player = Login("device-1");
+  EnterWithScore(player, "PlayerScore", 5);
   struct Case {
     std::string api;
     json body;

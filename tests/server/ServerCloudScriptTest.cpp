@@ -123,8 +123,6 @@ TEST_F(ServerCloudScript, RefusesBadAmountsAndChangesNothing) {
       {"addZorit", zorit(11, now), "InvalidParams"},
       {"addZorit", zorit(0, now), "InvalidParams"},
       {"addZorit", zorit(-1, now), "InsufficientFunds"},
-      {"addZorit", zorit(1, now - 3600), "InvalidParams"},
-      {"addZorit", zorit(1, now + 3600), "InvalidParams"},
       {"addZorit", zorit(1, "now"), "InvalidParams"},
       {"addZorit",
        {{"score", 1}, {"type", "t"}, {"timestamp", now}, {"isTournamentFee", true}},
@@ -140,11 +138,42 @@ TEST_F(ServerCloudScript, RefusesBadAmountsAndChangesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.function + " " + c.parameter.dump());
     Reply r = Cloud(player, c.function, c.parameter);
-    EXPECT_EQ(r.status, 400);
+    // A refusing script is a successful call whose answer carries the error, like the real service.
+    EXPECT_EQ(r.status, 200);
+    EXPECT_TRUE(r.body["data"]["FunctionResult"].is_null());
     EXPECT_EQ(ErrorOf(r), c.error);
   }
   EXPECT_EQ(Result(player, "getPoints")["data"], "5");
   EXPECT_EQ(Result(player, "getZorit")["data"], 0.0);
+}
+
+TEST_F(ServerCloudScript, APhoneClockHoursOffStillGetsItsGrant) {
+  const Player player = Login("device-1");
+  const int64_t now = ServerNow();
+  for (int64_t phone : {now - 5 * 3600, now + 26 * 3600, now - 7 * 60}) {
+    Reply r = Cloud(player, "addZorit",
+                    {{"score", 1}, {"type", "t"}, {"timestamp", phone}, {"isTournamentFee", false}});
+    EXPECT_EQ(ErrorOf(r), "") << phone - now;
+  }
+  EXPECT_EQ(Result(player, "getZorit")["data"], 3.0);
+}
+
+TEST_F(ServerCloudScript, AThrownScriptUndoesItsWritesAndAPlainApiErrorKeepsItsEnvelope) {
+  const Player player = Login("device-1");
+  GrantPoints(player, 5);
+  Reply refused = Cloud(player, "subtractPoint", {{"amount", 6}});
+  ASSERT_EQ(refused.status, 200);
+  EXPECT_EQ(refused.body["code"], 200);
+  EXPECT_EQ(refused.body["data"]["Error"]["Error"], "JavascriptException");
+  EXPECT_EQ(ErrorOf(refused), "InsufficientFunds");
+
+  Reply unknown = Cloud(player, "noSuchFunction");
+  EXPECT_EQ(unknown.status, 400);
+  EXPECT_EQ(unknown.body["error"], "CloudScriptNotFound");
+  Reply anonymous = Call("ExecuteCloudScript", {{"FunctionName", "getPoints"}});
+  EXPECT_EQ(anonymous.status, 401);
+  EXPECT_EQ(anonymous.body["error"], "NotAuthenticated");
+  EXPECT_EQ(Result(player, "getPoints")["data"], "5");
 }
 
 TEST_F(ServerCloudScript, CallWithAnIdIsAppliedOnceAndRepeatsGetTheFirstAnswer) {
@@ -208,26 +237,26 @@ class ServerGrantBounds : public ServerFixture {
 TEST_F(ServerGrantBounds, PositiveGrantsAreBoundedPerServerDay) {
   const Player player = Login("device-1");
   auto addPoint = [&](int amount) { return Cloud(player, "addPoint", {{"amount", amount}}); };
-  EXPECT_EQ(addPoint(100).status, 200);
+  EXPECT_EQ(ErrorOf(addPoint(100)), "");
   EXPECT_EQ(ErrorOf(addPoint(60)), "OverLimit");
-  EXPECT_EQ(addPoint(50).status, 200);
+  EXPECT_EQ(ErrorOf(addPoint(50)), "");
   EXPECT_EQ(ErrorOf(addPoint(1)), "OverLimit");
   // Spending does not give grant room back.
-  EXPECT_EQ(Cloud(player, "subtractPoint", {{"amount", 100}}).status, 200);
+  EXPECT_EQ(ErrorOf(Cloud(player, "subtractPoint", {{"amount", 100}})), "");
   EXPECT_EQ(ErrorOf(addPoint(1)), "OverLimit");
 
   auto addZorit = [&](int score) {
     return Cloud(player, "addZorit",
                  {{"score", score}, {"type", "t"}, {"timestamp", ServerNow()}, {"isTournamentFee", false}});
   };
-  EXPECT_EQ(addZorit(10).status, 200);
+  EXPECT_EQ(ErrorOf(addZorit(10)), "");
   EXPECT_EQ(ErrorOf(addZorit(3)), "OverLimit");
-  EXPECT_EQ(addZorit(-4).status, 200);  // a booking of a withdrawal is not a grant
-  EXPECT_EQ(addZorit(2).status, 200);
+  EXPECT_EQ(ErrorOf(addZorit(-4)), "");  // a booking of a withdrawal is not a grant
+  EXPECT_EQ(ErrorOf(addZorit(2)), "");
 
   server_->ShiftClock(86400);
-  EXPECT_EQ(addPoint(100).status, 200);
-  EXPECT_EQ(addZorit(10).status, 200);
+  EXPECT_EQ(ErrorOf(addPoint(100)), "");
+  EXPECT_EQ(ErrorOf(addZorit(10)), "");
   EXPECT_EQ(Result(player, "getPoints")["data"], "150");
   EXPECT_EQ(Result(player, "getZorit")["data"], 18.0);
 }

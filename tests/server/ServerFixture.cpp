@@ -60,8 +60,16 @@ json ServerFixture::Result(const Player& player, const std::string& function, co
 }
 
 std::string ServerFixture::ErrorOf(const Reply& reply) {
-  if (reply.status == 200 || !reply.body.is_object()) return "";
-  return reply.body.value("error", "");
+  if (!reply.body.is_object()) return "";
+  if (reply.status != 200) return reply.body.value("error", "");
+  // A cloud-script refusal: a script that threw, named at the start of the message.
+  const json* error = nullptr;
+  if (auto data = reply.body.find("data"); data != reply.body.end() && data->is_object()) {
+    if (auto e = data->find("Error"); e != data->end() && e->is_object()) error = &*e;
+  }
+  if (!error || error->value("Error", "") != "JavascriptException") return "";
+  const std::string message = error->value("Message", "");
+  return message.substr(0, message.find(':'));
 }
 
 Reply ServerFixture::Control(const std::string& action, const json& body) {
@@ -105,6 +113,28 @@ void ServerFixture::GrantPoints(const Player& player, int amount) {
     ASSERT_EQ(Result(player, "addPoint", {{"amount", step}}).value("success", false), true);
     amount -= step;
   }
+}
+
+}  // namespace wr::server::testing
+
+namespace wr::server::testing {
+
+void ServerFixture::EnterWithScore(const Player& player, const std::string& statistic, int score) {
+  const int fee = statistic == "Monthly" ? server_->options().feeMonthly
+                  : statistic == "Daily" ? server_->options().feeDaily
+                                         : server_->options().feeWeekly;
+  for (int granted = 0; granted < fee; granted += 10) {
+    ASSERT_EQ(Result(player, "addZorit",
+                     {{"score", 10},
+                      {"type", "test"},
+                      {"timestamp", ServerNow()},
+                      {"isTournamentFee", false}})["success"],
+              true);
+  }
+  ASSERT_EQ(Result(player, "subtractZoritForTournament",
+                   {{"amount", fee}, {"isTournamentFee", true}, {"leaderBoard", statistic}})["success"],
+            true);
+  ASSERT_EQ(Result(player, "UpdateHighScore", {{"amount", score}})["success"], true);
 }
 
 }  // namespace wr::server::testing

@@ -49,6 +49,9 @@ class ServerFixture : public ::testing::Test {
   int64_t ServerNow();
   // Runs the payment-service authorisation and "getUserData" for the player.
   void LinkPaymentAccount(const Player& player);
+  // Lets the player post `score` to a statistic: enrols it in the current period of `statistic` (paying
+  // the fee with granted Zorit) and has "UpdateHighScore" accept `score`, which also posts it.
+  void EnterWithScore(const Player& player, const std::string& statistic, int score);
   // Points for the player through addPoint, in grants of at most 100.
   void GrantPoints(const Player& player, int amount);
 

@@ -167,7 +167,7 @@ TEST_F(ServerPkce, CodeIsExchangedOnlyWithItsClientRedirectAndVerifier) {
   for (const Case& c : refused) {
     SCOPED_TRACE(c.client + " " + c.redirect + " " + c.verifier + " " + c.grant);
     Reply r = Exchange(player, code, c.client, c.redirect, c.verifier, c.grant);
-    EXPECT_EQ(r.status, 400);
+    EXPECT_EQ(r.status, 200);
     EXPECT_EQ(ErrorOf(r), c.error);
   }
   EXPECT_EQ(Result(player, "withdraw", {{"amount", 1}})["data"], "please login with ZEBEDEE");
@@ -194,7 +194,7 @@ TEST_F(ServerPkce, CodesExpire) {
   server_->ShiftClock(server_->options().oauthCodeLifetimeSeconds + 1);
   Reply r = Exchange(player, code, kClient, kRedirect, kVerifier);
   EXPECT_EQ(ErrorOf(r), "NotAuthorized");
-  EXPECT_EQ(r.body["errorMessage"], "invalid_grant: authorization code expired");
+  EXPECT_EQ(r.body["data"]["Error"]["Message"], "NotAuthorized: invalid_grant: authorization code expired");
 }
 
 }  // namespace

@@ -90,10 +90,10 @@ TEST_F(ServerControl, MakesTheNextCallsOfAnApiFail) {
 
   for (int i = 0; i < 2; ++i) {
     Reply r = Cloud(player, "getPoints");
-    EXPECT_EQ(r.status, 503);
+    EXPECT_EQ(r.status, 200) << "a failing function is a script that threw";
     EXPECT_EQ(ErrorOf(r), "ServiceUnavailable");
   }
-  EXPECT_EQ(Cloud(player, "getPoints").status, 200);
+  EXPECT_EQ(ErrorOf(Cloud(player, "getPoints")), "");
   EXPECT_EQ(Cloud(player, "getZorit").status, 200);
   EXPECT_EQ(http_->Get("/api/ip")->status, 503);
   EXPECT_EQ(http_->Get("/api/ip")->status, 200);

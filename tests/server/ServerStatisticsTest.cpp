@@ -34,6 +34,9 @@ TEST_F(ServerStatistics, LeaderboardRanksHighestFirstWithNames) {
     return Call("UpdatePlayerStatistics",
                 {{"Statistics", {{{"StatisticName", "PlayerScore"}, {"Value", value}}}}}, p.ticket);
   };
+  EnterWithScore(a, "PlayerScore", 120);
+  EnterWithScore(b, "PlayerScore", 300);
+  EnterWithScore(c, "PlayerScore", 120);
   ASSERT_EQ(post(a, 120).status, 200);
   ASSERT_EQ(post(b, 300).status, 200);
   ASSERT_EQ(post(c, 120).status, 200);

@@ -792,6 +792,8 @@ if __name__ == "__main__":
     sys.modules.setdefault("scenegen", sys.modules["__main__"])
     if len(sys.argv) > 1:
         ROOT = os.path.abspath(sys.argv[1])
+    from pages_menu_panels import make_menu_panels
+    make_menu_panels()
     make_pages()
     make_level_scene()
     make_boot_scene()

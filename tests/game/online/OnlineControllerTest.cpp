@@ -190,7 +190,11 @@ TEST_F(OnlineSecrets, NoTicketOrDeviceIdReachesTheLog) {
   c->UserNameField->set_text("Keeper" + crypto::SecureRandomHex(4));
   c->SetName();
   c->AddPoint(12);
-  c->AddZorit(1, "Add 1 Zorit", false);
+  c->AddZorit(10, "Add 10 Zorit", false);
+  ASSERT_TRUE(Settle());
+  c->tournamentType = TournamentType::WEEKLY;
+  c->subtractZoritForTournament(10);
+  ASSERT_TRUE(Settle());
   c->CheckHighScore(40);
   ASSERT_TRUE(server_->FailNextCalls("getPoints", 1));
   c->GetPoint();

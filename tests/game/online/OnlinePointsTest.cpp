@@ -158,6 +158,15 @@ TEST_F(OnlinePoints, FailedCallsLeaveTheBalancesAsTheyWere) {
 
 TEST_F(OnlinePoints, TheHighScoreGoesToTheTitleAndThenToTheStatistic) {
   PlayfabGameController* c = StartAndSettle();
+  // Unenrolled, the title keeps the score but refuses the client's own post to the tournament statistic.
+  c->CheckHighScore(120);
+  ASSERT_TRUE(RunUntilLogged("Failed to post score to leaderboard: "));
+  log_.Clear();
+  c->AddZorit(10, "Add 10 Zorit", false);
+  ASSERT_TRUE(Settle());
+  c->tournamentType = TournamentType::WEEKLY;
+  c->subtractZoritForTournament(10);
+  ASSERT_TRUE(Settle());
   c->CheckHighScore(120);
   ASSERT_TRUE(RunUntilLogged("Score posted to leaderboard: PlayerScore"));
   EXPECT_TRUE(log_.Contains("Updated"));

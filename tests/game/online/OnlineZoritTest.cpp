@@ -56,11 +56,18 @@ TEST_F(OnlineZorit, HeaderLabelsAndButtons) {
   Click("OnlineController/EarnSatPanel/Card/ActionButton");
   Click("OnlineController/TutorialPanel/Card/ActionButton");
   controller()->UserNamePanel->SetActive(false);
-  // Every button reaches its operation; the panels they open are not in this build, which is no error.
+  // Every button reaches its operation and opens its page; a page's close button hides it again.
   log_.Clear();
-  for (const char* button : {"RedeemButton", "ButtonRow/SpinButton", "ButtonRow/ShareButton",
-                             "ButtonRow/RanksButton", "ButtonRow/ReferButton", "ButtonRow/WinButton"})
-    Click(std::string("Canvas/BalanceHeader/") + button);
+  Click("Canvas/BalanceHeader/RedeemButton");
+  for (auto [button, page] : {std::pair{"SpinButton", "WheelPage"}, std::pair{"ShareButton", "SharePage"},
+                              std::pair{"RanksButton", "TournamentPage"},
+                              std::pair{"ReferButton", "ReferPage"}, std::pair{"WinButton", "FollowPage"}}) {
+    Click(std::string("Canvas/BalanceHeader/ButtonRow/") + button);
+    const std::string panel = std::string("OnlineController/") + page;
+    EXPECT_TRUE(IsShown(panel)) << button;
+    Click(panel + "/CloseButton");
+    EXPECT_FALSE(IsShown(panel)) << button;
+  }
   for (const LogLine& line : log_.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 
   // Without a controller the header keeps its texts.

@@ -197,11 +197,10 @@ TEST_F(BackendTitleServer, StatisticsRankOnTheLeaderboard) {
     Outcome<UpdateUserTitleDisplayNameResult> named;
     p.client->UpdateUserTitleDisplayName({.DisplayName = p.name}, named.ok(), named.fail());
     Wait(named);
-    Outcome<UpdatePlayerStatisticsResult> posted;
-    p.client->UpdatePlayerStatistics({.Statistics = {{.StatisticName = "PlayerScore", .Value = p.score}}},
-                                     posted.ok(), posted.fail());
-    Wait(posted);
-    ASSERT_EQ(posted.successes, 1) << posted.error.GenerateErrorReport();
+    // The title posts an accepted high score to the statistics itself (a client's own post to a
+    // tournament statistic needs an enrolment).
+    ASSERT_EQ(Script(*p.client, "UpdateHighScore", nlohmann::ordered_json{{"amount", p.score}})["success"],
+              true);
   }
 
   Outcome<GetLeaderboardResult> top;

@@ -1,0 +1,190 @@
+// Scenario steps of the phone's services and the title: deep links and the browser, app focus, the
+// scripted wallet app, the phone's clock, the in-process title server's controls, and the "device"
+// snapshot of what the phone's services were asked to do.
+#include <chrono>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "app/ScenarioRunner.h"
+#include "game/online/LocalTitle.h"
+#include "game/online/ToastUIController.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/device/PhoneClock.h"
+#include "platform/device/ScriptedDeviceServices.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ScriptHooks.h"
+#include "platform/net/HttpClient.h"
+#include "server/TitleServer.h"
+
+namespace wr {
+namespace {
+
+using Json = nlohmann::json;
+
+// The scripted stand-in, installed on first use when the run began with another implementation.
+device::ScriptedDeviceServices& Scripted() {
+  if (auto* scripted = dynamic_cast<device::ScriptedDeviceServices*>(&device::Services())) return *scripted;
+  auto services = std::make_unique<device::ScriptedDeviceServices>();
+  device::ScriptedDeviceServices& ref = *services;
+  device::SetServices(std::move(services));
+  return ref;
+}
+
+std::string DeepLink(const Json& arg) {
+  if (!arg.is_string() || arg.get<std::string>().empty()) return "\"deeplink\" takes an address";
+  Scripted();
+  device::Services().DeliverDeepLink(arg.get<std::string>());
+  return "";
+}
+
+std::string LaunchUrl(const Json& arg) {
+  if (!arg.is_string()) return "\"launch_url\" takes an address";
+  Scripted().SetLaunchUrl(arg.get<std::string>());
+  return "";
+}
+
+// Fetches the last address the game opened, as a browser would, without following redirects, and
+// hands the redirect target to the game as a deep link.
+std::string Browser(const Json& arg) {
+  if (arg != "follow") return "\"browser\" takes \"follow\"";
+  device::ScriptedDeviceServices& phone = Scripted();
+  if (phone.openedUrls.empty()) return "the game has not opened an address";
+  const std::string url = phone.openedUrls.back();
+  net::HttpClient browser;
+  net::HttpRequest request{.url = url, .totalTimeoutMs = 5000, .followRedirects = false};
+  std::optional<net::HttpResponse> answer;
+  browser.Send(request, [&](const net::HttpResponse& r) { answer = r; });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(6);
+  while (!answer && std::chrono::steady_clock::now() < deadline) {
+    browser.Pump();
+    if (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  if (!answer) return "the browser got no answer";
+  if (answer->transportError != net::TransportError::None) return "the browser failed: " + answer->error;
+  const std::optional<std::string> location = answer->Header("Location");
+  if (answer->status < 300 || answer->status >= 400 || !location || location->empty())
+    return "the page answered " + std::to_string(answer->status) + " without a redirect";
+  device::Services().DeliverDeepLink(*location);
+  return "";
+}
+
+std::string Focus(const Json& arg) {
+  if (!arg.is_boolean()) return "\"focus\" takes true or false";
+  Engine* engine = Engine::Current();
+  if (!engine) return "no engine is running";
+  engine->SetFocus(arg.get<bool>());
+  return "";
+}
+
+std::string Wallet(const Json& arg) {
+  if (!arg.is_object()) return R"("wallet" takes {"installed": bool, "result": "success"|"failure", ...})";
+  std::optional<bool> installed;
+  std::optional<device::ScriptedDeviceServices::WalletResult> result;
+  std::string transactionId, message;
+  for (auto it = arg.begin(); it != arg.end(); ++it) {
+    const Json& v = it.value();
+    if (it.key() == "installed") {
+      if (!v.is_boolean()) return "\"installed\" is true or false";
+      installed = v.get<bool>();
+    } else if (it.key() == "result") {
+      using R = device::ScriptedDeviceServices::WalletResult;
+      if (v.is_null()) {
+        result = R::None;
+      } else if (v == "success") {
+        result = R::Success;
+      } else if (v == "failure") {
+        result = R::Failure;
+      } else {
+        return "\"result\" is \"success\", \"failure\" or null";
+      }
+    } else if (it.key() == "transactionId" || it.key() == "message") {
+      if (!v.is_string()) return "\"" + it.key() + "\" is a text";
+      (it.key() == "transactionId" ? transactionId : message) = v.get<std::string>();
+    } else {
+      return "unknown wallet key '" + it.key() + "'";
+    }
+  }
+  if (result == device::ScriptedDeviceServices::WalletResult::Success && transactionId.empty())
+    return "a successful wallet answer needs a \"transactionId\"";
+  Scripted().ScriptWallet(installed, result, transactionId, message);
+  return "";
+}
+
+bool ReadSeconds(const Json& v, int64_t& out) {
+  if (!v.is_number_integer()) return false;
+  out = v.get<int64_t>();
+  return out > -100LL * 365 * 86400 && out < 100LL * 365 * 86400;
+}
+
+std::string Title(const Json& arg) {
+  if (!arg.is_object() || arg.size() != 1)
+    return R"("title" takes {"shift_clock": SECONDS} or {"fail": FUNCTION_NAME|null})";
+  server::TitleServer* title = LocalTitleServer();
+  if (!title) return "the in-process title server is not running";
+  const std::string key = arg.begin().key();
+  const Json& v = arg.begin().value();
+  if (key == "shift_clock") {
+    int64_t seconds = 0;
+    if (!ReadSeconds(v, seconds)) return "\"shift_clock\" takes whole seconds (within 100 years)";
+    title->ShiftClock(seconds);
+    return "";
+  }
+  if (key == "fail") {
+    if (v.is_null()) {
+      title->ClearFailures();
+      return "";
+    }
+    if (!v.is_string() || v.get<std::string>().empty())
+      return "\"fail\" takes a function or call name, or null";
+    title->FailNextCalls(v.get<std::string>(), std::numeric_limits<int>::max(), "ServiceUnavailable");
+    return "";
+  }
+  return "unknown title control '" + key + "'";
+}
+
+std::string PhoneClockStep(const Json& arg) {
+  int64_t seconds = 0;
+  if (!arg.is_object() || arg.size() != 1 || !arg.contains("shift") || !ReadSeconds(arg["shift"], seconds))
+    return R"("phone_clock" takes {"shift": SECONDS})";
+  device::PhoneClock::Shift(seconds);
+  return "";
+}
+
+Json DeviceSnapshot(const Json& arg, std::string& error) {
+  if (arg != true) {
+    error = "\"device\" takes true";
+    return nullptr;
+  }
+  device::ScriptedDeviceServices& phone = Scripted();
+  Json launches = Json::array();
+  for (const auto& l : phone.walletLaunches)  // the key is a secret and stays out
+    launches.push_back({{"amount", l.amount}, {"symbol", l.symbol}, {"packageName", l.packageName}});
+  Json shares = Json::array();
+  for (const auto& s : phone.shares) shares.push_back({{"text", s.text}, {"title", s.title}});
+  return {{"openedUrls", phone.openedUrls},
+          {"clipboard", phone.GetClipboard()},
+          {"clipboardWrites", phone.clipboardWrites},
+          {"shares", shares},
+          {"toasts", ToastUIController::History()},
+          {"vibrations", phone.vibrations},
+          {"walletLaunches", launches},
+          {"walletWaiting", phone.walletLaunchWaiting()},
+          {"phoneClockShift", device::PhoneClock::ShiftSeconds()}};
+}
+
+}  // namespace
+
+void RegisterCashoutSteps() {
+  ScriptHooks::Register("deeplink", DeepLink);
+  ScriptHooks::Register("browser", Browser);
+  ScriptHooks::Register("focus", Focus);
+  ScriptHooks::Register("wallet", Wallet);
+  ScriptHooks::Register("title", Title);
+  ScriptHooks::Register("phone_clock", PhoneClockStep);
+  ScriptHooks::RegisterSetting("launch_url", LaunchUrl);
+  ScriptHooks::RegisterSnapshot("device", DeviceSnapshot);
+}
+
+}  // namespace wr

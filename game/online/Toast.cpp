@@ -1,0 +1,21 @@
+#include "game/online/Toast.h"
+
+#include "game/online/ToastUIController.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Reflection.h"
+
+void Toast::Awake() {
+  instance_ = this;
+}
+
+void Toast::ShowAndroidToastMessage(std::string message, int popupType) {
+  wr::Log::Info(message + ": " + std::to_string(popupType));
+  if (ToastUIController* controller = toastUIController.get())
+    controller->ShowPopup(std::move(message), popupType);
+}
+
+WR_COMPONENT(Toast, t) {
+  t.field("ToastUIController", &Toast::toastUIController);
+  t.method("ShowAndroidToastMessage", &Toast::ShowAndroidToastMessage);
+  t.instance([] { return Toast::Instance().get(); });
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The notice service of the online screens. Each one that is created becomes Toast::Instance (the
+// last one wins) and forwards notices to its panel controller.
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+class ToastUIController;
+
+class Toast : public wr::Component {
+ public:
+  static wr::Ref<Toast> Instance() { return instance_; }
+
+  wr::Ref<ToastUIController> toastUIController;
+
+  void Awake() override;
+  // popupType 0: the small notice panel, 1: the pop-up panel.
+  void ShowAndroidToastMessage(std::string message, int popupType);
+
+ private:
+  static inline wr::Ref<Toast> instance_;
+};
