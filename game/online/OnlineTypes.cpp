@@ -9,10 +9,13 @@
 #include "platform/ui/UiTypes.h"
 
 #define WR_ONLINE_TYPES(C, S)   \
+  C(DayChecker)                 \
+  C(FireBaseDatabaseController) \
   C(InternetChecking)           \
   C(LeaderboardManager)         \
   C(LeaderboardPlayerContainer) \
   C(MainMenuLeaderboard)        \
+  C(MainScriptZoritWallet)      \
   C(MyLeaderboardManager)       \
   C(OnEnableScriptLeaderboard)  \
   C(OpenUrl)                    \
@@ -20,10 +23,14 @@
   C(PlayfabManager)             \
   C(ReferralCodeDemo)           \
   C(ShareManager)               \
+  C(TimeCashOutMnager)          \
+  C(TimeManger)                 \
   C(Toast)                      \
   C(ToastUI)                    \
   C(ToastUIController)          \
-  C(fetchBalance)
+  C(ZBDLoginController)         \
+  C(fetchBalance)               \
+  C(mithdraw)
 
 WR_DECLARE_ENTRIES(WR_ONLINE_TYPES)
 

@@ -1,27 +1,35 @@
 #include "game/online/PlayfabGameController.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
 #include "game/online/InfoRequestCodec.h"
 #include "game/online/LoginResultListener.h"
+#include "game/online/MainScriptZoritWallet.h"
 #include "game/online/MyLeaderboardManager.h"
 #include "game/online/RegisteredCall.h"
 #include "game/online/ResponseData.h"
 #include "game/online/ResponseDataWithdraw.h"
 #include "game/online/ResponseGetZorit.h"
+#include "game/online/TimeCashOutMnager.h"
 #include "game/online/Toast.h"
+#include "game/online/ZBDLoginController.h"
+#include "game/online/mithdraw.h"
 #include "platform/backend/PlayFabClient.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/device/PhoneClock.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/net/Json.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 using namespace wr;
@@ -150,6 +158,7 @@ void PlayfabGameController::OnLoginSuccess(const backend::LoginResult& result) {
     listener->OnLoginCallback(result);
   GetPlayerProfile();
   SetActive(loding_canva, false);
+  CheckHasDayPassed();
   if (WannaUseLeaderboard && !CallRegisteredInstance("MyLeaderboardManager", "GetPlayerLeaderboardData"))
     Log::Warning("WannaUseLeaderboard is set but there is no tournament screen manager");
   Invoke("loginPexlaServer", 1.0f);
@@ -305,6 +314,7 @@ void PlayfabGameController::OnBalanceAnswer(const json& functionResult) {
       return;
     }
     *target = *value;
+    if (target == &satsRedeemed) OnOpenWithdrawPanel();
   }
   Log::Info("type " + answer.type + " Success: " + (answer.success ? "True" : "False") +
             " Data: " + answer.data);
@@ -371,7 +381,7 @@ void PlayfabGameController::OnZoritAnswer(const json& functionResult) {
 }
 
 void PlayfabGameController::AddZorit(int score, std::string type, bool isTrounament) {
-  const int64_t now = UnixSeconds(std::chrono::system_clock::now());
+  const int64_t now = UnixSeconds(device::PhoneClock::Now());
   Log::Info("ADD ZORIT");
   ExecuteFunction(
       "addZorit", AddZoritParameters(score, type, isTrounament, now), false,
@@ -385,7 +395,7 @@ void PlayfabGameController::AddZorit(int score, std::string type, bool isTrounam
 }
 
 void PlayfabGameController::WithdrawZorit(std::string /*email*/, std::string address, float amountInZorit) {
-  const int64_t now = UnixSeconds(std::chrono::system_clock::now());
+  const int64_t now = UnixSeconds(device::PhoneClock::Now());
   ExecuteFunction(
       "withdrawZorit", WithdrawZoritParameters(address, amountInZorit, now), false,
       [](PlayfabGameController& c, const json& result) {
@@ -433,6 +443,173 @@ void PlayfabGameController::ShowNotice(const std::string& message, int popupType
   } else {
     Log::Warning("No notice service to show: " + message);
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Withdrawal
+
+void PlayfabGameController::CheckHasDayPassed() {
+  ExecuteFunction(
+      "hasDayPassed", std::nullopt, false,
+      [](PlayfabGameController& c, const json& r) {
+        const ResponseData answer = ResponseData::FromJson(r);
+        if (answer.type != "hasDayPassed") return;
+        if (answer.success) {
+          Log::Info("A day has passed!");
+          c.satsRedeemed = 0;
+          c.OnOpenWithdrawPanel();
+        } else {
+          Log::Info("A day has not passed yet. " + answer.data);
+        }
+      },
+      [](PlayfabGameController&, const backend::PlayFabError& error) {
+        Log::Error("Cloud Script execution failed: " + error.GenerateErrorReport());
+      });
+}
+
+void PlayfabGameController::OnOpenWithdrawPanel() {
+  totalSatoshiRedeemed = std::max(0, satsRedeemed);
+  const int cap = satsRedeemedValue > 0 ? satsRedeemedValue : 200;
+  if (Slider* bar = FillSlider.get())
+    bar->set_value(static_cast<float>(totalSatoshiRedeemed) / static_cast<float>(cap));
+  if (Text* label = FillText.get())
+    label->text = std::to_string(totalSatoshiRedeemed) + "/" + std::to_string(cap);
+}
+
+int PlayfabGameController::WithdrawAmount(int points, int redeemedToday, int cap) {
+  const int64_t left = std::max<int64_t>(0, int64_t{cap} - std::max(0, redeemedToday));
+  return static_cast<int>(std::clamp<int64_t>(int64_t{points} < left ? points : left, 0, left));
+}
+
+void PlayfabGameController::Withdraw(int /*amount*/) {
+  ZBDLoginController* zbd = ZBDLoginController::instance.get();
+  if (!zbd) {
+    Log::Error("There is no payment-service login in this game");
+    return;
+  }
+  if (!zbd->LoggedIn) {
+    zbd->LoginViaBrowser();
+    return;
+  }
+  if (Totalsats < 1) {
+    if (Text* t = ErrorMsg.get()) t->text = "NOT ENOUGH BALANCE!";
+    SetActive(NoticeMsg, true);
+    return;
+  }
+  const int amount = WithdrawAmount(Totalsats, totalSatoshiRedeemed, satsRedeemedValue);
+  satoshiToDetuct = amount;
+  Log::Info("Withdraw amount: " + std::to_string(amount));
+  ExecuteFunction(
+      "withdraw", ordered_json{{"amount", amount}}, false,
+      [](PlayfabGameController& c, const json& r) { c.OnWithdrawAnswer(r); },
+      [](PlayfabGameController&, const backend::PlayFabError& error) {
+        Log::Warning("Failed to execute cloud script. Error: " + error.GenerateErrorReport());
+      });
+}
+
+void PlayfabGameController::WithdrawAll() {
+  Withdraw(0);
+}
+
+void PlayfabGameController::OnWithdrawAnswer(const json& functionResult) {
+  const ResponseData answer = ResponseData::FromJson(functionResult);
+  if (answer.data == "please login with ZEBEDEE") {
+    if (ZBDLoginController* zbd = ZBDLoginController::instance.get()) zbd->LoginViaBrowser();
+  } else if (answer.success && answer.type == "withdraw") {
+    // The bar still shows the count before this payment: reaching the cap here starts the wait.
+    if (totalSatoshiRedeemed >= satsRedeemedValue) {
+      if (TimeCashOutMnager* timer = TimeCashOutMnager::instance.get()) {
+        timer->rewardClicked();
+      } else {
+        Log::Warning("There is no cash-out timer on this screen");
+      }
+    }
+    PaymentSuccessful();
+  } else if (answer.success && answer.type == "hasDayPassed") {
+    Log::Info("A day has passed!");
+    satsRedeemed = 0;
+    OnOpenWithdrawPanel();
+    ExecuteFunction("setsatRedeemed", std::nullopt, false, [](PlayfabGameController& c, const json&) {
+      Log::Info("Sat Update");
+      c.GetsatRedeemed();
+    });
+  } else if (!answer.success && answer.type == "hasDayPassed") {
+    Log::Info("A day has not passed yet.");
+  }
+  if (Text* t = ErrorMsg.get()) t->text = answer.data;
+  SetActive(NoticeMsg, true);
+  GetPoint();
+}
+
+void PlayfabGameController::PaymentSuccessful() {
+  if (Text* t = ErrorMsg.get()) t->text = "WITHDRAW SUCCESSFUL!";
+  SetActive(NoticeMsg, true);
+  // The bar moves with the server's count (GetsatRedeemed's answer), so a payment counts once however
+  // often the button was pressed.
+  GetsatRedeemed();
+}
+
+void PlayfabGameController::OpenWalletApponStore() {
+  const std::string url = mithdraw::StorePageUrl(MainScriptZoritWallet::kWalletPackage);
+  if (!device::Services().OpenURL(url)) Log::Warning("The store page could not be opened: " + url);
+}
+
+void PlayfabGameController::AmountValidate() {
+  const std::string typed = withdrawalAmountInput ? withdrawalAmountInput->text() : std::string();
+  const bool zorit = dropDownCurrencyText && dropDownCurrencyText->text == "ZRT";
+  char* end = nullptr;
+  const float x = typed.empty() ? 0.f : std::strtof(typed.c_str(), &end);
+  if (typed.empty() || end != typed.c_str() + typed.size() || !std::isfinite(x) || x <= 0 ||
+      std::trunc(x) < 1) {
+    ShowErrorMessage("Invalid Amount");
+    return;
+  }
+  const float balance = zorit ? TotalZorit : static_cast<float>(Totalsats);
+  if (balance < x) {
+    ShowErrorMessage("Insufficient Balance");
+    return;
+  }
+  mithdraw* launcher = withdrawalObject.get();
+  MainScriptZoritWallet* wallet = launcher ? launcher->mainScriptZoritWallet.get() : nullptr;
+  if (!wallet) {
+    Log::Error("The withdraw screen has no wallet launcher");
+    return;
+  }
+  wallet->SetPending(std::trunc(x), !zorit);
+  launcher->CheckWalletApp();
+}
+
+void PlayfabGameController::ShowErrorMessage(std::string message) {
+  if (Text* t = errorMessage.get()) {
+    t->text = std::move(message);
+    t->gameObject()->SetActive(true);
+  }
+  CancelInvoke("DisableErrorMessage");
+  Invoke("DisableErrorMessage", 1.5f);
+}
+
+void PlayfabGameController::DisableErrorMessage() {
+  if (Text* t = errorMessage.get()) t->gameObject()->SetActive(false);
+}
+
+void PlayfabGameController::OpenWalletScreen() {
+  mithdraw* launcher = withdrawalObject.get();
+  MainScriptZoritWallet* wallet = launcher ? launcher->mainScriptZoritWallet.get() : nullptr;
+  if (!wallet) {
+    Log::Error("The withdraw screen has no wallet screen");
+    return;
+  }
+  wallet->gameObject()->SetActive(true);
+  wallet->OnStartReset();
+}
+
+void PlayfabGameController::CloseWithdrawPanel() {
+  SetActive(NoticeMsg, false);
+  SetActive(parentPanel, false);
+}
+
+void PlayfabGameController::CloseNotice() {
+  SetActive(NoticeMsg, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -584,6 +761,7 @@ void PlayfabGameController::GrantShareReward(
 
 void PlayfabGameController::OpenWithdrawPanel() {
   OnStartReset();
+  OnOpenWithdrawPanel();
 }
 
 void PlayfabGameController::OnStartReset() {
@@ -650,6 +828,17 @@ WR_COMPONENT(PlayfabGameController, t) {
   t.field("withdrawPanel", &PlayfabGameController::withdrawPanel);
   t.field("messagePanel", &PlayfabGameController::messagePanel);
   t.field("installPanel", &PlayfabGameController::installPanel);
+  t.field("FillSlider", &PlayfabGameController::FillSlider);
+  t.field("FillText", &PlayfabGameController::FillText);
+  t.field("ErrorMsg", &PlayfabGameController::ErrorMsg);
+  t.field("NoticeMsg", &PlayfabGameController::NoticeMsg);
+  t.field("withdrawalObject", &PlayfabGameController::withdrawalObject);
+  t.field("errorMessage", &PlayfabGameController::errorMessage);
+  t.field("withdrawalAmountInput", &PlayfabGameController::withdrawalAmountInput);
+  t.field("dropDownCurrencyText", &PlayfabGameController::dropDownCurrencyText);
+  t.field("satsRedeemedValue", &PlayfabGameController::satsRedeemedValue);
+  t.field("totalSatoshiRedeemed", &PlayfabGameController::totalSatoshiRedeemed);
+  t.field("satoshiToDetuct", &PlayfabGameController::satoshiToDetuct);
   t.field("go_leaderboard", &PlayfabGameController::go_leaderboard);
   t.field("lowBalanceText", &PlayfabGameController::lowBalanceText);
   t.field("entryFeeText", &PlayfabGameController::entryFeeText);
@@ -679,6 +868,18 @@ WR_COMPONENT(PlayfabGameController, t) {
   t.method("EnrolledInTournament", &PlayfabGameController::EnrolledInTournament);
   t.method("subtractZoritForTournament", &PlayfabGameController::subtractZoritForTournament);
   t.method("OpenWithdrawPanel", &PlayfabGameController::OpenWithdrawPanel);
+  t.method("CheckHasDayPassed", &PlayfabGameController::CheckHasDayPassed);
+  t.method("OnOpenWithdrawPanel", &PlayfabGameController::OnOpenWithdrawPanel);
+  t.method("Withdraw", &PlayfabGameController::Withdraw);
+  t.method("WithdrawAll", &PlayfabGameController::WithdrawAll);
+  t.method("PaymentSuccessful", &PlayfabGameController::PaymentSuccessful);
+  t.method("OpenWalletApponStore", &PlayfabGameController::OpenWalletApponStore);
+  t.method("AmountValidate", &PlayfabGameController::AmountValidate);
+  t.method("ShowErrorMessage", &PlayfabGameController::ShowErrorMessage);
+  t.method("DisableErrorMessage", &PlayfabGameController::DisableErrorMessage);
+  t.method("OpenWalletScreen", &PlayfabGameController::OpenWalletScreen);
+  t.method("CloseWithdrawPanel", &PlayfabGameController::CloseWithdrawPanel);
+  t.method("CloseNotice", &PlayfabGameController::CloseNotice);
   t.method("OnStartReset", &PlayfabGameController::OnStartReset);
   t.method("OpenSharePanel", &PlayfabGameController::OpenSharePanel);
   t.method("OpenLuckyWheelPanel", &PlayfabGameController::OpenLuckyWheelPanel);

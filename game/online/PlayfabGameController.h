@@ -28,8 +28,11 @@
 
 namespace wr {
 class InputField;
+class Slider;
 class Text;
 }  // namespace wr
+
+class mithdraw;
 
 class PlayfabGameController : public wr::Component {
  public:
@@ -77,6 +80,16 @@ class PlayfabGameController : public wr::Component {
   wr::Ref<wr::GameObject> withdrawPanel;
   wr::Ref<wr::GameObject> messagePanel;
   wr::Ref<wr::GameObject> installPanel;
+  // The day's redemption bar and its label ("50/200"), the withdraw notice and its panel.
+  wr::Ref<wr::Slider> FillSlider;
+  wr::Ref<wr::Text> FillText;
+  wr::Ref<wr::Text> ErrorMsg;
+  wr::Ref<wr::GameObject> NoticeMsg;
+  // The wallet-app launcher and the controller's own amount entry for it.
+  wr::Ref<mithdraw> withdrawalObject;
+  wr::Ref<wr::Text> errorMessage;
+  wr::Ref<wr::InputField> withdrawalAmountInput;
+  wr::Ref<wr::Text> dropDownCurrencyText;
 
   // --- Tournament screen (scene data) ---------------------------------------------------------------
   // Its first three children, in order: the standings area, the low-balance notice, the entry-fee offer.
@@ -91,9 +104,12 @@ class PlayfabGameController : public wr::Component {
   // --- Run-time state ---------------------------------------------------------------------------
   // The component of this object that takes the login result (a LoginResultListener), found at Start.
   wr::Ref<wr::Component> ReferralCode;
-  int Totalsats = 0;     // points as last known: the login's "PT", then every "getPoints" answer
-  int satsRedeemed = 0;  // sats redeemed today: the login's "SR", then every "getsatRedeemed" answer
-  float TotalZorit = 0;  // Zorit as last read by "getZorit"
+  int Totalsats = 0;             // points as last known: the login's "PT", then every "getPoints" answer
+  int satsRedeemed = 0;          // sats redeemed today: the login's "SR", then every "getsatRedeemed" answer
+  float TotalZorit = 0;          // Zorit as last read by "getZorit"
+  int satsRedeemedValue = 200;   // the day's redemption cap
+  int totalSatoshiRedeemed = 0;  // the bar's total: the server's redeemed count of today
+  int satoshiToDetuct = 0;       // the amount of the last withdrawal sent
 
   // --- Lifecycle ----------------------------------------------------------------------------------
   void Awake() override;
@@ -128,6 +144,28 @@ class PlayfabGameController : public wr::Component {
   void AddZorit(int score, std::string type, bool isTrounament);
   // Asks the title to send Zorit to `address`; `email` is not sent.
   void WithdrawZorit(std::string email, std::string address, float amountInZorit);
+
+  // --- Withdrawal ---------------------------------------------------------------------------------
+  // Asks the title whether a new redemption day has begun; run once after the login.
+  void CheckHasDayPassed();
+  // Redraws the redemption bar from the server's redeemed count.
+  void OnOpenWithdrawPanel();
+  // Payment-service withdraw of as much of the points as today's cap allows (the argument is unused).
+  void Withdraw(int amount);
+  void WithdrawAll();
+  void PaymentSuccessful();
+  // The answer of "withdraw" (read as ResponseData).
+  void OnWithdrawAnswer(const nlohmann::json& functionResult);
+  // What a withdraw asks for: what is left of today's cap, at most the points; never negative.
+  static int WithdrawAmount(int points, int redeemedToday, int cap);
+  void OpenWalletApponStore();
+  void AmountValidate();
+  void ShowErrorMessage(std::string message);
+  void DisableErrorMessage();
+  // Buttons of the withdraw screen: the wallet-app screen, closing the screen and its notice.
+  void OpenWalletScreen();
+  void CloseWithdrawPanel();
+  void CloseNotice();
 
   // --- Tournaments --------------------------------------------------------------------------------
   // Selects the tournament by its opener text ("daily", "weekly", "monthly") and checks the enrolment.

@@ -1,8 +1,9 @@
 #include "platform/device/ScriptedDeviceServices.h"
 
 #include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
@@ -20,8 +21,9 @@ ScriptedDeviceServices::ScriptedDeviceServices(std::filesystem::path dataDir)
   const std::filesystem::path dir = dataDir.empty() ? Paths::DataDir() : dataDir;
   stateFile_ = dir / "wallet_stand_in.json";
   std::ifstream in(stateFile_);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  persistedWaiting_ = text.find("\"waiting\": true") != std::string::npos;
+  const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+  const auto waiting = state.is_object() ? state.find("waiting") : state.end();
+  persistedWaiting_ = waiting != state.end() && waiting->is_boolean() && waiting->get<bool>();
 }
 
 void ScriptedDeviceServices::Vibrate(int milliseconds) {

@@ -10,6 +10,8 @@
 #include "game/economy/StoreManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
+#include "platform/device/PhoneClock.h"
+#include "platform/device/ScriptedDeviceServices.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Reflection.h"
@@ -257,6 +259,87 @@ TEST_F(RunnerTest, ScreenshotStepWritesTheFrameAtHalfSize) {
   auto lines = Run({{"start_scene", "Test"}, {"steps", Json::array({{{"screenshot", 3}}})}}, &result);
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(lines.at(lines.size() - 2)["kind"], "error");
+}
+
+}  // namespace
+
+namespace {
+
+class FocusProbe : public Component {
+ public:
+  static inline FocusProbe* _instance = nullptr;
+  void Awake() override { _instance = this; }
+  void OnApplicationFocus(bool hasFocus) override { changes += hasFocus ? "+" : "-"; }
+  std::string changes;
+};
+
+}  // namespace
+
+WR_LOCAL_COMPONENT(FocusProbe, t) {
+  t.field("changes", &FocusProbe::changes);
+  t.instance([] { return FocusProbe::_instance; });
+}
+
+namespace {
+
+TEST_F(RunnerTest, PhoneStepsAndTheDeviceSnapshot) {
+  auto services = std::make_unique<device::ScriptedDeviceServices>(
+      std::filesystem::temp_directory_path() / ("wrigglo-runner-" + std::to_string(getpid())));
+  device::ScriptedDeviceServices* phone = services.get();
+  device::SetServices(std::move(services));
+  std::vector<std::string> links;
+  phone->AddDeepLinkListener([&](const std::string& url) { links.push_back(url); });
+  Engine engine(std::make_unique<ManualClock>());
+  engine.RegisterScene(0, "Probe", "",
+                       [](Engine& e) { e.CreateGameObject("Probe")->AddComponent<FocusProbe>(); });
+  std::ostringstream out;
+  ScenarioRunner runner(engine, out);
+  ScenarioResult result = runner.Run(Json::parse(R"({
+    "launch_url": "wrigglo3d://start",
+    "steps": [
+      {"focus": false}, {"focus": true},
+      {"deeplink": "wrigglo3d://zbd-login?code=1"},
+      {"phone_clock": {"shift": 3600}},
+      {"wallet": {"installed": true, "result": "failure", "message": "no"}},
+      {"snapshot": {"fields": [{"target": "FocusProbe", "field": "changes"}], "device": true}}
+    ]})"));
+  EXPECT_TRUE(result.ok) << out.str();
+  EXPECT_EQ(phone->LaunchUrl(), "wrigglo3d://zbd-login?code=1");
+  EXPECT_EQ(links, std::vector<std::string>{"wrigglo3d://zbd-login?code=1"});
+  EXPECT_TRUE(phone->walletInstalled());
+  Json snap;
+  for (const Json& l : Lines(out.str()))
+    if (l["kind"] == "snapshot") snap = l;
+  EXPECT_EQ(snap["fields"]["FocusProbe.changes"], "-+");
+  EXPECT_EQ(snap["device"]["phoneClockShift"], 3600);
+  EXPECT_EQ(snap["device"]["openedUrls"], Json::array());
+  device::PhoneClock::ResetShift();
+
+  struct Bad {
+    const char* step;
+    const char* error;
+  };
+  const Bad bad[] = {
+      {R"({"focus": 1})", "\"focus\" takes true or false"},
+      {R"({"deeplink": ""})", "\"deeplink\" takes an address"},
+      {R"({"browser": "follow"})", "the game has not opened an address"},
+      {R"({"wallet": {"result": "maybe"}})", "\"result\" is \"success\", \"failure\" or null"},
+      {R"({"wallet": {"result": "success"}})", "a successful wallet answer needs a \"transactionId\""},
+      {R"({"phone_clock": {"shift": "soon"}})", "\"phone_clock\" takes {\"shift\": SECONDS}"},
+      {R"({"title": {"shift_clock": 60}})", "the in-process title server is not running"},
+      {R"({"snapshot": {"device": 1}})", "\"device\" takes true"},
+  };
+  for (const Bad& b : bad) {
+    std::ostringstream lines;
+    ScenarioRunner again(engine, lines);
+    ScenarioResult r = again.Run({{"steps", Json::array({Json::parse(b.step)})}});
+    EXPECT_EQ(r.exitCode, 2) << b.step;
+    std::string text;
+    for (const Json& l : Lines(lines.str()))
+      if (l["kind"] == "error") text = l["text"];
+    EXPECT_EQ(text, b.error) << b.step;
+  }
+  device::SetServices(nullptr);
 }
 
 }  // namespace

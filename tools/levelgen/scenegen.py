@@ -784,7 +784,8 @@ def make_boot_scene():
                 loading_label((0, -80))])]},
         make_ad_services(),
         {"name": "Boot", "components": [{"type": "XMLMenu"}]},
-    ] + optional_template("OnlineController", "templates/online/online_controller.json")})
+    ] + optional_template("OnlineController", "templates/online/online_controller.json")
+      + [{"name": "ZbdLogin", "template": "templates/online/zbd_login.json"}]})
 
 
 if __name__ == "__main__":
@@ -794,6 +795,8 @@ if __name__ == "__main__":
         ROOT = os.path.abspath(sys.argv[1])
     from pages_menu_panels import make_menu_panels
     make_menu_panels()
+    import pages_cashout
+    pages_cashout.make_cashout_pages()
     make_pages()
     make_level_scene()
     make_boot_scene()

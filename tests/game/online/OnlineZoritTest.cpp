@@ -56,9 +56,13 @@ TEST_F(OnlineZorit, HeaderLabelsAndButtons) {
   Click("OnlineController/EarnSatPanel/Card/ActionButton");
   Click("OnlineController/TutorialPanel/Card/ActionButton");
   controller()->UserNamePanel->SetActive(false);
-  // Every button reaches its operation and opens its page; a page's close button hides it again.
-  log_.Clear();
+  // REDEEM opens the withdraw screen over the header.
   Click("Canvas/BalanceHeader/RedeemButton");
+  EXPECT_TRUE(IsShown("OnlineController/WithdrawPage/Card"));
+  Click("OnlineController/WithdrawPage/Card/CloseButton");
+  EXPECT_FALSE(IsShown("OnlineController/WithdrawPage"));
+  // Every other button reaches its operation and opens its page; a page's close button hides it again.
+  log_.Clear();
   for (auto [button, page] : {std::pair{"SpinButton", "WheelPage"}, std::pair{"ShareButton", "SharePage"},
                               std::pair{"RanksButton", "TournamentPage"},
                               std::pair{"ReferButton", "ReferPage"}, std::pair{"WinButton", "FollowPage"}}) {
@@ -92,9 +96,9 @@ TEST_F(OnlineZorit, WithdrawalSendsTheAbsoluteAmountAndReportsEachOutcome) {
     float zoritAfter;
   };
   const Case cases[] = {
-      {"refused by the title", "not-an-address", false, "No notice service to show: Invalid address", 3.0f},
-      {"call failed", kWallet, true, "No notice service to show: Withdraw Failed", 3.0f},
-      {"paid", kWallet, false, "No notice service to show: Withdraw Success", 0.5f},
+      {"refused by the title", "not-an-address", false, "Invalid address", 3.0f},
+      {"call failed", kWallet, true, "Withdraw Failed", 3.0f},
+      {"paid", kWallet, false, "Withdraw Success", 0.5f},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -103,9 +107,12 @@ TEST_F(OnlineZorit, WithdrawalSendsTheAbsoluteAmountAndReportsEachOutcome) {
       ASSERT_TRUE(server_->FailNextCalls("withdrawZorit", 1));
     }
     c->WithdrawZorit("player@example.com", k.address, -2.5f);
-    ASSERT_TRUE(RunUntilLogged(k.notice));
+    ASSERT_TRUE(RunUntilLogged(std::string(k.notice) + ": 1"));
     ASSERT_TRUE(Settle());
     EXPECT_FLOAT_EQ(c->TotalZorit, k.zoritAfter);
+    // The pop-up panel of the notice service shows it.
+    EXPECT_TRUE(IsShown("OnlineController/Toasts/PopUp"));
+    EXPECT_EQ(Find("OnlineController/Toasts/PopUp/Text")->GetComponent<Text>()->text, k.notice);
   }
   EXPECT_TRUE(log_.Contains(std::string("addZorit: Sent 2.50 ZORIT to ") + kWallet));
 }

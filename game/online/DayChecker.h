@@ -1,0 +1,48 @@
+#pragma once
+// The once-a-day notice of the cash-out screen. Its button begins a waiting day of
+// `dayDurationInSeconds`; until the target moment the label counts down "Next day in: HH:MM:SS". The
+// moment is measured on a clock that the phone's own clock setting cannot move: the world-time service's
+// answer plus the real time that has run since it arrived. Before any answer the phone's clock stands in.
+// The target and the running flag survive restarts ("TargetDate", "TimeStartNow").
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+namespace wr {
+class Text;
+}  // namespace wr
+
+class DayChecker : public wr::Component {
+ public:
+  static constexpr const char* kTargetDateKey = "TargetDate";
+  static constexpr const char* kStartNowKey = "TimeStartNow";
+
+  float dayDurationInSeconds = 86400;
+  wr::Ref<wr::Text> remainingTimeText;
+  // The world-time endpoint; empty takes "services.worldTimeUrl".
+  std::string serverTimeEndpoint;
+
+  int64_t targetDate = 0;  // local date-time (seconds since 0001-01-01); 0 until set
+  int64_t timeOffset = 0;  // server time minus the phone's clock at the last answer, in seconds
+  bool StartNow = false;
+
+  void Start() override;
+  void Update() override;
+
+  void SetTime();
+  void CheckDay();
+  // Local date-time now: the last server answer plus the real time since, else the phone's clock.
+  int64_t GetSynchronizedTime() const;
+
+ private:
+  wr::Routine StartRoutine(bool showIdleNotice);
+  // GetSynchronizedTime with the fraction of the second.
+  double SynchronizedSeconds() const;
+  bool synced_ = false;
+  int64_t syncServerLocal_ = 0;
+  double syncRealtime_ = 0;
+  bool dayOverLogged_ = false;
+};
