@@ -41,7 +41,7 @@ class NetPump final : public EngineSystem {
 void InstallServices(Engine& engine) {
   // The in-process title server starts before the first request, so the game works with no network.
   StartLocalTitleIfConfigured();
-  engine.GetOrCreateSystem<NetPump>(-100);
+  engine.GetOrCreateSystem<NetPump>(SystemOrder::Network);
 }
 
 void RegisterGameScenes(Engine& engine) {

@@ -1,13 +1,13 @@
 #include "app/ScenarioRunner.h"
 
-#include "app/EndlessSteps.h"
-
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
 
+#include "app/EndlessSteps.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
 #include "platform/engine/Engine.h"
@@ -15,6 +15,7 @@
 #include "platform/engine/Reflection.h"
 #include "platform/engine/ScriptHooks.h"
 #include "platform/engine/Selector.h"
+#include "platform/net/HttpClient.h"
 
 namespace wr {
 
@@ -77,6 +78,12 @@ ScenarioResult ScenarioRunner::RunFile(const std::string& path) {
 
 ScenarioResult ScenarioRunner::Run(const Json& script) {
   ScenarioResult result;
+  // Answers of the title server (and the other loopback services) land in the frame after their
+  // request, whatever the machine's load, so a script plays the same way every time.
+  net::Http().SetAnswerWait(std::chrono::milliseconds(2000));
+  struct ResetWait {
+    ~ResetWait() { net::Http().SetAnswerWait(std::chrono::milliseconds(0)); }
+  } resetWait;
   int errorLines = 0;
   auto printLine = [&](const LogLine& l) {
     if (l.level == LogLevel::Error) ++errorLines;

@@ -48,6 +48,7 @@ bool SqlStatement::Step() {
   const int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
+  if (rc == SQLITE_READONLY) throw SqlReadOnlyError(std::string("database error: ") + sqlite3_errmsg(db_));
   throw std::runtime_error(std::string("database error: ") + sqlite3_errmsg(db_));
 }
 

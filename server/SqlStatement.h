@@ -2,6 +2,7 @@
 // One prepared SQLite statement borrowed from the database's cache. Values are only ever bound, never
 // spliced into the SQL text. The statement is reset when the borrower is done with it.
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,12 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace wr::server {
+
+// A statement tried to change the store inside a read-only transaction; the caller runs the call again
+// in a write transaction.
+struct SqlReadOnlyError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 class SqlStatement {
  public:

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
@@ -188,11 +190,241 @@ TitleDatabase::TitleDatabase(const std::string& path) {
     db_ = nullptr;
     throw;
   }
+  writer_.db = db_;
+  if (path != ":memory:") StartWalUpkeep(path);
 }
 
 TitleDatabase::~TitleDatabase() {
-  for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
+  StopWalUpkeep();
+  for (auto& [sql, stmt] : writer_.cache) sqlite3_finalize(stmt);
   sqlite3_close(db_);
+}
+
+// --- Batched writes -----------------------------------------------------------------------------------
+
+// The first thread to write while nobody leads becomes the leader: it takes every write queued so far
+// (its own included) and runs them as one batch. The others just wait for their batch to be committed;
+// when writes are still queued after it, the leader hands the lead to the first of them.
+void TitleDatabase::Write(const std::function<void()>& work) {
+  PendingWrite me;
+  me.work = &work;
+  {
+    std::unique_lock lock(writeQueueMutex_);
+    writeQueue_.push_back(&me);
+    if (leading_) {
+      lock.unlock();
+      me.done.acquire();
+      if (!me.lead) {
+        if (me.error) std::rethrow_exception(me.error);
+        return;
+      }
+    } else {
+      leading_ = true;
+    }
+  }
+  constexpr size_t kMaxBatch = 64;
+  std::vector<PendingWrite*> batch;
+  {
+    std::lock_guard lock(writeQueueMutex_);
+    while (!writeQueue_.empty() && batch.size() < kMaxBatch) {
+      batch.push_back(writeQueue_.front());
+      writeQueue_.pop_front();
+    }
+  }
+  RunBatch(batch);
+  PendingWrite* next = nullptr;
+  {
+    std::lock_guard lock(writeQueueMutex_);
+    if (writeQueue_.empty()) {
+      leading_ = false;
+    } else {
+      next = writeQueue_.front();
+      next->lead = true;
+    }
+  }
+  for (PendingWrite* w : batch)
+    if (w != &me) w->done.release();  // after this, *w may be gone
+  if (next) next->done.release();
+  if (me.error) std::rethrow_exception(me.error);
+}
+
+void TitleDatabase::RunBatch(const std::vector<PendingWrite*>& batch) {
+  std::exception_ptr batchError;
+  try {
+    Transaction tx(*this);
+    for (PendingWrite* w : batch) {
+      Exec("SAVEPOINT call");
+      try {
+        (*w->work)();
+        Exec("RELEASE call");
+      } catch (...) {
+        w->error = std::current_exception();
+        Exec("ROLLBACK TO call");
+        Exec("RELEASE call");
+      }
+    }
+    tx.Commit();
+  } catch (...) {
+    batchError = std::current_exception();  // nothing of the batch was kept
+  }
+  if (batchError)
+    for (PendingWrite* w : batch)
+      if (!w->error) w->error = batchError;
+}
+
+// --- Readers and checkpoints -------------------------------------------------------------------------
+
+namespace {
+// The connection of the transaction open on this thread.
+thread_local void* t_current = nullptr;
+constexpr int kLockSpins = 4000;
+
+void CloseConnection(sqlite3* db, std::map<std::string, sqlite3_stmt*>& cache) {
+  for (auto& [sql, stmt] : cache) sqlite3_finalize(stmt);
+  cache.clear();
+  sqlite3_close(db);
+}
+}  // namespace
+
+struct TitleDatabase::Pool {
+  std::string path;
+  std::mutex mutex;
+  std::vector<std::unique_ptr<Connection>> idle;  // reader connections not in use (the rest are in
+                                                  // transactions, which all end before the store closes)
+  // The checkpoint thread, woken when the log has grown by kCheckpointPages or once a second.
+  sqlite3* checkpointer = nullptr;
+  std::condition_variable cv;
+  bool stop = false;
+  bool due = false;
+  std::atomic<int64_t> checkpoints{0};
+  std::thread thread;
+};
+
+void TitleDatabase::StartWalUpkeep(const std::string& path) {
+  pool_ = std::make_unique<Pool>();
+  pool_->path = path;
+  // Checkpoints leave the writers' path: the writing connection never checkpoints by itself.
+  Exec("PRAGMA wal_autocheckpoint=0;");
+  sqlite3_wal_hook(
+      db_,
+      [](void* arg, sqlite3*, const char*, int pages) {
+        auto* pool = static_cast<Pool*>(arg);
+        if (pages >= kCheckpointPages) {
+          {
+            std::lock_guard lock(pool->mutex);
+            pool->due = true;
+          }
+          pool->cv.notify_one();
+        }
+        return SQLITE_OK;
+      },
+      pool_.get());
+  if (sqlite3_open_v2(path.c_str(), &pool_->checkpointer, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                      nullptr) != SQLITE_OK) {
+    Log::Warning(std::string("title database: no checkpoint connection: ") +
+                 sqlite3_errmsg(pool_->checkpointer));
+    sqlite3_close(pool_->checkpointer);
+    pool_->checkpointer = nullptr;
+    Exec("PRAGMA wal_autocheckpoint=1000;");  // then the writer keeps the log short itself
+    return;
+  }
+  sqlite3_busy_timeout(pool_->checkpointer, 1000);
+  // A connection sees the log only once it has read the store.
+  sqlite3_exec(pool_->checkpointer, "PRAGMA schema_version;", nullptr, nullptr, nullptr);
+  Pool* pool = pool_.get();
+  pool->thread = std::thread([pool] {
+    std::unique_lock lock(pool->mutex);
+    while (!pool->stop) {
+      pool->cv.wait_for(lock, std::chrono::seconds(10), [pool] { return pool->stop || pool->due; });
+      if (pool->stop) break;
+      pool->due = false;
+      lock.unlock();
+      int logPages = 0, done = 0;
+      // PASSIVE: copies what no reader still needs and waits for nobody.
+      if (sqlite3_wal_checkpoint_v2(pool->checkpointer, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages,
+                                    &done) == SQLITE_OK &&
+          logPages > 0)
+        ++pool->checkpoints;
+      lock.lock();
+    }
+  });
+}
+
+void TitleDatabase::StopWalUpkeep() {
+  if (!pool_) return;
+  {
+    std::lock_guard lock(pool_->mutex);
+    pool_->stop = true;
+  }
+  pool_->cv.notify_all();
+  if (pool_->thread.joinable()) pool_->thread.join();
+  if (pool_->checkpointer) sqlite3_close(pool_->checkpointer);
+  for (auto& c : pool_->idle) CloseConnection(c->db, c->cache);
+  sqlite3_wal_hook(db_, nullptr, nullptr);
+  pool_.reset();
+}
+
+int64_t TitleDatabase::checkpoints() const {
+  return pool_ ? pool_->checkpoints.load() : 0;
+}
+
+TitleDatabase::Connection& TitleDatabase::Current() {
+  return t_current ? *static_cast<Connection*>(t_current) : writer_;
+}
+
+std::unique_ptr<TitleDatabase::Connection> TitleDatabase::OpenReader(const std::string& path) {
+  auto conn = std::make_unique<Connection>();
+  if (sqlite3_open_v2(path.c_str(), &conn->db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+      SQLITE_OK) {
+    const std::string message = sqlite3_errmsg(conn->db);
+    sqlite3_close(conn->db);
+    throw std::runtime_error("cannot open a reader of the title database: " + message);
+  }
+  sqlite3_busy_timeout(conn->db, 5000);
+  sqlite3_exec(conn->db, "PRAGMA schema_version;", nullptr, nullptr, nullptr);  // reads the schema now
+  return conn;
+}
+
+void TitleDatabase::OpenReaders(int count) {
+  if (!pool_) return;
+  std::lock_guard lock(pool_->mutex);
+  while (static_cast<int>(pool_->idle.size()) < count) pool_->idle.push_back(OpenReader(pool_->path));
+}
+
+TitleDatabase::Connection* TitleDatabase::Transaction::Begin(Access access) {
+  Pool* pool = db_.pool_.get();
+  if (access == Access::Read && pool) {
+    std::unique_ptr<Connection> conn;
+    {
+      std::lock_guard lock(pool->mutex);
+      if (!pool->idle.empty()) {
+        conn = std::move(pool->idle.back());
+        pool->idle.pop_back();
+      }
+    }
+    if (!conn) conn = OpenReader(pool->path);
+    reader_ = true;
+    Connection* raw = conn.release();
+    char* error = nullptr;
+    if (sqlite3_exec(raw->db, "BEGIN", nullptr, nullptr, &error) != SQLITE_OK) {
+      const std::string message = error ? error : "unknown error";
+      sqlite3_free(error);
+      conn_ = raw;
+      throw std::runtime_error("database error: " + message);
+    }
+    return raw;
+  }
+  // Write transactions are short: spinning a little for the lock costs less than sleeping and being
+  // woken again when another call holds it.
+  lock_ = std::unique_lock(db_.mutex_, std::defer_lock);
+  for (int spin = 0; spin < kLockSpins && !lock_.try_lock(); ++spin) {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+  }
+  if (!lock_.owns_lock()) lock_.lock();
+  db_.Exec("BEGIN IMMEDIATE");
+  return &db_.writer_;
 }
 
 void TitleDatabase::Exec(const char* sql) {
@@ -208,32 +440,54 @@ void TitleDatabase::CreateSchema() {
   Exec(kSchema);
 }
 
-TitleDatabase::Transaction::Transaction(TitleDatabase& db) : db_(db), lock_(db.mutex_) {
-  db_.Exec("BEGIN IMMEDIATE");
+TitleDatabase::Transaction::Transaction(TitleDatabase& db, Access access) : db_(db) {
+  try {
+    conn_ = Begin(access);
+  } catch (...) {
+    if (reader_ && conn_) {
+      // Give the reader back; it is fine, only BEGIN failed.
+      std::lock_guard lock(db_.pool_->mutex);
+      db_.pool_->idle.emplace_back(conn_);
+    }
+    throw;
+  }
+  t_current = conn_;
 }
 
 TitleDatabase::Transaction::~Transaction() {
-  if (done_) return;
-  char* error = nullptr;
-  sqlite3_exec(db_.db_, "ROLLBACK", nullptr, nullptr, &error);
-  sqlite3_free(error);
+  if (!done_) {
+    char* error = nullptr;
+    sqlite3_exec(conn_->db, "ROLLBACK", nullptr, nullptr, &error);
+    sqlite3_free(error);
+  }
+  t_current = nullptr;
+  if (reader_) {
+    std::lock_guard lock(db_.pool_->mutex);
+    db_.pool_->idle.emplace_back(conn_);
+  }
 }
 
 void TitleDatabase::Transaction::Commit() {
-  db_.Exec("COMMIT");
+  char* error = nullptr;
+  if (sqlite3_exec(conn_->db, "COMMIT", nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string message = error ? error : "unknown error";
+    sqlite3_free(error);
+    throw std::runtime_error("database error: " + message);
+  }
   done_ = true;
 }
 
 SqlStatement TitleDatabase::Query(const char* sql) {
-  auto it = cache_.find(sql);
-  if (it == cache_.end()) {
+  Connection& c = Current();
+  auto it = c.cache.find(sql);
+  if (it == c.cache.end()) {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-      throw std::runtime_error(std::string("database error: ") + sqlite3_errmsg(db_));
+    if (sqlite3_prepare_v2(c.db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+      throw std::runtime_error(std::string("database error: ") + sqlite3_errmsg(c.db));
     }
-    it = cache_.emplace(sql, stmt).first;
+    it = c.cache.emplace(sql, stmt).first;
   }
-  return SqlStatement(db_, it->second);
+  return SqlStatement(c.db, it->second);
 }
 
 int64_t TitleDatabase::NextSequence(const char* name) {
@@ -248,11 +502,11 @@ int64_t TitleDatabase::NextSequence(const char* name) {
 }
 
 int TitleDatabase::Changes() const {
-  return sqlite3_changes(db_);
+  return sqlite3_changes(t_current ? static_cast<Connection*>(t_current)->db : db_);
 }
 
 int64_t TitleDatabase::LastInsertId() const {
-  return sqlite3_last_insert_rowid(db_);
+  return sqlite3_last_insert_rowid(t_current ? static_cast<Connection*>(t_current)->db : db_);
 }
 
 int64_t TitleDatabase::Balance(const std::string& playerId, const char* code) {

@@ -1,11 +1,21 @@
 #pragma once
-// The title's SQLite store: one connection, guarded by one mutex. Every backend call runs inside one
-// Transaction (BEGIN IMMEDIATE ... COMMIT), so a call's reads and writes are atomic and calls from many
-// connections are applied one after another: concurrent grants add up exactly.
+// The title's SQLite store. Every backend call runs inside one Transaction. Write transactions use the
+// one writing connection, one at a time (BEGIN IMMEDIATE ... COMMIT under a mutex), so a call's reads and
+// writes are atomic and calls from many connections are applied one after another: concurrent grants add
+// up exactly. Read transactions of a file-backed store run on read-only connections of their own (WAL
+// readers) and wait for no writer. The write-ahead log is checkpointed by a thread of its own, never on
+// a request's path.
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <semaphore>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "server/SqlStatement.h"
 
@@ -15,6 +25,8 @@ struct sqlite3_stmt;
 namespace wr::server {
 
 class TitleDatabase {
+  struct Connection;
+
  public:
   // Opens (and creates) the store; ":memory:" keeps everything in memory. Throws std::runtime_error when
   // the file cannot be opened or its schema cannot be created.
@@ -23,20 +35,44 @@ class TitleDatabase {
   TitleDatabase(const TitleDatabase&) = delete;
   TitleDatabase& operator=(const TitleDatabase&) = delete;
 
-  // Holds the store's lock for its lifetime. Rolls back unless Commit() was called.
+  enum class Access { Write, Read };
+  // A write transaction holds the store's write lock for its lifetime; a read transaction holds a
+  // reader connection (or, for ":memory:", the write lock too). Rolls back unless Commit() was called.
+  // One transaction per thread at a time.
   class Transaction {
    public:
-    explicit Transaction(TitleDatabase& db);
+    explicit Transaction(TitleDatabase& db, Access access = Access::Write);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     void Commit();
 
    private:
+    Connection* Begin(Access access);
     TitleDatabase& db_;
     std::unique_lock<std::mutex> lock_;
+    Connection* conn_ = nullptr;
+    bool reader_ = false;
     bool done_ = false;
   };
+
+  // Runs `work` as one write, batched with the writes other threads are waiting to make: the batch is
+  // one transaction with one COMMIT, each write in a savepoint of its own, applied in the order they
+  // came. A write that throws leaves no trace and its exception is rethrown here; the others commit.
+  // Returns once the batch is committed (so an answer sent after it is durable).
+  void Write(const std::function<void()>& work);
+
+  // Opens reader connections up front (else they open on first use), e.g. one per worker thread.
+  void OpenReaders(int count);
+
+  // True when read transactions have connections of their own (file-backed stores).
+  bool hasReaders() const { return pool_ != nullptr; }
+
+  // WAL checkpoints run after this many pages have been written to the log (and every 10 s when any
+  // were): rarely, since a checkpoint syncs the files and a write landing meanwhile can wait for it.
+  static constexpr int kCheckpointPages = 4000;
+  // Checkpoints done so far by the checkpoint thread (for tests).
+  int64_t checkpoints() const;
 
   // A cached prepared statement. Only to be used while a Transaction of this thread is open.
   SqlStatement Query(const char* sql);
@@ -53,10 +89,35 @@ class TitleDatabase {
  private:
   void Exec(const char* sql);
   void CreateSchema();
+  void StartWalUpkeep(const std::string& path);
+  void StopWalUpkeep();
+  Connection& Current();
+  static std::unique_ptr<Connection> OpenReader(const std::string& path);
 
-  sqlite3* db_ = nullptr;
-  std::mutex mutex_;
-  std::map<std::string, sqlite3_stmt*> cache_;
+  // A connection and its prepared statements.
+  struct Connection {
+    sqlite3* db = nullptr;
+    std::map<std::string, sqlite3_stmt*> cache;
+  };
+  sqlite3* db_ = nullptr;  // the writing connection
+  std::mutex mutex_;       // held by write transactions
+  Connection writer_;      // db_ with its statements
+
+  // Writes waiting to be run in a batch.
+  struct PendingWrite {
+    const std::function<void()>* work = nullptr;
+    std::exception_ptr error;
+    bool lead = false;  // woken to lead the next batch rather than because its write is done
+    std::binary_semaphore done{0};
+  };
+  void RunBatch(const std::vector<PendingWrite*>& batch);
+  std::mutex writeQueueMutex_;
+  std::deque<PendingWrite*> writeQueue_;
+  bool leading_ = false;
+
+  // Reader connections and the checkpoint thread (file-backed stores only).
+  struct Pool;
+  std::unique_ptr<Pool> pool_;
 };
 
 }  // namespace wr::server

@@ -1,9 +1,8 @@
 #include "server/TitleServer.h"
 
 #include <arpa/inet.h>
-#include <httplib.h>
-#include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -15,6 +14,7 @@
 #include "server/ClientApi.h"
 #include "server/CloudScripts.h"
 #include "server/ControlPanel.h"
+#include "server/HttpTransport.h"
 #include "server/RequestParams.h"
 #include "server/ServerCalendar.h"
 #include "server/ServerClock.h"
@@ -29,7 +29,6 @@ using nlohmann::json;
 constexpr const char* kJson = "application/json; charset=utf-8";
 constexpr size_t kMaxRequestBytes = 64 * 1024;
 constexpr size_t kMaxRecordBytes = 16 * 1024;
-constexpr int kListenBacklog = 1024;
 
 std::string Dump(const json& value) {
   return value.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -99,6 +98,18 @@ std::string DatabaseKey(const std::string& target, std::string& problem) {
   }
   return *key;
 }
+// Calls that only read the store run on a reader connection, beside the writes. `function` is the
+// cloud-script function of ExecuteCloudScript (else empty). A listed call that writes anyway is run
+// again as a write, so the list only ever costs time, never a result.
+bool ReadsOnly(std::string_view api, std::string_view function) {
+  static constexpr std::string_view kApis[] = {"GetAccountInfo", "GetLeaderboard",
+                                               "GetLeaderboardAroundPlayer", "GetUserInventory"};
+  static constexpr std::string_view kFunctions[] = {"getPoints", "getsatRedeemed", "getZorit",
+                                                    "isEnrolledInTournament", "getUserData"};
+  if (api == "ExecuteCloudScript")
+    return std::find(std::begin(kFunctions), std::end(kFunctions), function) != std::end(kFunctions);
+  return std::find(std::begin(kApis), std::end(kApis), api) != std::end(kApis);
+}
 }  // namespace
 
 struct TitleServer::Impl {
@@ -112,10 +123,7 @@ struct TitleServer::Impl {
   std::atomic<int> port{0};
   std::atomic<bool> running{false};
 
-  std::mutex listenerMutex;
-  std::unique_ptr<httplib::Server> http;
-  std::thread listenThread;
-  std::atomic<int> listenFd{-1};
+  std::unique_ptr<HttpTransport> http;
 
   std::mutex superMutex;
   std::condition_variable superCv;
@@ -127,42 +135,27 @@ struct TitleServer::Impl {
   // --- Listener -----------------------------------------------------------------------------------
 
   bool StartListener(int wantedPort) {
-    auto server = std::make_unique<httplib::Server>();
-    Configure(*server);
-    const int bound = wantedPort == 0 ? server->bind_to_any_port(host)
-                                      : (server->bind_to_port(host, wantedPort) ? wantedPort : -1);
+    HttpTransportOptions t;
+    t.workerThreads = std::max(1, options.workerThreads);
+    t.maxConnections = std::max(1, options.maxConnections);
+    t.requestDeadline = std::chrono::milliseconds(options.requestDeadlineMs);
+    t.keepAliveIdle = std::chrono::milliseconds(options.keepAliveIdleMs);
+    t.maxBodyBytes = kMaxRequestBytes;
+    auto transport = std::make_unique<HttpTransport>(t);
+    Configure(*transport);
+    const int bound = transport->Start(host, wantedPort);
     if (bound <= 0) return false;
-    // The library listens with a backlog of 5, which drops connections when many clients start at
-    // once; listen() again on the bound socket only raises the backlog.
-    if (const int fd = listenFd.load(); fd >= 0) ::listen(fd, kListenBacklog);
     port = bound;
-    httplib::Server* raw = server.get();
-    {
-      std::lock_guard lock(listenerMutex);
-      http = std::move(server);
-      listenThread = std::thread([raw] { raw->listen_after_bind(); });
-    }
-    // stop() only takes effect once the accept loop runs, so wait for it (bounded).
-    for (int i = 0; i < 2000 && !raw->is_running(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    http = std::move(transport);
     return true;
   }
 
   void StopListener() {
-    std::unique_ptr<httplib::Server> server;
-    std::thread thread;
-    {
-      std::lock_guard lock(listenerMutex);
-      server = std::move(http);
-      thread = std::move(listenThread);
-    }
-    if (server) server->stop();
-    if (thread.joinable()) thread.join();
-    listenFd = -1;
+    if (http) http->Stop();
+    http.reset();
   }
 
-  // Runs the connection refusals: a handler cannot stop the listener itself, because stopping joins
-  // the worker thread that runs the handler.
+  // Runs the connection refusals, so that the handler of the request that asks for one answers at once.
   void Supervise() {
     std::unique_lock lock(superMutex);
     for (;;) {
@@ -170,7 +163,7 @@ struct TitleServer::Impl {
       if (stopping) return;
       refuseRequested = false;
       lock.unlock();
-      StopListener();
+      http->StopListening();
       Log::Info("title server: refusing connections");
       lock.lock();
       while (!stopping && std::chrono::steady_clock::now() < refuseUntil)
@@ -180,7 +173,7 @@ struct TitleServer::Impl {
       lock.unlock();
       bool listening = false;
       for (int attempt = 0; attempt < 50 && !listening; ++attempt) {
-        listening = StartListener(port);
+        listening = http->Listen();
         if (!listening) std::this_thread::sleep_for(std::chrono::milliseconds(100));
       }
       if (listening) {
@@ -201,21 +194,8 @@ struct TitleServer::Impl {
     superCv.notify_all();
   }
 
-  void Configure(httplib::Server& server) {
-    const size_t threads = static_cast<size_t>(std::max(1, options.workerThreads));
-    server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    server.set_socket_options([this](socket_t sock) {
-      int yes = 1;
-      ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-      listenFd = sock;
-    });
-    server.set_tcp_nodelay(true);
-    server.set_keep_alive_max_count(1000);
-    server.set_keep_alive_timeout(5);
-    server.set_read_timeout(10);
-    server.set_write_timeout(10);
-    server.set_payload_max_length(kMaxRequestBytes);
-    server.set_exception_handler(
+  void Configure(HttpTransport& server) {
+    server.SetExceptionHandler(
         [](const httplib::Request& req, httplib::Response& res, std::exception_ptr ep) {
           std::string what = "unknown exception";
           try {
@@ -229,35 +209,36 @@ struct TitleServer::Impl {
           res.set_content(Dump(ApiError("UnknownError", "Internal server error").ToJson()), kJson);
         });
 
-    server.Post(R"(/Client/([A-Za-z]+))",
-                [this](const httplib::Request& req, httplib::Response& res) { HandleClient(req, res); });
-    server.Get("/api/ip",
-               [this](const httplib::Request& req, httplib::Response& res) { HandleWorldTime(req, res); });
-    server.Get("/timemanager.php",
-               [this](const httplib::Request& req, httplib::Response& res) { HandleTimeManager(req, res); });
-    server.Get("/generate_204", [this](const httplib::Request& req, httplib::Response& res) {
+    server.Route("POST", R"(/Client/([A-Za-z]+))",
+                 [this](const httplib::Request& req, httplib::Response& res) { HandleClient(req, res); });
+    server.Route("GET", "/api/ip",
+                 [this](const httplib::Request& req, httplib::Response& res) { HandleWorldTime(req, res); });
+    server.Route("GET", "/timemanager.php", [this](const httplib::Request& req, httplib::Response& res) {
+      HandleTimeManager(req, res);
+    });
+    server.Route("GET", "/generate_204", [this](const httplib::Request& req, httplib::Response& res) {
       if (InjectedFailure("Connectivity", req, res)) return;
       res.status = 204;
       LogRequest(req, res.status, "");
     });
-    server.Get("/", [this](const httplib::Request& req, httplib::Response& res) {
+    server.Route("GET", "/", [this](const httplib::Request& req, httplib::Response& res) {
       if (InjectedFailure("Connectivity", req, res)) return;
       res.set_content("<!doctype html><title>Wrigglo title server</title><p>Wrigglo local title server</p>\n",
                       "text/html; charset=utf-8");
       LogRequest(req, 200, "");
     });
-    server.Put(R"(/db/([\s\S]+))", [this](const httplib::Request& req, httplib::Response& res) {
+    server.Route("PUT", R"(/db/([\s\S]+))", [this](const httplib::Request& req, httplib::Response& res) {
       HandleDatabase(req, res, true);
     });
-    server.Get(R"(/db/([\s\S]+))", [this](const httplib::Request& req, httplib::Response& res) {
+    server.Route("GET", R"(/db/([\s\S]+))", [this](const httplib::Request& req, httplib::Response& res) {
       HandleDatabase(req, res, false);
     });
-    server.Get("/v0/oauth2/authorize",
-               [this](const httplib::Request& req, httplib::Response& res) { HandleAuthorize(req, res); });
-    server.Post(R"(/__control/([a-z]+))",
-                [this](const httplib::Request& req, httplib::Response& res) { HandleControl(req, res); });
-    server.Get(R"(/__control/([a-z]+))",
-               [this](const httplib::Request& req, httplib::Response& res) { HandleControl(req, res); });
+    server.Route("GET", "/v0/oauth2/authorize",
+                 [this](const httplib::Request& req, httplib::Response& res) { HandleAuthorize(req, res); });
+    server.Route("POST", R"(/__control/([a-z]+))",
+                 [this](const httplib::Request& req, httplib::Response& res) { HandleControl(req, res); });
+    server.Route("GET", R"(/__control/([a-z]+))",
+                 [this](const httplib::Request& req, httplib::Response& res) { HandleControl(req, res); });
   }
 
   // --- Logging ------------------------------------------------------------------------------------
@@ -323,13 +304,35 @@ struct TitleServer::Impl {
           }
         }
       }
-      TitleDatabase::Transaction tx(*db);
-      CallContext ctx = Context();
-      if (ClientApi::NeedsTicket(name)) {
-        ctx.playerId = ClientApi::Authenticate(ctx, req.get_header_value("X-Authorization"));
+      // With reader connections, a write call checks its ticket before it joins the queue of writes
+      // (sessions only ever appear or age out, so the answer holds).
+      std::string playerId;
+      if (ClientApi::NeedsTicket(name) && db->hasReaders() && !ReadsOnly(name, detail)) {
+        TitleDatabase::Transaction tx(*db, TitleDatabase::Access::Read);
+        playerId = ClientApi::Authenticate(Context(), req.get_header_value("X-Authorization"));
       }
-      json data = ClientApi::Call(name, ctx, body);
-      tx.Commit();
+      auto call = [&] {
+        CallContext ctx = Context();
+        if (!playerId.empty()) {
+          ctx.playerId = playerId;
+        } else if (ClientApi::NeedsTicket(name)) {
+          ctx.playerId = ClientApi::Authenticate(ctx, req.get_header_value("X-Authorization"));
+        }
+        return ClientApi::Call(name, ctx, body);
+      };
+      json data;
+      bool written = false;
+      if (ReadsOnly(name, detail)) {
+        try {
+          TitleDatabase::Transaction tx(*db, TitleDatabase::Access::Read);
+          data = call();
+          tx.Commit();
+          written = true;
+        } catch (const SqlReadOnlyError&) {
+          // It wrote after all: again, as a write.
+        }
+      }
+      if (!written) db->Write([&] { data = call(); });
       out = {{"code", 200}, {"status", "OK"}, {"data", std::move(data)}};
     } catch (const ApiError& e) {
       out = e.ToJson();
@@ -400,16 +403,16 @@ struct TitleServer::Impl {
           return answer(400, Dump({{"error", "Invalid data; couldn't parse JSON object, array, or value."}}));
         }
         const std::string stored = Dump(value);
-        TitleDatabase::Transaction tx(*db);
-        SqlStatement q = db->Query(
-            "INSERT INTO db_records(tag, body, updated) VALUES(?, ?, ?) "
-            "ON CONFLICT(tag) DO UPDATE SET body = excluded.body, updated = excluded.updated");
-        q.Bind(key).Bind(stored).Bind(clock.NowSeconds()).Run();
-        tx.Commit();
+        db->Write([&] {
+          SqlStatement q = db->Query(
+              "INSERT INTO db_records(tag, body, updated) VALUES(?, ?, ?) "
+              "ON CONFLICT(tag) DO UPDATE SET body = excluded.body, updated = excluded.updated");
+          q.Bind(key).Bind(stored).Bind(clock.NowSeconds()).Run();
+        });
         return answer(req.get_param_value("print") == "silent" ? 204 : 200,
                       req.get_param_value("print") == "silent" ? "" : stored);
       }
-      TitleDatabase::Transaction tx(*db);
+      TitleDatabase::Transaction tx(*db, TitleDatabase::Access::Read);
       SqlStatement q = db->Query("SELECT body FROM db_records WHERE tag = ?");
       q.Bind(key);
       return answer(200, q.Step() ? q.Text(0) : "null");
@@ -422,9 +425,8 @@ struct TitleServer::Impl {
   void HandleAuthorize(const httplib::Request& req, httplib::Response& res) {
     if (InjectedFailure("Authorize", req, res)) return;
     try {
-      TitleDatabase::Transaction tx(*db);
-      const ZbdAuthority::AuthorizeAnswer answer = ZbdAuthority::Authorize(Context(), req.params);
-      tx.Commit();
+      ZbdAuthority::AuthorizeAnswer answer;
+      db->Write([&] { answer = ZbdAuthority::Authorize(Context(), req.params); });
       if (answer.status == 302) {
         res.set_redirect(answer.location, 302);
         res.set_content("Redirecting to the game.\n", "text/plain; charset=utf-8");
@@ -515,6 +517,7 @@ bool TitleServer::Start() {
   m.host = *host;
   try {
     m.db = std::make_unique<TitleDatabase>(m.options.dbPath);
+    m.db->OpenReaders(m.options.workerThreads);
   } catch (const std::exception& e) {
     Log::Error(std::string("title server: ") + e.what());
     return false;

@@ -29,8 +29,16 @@ struct TitleServerOptions {
   int port = 0;
   // When not empty, a login must name this title id ("TitleId"); empty accepts any non-empty id.
   std::string titleId;
-  // Worker threads answering requests. A kept-alive connection holds one while it is open.
+  // Worker threads answering requests. Only a request being answered holds one; a kept-alive
+  // connection waiting for its next request does not.
   int workerThreads = 16;
+  // Open connections beyond this are answered 503 ("Connection: close") at once.
+  int maxConnections = 256;
+  // A request must arrive whole within this many milliseconds of its first byte (else 408 and close),
+  // so clients that send slowly cannot pile up.
+  int64_t requestDeadlineMs = 10000;
+  // A kept-alive connection without a request for this long is closed.
+  int64_t keepAliveIdleMs = 5000;
   // Log one info line per request (method, path, status; never headers, bodies or queries).
   bool logRequests = false;
 

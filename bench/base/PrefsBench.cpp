@@ -1,5 +1,9 @@
 // Preference store throughput: durable writes to the SQLite file, reads from the in-memory mirror,
 // and the boolean-array codec.
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -41,14 +45,76 @@ void BM_PrefsSetIntFile(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsSetIntFile);
 
+// Every write changes the value (an unchanged value writes nothing, which would measure nothing).
 void BM_PrefsSetStringFile(benchmark::State& state) {
   StoreFile store;
-  const std::string value(static_cast<size_t>(state.range(0)), 'v');
+  std::string value(static_cast<size_t>(state.range(0)), 'v');
   int i = 0;
-  for (auto _ : state) Prefs::SetString("key" + std::to_string(i++ % 64), value);
+  for (auto _ : state) {
+    const std::string n = std::to_string(i);
+    value.replace(0, std::min(value.size(), n.size()), n, 0, std::min(value.size(), n.size()));
+    Prefs::SetString("key" + std::to_string(i++ % 64), value);
+  }
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PrefsSetStringFile)->Arg(16)->Arg(4096);
+
+// What a write costs the main thread, one by one, as p50/p99 in microseconds: a coin count changing
+// every call. Next to it the peer: plain SQLite in WAL mode with synchronous=NORMAL, one upsert each.
+double Percentile(std::vector<double>& v, double q) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
+}
+
+void BM_PrefsWriteLatency(benchmark::State& state) {
+  StoreFile store;
+  std::vector<double> micros;
+  micros.reserve(100000);
+  int i = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    Prefs::SetInt("totalCoins", i++);
+    micros.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["p50_us"] = Percentile(micros, 0.50);
+  state.counters["p99_us"] = Percentile(micros, 0.99);
+}
+BENCHMARK(BM_PrefsWriteLatency)->Iterations(5000);
+
+void BM_PeerSqliteWalNormalWrite(benchmark::State& state) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "wrigglo-bench-XXXXXX").string();
+  std::filesystem::path dir = mkdtemp(pattern.data());
+  sqlite3* db = nullptr;
+  sqlite3_open((dir / "peer.db").c_str(), &db);
+  sqlite3_exec(db,
+               "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+               "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)",
+               nullptr, nullptr, nullptr);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db,
+                     "INSERT INTO prefs(key, value) VALUES('totalCoins', ?) "
+                     "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                     -1, &stmt, nullptr);
+  std::vector<double> micros;
+  micros.reserve(100000);
+  int i = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    sqlite3_bind_int(stmt, 1, i++);
+    sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    micros.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  std::filesystem::remove_all(dir);
+  state.counters["p50_us"] = Percentile(micros, 0.50);
+  state.counters["p99_us"] = Percentile(micros, 0.99);
+}
+BENCHMARK(BM_PeerSqliteWalNormalWrite)->Iterations(5000);
 
 void BM_PrefsSetIntMemory(benchmark::State& state) {
   Prefs::OpenInMemory();

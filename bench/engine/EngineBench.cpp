@@ -1,6 +1,8 @@
 // Frame overhead of the engine: empty behaviours per frame, and scheduling of routines.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "platform/engine/Engine.h"
 
 using namespace wr;
@@ -23,6 +25,22 @@ void BM_FrameWithBehaviours(benchmark::State& state) {
   state.counters["behaviours"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_FrameWithBehaviours)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN);
+
+// The peer: the same callbacks (one fixed step and one update per frame) as a plain loop of virtual
+// calls over the same components, with nothing of the engine around them.
+void BM_PlainVirtualCallLoop(benchmark::State& state) {
+  Engine engine(std::make_unique<ManualClock>(0.02));
+  std::vector<Component*> all;
+  for (int i = 0; i < state.range(0); ++i)
+    all.push_back(engine.CreateGameObject("T")->AddComponent<Ticker>());
+  for (auto _ : state) {
+    for (Component* c : all) c->FixedUpdate();
+    for (Component* c : all) c->Update();
+    benchmark::ClobberMemory();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_PlainVirtualCallLoop)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN);
 
 Routine Waiter() {
   for (;;) co_await WaitForSeconds(0.05f);

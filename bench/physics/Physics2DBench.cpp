@@ -131,3 +131,31 @@ BENCHMARK(BM_Step2D_OnePathRebuilt_Balls)
     ->Arg(200)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();
+
+namespace {
+
+// The same as BM_PeerBox2D_RestingBalls through the engine: N balls resting in a box, asleep.
+void BM_Step2D_RestingBalls(benchmark::State& state) {
+  Log::SetConsole(false);
+  const int n = static_cast<int>(state.range(0));
+  Engine engine{std::make_unique<ManualClock>(0.02)};
+  GameObject* box = engine.CreateGameObject("Box");
+  auto* walls = box->AddComponent<PolygonCollider2D>();
+  walls->set_pathCount(3);
+  walls->SetPath(0, {{-20, -1}, {20, -1}, {20, 0}, {-20, 0}});
+  walls->SetPath(1, {{-21, 0}, {-20, 0}, {-20, 40}, {-21, 40}});
+  walls->SetPath(2, {{20, 0}, {21, 0}, {21, 40}, {20, 40}});
+  for (int i = 0; i < n; ++i) {
+    GameObject* b = engine.CreateGameObject("Ball");
+    b->transform()->set_position(
+        {-19.5f + static_cast<float>(i % 36) * 1.1f, 0.5f + static_cast<float>(i / 36) * 1.1f, 0});
+    b->AddComponent<Rigidbody2D>();
+    b->AddComponent<CircleCollider2D>()->radius = 0.5f;
+  }
+  engine.RunFrames(500);
+  for (auto _ : state) engine.Frame();
+  state.counters["pairs"] = PhysicsWorld2D::Get().contactPairCount();
+}
+BENCHMARK(BM_Step2D_RestingBalls)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -64,6 +64,7 @@ WR_LOCAL_COMPONENT(Runner, t) {
 BENCHMARK(BM_Step3D_VelocityDrivenBodies)
     ->Arg(10)
     ->Arg(100)
+    ->Arg(300)
     ->Arg(500)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();

@@ -33,12 +33,11 @@ void BM_TweenStep(benchmark::State& state) {
 }
 BENCHMARK(BM_TweenStep)->Arg(100)->Arg(1000)->Arg(10000);
 
-void BM_UiHitTest(benchmark::State& state) {
-  Engine engine{std::make_unique<ManualClock>(1.0 / 60)};
+// A canvas with a grid of `n` buttons, each with an icon child.
+void BuildButtons(Engine& engine, int n) {
   Screen::SetSize(1080, 1920);
   GameObject* root = engine.CreateGameObject("Canvas");
   root->AddComponent<Canvas>();
-  const int n = static_cast<int>(state.range(0));
   // A grid of buttons, each with an icon and a label child.
   for (int i = 0; i < n; ++i) {
     GameObject* b = engine.CreateGameObject("Button", root->transform());
@@ -53,6 +52,11 @@ void BM_UiHitTest(benchmark::State& state) {
     icon->AddComponent<Image>()->raycastTarget = false;
   }
   Canvas::ForceUpdateCanvases();
+}
+
+void BM_UiHitTest(benchmark::State& state) {
+  Engine engine{std::make_unique<ManualClock>(1.0 / 60)};
+  BuildButtons(engine, static_cast<int>(state.range(0)));
   UiEventSystem& ui = UiEventSystem::Get();
   float x = 0;
   for (auto _ : state) {
@@ -61,5 +65,26 @@ void BM_UiHitTest(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UiHitTest)->Arg(20)->Arg(100)->Arg(400);
+
+// The layout pass when nothing in the UI changed (it runs twice a frame), and when one box moves.
+void BM_UiLayoutUnchanged(benchmark::State& state) {
+  Engine engine{std::make_unique<ManualClock>(1.0 / 60)};
+  BuildButtons(engine, static_cast<int>(state.range(0)));
+  for (auto _ : state) Canvas::ForceUpdateCanvases();
+  state.counters["boxes"] = static_cast<double>(state.range(0) * 2);
+}
+BENCHMARK(BM_UiLayoutUnchanged)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+void BM_UiLayoutOneBoxMoved(benchmark::State& state) {
+  Engine engine{std::make_unique<ManualClock>(1.0 / 60)};
+  BuildButtons(engine, static_cast<int>(state.range(0)));
+  auto* moved = engine.Find("Canvas/Button")->GetComponent<RectTransform>();
+  float x = 0;
+  for (auto _ : state) {
+    moved->anchored_.x = (x += 1);
+    Canvas::ForceUpdateCanvases();
+  }
+}
+BENCHMARK(BM_UiLayoutOneBoxMoved)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

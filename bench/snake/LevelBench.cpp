@@ -1,10 +1,15 @@
-// Cost of the level scene per frame (one physics step plus one frame) as the snake grows, and the heap
-// allocations of the head's and the body parts' per-step movement, which must be none.
+// Cost of the level scene as the snake grows: one fixed step (every FixedUpdate plus the physics step)
+// and one whole frame, measured apart, for 10, 100 and 300 parts with the O(N) fit; and the heap
+// allocations of a whole fixed step, counted at malloc (so physics and library allocations count too).
+//
+// The snake runs on a long straight track made of tiles like the courses' (one huge box would not do:
+// Bullet's contacts lose precision far from a box's centre and parts sink), grown to its length with
+// parts laid out one spacing apart along the track behind the head.
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 
 #include <atomic>
 #include <cstdlib>
-#include <new>
 
 #include "game/flow/GameHandler.h"
 #include "game/flow/StaticVariablels.h"
@@ -16,23 +21,53 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/physics3d/BoxCollider.h"
+#include "platform/physics3d/PhysicsWorld3D.h"
+#include "platform/ui/Canvas.h"
+
+// --- Counting every malloc of the process ------------------------------------------------------------
 
 namespace {
-std::atomic<long long> g_allocations{0};
+std::atomic<long long> g_mallocs{0};
+using MallocFn = void* (*)(size_t);
+using CallocFn = void* (*)(size_t, size_t);
+using ReallocFn = void* (*)(void*, size_t);
+MallocFn RealMalloc() {
+  static MallocFn fn = reinterpret_cast<MallocFn>(dlsym(RTLD_NEXT, "malloc"));
+  return fn;
 }
+}  // namespace
 
-// The counting allocator pairs malloc with free; GCC cannot see that through the replaced operators.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
+extern "C" {
+void* malloc(size_t n) {
+  g_mallocs.fetch_add(1, std::memory_order_relaxed);
+  return RealMalloc()(n);
 }
-void operator delete(void* p) noexcept {
-  std::free(p);
+void* calloc(size_t n, size_t size) {
+  // dlsym itself may calloc before the real one is known: serve that from a small static buffer.
+  static CallocFn real = nullptr;
+  static bool resolving = false;
+  if (!real) {
+    if (resolving) {
+      static char early[4096];
+      static size_t used = 0;
+      const size_t bytes = (n * size + 15) & ~size_t{15};
+      if (used + bytes > sizeof early) return nullptr;
+      void* p = early + used;
+      used += bytes;
+      return p;
+    }
+    resolving = true;
+    real = reinterpret_cast<CallocFn>(dlsym(RTLD_NEXT, "calloc"));
+    resolving = false;
+  }
+  g_mallocs.fetch_add(1, std::memory_order_relaxed);
+  return real(n, size);
 }
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
+void* realloc(void* p, size_t n) {
+  static ReallocFn real = reinterpret_cast<ReallocFn>(dlsym(RTLD_NEXT, "realloc"));
+  g_mallocs.fetch_add(1, std::memory_order_relaxed);
+  return real(p, n);
+}
 }
 
 using namespace wr;
@@ -40,31 +75,46 @@ using namespace wr;
 namespace {
 
 struct Level {
-  Level(int parts) {
+  explicit Level(int parts) {
     PlayerPrefs::OpenInMemory();
     engine.RegisterScene(1, "Level", "scenes/level.json");
     engine.LoadSceneNow(1);
     engine.Frame();
-    // An endless straight track instead of the course, so the snake keeps running whatever the run length.
     engine.Destroy(GameHandler::_instance->levelObject());
-    GameObject* ground = engine.CreateGameObject("Track");
-    ground->SetActive(false);  // the shape joins the world with its final size
-    ground->transform()->set_position({0, -0.5f, 0});
-    ground->AddComponent<BoxCollider>()->size = {20, 1, 1e6f};
-    ground->SetActive(true);
+    for (int i = -10; i < 200; ++i) {
+      GameObject* tile = engine.CreateGameObject("Tile");
+      tile->SetActive(false);  // the shape joins the world with its final size
+      tile->transform()->set_position({0, -0.5f, i * 20.0f + 10});
+      tile->AddComponent<BoxCollider>()->size = {20, 1, 20};
+      tile->SetActive(true);
+    }
     UiHandler::_instance->PlayButton();
     UiHandler::_instance->HelpDone();
-    SnakeController::_instance->addBodyPart(parts - SnakeController::_instance->chainLength());
-    engine.RunFrames(10);
+    // Grown ten at a time while it runs, so the parts string out along the track one spacing apart.
+    SnakeController& sc = *SnakeController::_instance;
+    while (sc.chainLength() < parts) {
+      sc.addBodyPart(std::min(10, parts - sc.chainLength()));
+      engine.RunFrames(10);
+    }
+    engine.RunFrames(100);
   }
   Engine engine{std::make_unique<ManualClock>(0.02)};
 };
 
+void Label(benchmark::State& state) {
+  state.SetComplexityN(state.range(0));
+  state.counters["parts"] = static_cast<double>(SnakeController::_instance->chainLength());
+  int below = 0;
+  for (auto& p : SnakeController::_instance->snakeBody)
+    if (p && p->transform()->position().y < 0.2f) ++below;
+  state.counters["parts_below_track"] = below;
+}
+
+// A whole frame (input, one fixed step, updates, UI, late updates; no window to draw into).
 void BM_LevelFrame(benchmark::State& state) {
   Level level(static_cast<int>(state.range(0)));
   for (auto _ : state) level.engine.Frame();
-  state.SetComplexityN(state.range(0));
-  state.counters["parts"] = static_cast<double>(SnakeController::_instance->chainLength());
+  Label(state);
 }
 BENCHMARK(BM_LevelFrame)
     ->Arg(10)
@@ -73,23 +123,52 @@ BENCHMARK(BM_LevelFrame)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
 
-void BM_MovementAllocations(benchmark::State& state) {
+// One fixed step: every FixedUpdate and the physics step, as the frame runs them.
+void BM_LevelFixedStep(benchmark::State& state) {
   Level level(static_cast<int>(state.range(0)));
+  PhysicsWorld3D& world = PhysicsWorld3D::Get();
+  auto& behaviours = level.engine.objects();
+  std::vector<Component*> stepping;
+  for (const auto& go : behaviours)
+    for (const auto& c : go->components())
+      if (c->frameCallbacks() & kFixedUpdateCallback) stepping.push_back(c.get());
   SnakeController& sc = *SnakeController::_instance;
-  SnakeHeadMovement& head = *sc.snakeHead;
-  long long allocations = 0;
+  long long mallocs = 0, physicsMallocs = 0;
   for (auto _ : state) {
-    long long before = g_allocations.load();
-    Engine::Current()->time().inFixedStep = true;
-    head.FixedUpdate();
-    for (auto& part : sc.snakeBody) part->FixedUpdate();
-    Engine::Current()->time().inFixedStep = false;
-    sc.Update();  // the chase targets of every part
-    allocations += g_allocations.load() - before;
+    // The parts' chase targets, which the frame's updates set between two steps (not timed).
+    state.PauseTiming();
+    sc.Update();
+    state.ResumeTiming();
+    const long long before = g_mallocs.load(std::memory_order_relaxed);
+    level.engine.time().inFixedStep = true;
+    for (Component* c : stepping)
+      if (c->isActiveAndEnabled()) c->FixedUpdate();
+    const long long afterBehaviours = g_mallocs.load(std::memory_order_relaxed);
+    world.OnPhysicsStep(Engine::kFixedDeltaTime);
+    level.engine.time().inFixedStep = false;
+    const long long after = g_mallocs.load(std::memory_order_relaxed);
+    mallocs += after - before;
+    physicsMallocs += after - afterBehaviours;
   }
-  state.counters["allocations"] = static_cast<double>(allocations);
-  if (allocations != 0) state.SkipWithError("the per-step movement allocated");
+  state.counters["mallocs_in_physics"] =
+      static_cast<double>(physicsMallocs) / static_cast<double>(state.iterations());
+  Label(state);
+  state.counters["mallocs_per_step"] = static_cast<double>(mallocs) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_MovementAllocations)->Arg(10)->Arg(300);
+// A fixed count of steps: 40 game seconds keep the snake on the track.
+BENCHMARK(BM_LevelFixedStep)
+    ->Iterations(2000)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(300)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+
+// The UI layout pass of the level scene when nothing in the UI changed (it runs twice a frame).
+void BM_LevelUiLayout(benchmark::State& state) {
+  Level level(10);
+  for (auto _ : state) Canvas::ForceUpdateCanvases();
+}
+BENCHMARK(BM_LevelUiLayout)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -23,8 +24,15 @@ LocalTitle& State() {
   return state;
 }
 
+// Points a service at the local title unless a setting names another address. A value this code set for an
+// earlier local title (a test starting the game again in one process) is replaced, since that server is gone.
 void DefaultSetting(const char* key, const std::string& value) {
-  if (wr::Config::GetString(key).empty()) wr::Config::Set(key, value);
+  static std::map<std::string, std::string> ours;
+  const std::string current = wr::Config::GetString(key);
+  auto it = ours.find(key);
+  if (!current.empty() && (it == ours.end() || it->second != current)) return;
+  wr::Config::Set(key, value);
+  ours[key] = value;
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ void RemoveSdkChangedListener(int id) {
 }
 
 void InstallPump(Engine& engine) {
-  engine.GetOrCreateSystem<AdPump>(-50);
+  engine.GetOrCreateSystem<AdPump>(SystemOrder::Ads);
 }
 
 void SetAdapterFactory(std::function<void()> factory) {

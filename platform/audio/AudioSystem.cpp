@@ -11,7 +11,7 @@ namespace wr {
 AudioSystem::AudioSystem() : backend_(std::make_unique<NullAudioBackend>()) {}
 
 AudioSystem& AudioSystem::Get() {
-  return Engine::Current()->GetOrCreateSystem<AudioSystem>(100);
+  return Engine::Current()->GetOrCreateSystem<AudioSystem>(SystemOrder::Audio);
 }
 
 AudioSystem* AudioSystem::Find() {

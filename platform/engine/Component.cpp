@@ -1,12 +1,34 @@
 #include "platform/engine/Component.h"
 
+#include <exception>
+
+#include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Reflection.h"
 
 namespace wr {
 
 Component::~Component() = default;
+
+void LogEscapedException(const std::string& where) noexcept {
+  try {
+    try {
+      throw;
+    } catch (const std::exception& e) {
+      Log::Error("Exception in " + where + ": " + e.what());
+    } catch (...) {
+      Log::Error("Exception in " + where + ": unknown exception");
+    }
+  } catch (...) {  // logging itself failed (out of memory): nothing more to do
+  }
+}
+
+std::string CallbackWhere(const Component& component, const char* callback) {
+  return component.typeName() + "." + callback + " on '" +
+         (component.gameObject() ? component.gameObject()->path() : std::string("?")) + "'";
+}
 
 Transform* Component::transform() const {
   return gameObject_ ? gameObject_->transform() : nullptr;

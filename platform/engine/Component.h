@@ -1,8 +1,10 @@
 #pragma once
 // A component: data plus the lifecycle callbacks the engine calls (see the table in ARCHITECTURE.md and the
 // frame order in Engine.cpp). Every component may override any callback; the defaults do nothing.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -18,6 +20,14 @@ class Collider;
 struct Collision;
 class Collider2D;
 struct Collision2D;
+
+// The per-frame callbacks, as bits: the frame walks a component only for the ones its type overrides.
+enum FrameCallbacks : uint8_t {
+  kFixedUpdateCallback = 1,
+  kUpdateCallback = 2,
+  kLateUpdateCallback = 4,
+  kAllFrameCallbacks = 7,
+};
 
 class Component : public Object {
  public:
@@ -76,10 +86,45 @@ class Component : public Object {
   virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
   virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
 
+  // Which of FixedUpdate, Update and LateUpdate type T overrides, seen from its declarations. A type
+  // whose callback cannot be seen from outside (declared private, overloaded) counts as overriding.
+  template <class T>
+  static constexpr uint8_t FrameCallbacksOf() {
+    return Overrides<T, kFixedUpdateCallback>() | Overrides<T, kUpdateCallback>() |
+           Overrides<T, kLateUpdateCallback>();
+  }
+  uint8_t frameCallbacks() const { return frameCallbacks_; }
+
+  // A number-like id of a concrete component type (an address), compared instead of type names.
+  template <class T>
+  static const void* TypeIdOf() {
+    static const char id = 0;
+    return &id;
+  }
+  // The id of this component's own type, or null when it was made without one.
+  const void* typeId() const { return typeId_; }
+
  protected:
   Component() = default;
 
  private:
+  template <class T, uint8_t Bit>
+  static constexpr uint8_t Overrides() {
+    using Base = void (Component::*)();
+    if constexpr (Bit == kFixedUpdateCallback) {
+      if constexpr (requires { &T::FixedUpdate; })
+        return std::is_same_v<decltype(&T::FixedUpdate), Base> ? 0 : Bit;
+      return Bit;
+    } else if constexpr (Bit == kUpdateCallback) {
+      if constexpr (requires { &T::Update; }) return std::is_same_v<decltype(&T::Update), Base> ? 0 : Bit;
+      return Bit;
+    } else {
+      if constexpr (requires { &T::LateUpdate; })
+        return std::is_same_v<decltype(&T::LateUpdate), Base> ? 0 : Bit;
+      return Bit;
+    }
+  }
+
   friend class Engine;
   friend class GameObject;
   GameObject* gameObject_ = nullptr;
@@ -90,6 +135,8 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool dead_ = false;
+  uint8_t frameCallbacks_ = kAllFrameCallbacks;
+  const void* typeId_ = nullptr;
 };
 
 }  // namespace wr

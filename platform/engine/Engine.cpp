@@ -10,6 +10,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/SceneData.h"
@@ -19,11 +20,16 @@ namespace wr {
 
 namespace {
 Engine* g_current = nullptr;
-constexpr long long kFixedStepMicros = 20000;  // 0.02 s
-constexpr int kMaxFixedStepsPerFrame = 17;     // 0.333 s worth
+constexpr int kMaxFixedStepsPerFrame = 17;  // 0.333 s worth
 // Waits are given in float seconds; a wait is due once the clock is within this of its end.
 constexpr double kTimeEpsilon = 1e-5;
 }  // namespace
+
+// A started, live component that is enabled on an object active in the hierarchy: the frame's test,
+// inline.
+inline bool Engine::Due(const Component* c) {
+  return c->started_ && !c->dead_ && c->enabled_ && c->gameObject_->activeInHierarchy_;
+}
 
 Engine* Engine::Current() {
   return g_current;
@@ -43,6 +49,9 @@ Engine::~Engine() {
     if (!go->transform()->parent() && !go->dead_) DestroyNow(go.get());
   objects_.clear();
   components_.clear();
+  fixedWalk_.clear();
+  updateWalk_.clear();
+  lateWalk_.clear();
   templates_.clear();
   systems_.clear();
   ownedSystems_.clear();
@@ -83,9 +92,9 @@ void Engine::Frame() {
   RunStarts();
 
   // 4. Updates.
-  for (size_t i = 0, n = components_.size(); i < n; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && !c->dead_ && c->isActiveAndEnabled()) CallSafely(c, &Component::Update, "Update");
+  for (size_t i = 0, n = updateWalk_.size(); i < n; ++i) {
+    Component* c = updateWalk_[i];
+    if (Due(c)) Call(*c, "Update", [c] { c->Update(); });
   }
 
   // 5. Routines and delayed calls due; systems that run on game time (tweens).
@@ -94,10 +103,9 @@ void Engine::Frame() {
   ForEachSystem([&](EngineSystem* s) { s->OnAfterUpdate(); });
 
   // 6. LateUpdates.
-  for (size_t i = 0, n = components_.size(); i < n; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && !c->dead_ && c->isActiveAndEnabled())
-      CallSafely(c, &Component::LateUpdate, "LateUpdate");
+  for (size_t i = 0, n = lateWalk_.size(); i < n; ++i) {
+    Component* c = lateWalk_[i];
+    if (Due(c)) Call(*c, "LateUpdate", [c] { c->LateUpdate(); });
   }
   ForEachSystem([&](EngineSystem* s) { s->OnLateFrame(); });
 
@@ -126,19 +134,18 @@ void Engine::RunFor(double seconds) {
 }
 
 void Engine::RunFixedSteps() {
-  time_.fixedAccumulator += std::llround(static_cast<double>(time_.deltaTime) * 1e6);
+  time_.fixedAccumulatorMicros += std::llround(static_cast<double>(time_.deltaTime) * 1e6);
   int steps = 0;
-  while (time_.fixedAccumulator >= kFixedStepMicros) {
-    time_.fixedAccumulator -= kFixedStepMicros;
+  while (time_.fixedAccumulatorMicros >= kFixedStepMicros) {
+    time_.fixedAccumulatorMicros -= kFixedStepMicros;
     if (++steps > kMaxFixedStepsPerFrame) {  // drop the backlog rather than spiral
-      time_.fixedAccumulator = 0;
+      time_.fixedAccumulatorMicros = 0;
       break;
     }
     time_.inFixedStep = true;
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-      Component* c = components_[i];
-      if (c->started_ && !c->dead_ && c->isActiveAndEnabled())
-        CallSafely(c, &Component::FixedUpdate, "FixedUpdate");
+    for (size_t i = 0, n = fixedWalk_.size(); i < n; ++i) {
+      Component* c = fixedWalk_[i];
+      if (Due(c)) Call(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
     }
     ForEachSystem([&](EngineSystem* s) { s->OnPhysicsStep(kFixedDeltaTime); });
     time_.inFixedStep = false;
@@ -158,18 +165,9 @@ void Engine::RunStarts() {
     c->started_ = true;
     c->startQueued_ = false;
     startQueue_[i] = nullptr;
-    CallSafely(c, &Component::Start, "Start");
+    Call(*c, "Start", [&] { c->Start(); });
   }
   std::erase(startQueue_, nullptr);
-}
-
-void Engine::CallSafely(Component* c, void (Component::*fn)(), const char* what) {
-  try {
-    (c->*fn)();
-  } catch (const std::exception& e) {
-    Log::Error(std::string("Exception in ") + c->typeName() + "." + what + " on '" + c->gameObject()->path() +
-               "': " + e.what());
-  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -183,10 +181,8 @@ void ResumeRoutine(RoutineState& st) {
     if (auto ex = st.handle.promise().exception) {
       try {
         std::rethrow_exception(ex);
-      } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in a routine: ") + e.what());
       } catch (...) {
-        Log::Error("Exception in a routine");
+        LogEscapedException("a routine");
       }
     }
     st.done = true;
@@ -270,7 +266,9 @@ void Engine::RunRoutines(WaitKind stage) {
     // keeps its schedule instead of gaining a part of a frame at each one.
     if (w.kind == WaitKind::GameSeconds) resumeTime_ = std::min(w.until, time_.time);
     w = WaitSpec{};
+    ++walkDepth_;
     ResumeRoutine(*st);
+    --walkDepth_;
     resumeTime_ = -1;
   }
   std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& st) { return st->done; });
@@ -290,36 +288,35 @@ void Engine::CancelInvokes(const Component* owner, std::string_view method) {
 
 bool Engine::IsInvoking(const Component* owner, std::string_view method) const {
   return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
-    return e.owner == owner && !e.ownerLife.expired() && (method.empty() || e.method == method);
+    return e.owner == owner && !e.life.expired() && (method.empty() || e.method == method);
   });
 }
 
+// Takes the entries due now out of `entries` (in order) and drops those whose owner is gone. A due
+// entry stays (rescheduled) when `keepAfterDue` says so.
+template <class Entry, class Keep>
+std::vector<Entry> Engine::CollectDue(std::vector<Entry>& entries, Keep keepAfterDue) {
+  std::vector<Entry> due;
+  std::erase_if(entries, [&](Entry& e) {
+    if (e.life.expired()) return true;
+    if (time_.time < e.time - kTimeEpsilon) return false;
+    due.push_back(e);
+    return !keepAfterDue(e);
+  });
+  return due;
+}
+
 void Engine::RunInvokes() {
-  // Calls may add or cancel invokes: walk by index over the entries due now, then drop finished ones.
-  std::vector<InvokeEntry> due;
-  for (auto it = invokes_.begin(); it != invokes_.end();) {
-    if (it->ownerLife.expired()) {
-      it = invokes_.erase(it);
-    } else if (time_.time >= it->time - kTimeEpsilon) {
-      due.push_back(*it);
-      if (it->repeat > 0) {
-        it->time += it->repeat;
-        ++it;
-      } else {
-        it = invokes_.erase(it);
-      }
-    } else {
-      ++it;
-    }
-  }
+  // Calls may add or cancel invokes: the entries due now are taken out first, then called.
+  std::vector<InvokeEntry> due = CollectDue(invokes_, [](InvokeEntry& e) {
+    if (e.repeat <= 0) return false;
+    e.time += e.repeat;
+    return true;
+  });
   for (const InvokeEntry& e : due) {
-    if (e.ownerLife.expired() || e.owner->dead_) continue;
+    if (e.life.expired() || e.owner->dead_) continue;
     std::string err;
-    try {
-      CallMethod(*e.owner, e.method, Json::array(), err);
-    } catch (const std::exception& ex) {
-      err = ex.what();
-    }
+    Call(*e.owner, e.method.c_str(), [&] { CallMethod(*e.owner, e.method, Json::array(), err); });
     if (!err.empty())
       Log::Error("Invoke of '" + e.method + "' on '" + e.owner->gameObject()->path() + "': " + err);
   }
@@ -340,6 +337,7 @@ GameObject* Engine::NewObject(std::string name, bool isTemplate) {
   raw->transform_ = t.get();
   t->gameObject_ = raw;
   t->typeInfo_ = TypeRegistry::Get().Find(std::type_index(typeid(Transform)));
+  t->typeId_ = Component::TypeIdOf<Transform>();
   t->awoken_ = t->started_ = true;
   raw->components_.push_back(std::move(t));
   (isTemplate ? templates_ : objects_).push_back(std::move(go));
@@ -370,14 +368,17 @@ void Engine::ComponentAdded(Component* c) {
   GameObject* go = c->gameObject_;
   if (go->isTemplate_) return;
   components_.push_back(c);
+  if (c->frameCallbacks_ & kFixedUpdateCallback) fixedWalk_.push_back(c);
+  if (c->frameCallbacks_ & kUpdateCallback) updateWalk_.push_back(c);
+  if (c->frameCallbacks_ & kLateUpdateCallback) lateWalk_.push_back(c);
   if (go->loading_ || !go->activeInHierarchy_) return;
   if (!c->awoken_) {
     c->awoken_ = true;
-    CallSafely(c, &Component::Awake, "Awake");
+    Call(*c, "Awake", [&] { c->Awake(); });
   }
   if (c->enabled_ && !c->enableCalled_ && go->activeInHierarchy_) {
     c->enableCalled_ = true;
-    CallSafely(c, &Component::OnEnable, "OnEnable");
+    Call(*c, "OnEnable", [&] { c->OnEnable(); });
   }
   if (!c->started_ && !c->startQueued_) {
     c->startQueued_ = true;
@@ -406,12 +407,12 @@ void Engine::Activate(GameObject* root) {
       Component* c = go->components_[i].get();
       if (!c->awoken_) {
         c->awoken_ = true;
-        CallSafely(c, &Component::Awake, "Awake");
+        Call(*c, "Awake", [&] { c->Awake(); });
         if (!go->activeInHierarchy_) break;  // Awake switched its own object off
       }
       if (c->enabled_ && !c->enableCalled_) {
         c->enableCalled_ = true;
-        CallSafely(c, &Component::OnEnable, "OnEnable");
+        Call(*c, "OnEnable", [&] { c->OnEnable(); });
       }
       if (!c->started_ && !c->startQueued_) {
         c->startQueued_ = true;
@@ -428,7 +429,7 @@ void Engine::DisableSubtree(GameObject* root) {
     for (auto& c : go->components_)
       if (c->enableCalled_) {
         c->enableCalled_ = false;
-        CallSafely(c.get(), &Component::OnDisable, "OnDisable");
+        Call(*c, "OnDisable", [&] { c->OnDisable(); });
       }
 }
 
@@ -447,7 +448,7 @@ void Engine::OnActiveChanged(GameObject* go) {
       for (auto& c : o->components_) {
         if (c->enableCalled_) {
           c->enableCalled_ = false;
-          CallSafely(c.get(), &Component::OnDisable, "OnDisable");
+          Call(*c, "OnDisable", [&] { c->OnDisable(); });
         }
         StopRoutinesOf(c.get());
       }
@@ -463,14 +464,14 @@ void Engine::OnComponentEnabledChanged(Component* c) {
   if (go->isTemplate_ || go->loading_ || !go->activeInHierarchy_) return;
   if (c->enabled_ && !c->enableCalled_) {
     c->enableCalled_ = true;
-    CallSafely(c, &Component::OnEnable, "OnEnable");
+    Call(*c, "OnEnable", [&] { c->OnEnable(); });
     if (!c->started_ && !c->startQueued_) {
       c->startQueued_ = true;
       startQueue_.push_back(c);
     }
   } else if (!c->enabled_ && c->enableCalled_) {
     c->enableCalled_ = false;
-    CallSafely(c, &Component::OnDisable, "OnDisable");
+    Call(*c, "OnDisable", [&] { c->OnDisable(); });
   }
 }
 
@@ -488,7 +489,7 @@ void Engine::DestroyNow(GameObject* root) {
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     GameObject* go = *it;
     for (auto& c : go->components_) {
-      if (c->awoken_ && c.get() != go->transform_) CallSafely(c.get(), &Component::OnDestroy, "OnDestroy");
+      if (c->awoken_ && c.get() != go->transform_) Call(*c, "OnDestroy", [&] { c->OnDestroy(); });
       StopRoutinesOf(c.get());
       CancelInvokes(c.get(), "");
       c->dead_ = true;
@@ -505,17 +506,7 @@ void Engine::DestroyNow(GameObject* root) {
 }
 
 void Engine::RunDestruction() {
-  std::vector<PendingDestroy> due;
-  for (auto it = pendingDestroy_.begin(); it != pendingDestroy_.end();) {
-    if (it->life.expired()) {
-      it = pendingDestroy_.erase(it);
-    } else if (time_.time >= it->time - kTimeEpsilon) {
-      due.push_back(*it);
-      it = pendingDestroy_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::vector<PendingDestroy> due = CollectDue(pendingDestroy_, [](PendingDestroy&) { return false; });
   for (const PendingDestroy& d : due) {
     if (d.life.expired()) continue;
     if (auto* go = dynamic_cast<GameObject*>(d.target)) {
@@ -524,9 +515,9 @@ void Engine::RunDestruction() {
       if (c->dead_ || c == c->gameObject_->transform_) continue;
       if (c->enableCalled_) {
         c->enableCalled_ = false;
-        CallSafely(c, &Component::OnDisable, "OnDisable");
+        Call(*c, "OnDisable", [&] { c->OnDisable(); });
       }
-      if (c->awoken_) CallSafely(c, &Component::OnDestroy, "OnDestroy");
+      if (c->awoken_) Call(*c, "OnDestroy", [&] { c->OnDestroy(); });
       StopRoutinesOf(c);
       CancelInvokes(c, "");
       c->dead_ = true;
@@ -535,12 +526,20 @@ void Engine::RunDestruction() {
   }
   if (!componentsDirty_) return;
   componentsDirty_ = false;
-  std::erase_if(components_, [](Component* c) { return c->dead_; });
-  std::erase_if(startQueue_, [](Component* c) { return !c || c->dead_; });
+  CompactComponents();
   for (auto& go : objects_)
     if (!go->dead_)
       std::erase_if(go->components_, [](const std::unique_ptr<Component>& c) { return c->dead_; });
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& go) { return go->dead_; });
+}
+
+void Engine::CompactComponents() {
+  auto dead = [](Component* c) { return !c || c->dead_; };
+  std::erase_if(components_, dead);
+  std::erase_if(fixedWalk_, dead);
+  std::erase_if(updateWalk_, dead);
+  std::erase_if(lateWalk_, dead);
+  std::erase_if(startQueue_, dead);
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {
@@ -737,7 +736,7 @@ bool Engine::LoadSceneNow(int buildIndex) {
     Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not registered");
     return false;
   }
-  return LoadSceneEntry(*e);
+  return LoadNowOrAfterFrame(*e);
 }
 
 bool Engine::LoadSceneNow(std::string_view name) {
@@ -746,10 +745,21 @@ bool Engine::LoadSceneNow(std::string_view name) {
     Log::Error("Scene '" + std::string(name) + "' is not registered");
     return false;
   }
-  return LoadSceneEntry(*e);
+  return LoadNowOrAfterFrame(*e);
+}
+
+bool Engine::LoadNowOrAfterFrame(const SceneEntry& e) {
+  if (!Walking()) return LoadSceneEntry(e);
+  // Loading now would destroy the objects being walked: the scene loads once the frame is over.
+  Log::Warning("Scene '" + e.name + "' was asked to load at once " +
+               (loadingScene_ ? "while a scene loads" : "inside a frame") +
+               "; it loads at the end of the frame");
+  pendingScene_ = Scene{e.buildIndex, e.name};
+  return true;
 }
 
 void Engine::RunPendingSceneLoad() {
+  // Every walk of the frame is over here.
   if (!pendingScene_) return;
   Scene s = *pendingScene_;
   pendingScene_.reset();
@@ -758,6 +768,11 @@ void Engine::RunPendingSceneLoad() {
 
 bool Engine::LoadSceneEntry(const SceneEntry& entry) {
   SceneEntry e = entry;  // the registry may change while the scene's code runs
+  loadingScene_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{loadingScene_};
   ForEachSystem([&](EngineSystem* s) { s->OnSceneUnloading(); });
   for (GameObject* root : RootObjects())
     if (!root->survivesLoads_) DestroyNow(root);
@@ -795,7 +810,7 @@ void Engine::RemoveSceneLoadedListener(int id) {
 // Systems and focus
 // ---------------------------------------------------------------------------------------------
 
-void Engine::AddSystem(EngineSystem* system, int order) {
+void Engine::AddSystem(EngineSystem* system, SystemOrder order) {
   if (walkingSystems_ > 0) {  // a hook made the first object of a system: join after the walk
     pendingSystems_.emplace_back(order, system);
     return;
@@ -831,13 +846,8 @@ void Engine::ForEachSystem(F&& hook) {
 void Engine::SetFocus(bool hasFocus) {
   for (size_t i = 0, n = components_.size(); i < n; ++i) {
     Component* c = components_[i];
-    if (!c->dead_ && c->isActiveAndEnabled()) {
-      try {
-        c->OnApplicationFocus(hasFocus);
-      } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in OnApplicationFocus: ") + e.what());
-      }
-    }
+    if (!c->dead_ && c->isActiveAndEnabled())
+      Call(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
   }
 }
 
@@ -935,7 +945,12 @@ void Engine::DiscardLoading(const std::vector<GameObject*>& created) {
     }
   }
   std::erase_if(templates_, [](const std::unique_ptr<GameObject>& t) { return t->dead_; });
-  std::erase_if(components_, [](Component* c) { return c->dead_; });
+  if (InCallback()) {
+    // A load inside a callback failed: the lists being walked lose the dead entries after the walk.
+    componentsDirty_ = true;
+    return;
+  }
+  CompactComponents();
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& go) { return go->dead_; });
 }
 

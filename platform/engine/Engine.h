@@ -13,13 +13,27 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Routine.h"
 
 namespace wr {
 
+// Where a system runs among the systems that share a hook: lower first, equal ones in the order they
+// were added. Every system's place is here, in one list.
+enum class SystemOrder : int {
+  Network = -100,  // answers of HTTP requests are handed out first
+  Ui = -100,       // pointer events, right after input
+  Ads = -50,
+  Default = 0,  // tweens, the material store
+  Physics3D = 100,
+  Audio = 100,
+  Physics2D = 110,
+  Render = 1000,
+};
+
 // A subsystem plugged into the frame: physics, UI, tweens, render, audio, network. Each hook runs at its
-// point of the frame order (Engine.cpp); the order number sorts systems that share a hook.
+// point of the frame order (Engine.cpp); SystemOrder sorts systems that share a hook.
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
@@ -50,12 +64,12 @@ class Engine {
   static Engine* Current();
 
   // --- Systems -------------------------------------------------------------------------------
-  void AddSystem(EngineSystem* system, int order = 0);
+  void AddSystem(EngineSystem* system, SystemOrder order = SystemOrder::Default);
   void RemoveSystem(EngineSystem* system);
   // The engine's own instance of a system type, made on first use and deleted after every object when the
   // engine goes (physics worlds, the UI event system, tweens).
   template <class T>
-  T& GetOrCreateSystem(int order = 0) {
+  T& GetOrCreateSystem(SystemOrder order = SystemOrder::Default) {
     auto it = ownedSystems_.find(std::type_index(typeid(T)));
     if (it != ownedSystems_.end()) return static_cast<T&>(*it->second);
     auto owned = std::make_unique<T>();
@@ -159,9 +173,11 @@ class Engine {
     double realTime = 0;      // real seconds at the start of this frame
     long long frameCount = 0;
     bool inFixedStep = false;
-    double fixedAccumulator = 0;
+    long long fixedAccumulatorMicros = 0;  // game time not yet stepped, in whole microseconds
   };
-  static constexpr float kFixedDeltaTime = 0.02f;
+  // The fixed step, defined here only: 20 000 µs, and the same in seconds.
+  static constexpr long long kFixedStepMicros = 20000;
+  static constexpr float kFixedDeltaTime = static_cast<float>(kFixedStepMicros) / 1e6f;
   static constexpr float kMaxFrameTime = 0.333f;
   TimeState& time() { return time_; }
   const TimeState& time() const { return time_; }
@@ -195,7 +211,7 @@ class Engine {
  private:
   struct InvokeEntry {
     Component* owner;
-    std::weak_ptr<char> ownerLife;
+    std::weak_ptr<char> life;  // of the owner
     std::string method;
     double time;
     double repeat;
@@ -223,7 +239,23 @@ class Engine {
   void RefreshActive(GameObject* object, bool parentActive);
   void CollectSubtree(GameObject* root, std::vector<GameObject*>& out) const;
   void DisableSubtree(GameObject* root);
-  void CallSafely(Component* c, void (Component::*fn)(), const char* what);
+  static bool Due(const Component* c);
+  // Inside a callback of a component (or a system hook, or a routine).
+  bool InCallback() const { return walkDepth_ > 0 || walkingSystems_ > 0; }
+  // Inside a frame, a callback or a scene load: what would change the lists being walked waits until
+  // the walk is over.
+  bool Walking() const { return inFrame_ || InCallback() || loadingScene_; }
+  bool LoadNowOrAfterFrame(const SceneEntry& entry);
+  // A callback into a component, counted as a walk and guarded.
+  template <class F>
+  void Call(Component& c, const char* what, F&& fn) {
+    ++walkDepth_;
+    Guarded(c, what, std::forward<F>(fn));
+    --walkDepth_;
+  }
+  template <class Entry, class Keep>
+  std::vector<Entry> CollectDue(std::vector<Entry>& entries, Keep keepAfterDue);
+  void CompactComponents();
   const SceneEntry* FindScene(int buildIndex) const;
   const SceneEntry* FindScene(std::string_view name) const;
 
@@ -233,11 +265,15 @@ class Engine {
   bool clockStarted_ = false;
   bool quitRequested_ = false;
   bool inFrame_ = false;
+  int walkDepth_ = 0;
+  bool loadingScene_ = false;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> templates_;
   std::map<std::string, GameObject*, std::less<>> templateFiles_;
   std::vector<Component*> components_;  // every live scene component, creation order
+  // The components whose type has FixedUpdate / Update / LateUpdate, creation order.
+  std::vector<Component*> fixedWalk_, updateWalk_, lateWalk_;
   std::vector<Component*> startQueue_;
   struct PendingDestroy {
     Object* target;
@@ -251,9 +287,9 @@ class Engine {
   std::vector<InvokeEntry> invokes_;
   double resumeTime_ = -1;
 
-  std::vector<std::pair<int, EngineSystem*>> systems_;
+  std::vector<std::pair<SystemOrder, EngineSystem*>> systems_;
   std::map<std::type_index, std::unique_ptr<EngineSystem>> ownedSystems_;
-  std::vector<std::pair<int, EngineSystem*>> pendingSystems_;
+  std::vector<std::pair<SystemOrder, EngineSystem*>> pendingSystems_;
   int walkingSystems_ = 0;
 
   std::vector<SceneEntry> scenes_;

@@ -23,6 +23,8 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
   if (!type.create) return nullptr;
   auto c = type.create();
   c->typeInfo_ = &type;
+  c->frameCallbacks_ = type.frameCallbacks;
+  c->typeId_ = type.typeId;
   Component* raw = c.get();
   Attach(std::move(c));
   return raw;

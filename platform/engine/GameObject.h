@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -35,6 +36,8 @@ class GameObject final : public Object {
   T* AddComponent() {
     auto c = std::make_unique<T>();
     T* raw = c.get();
+    static_cast<Component*>(raw)->frameCallbacks_ = Component::FrameCallbacksOf<T>();
+    static_cast<Component*>(raw)->typeId_ = Component::TypeIdOf<T>();
     Attach(std::move(c));
     return raw;
   }
@@ -42,6 +45,16 @@ class GameObject final : public Object {
 
   template <class T>
   T* GetComponent() const {
+    if constexpr (std::is_final_v<T>) {
+      // No type derives from T: its id tells, without a cast that compares type names.
+      const void* id = Component::TypeIdOf<T>();
+      bool untyped = false;
+      for (const auto& c : components_) {
+        if (c->typeId_ == id) return static_cast<T*>(c.get());
+        untyped |= !c->typeId_;
+      }
+      if (!untyped) return nullptr;
+    }
     for (const auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;

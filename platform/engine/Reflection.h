@@ -409,6 +409,8 @@ struct TypeInfo {
   std::string name;
   std::type_index type = typeid(void);
   std::function<std::unique_ptr<Component>()> create;  // null for abstract types
+  uint8_t frameCallbacks = kAllFrameCallbacks;         // of the instances `create` makes
+  const void* typeId = nullptr;                        // Component::TypeIdOf<the type>()
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
   std::optional<std::type_index> base;
@@ -588,6 +590,8 @@ template <class T>
 bool RegisterComponent(const char* name, void (*describe)(TypeBuilder<T>&)) {
   TypeInfo& info = TypeRegistry::Get().Add(name, typeid(T));
   if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::unique_ptr<Component>(new T()); };
+  info.frameCallbacks = Component::FrameCallbacksOf<T>();
+  info.typeId = Component::TypeIdOf<T>();
   TypeBuilder<T> builder(info);
   describe(builder);
   return true;

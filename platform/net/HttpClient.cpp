@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -126,6 +127,7 @@ struct HttpClient::Worker {
     static std::once_flag globalInit;
     std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     multi = curl_multi_init();
+    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, std::max(1L, options.maxConnectionsPerHost));
     thread = std::thread([this] { Run(); });
   }
 
@@ -148,8 +150,11 @@ struct HttpClient::Worker {
   }
 
   void Finish(uint64_t id, HttpResponse response) {
-    std::lock_guard lock(mutex);
-    finished.push_back({id, std::move(response)});
+    {
+      std::lock_guard lock(mutex);
+      finished.push_back({id, std::move(response)});
+    }
+    answered.notify_all();
   }
 
   void Run() {
@@ -268,7 +273,8 @@ struct HttpClient::Worker {
   mutable std::mutex mutex;
   std::deque<Pending> incoming;   // guarded by mutex
   std::deque<Finished> finished;  // guarded by mutex
-  bool stopping = false;          // guarded by mutex
+  std::condition_variable answered;
+  bool stopping = false;  // guarded by mutex
 };
 
 HttpClient::HttpClient() : HttpClient(Options{}) {}
@@ -341,7 +347,10 @@ void HttpClient::Pump() {
   if (pumping_) return;
   std::deque<Worker::Finished> batch;
   {
-    std::lock_guard lock(worker_->mutex);
+    std::unique_lock lock(worker_->mutex);
+    if (answerWait_.count() > 0)
+      worker_->answered.wait_for(lock, answerWait_,
+                                 [&] { return worker_->finished.size() >= waiting_.size(); });
     batch.swap(worker_->finished);
   }
   pumping_ = true;

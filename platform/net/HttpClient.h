@@ -6,6 +6,7 @@
 // TLS peers and host names are always verified. Only http and https are spoken, also on redirects, and
 // an address with a user-info part ("user@host") is refused before anything is sent.
 // Nothing about a request (address, headers, body) is logged here: headers carry session tickets.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -80,6 +81,9 @@ class HttpClient {
     long connectTimeoutMs = 10000;
     long totalTimeoutMs = 30000;
     int maxRedirects = 5;
+    // Open connections to one host at a time; further requests to it wait for one to be free (and
+    // reuse it, kept alive).
+    long maxConnectionsPerHost = 6;
   };
 
   HttpClient();
@@ -106,6 +110,12 @@ class HttpClient {
   // the handlers themselves) wait for the next Pump. A nested call from a handler does nothing.
   void Pump();
 
+  // Scripted runs advance a fixed game time per frame however fast the frames go, so an answer that
+  // arrives "soon" in real time could land after any number of frames. With a wait set, Pump first
+  // waits (at most that long) until every request in flight has its answer: each answer then runs
+  // in the first frame after its request, and the same script gives the same run. Zero: no wait.
+  void SetAnswerWait(std::chrono::milliseconds wait) { answerWait_ = wait; }
+
   // While false, every new request fails at once (in the next Pump) with TransportError::Offline.
   // Requests already in flight go on.
   void SetNetworkAvailable(bool available);
@@ -130,6 +140,7 @@ class HttpClient {
   uint64_t nextId_ = 1;
   bool networkAvailable_ = true;
   bool pumping_ = false;
+  std::chrono::milliseconds answerWait_{0};
 };
 
 // The process-wide client, made on first use. The engine pumps it once per frame.

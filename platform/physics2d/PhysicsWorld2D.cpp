@@ -126,16 +126,6 @@ class ContactFilter2D final : public b2ContactFilter {
   const World2D& world_;
 };
 
-template <class F>
-void CallSafely(Component& c, const char* what, F&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Log::Error(std::string("Exception in ") + c.typeName() + "." + what + " on '" + c.gameObject()->path() +
-               "': " + e.what());
-  }
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -228,13 +218,17 @@ int World2D::shapeCount() {
 
 void World2D::Sync(bool full) {
   if (!full && !structureDirty_ && !layersDirty_) return;
+  if (structureDirty_ || layersDirty_) fixturesChanged_ = true;
   structureDirty_ = false;
   Sweep();
   ResolveAttachments();
   CreateBodies();
   if (full) PollValues();
   for (auto& c : colliders_)
-    if (c->dirty) TearDown(*c);
+    if (c->dirty) {
+      fixturesChanged_ = true;
+      TearDown(*c);
+    }
   for (auto& c : colliders_)
     if (c->dirty) BuildUp(*c);
   for (auto& b : bodies_)
@@ -668,10 +662,23 @@ void World2D::SyncTransforms() {
 // ---------------------------------------------------------------------------------------------
 
 void World2D::Step(float dt) {
+  fixturesChanged_ = false;
   Sync(true);
   SyncTransforms();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   WriteBack();
+  // With every body asleep, no fixture changed and as many contacts as before, no contact can have
+  // begun or ended: the touching pairs are last step's, and walking and sorting them is skipped.
+  const int contacts = world_->GetContactCount();
+  bool anyAwake = false;
+  for (const auto& b : bodies_)
+    if (b->body && b->body->GetType() != b2_staticBody && b->body->IsAwake()) {
+      anyAwake = true;
+      break;
+    }
+  const bool unchanged = !anyAwake && !fixturesChanged_ && contacts == lastContactCount_;
+  lastContactCount_ = contacts;
+  if (unchanged) return;
   std::vector<Event> events;
   CollectContacts(events);
   Dispatch(events);
@@ -793,54 +800,24 @@ void World2D::CollectContacts(std::vector<Event>& events) {
   pairs_ = std::move(now);
 }
 
+struct World2D::Contacts {
+  using Event = World2D::Event;
+  using ColliderType = Collider2D;
+  using CollisionType = Collision2D;
+  static void Mirror(ContactPoint2D& p) { p.normal = -p.normal; }
+  static void TriggerEnter(Component& c, Collider2D* other) { c.OnTriggerEnter2D(other); }
+  static void TriggerExit(Component& c, Collider2D* other) { c.OnTriggerExit2D(other); }
+  static void CollisionEnter(Component& c, const Collision2D& collision) { c.OnCollisionEnter2D(collision); }
+  static void CollisionExit(Component& c, const Collision2D& collision) { c.OnCollisionExit2D(collision); }
+  static constexpr const char* kTriggerEnter = "OnTriggerEnter2D";
+  static constexpr const char* kTriggerExit = "OnTriggerExit2D";
+  static constexpr const char* kCollisionEnter = "OnCollisionEnter2D";
+  static constexpr const char* kCollisionExit = "OnCollisionExit2D";
+};
+
 void World2D::Dispatch(std::vector<Event>& events) {
-  auto inWorld = [](const Collider2D* c) { return c && c->rec_ && c->rec_->component == c; };
-  for (Event& e : events) {
-    for (int side = 0; side < 2; ++side) {
-      const Ref<Collider2D>& selfRef = side == 0 ? e.a : e.b;
-      const Ref<Collider2D>& otherRef = side == 0 ? e.b : e.a;
-      if (!inWorld(selfRef.get()) || !inWorld(otherRef.get())) break;
-      Collider2D& self = *selfRef;
-      Collider2D& other = *otherRef;
-
-      Collision2D collision;
-      if (e.kind == Event::CollisionEnter || e.kind == Event::CollisionExit) {
-        collision.collider = &other;
-        collision.gameObject = other.gameObject();
-        collision.transform = other.transform();
-        collision.rigidbody = other.attachedRigidbody();
-        collision.relativeVelocity = side == 0 ? e.relativeVelocity : -e.relativeVelocity;
-        collision.contacts = e.contacts;
-        if (side == 1)
-          for (ContactPoint2D& p : collision.contacts) p.normal = -p.normal;
-      }
-
-      Rigidbody2D* body = self.attachedRigidbody();
-      const std::vector<Ref<Component>> receivers =
-          ContactReceivers(self.gameObject(), body ? body->gameObject() : nullptr);
-
-      for (const Ref<Component>& r : receivers) {
-        Component* comp = r.get();
-        if (!comp || !comp->isActiveAndEnabled()) continue;
-        if (!inWorld(selfRef.get()) || !inWorld(otherRef.get())) break;
-        Collider2D* o = otherRef.get();
-        switch (e.kind) {
-          case Event::TriggerEnter:
-            CallSafely(*comp, "OnTriggerEnter2D", [&] { comp->OnTriggerEnter2D(o); });
-            break;
-          case Event::TriggerExit:
-            CallSafely(*comp, "OnTriggerExit2D", [&] { comp->OnTriggerExit2D(o); });
-            break;
-          case Event::CollisionEnter:
-            CallSafely(*comp, "OnCollisionEnter2D", [&] { comp->OnCollisionEnter2D(collision); });
-            break;
-          case Event::CollisionExit:
-            CallSafely(*comp, "OnCollisionExit2D", [&] { comp->OnCollisionExit2D(collision); });
-            break;
-        }
-      }
-    }
-  }
+  DispatchContacts<Contacts>(events,
+                             [](const Collider2D* c) { return c && c->rec_ && c->rec_->component == c; });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -21,7 +21,7 @@ class World2D;
 
 class PhysicsWorld2D final : public EngineSystem {
  public:
-  static constexpr int kSystemOrder = 110;
+  static constexpr SystemOrder kSystemOrder = SystemOrder::Physics2D;
 
   PhysicsWorld2D();
   ~PhysicsWorld2D() override;

@@ -190,7 +190,10 @@ class World2D {
   void UpdateMass(Body2D& b);
   void WriteBack();
   void CollectContacts(std::vector<Event>& events);
+  struct Contacts;  // the contact description for DispatchContacts
   void Dispatch(std::vector<Event>& events);
+  bool fixturesChanged_ = false;  // during this step: a fixture was made, rebuilt or refiltered
+  int lastContactCount_ = -1;
   void DropPairs(const Collider2DRec* c);
 
   std::unique_ptr<b2World> world_;

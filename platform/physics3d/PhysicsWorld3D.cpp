@@ -163,16 +163,6 @@ class RayCallback final : public btCollisionWorld::ClosestRayResultCallback {
   bool hitTriggers_;
 };
 
-template <class F>
-void CallSafely(Component& c, const char* what, F&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Log::Error(std::string("Exception in ") + c.typeName() + "." + what + " on '" + c.gameObject()->path() +
-               "': " + e.what());
-  }
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -656,9 +646,15 @@ void World3D::Step(float dt) {
   SyncTransforms();
   world_->stepSimulation(dt, 0, dt);  // exactly one step of dt
   WriteBack();
+  // The step's buffers keep their room from step to step (a handler stepping the world again gets
+  // fresh ones).
   std::vector<Event> events;
+  events.swap(eventsSpare_);
+  events.clear();
   CollectContacts(events);
   Dispatch(events);
+  events.clear();
+  if (eventsSpare_.capacity() < events.capacity()) eventsSpare_.swap(events);
 }
 
 void World3D::WriteBack() {
@@ -721,8 +717,10 @@ void World3D::CollectContacts(std::vector<Event>& events) {
   auto byKey = [](const auto& x, const auto& y) { return std::tie(x.ka, x.kb) < std::tie(y.ka, y.kb); };
   std::sort(touches_.begin(), touches_.end(), byKey);
 
-  std::vector<Pair> now;
-  std::vector<std::pair<size_t, size_t>> ranges;  // each pair's touches
+  std::vector<Pair>& now = nowSpare_;
+  now.clear();
+  std::vector<std::pair<size_t, size_t>>& ranges = rangesSpare_;  // each pair's touches
+  ranges.clear();
   for (size_t i = 0; i < touches_.size();) {
     size_t j = i + 1;
     while (j < touches_.size() && touches_[j].ka == touches_[i].ka && touches_[j].kb == touches_[i].kb) ++j;
@@ -741,7 +739,8 @@ void World3D::CollectContacts(std::vector<Event>& events) {
             {}};
     events.push_back(std::move(e));
   };
-  std::vector<Event> enters;
+  std::vector<Event>& enters = entersSpare_;
+  enters.clear();
   auto enterOf = [&](size_t k) {
     const Pair& p = now[k];
     Event e{p.trigger ? Event::TriggerEnter : Event::CollisionEnter,
@@ -783,61 +782,31 @@ void World3D::CollectContacts(std::vector<Event>& events) {
     }
   }
   for (Event& e : enters) events.push_back(std::move(e));
-  pairs_ = std::move(now);
+  enters.clear();
+  pairs_.swap(now);  // the old list becomes next step's empty buffer
 }
 
-void World3D::Dispatch(std::vector<Event>& events) {
-  auto inWorld = [](const Collider* c) { return c && c->rec_ && c->rec_->component == c; };
-  for (Event& e : events) {
-    for (int side = 0; side < 2; ++side) {
-      const Ref<Collider>& selfRef = side == 0 ? e.a : e.b;
-      const Ref<Collider>& otherRef = side == 0 ? e.b : e.a;
-      if (!inWorld(selfRef.get()) || !inWorld(otherRef.get())) break;
-      Collider& self = *selfRef;
-      Collider& other = *otherRef;
-
-      Collision collision;
-      const bool isCollision = e.kind == Event::CollisionEnter || e.kind == Event::CollisionExit;
-      if (isCollision) {
-        collision.collider = &other;
-        collision.gameObject = other.gameObject();
-        collision.transform = other.transform();
-        collision.rigidbody = other.attachedRigidbody();
-        collision.relativeVelocity = side == 0 ? e.relativeVelocity : -e.relativeVelocity;
-        collision.contacts = e.contacts;
-        if (side == 1)
-          for (ContactPoint& p : collision.contacts) {
-            p.normal = -p.normal;
-            std::swap(p.thisCollider, p.otherCollider);
-          }
-      }
-
-      Rigidbody* body = self.attachedRigidbody();
-      const std::vector<Ref<Component>> receivers =
-          ContactReceivers(self.gameObject(), body ? body->gameObject() : nullptr);
-
-      for (const Ref<Component>& r : receivers) {
-        Component* comp = r.get();
-        if (!comp || !comp->isActiveAndEnabled()) continue;
-        if (!inWorld(selfRef.get()) || !inWorld(otherRef.get())) break;
-        Collider* o = otherRef.get();
-        switch (e.kind) {
-          case Event::TriggerEnter:
-            CallSafely(*comp, "OnTriggerEnter", [&] { comp->OnTriggerEnter(o); });
-            break;
-          case Event::TriggerExit:
-            CallSafely(*comp, "OnTriggerExit", [&] { comp->OnTriggerExit(o); });
-            break;
-          case Event::CollisionEnter:
-            CallSafely(*comp, "OnCollisionEnter", [&] { comp->OnCollisionEnter(collision); });
-            break;
-          case Event::CollisionExit:
-            CallSafely(*comp, "OnCollisionExit", [&] { comp->OnCollisionExit(collision); });
-            break;
-        }
-      }
-    }
+struct World3D::Contacts {
+  using Event = World3D::Event;
+  using ColliderType = Collider;
+  using CollisionType = Collision;
+  static void Mirror(ContactPoint& p) {
+    p.normal = -p.normal;
+    std::swap(p.thisCollider, p.otherCollider);
   }
+  static void TriggerEnter(Component& c, Collider* other) { c.OnTriggerEnter(other); }
+  static void TriggerExit(Component& c, Collider* other) { c.OnTriggerExit(other); }
+  static void CollisionEnter(Component& c, const Collision& collision) { c.OnCollisionEnter(collision); }
+  static void CollisionExit(Component& c, const Collision& collision) { c.OnCollisionExit(collision); }
+  static constexpr const char* kTriggerEnter = "OnTriggerEnter";
+  static constexpr const char* kTriggerExit = "OnTriggerExit";
+  static constexpr const char* kCollisionEnter = "OnCollisionEnter";
+  static constexpr const char* kCollisionExit = "OnCollisionExit";
+};
+
+void World3D::Dispatch(std::vector<Event>& events) {
+  DispatchContacts<Contacts>(events,
+                             [](const Collider* c) { return c && c->rec_ && c->rec_->component == c; });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -20,7 +20,7 @@ class World3D;
 
 class PhysicsWorld3D final : public EngineSystem {
  public:
-  static constexpr int kSystemOrder = 100;
+  static constexpr SystemOrder kSystemOrder = SystemOrder::Physics3D;
 
   PhysicsWorld3D();
   ~PhysicsWorld3D() override;

@@ -202,6 +202,7 @@ class World3D {
   void RefreshFilters();
   void WriteBack();
   void CollectContacts(std::vector<Event>& events);
+  struct Contacts;  // the contact description for DispatchContacts
   void Dispatch(std::vector<Event>& events);
   void DropPairs(const Collider3D* c);
 
@@ -216,6 +217,10 @@ class World3D {
   std::vector<std::unique_ptr<Body3D>> bodies_;
   std::vector<std::unique_ptr<Collider3D>> colliders_;
   std::vector<Pair> pairs_;  // in contact after the last step, sorted by (ka, kb)
+  // Buffers of a step, kept for their room.
+  std::vector<Pair> nowSpare_;
+  std::vector<std::pair<size_t, size_t>> rangesSpare_;
+  std::vector<Event> entersSpare_, eventsSpare_;
   std::vector<Touch> touches_;
   std::array<uint32_t, 32> ignore_{};  // bit b of row a: layers a and b do not meet
   Vector3 gravity_{0, -9.81f, 0};

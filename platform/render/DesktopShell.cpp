@@ -151,7 +151,7 @@ int RunDesktop(Engine& engine, const ShellOptions& o) {
   int dw = 0, dh = 0;
   window->DrawableSize(dw, dh);
   Screen::SetSize(dw, dh);
-  engine.AddSystem(&renderer, 1000);
+  engine.AddSystem(&renderer, SystemOrder::Render);
 
   if (o.audio) {
     if (auto backend = SdlAudioBackend::Open(error))
@@ -172,6 +172,13 @@ int RunDesktop(Engine& engine, const ShellOptions& o) {
       Pump(engine, *window);
       window->DrawableSize(dw, dh);
       if (dw != Screen::width() || dh != Screen::height()) Screen::SetSize(dw, dh);
+    }
+    // Without a window nobody sees a frame: draw only those that may be captured (the screenshot comes
+    // from the frame in which its time is reached, and a frame lasts at most the engine's cap).
+    if (o.offscreen) {
+      const double before = engine.time().unscaledTime - start;
+      renderer.drawFrames = !shot && !o.screenshotPath.empty() && o.screenshotAt >= 0 &&
+                            before + Engine::kMaxFrameTime + 1e-9 >= o.screenshotAt;
     }
     engine.Frame();  // the renderer draws in the engine's render hook
     const double elapsed = engine.time().unscaledTime - start;

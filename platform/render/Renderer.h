@@ -32,7 +32,11 @@ class Renderer final : public EngineSystem {
   // Builds the shaders; false with the reason when the GL context lacks something.
   bool Init(std::string& error);
 
-  void OnRender() override { Render(); }
+  void OnRender() override {
+    if (drawFrames) Render();
+  }
+  // Off: the render hook draws nothing (a run without a window draws only the frames it captures).
+  bool drawFrames = true;
   void Render();
   // The last drawn frame (rows from the top).
   RgbaImage Capture() const;

@@ -31,13 +31,29 @@ bool Canvas::isRootCanvas() const {
 }
 
 namespace {
-void LayoutBelow(GameObject* go) {
+// Every canvas that has woken, in the order they woke: the UI finds its canvases here, not by scanning
+// the scene.
+std::vector<Canvas*>& Registry() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
+// Top-down: `size` and `min` are the box `go`'s children lay out in (in go's space), so no box asks
+// its ancestors for theirs.
+void LayoutBelow(GameObject* go, Vector2 size, Vector2 min) {
   if (auto* group = go->GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) group->Arrange();
   for (Transform* child : go->transform()->children()) {
     GameObject* c = child->gameObject();
     if (c->isDestroyed()) continue;
-    if (auto* rt = c->GetComponent<RectTransform>()) rt->ApplyLayout();
-    LayoutBelow(c);
+    if (auto* rt = c->GetComponent<RectTransform>()) {
+      rt->LayoutIn(size, min);
+      const Vector2 own = rt->SizeIn(size);
+      LayoutBelow(c, own, -rt->pivot * own);
+    } else {
+      // A plain object covers its parent's box.
+      const Vector3 local = child->localPosition();
+      LayoutBelow(c, size, min - Vector2{local.x, local.y});
+    }
   }
 }
 void Collect(GameObject* go, std::vector<GameObject*>& out) {
@@ -52,11 +68,15 @@ void Canvas::ApplyLayout() {
   if (isRootCanvas()) {
     float s = scaleFactor();
     Transform* t = transform();
-    t->set_localPosition({Screen::width() * 0.5f, Screen::height() * 0.5f, 0});
-    t->set_localRotation(Quat::identity);
-    t->set_localScale({s, s, 1});
+    const Vector3 position{Screen::width() * 0.5f, Screen::height() * 0.5f, 0};
+    const Vector3 scale{s, s, 1};
+    // Only when it changed: setting a Transform marks everything below it moved.
+    if (t->localPosition() != position) t->set_localPosition(position);
+    if (t->localRotation() != Quat::identity) t->set_localRotation(Quat::identity);
+    if (t->localScale() != scale) t->set_localScale(scale);
   }
-  LayoutBelow(gameObject());
+  LayoutBelow(gameObject(), RectTransform::ContentSize(gameObject()),
+              RectTransform::ContentMin(gameObject()));
 }
 
 void Canvas::CollectDrawOrder(std::vector<GameObject*>& out) const {
@@ -64,26 +84,35 @@ void Canvas::CollectDrawOrder(std::vector<GameObject*>& out) const {
 }
 
 std::vector<Canvas*> Canvas::SortedCanvases() {
-  Engine* e = Engine::Current();
-  if (!e) return {};
   std::vector<Canvas*> out;
-  for (Canvas* c : e->FindObjectsOfType<Canvas>())
-    if (c->isRootCanvas()) out.push_back(c);
+  for (Canvas* c : Registry())
+    if (c->isRootCanvas() && c->isActiveAndEnabled() && !c->gameObject()->isDestroyed()) out.push_back(c);
   std::stable_sort(out.begin(), out.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return out;
 }
 
 void Canvas::ForceUpdateCanvases() {
-  Engine* e = Engine::Current();
-  if (!e) return;
-  for (Canvas* c : e->FindObjectsOfType<Canvas>(true))
-    if (c->isRootCanvas()) c->ApplyLayout();
+  // A canvas woken by a layout (a LayoutGroup switching a child on) joins the registry: go by index.
+  auto& canvases = Registry();
+  for (size_t i = 0; i < canvases.size(); ++i) {
+    Canvas* c = canvases[i];
+    if (c->isRootCanvas() && !c->gameObject()->isDestroyed()) c->ApplyLayout();
+  }
+}
+
+Canvas::~Canvas() {
+  std::erase(Registry(), this);
 }
 
 void Canvas::Awake() {
+  if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
   UiEventSystem::Get();
   ApplyLayout();
+}
+
+void Canvas::OnDestroy() {
+  std::erase(Registry(), this);
 }
 
 WR_COMPONENT(Canvas, t) {

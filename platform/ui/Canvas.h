@@ -14,7 +14,7 @@ namespace wr {
 
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   int sortingOrder = 0;
   CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
@@ -32,10 +32,13 @@ class Canvas : public Component {
 
   // Enabled root canvases on active objects, in drawing order.
   static std::vector<Canvas*> SortedCanvases();
-  // Lays out every canvas now (the UI event system does this before input and before drawing).
+  // Lays out every canvas that has woken, switched off ones too (the UI event system does this before
+  // input and before drawing). Boxes whose place did not change are left alone.
   static void ForceUpdateCanvases();
 
+  ~Canvas() override;
   void Awake() override;
+  void OnDestroy() override;
 };
 
 template <>

@@ -12,7 +12,7 @@ namespace wr {
 
 enum class LayoutDirection { Vertical, Horizontal, Grid };
 
-class LayoutGroup : public Component {
+class LayoutGroup final : public Component {
  public:
   LayoutDirection direction = LayoutDirection::Vertical;
   float spacing = 0;                         // canvas units between children (grids: both ways)

@@ -70,12 +70,16 @@ Rect RectTransform::rect() const {
 
 void RectTransform::ApplyLayout() {
   if (!gameObject() || RootCanvasOn(gameObject())) return;
-  Absorb();
   const Transform* p = transform()->parent();
-  Vector2 parentSize = p ? ContentSize(p->gameObject()) : ScreenSize();
-  Vector2 parentMin = p ? ContentMin(p->gameObject()) : Vector2{0, 0};
+  LayoutIn(p ? ContentSize(p->gameObject()) : ScreenSize(), p ? ContentMin(p->gameObject()) : Vector2{0, 0});
+}
+
+void RectTransform::LayoutIn(const Vector2& parentSize, const Vector2& parentMin) {
+  if (!gameObject() || RootCanvasOn(gameObject())) return;
+  Absorb();
   Vector2 anchorRef = parentMin + parentSize * (anchorMin + (anchorMax - anchorMin) * pivot);
   Vector2 local = anchorRef + anchored_;
+  if (hasWritten_ && local == written_) return;  // already there (Absorb took in any move)
   Vector3 cur = transform()->localPosition();
   transform()->set_localPosition({local.x, local.y, cur.z});
   written_ = local;

@@ -11,7 +11,7 @@
 
 namespace wr {
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   Vector2 anchorMin{0.5f, 0.5f};
   Vector2 anchorMax{0.5f, 0.5f};
@@ -37,6 +37,11 @@ class RectTransform : public Component {
   void Stretch();
   // Places the Transform from the anchors now (the layout pass does this every frame).
   void ApplyLayout();
+  // The same inside a parent box already known (the layout pass goes top-down); the Transform is only
+  // touched when the place changed.
+  void LayoutIn(const Vector2& parentSize, const Vector2& parentMin);
+  // size() for a parent box of `parentSize`.
+  Vector2 SizeIn(const Vector2& parentSize) const { return parentSize * (anchorMax - anchorMin) + sizeDelta; }
 
   void Awake() override;
 

@@ -18,7 +18,7 @@ constexpr float kDragSlop = 12;  // pixels
 }
 
 UiEventSystem& UiEventSystem::Get() {
-  return Engine::Current()->GetOrCreateSystem<UiEventSystem>(-100);
+  return Engine::Current()->GetOrCreateSystem<UiEventSystem>(SystemOrder::Ui);
 }
 
 Graphic* UiEventSystem::RaycastGraphic(const Vector2& screen) const {

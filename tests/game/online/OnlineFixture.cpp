@@ -116,7 +116,7 @@ PlayfabGameController* OnlineTest::StartApp(bool newRun) {
   DrainHttp();
   if (newRun) PlayfabGameController::EarnSatBool = false;
   engine_ = std::make_unique<Engine>(std::make_unique<ManualClock>(1.0 / 60.0));
-  engine_->GetOrCreateSystem<NetPump>(-100);
+  engine_->GetOrCreateSystem<NetPump>(SystemOrder::Network);
   engine_->RegisterScene(0, "Boot", "", [](Engine& e) {
     if (GameObject* t = e.LoadTemplate(kControllerTemplate)) e.Instantiate(t);
   });

@@ -106,6 +106,14 @@ TEST(SceneDataTest, ErrorsNameTheFileTheObjectAndTheField) {
       {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Settings", "anchor": "Z"}]}]}]})",
        "f.json: object 'A/B': component 'Settings': field 'anchor': no object at path 'Z'"},
       {R"({"objects": [{"name": "A", "colour": 1}]})", "f.json: object 'A': field 'colour': unknown field"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Settings", "mood": 2}]}]})",
+       "f.json: object 'A': component 'Settings': field 'mood': expected one of the enumeration's names or a "
+       "number from 0 to 1"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Settings", "mood": -1}]}]})",
+       "f.json: object 'A': component 'Settings': field 'mood': expected one of the enumeration's names or a "
+       "number from 0 to 1"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Settings", "mood": "Happy"}]}]})",
+       "f.json: object 'A': component 'Settings': field 'mood': expected one of the enumeration's names"},
       {R"({"things": []})", "f.json: a scene file needs an \"objects\" list"},
       // Integers out of their field's range are refused, never wrapped or cast undefined.
       {R"({"objects": [{"name": "A", "layer": 4294967304}]})",

@@ -244,7 +244,9 @@ TEST(NetHttpClient, ManyRequestsAreInFlightAtOnce) {
   });
   s.Start();
 
-  HttpClient http;
+  HttpClient::Options options;
+  options.maxConnectionsPerHost = kCount;  // one host here; the cap is tested on its own below
+  HttpClient http(options);
   std::vector<std::string> bodies;
   for (int i = 0; i < kCount; ++i) {
     http.Get(s.Url("/together"), {}, [&](const HttpResponse& r) { bodies.push_back(r.body); });
@@ -528,6 +530,43 @@ TEST(NetHttpClient, UntrustedCertificateIsRefused) {
   EXPECT_EQ(o.response.transportError, TransportError::Tls) << o.response.error;
   EXPECT_TRUE(o.response.body.empty());
   EXPECT_EQ(hits, 0);
+}
+
+}  // namespace
+}  // namespace wr::net
+
+namespace wr::net {
+namespace {
+
+TEST(NetHttpClient, ConnectionsToOneHostAreCapped) {
+  LoopbackServer s;
+  std::atomic<int> inFlight{0}, most{0};
+  s.server().Get("/slow", [&](const httplib::Request&, httplib::Response& res) {
+    const int now = ++inFlight;
+    int seen = most.load();
+    while (now > seen && !most.compare_exchange_weak(seen, now)) {
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    --inFlight;
+    res.set_content("ok", "text/plain");
+  });
+  s.Start();
+
+  HttpClient::Options options;
+  options.maxConnectionsPerHost = 3;
+  HttpClient http(options);
+  constexpr int kRequests = 12;
+  int ok = 0, answered = 0;
+  for (int i = 0; i < kRequests; ++i) {
+    http.Get(s.Url("/slow"), {}, [&](const HttpResponse& r) {
+      ++answered;
+      ok += r.ok() && r.body == "ok";
+    });
+  }
+  ASSERT_TRUE(test::PumpUntil(http, [&] { return answered == kRequests; }));
+  EXPECT_EQ(ok, kRequests);  // the others waited for a connection rather than failing
+  EXPECT_LE(most.load(), 3);
+  EXPECT_GE(most.load(), 2);  // and the cap still lets requests run side by side
 }
 
 }  // namespace

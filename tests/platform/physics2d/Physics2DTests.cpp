@@ -165,6 +165,27 @@ TEST_F(Physics2DTest, CuttingAwayTheFloorUnderASleepingBallLetsItFall) {
   EXPECT_NEAR(ball->transform()->position().y, -3.5f, 0.02f);
 }
 
+TEST_F(Physics2DTest, ContactsOfASleepingWorldStayAndChangesStillReport) {
+  Sand({Rect(-6, -6, 6, 6), Rect(-2, -2, 2, 2)});
+  GameObject* ball = Ball("Ball", {0, -1.5f});
+  engine.RunFrames(100);
+  ASSERT_TRUE(ball->GetComponent<Rigidbody2D>()->IsSleeping());
+  ASSERT_EQ(Count("Ball.CollisionEnter(Sand)"), 1);
+  const int pairs = world().contactPairCount();
+  engine.RunFrames(20);  // asleep: nothing begins or ends
+  EXPECT_EQ(world().contactPairCount(), pairs);
+  EXPECT_EQ(Count("Ball.CollisionExit(Sand)"), 0);
+  EXPECT_EQ(Count("Ball.CollisionEnter(Sand)"), 1);
+  // A ball dropped onto the sleeping one begins a contact with it; taking it away again ends it.
+  GameObject* top = Ball("Top", {0, -0.5f});
+  engine.RunFrames(30);
+  EXPECT_EQ(Count("Ball.CollisionEnter(Top)"), 1);
+  engine.Destroy(top);
+  engine.RunFrames(30);
+  EXPECT_EQ(Count("Ball.CollisionExit(Top)"), 0) << "a destroyed collider ends its contacts silently";
+  EXPECT_EQ(world().contactPairCount(), pairs);
+}
+
 TEST_F(Physics2DTest, BadPathsAreSkippedWithAWarningAndNeverReachBox2D) {
   Log::Capture log;
   GameObject* sand = Sand({{{0, 0}, {1, 0}, {1, 0.001f}}, Rect(-6, -6, 6, 0)});

@@ -39,7 +39,7 @@ class RenderTest : public ::testing::Test {
     Screen::SetSize(kW, kH);
     std::string error;
     ASSERT_TRUE(renderer.Init(error)) << error;
-    engine.AddSystem(&renderer, 1000);
+    engine.AddSystem(&renderer, SystemOrder::Render);
   }
   void TearDown() override { engine.RemoveSystem(&renderer); }
 

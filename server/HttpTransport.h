@@ -1,0 +1,80 @@
+#pragma once
+// The title server's HTTP/1.1 transport. One thread waits on every connection at once (epoll) and
+// gathers requests; each whole request goes to a pool of workers that run the handler and write the
+// answer. So a kept-alive connection that sits idle holds no worker, a client that sends its request a
+// byte at a time holds none either (and is cut off when the whole request has not arrived within a
+// deadline), and the number of open connections is capped with a clear refusal beyond it. Handlers
+// read cpp-httplib's Request and fill its Response, as they would under that library's own server.
+//
+//   HttpTransport http({.workerThreads = 8});
+//   http.Route("GET", "/hello", [](const httplib::Request&, httplib::Response& res) {
+//     res.set_content("hi", "text/plain");
+//   });
+//   int port = http.Start("127.0.0.1", 0);  // -1 when it cannot bind
+//   ...
+//   http.Stop();
+#include <httplib.h>
+
+#include <chrono>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace wr::server {
+
+struct HttpTransportOptions {
+  // Threads that run handlers. Connections waiting for their next request do not hold one.
+  int workerThreads = 16;
+  // Open connections beyond this are answered 503 with "Connection: close" at once.
+  int maxConnections = 256;
+  // A request (head and body) must arrive whole within this time of its first byte; else 408 and close.
+  std::chrono::milliseconds requestDeadline{10000};
+  // A kept-alive connection with no request for this long is closed.
+  std::chrono::milliseconds keepAliveIdle{5000};
+  // An answer must be taken by the client within this time; else the connection is closed.
+  std::chrono::milliseconds writeDeadline{10000};
+  // After an answer, a worker with nothing else to do waits this long on the connection for the
+  // client's next request before handing it back (0: never).
+  std::chrono::microseconds linger{300};
+  size_t maxHeadBytes = 16 * 1024;
+  size_t maxBodyBytes = 64 * 1024;
+  int listenBacklog = 1024;
+};
+
+class HttpTransport {
+ public:
+  using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+  using ExceptionHandler =
+      std::function<void(const httplib::Request&, httplib::Response&, std::exception_ptr)>;
+
+  explicit HttpTransport(HttpTransportOptions options = {});
+  ~HttpTransport();  // stops
+  HttpTransport(const HttpTransport&) = delete;
+  HttpTransport& operator=(const HttpTransport&) = delete;
+
+  // A handler for `method` ("GET", "POST", "PUT") on paths matching `pattern` (an ECMAScript regular
+  // expression over the whole decoded path; its groups are in Request::matches). HEAD runs the GET
+  // handler and sends no body. Routes are set up before Start().
+  void Route(const std::string& method, const std::string& pattern, Handler handler);
+  // Called when a handler throws; it fills the answer. Without one the answer is a bare 500.
+  void SetExceptionHandler(ExceptionHandler handler);
+
+  // Binds host:port (0: a free port) and starts answering. The bound port, or -1.
+  int Start(const std::string& host, int port);
+  // Closes the listener and every connection and joins every thread. Safe to call twice.
+  void Stop();
+  // Closes the listening socket and every connection (one being answered is closed after its answer);
+  // Listen() binds the same port again. False when it cannot.
+  void StopListening();
+  bool Listen();
+
+  int openConnections() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace wr::server
