@@ -168,6 +168,39 @@ TEST(NetHttpClient, SlowAnswerTimesOut) {
   EXPECT_TRUE(o.response.body.empty());
 }
 
+// A scripted run's pump waits for the answers in flight, so an answer lands in the first pump after its
+// request however slow the server is; with the wait off the same pump finds nothing yet.
+TEST(NetHttpClient, AnswerWaitMakesThePumpAfterARequestRunItsAnswer) {
+  LoopbackServer s;
+  s.server().Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+    std::this_thread::sleep_for(150ms);
+    res.set_content("late", "text/plain");
+  });
+  s.Start();
+
+  HttpClient http;
+  Outcome plain;
+  http.Get(s.Url("/slow"), {}, plain.Handler());
+  http.Pump();
+  EXPECT_EQ(plain.calls, 0) << "without a wait the answer is not there yet";
+  ASSERT_TRUE(PumpUntil(http, [&] { return plain.calls > 0; }));
+
+  http.SetAnswerWait(2000ms);
+  Outcome waited;
+  http.Get(s.Url("/slow"), {}, waited.Handler());
+  http.Pump();
+  EXPECT_EQ(waited.calls, 1);
+  EXPECT_EQ(waited.response.body, "late");
+
+  // A refused connection is an answer too: the pump after it runs the failure.
+  http.SetAnswerWait(50ms);
+  Outcome refused;
+  http.Get("http://127.0.0.1:9/", {}, refused.Handler());
+  http.Pump();
+  EXPECT_EQ(refused.calls, 1);
+  EXPECT_EQ(refused.response.result(), HttpResult::ConnectionError);
+}
+
 TEST(NetHttpClient, CompletionsRunOnlyInsidePumpOnThePumpingThread) {
   LoopbackServer s;
   s.server().Get("/a",
