@@ -11,6 +11,7 @@ struct DemoOptions {
   double screenshotAt = 3.0;   // game seconds
   double duration = 0;         // 0: until closed (window) / the demo's own length (headless)
   std::vector<std::string> deepLinks;
+  std::string startScene;  // a scene name or build index to start in instead of the boot scene
 };
 
 int RunWindowed(const DemoOptions& options);

@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
   cli.add_option("--at", screenshotAt, "Game second at which --screenshot is taken");
   cli.add_option("--duration", duration, "Quit after this many seconds (0: play until closed / demo length)");
   cli.add_option("--deeplink", deepLinks, "Deliver a deep link to the game at start");
+  std::string startScene;
+  cli.add_option("--scene", startScene,
+                 "Start in this scene (a name such as \"StartMenu\", or a build index)");
   CLI11_PARSE(cli, argc, argv);
 
   wr::StartOptions options;
@@ -67,6 +70,7 @@ int main(int argc, char** argv) {
   demo.screenshotAt = screenshotAt;
   demo.duration = duration;
   demo.deepLinks = deepLinks;
+  demo.startScene = startScene;
   if (!headless && wr::DisplayAvailable()) return wr::RunWindowed(demo);
   if (!headless)
     std::cout << "No display found: running the headless demo (a scripted play-through, progress below)."
