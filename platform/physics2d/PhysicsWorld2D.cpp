@@ -226,20 +226,22 @@ int World2D::shapeCount() {
 void World2D::Sync(bool full) {
   if (!full && !structureDirty_ && !layersDirty_) return;
   if (structureDirty_ || layersDirty_) fixturesChanged_ = true;
+  const bool structural = structureDirty_;
   structureDirty_ = false;
   Sweep();
-  ResolveAttachments();
-  CreateBodies();
-  if (full) PollValues();
+  bool changed = ResolveAttachments() || structural;
+  if (structural) CreateBodies();  // a body without its b2Body came with a structure change
+  if (full && PollValues()) changed = true;
+  // Dirty colliders and bodies come only from the changes above: with none, there is nothing to rebuild.
   for (auto& c : colliders_)
-    if (c->dirty) {
+    if (changed && c->dirty) {
       fixturesChanged_ = true;
       TearDown(*c);
     }
   for (auto& c : colliders_)
-    if (c->dirty) BuildUp(*c);
+    if (changed && c->dirty) BuildUp(*c);
   for (auto& b : bodies_)
-    if (b->massDirty) UpdateMass(*b);
+    if (changed && b->massDirty) UpdateMass(*b);
   if (layersDirty_) {
     layersDirty_ = false;
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
@@ -288,11 +290,11 @@ Body2D* World2D::FindBody(const Collider2D& c) const {
   return nullptr;
 }
 
-void World2D::ResolveAttachments() {
+bool World2D::ResolveAttachments() {
   // Only a new collider, a rigidbody that came or went, or a new parent somewhere can change which
   // rigidbody a collider moves with.
   const uint64_t parents = Transform::parentChangeCount();
-  if (!attachmentsDirty_ && !pendingResolve_ && parents == parentsSeen_) return;
+  if (!attachmentsDirty_ && !pendingResolve_ && parents == parentsSeen_) return false;
   pendingResolve_ = false;
   parentsSeen_ = parents;
   for (auto& cp : colliders_) {
@@ -308,6 +310,7 @@ void World2D::ResolveAttachments() {
     c.dirty = true;
   }
   attachmentsDirty_ = false;
+  return true;
 }
 
 Collider2DSig World2D::SigOf(const Collider2DRec& rec) const {
@@ -416,11 +419,13 @@ bool World2D::InputsOf(const Collider2DRec& rec, Collider2DInputs& in) {
   return true;
 }
 
-void World2D::PollValues() {
+bool World2D::PollValues() {
+  bool changed = false;
   for (auto& cp : colliders_) {
     Collider2DRec& c = *cp;
     if (c.dirty) {
       c.inputsValid = false;
+      changed = true;
       continue;
     }
     Collider2DInputs in;
@@ -432,12 +437,16 @@ void World2D::PollValues() {
     } else {
       c.dirty = true;
       c.inputsValid = false;
+      changed = true;
     }
   }
   for (auto& b : bodies_) {
     const Body2DSig s = SigOf(*b);
-    if (!(s == b->sig)) ApplyBodyValues(*b, s);
+    if (s == b->sig) continue;
+    ApplyBodyValues(*b, s);
+    changed = true;
   }
+  return changed;
 }
 
 void World2D::ApplyBodyValues(Body2D& b, const Body2DSig& s) {

@@ -217,9 +217,9 @@ class World2D {
   Body2DSig SigOf(const Body2D& b) const;
   Body2D* FindBody(const Collider2D& c) const;
   void Sweep();
-  void ResolveAttachments();
+  bool ResolveAttachments();  // false: skipped, nothing could have changed
   void CreateBodies();
-  void PollValues();
+  bool PollValues();  // true: something changed
   void ApplyBodyValues(Body2D& b, const Body2DSig& s);
   // A rebuild runs in two halves over all dirty colliders, every removal before any addition: Box2D scans
   // its list of new proxies for each proxy it removes.
