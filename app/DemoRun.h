@@ -11,6 +11,7 @@ struct DemoOptions {
   double screenshotAt = 3.0;   // game seconds
   double duration = 0;         // 0: until closed (window) / the demo's own length (headless)
   std::vector<std::string> deepLinks;
+  bool printFps = false;  // window: print the frame rate once a second and its mean at the end
 };
 
 int RunWindowed(const DemoOptions& options);

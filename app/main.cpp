@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
   cli.add_option("--at", screenshotAt, "Game second at which --screenshot is taken");
   cli.add_option("--duration", duration, "Quit after this many seconds (0: play until closed / demo length)");
   cli.add_option("--deeplink", deepLinks, "Deliver a deep link to the game at start");
+  bool printFps = false;
+  cli.add_flag("--print-fps", printFps, "In a window: print the frame rate once a second and its mean at the end");
   CLI11_PARSE(cli, argc, argv);
 
   wr::StartOptions options;
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
   demo.screenshotAt = screenshotAt;
   demo.duration = duration;
   demo.deepLinks = deepLinks;
+  demo.printFps = printFps;
   if (!headless && wr::DisplayAvailable()) return wr::RunWindowed(demo);
   if (!headless)
     std::cout << "No display found: running the headless demo (a scripted play-through, progress below)."
