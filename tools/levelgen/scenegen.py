@@ -445,9 +445,9 @@ def switch(row, caption, y, handler, r):
 
 def quality_row(y, r):
     """The graphics row: each tap picks the next quality (Auto, Low, Medium, High); the pill shows it."""
-    pill = node("Value", (0.5, 0.5), None, (290, 100), (200, 0),
+    pill = node("Value", (0.5, 0.5), None, (330, 100), (180, 0),
                 [image([0, 0, 0, 0.45], 50, border=4, border_color=[1, 1, 1, 0.3], raycast=False)],
-                [label("Label", "AUTO", 40, YELLOW, True, box=(270, 90))])
+                [label("Label", "AUTO", 38, YELLOW, True, box=(320, 90))])
     return node("Quality", (0.5, 0.5), None, (800, 130), (0, y), [
         image([1, 1, 1, 0.07], 30),
         {"type": "Button", "onClick": [tcall(r, "Settingsui", "NextQuality")]},
