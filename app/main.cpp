@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
   cli.add_option("--duration", duration, "Quit after this many seconds (0: play until closed / demo length)");
   cli.add_option("--deeplink", deepLinks, "Deliver a deep link to the game at start");
   bool printFps = false;
-  cli.add_flag("--print-fps", printFps, "In a window: print the frame rate once a second and its mean at the end");
+  cli.add_flag("--print-fps", printFps,
+               "In a window: print the frame rate once a second and its mean at the end");
   CLI11_PARSE(cli, argc, argv);
 
   wr::StartOptions options;

@@ -8,7 +8,7 @@
 namespace wr {
 class Animator;
 class Text;
-}
+}  // namespace wr
 
 class Settingsui : public wr::Component {
  public:

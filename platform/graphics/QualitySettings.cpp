@@ -56,8 +56,8 @@ std::optional<RenderQuality> Parse(std::string_view name) {
 
 bool IsSoftwareRasterizer(std::string_view glRenderer) {
   // Mesa's CPU drivers, Microsoft's WARP/GDI ones and SwiftShader, as they name themselves.
-  static constexpr std::array<const char*, 6> kSoftware = {"llvmpipe", "softpipe", "swrast",
-                                                           "swiftshader", "microsoft basic render", "gdi generic"};
+  static constexpr std::array<const char*, 6> kSoftware = {
+      "llvmpipe", "softpipe", "swrast", "swiftshader", "microsoft basic render", "gdi generic"};
   const std::string lower = Lower(glRenderer);
   return std::any_of(kSoftware.begin(), kSoftware.end(),
                      [&](const char* name) { return lower.find(name) != std::string::npos; });
@@ -78,7 +78,8 @@ RenderQuality chosen() {
 void Load() {
   const std::string stored = PlayerPrefs::GetString(kPrefKey, NameOf(RenderQuality::Auto));
   std::optional<RenderQuality> level = Parse(stored);
-  if (!level) Log::Warning(std::string("Unknown ") + kPrefKey + " \"" + stored + "\" in the prefs: Auto is used");
+  if (!level)
+    Log::Warning(std::string("Unknown ") + kPrefKey + " \"" + stored + "\" in the prefs: Auto is used");
   state().chosen = level.value_or(RenderQuality::Auto);
 }
 

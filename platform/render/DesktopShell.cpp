@@ -141,8 +141,8 @@ class FpsMeter {
   }
   void Summary(int width, int height, const std::string& quality) const {
     if (meanTime_ <= 0) return;
-    std::printf("fps mean %.1f over %d frames at %dx%d, quality %s\n", meanFrames_ / meanTime_, meanFrames_, width,
-                height, quality.c_str());
+    std::printf("fps mean %.1f over %d frames at %dx%d, quality %s\n", meanFrames_ / meanTime_, meanFrames_,
+                width, height, quality.c_str());
     std::fflush(stdout);
   }
 

@@ -25,7 +25,6 @@ namespace wr {
 
 namespace {
 
-
 const char* kLitVs = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -50,7 +49,8 @@ float FogAmount(float d) {
   return 1.0 - clamp(visible, 0.0, 1.0);
 })";
 
-// The lit shader starts with the version line and the shadow filter's size (SHADOW_FILTER x SHADOW_FILTER taps).
+// The lit shader starts with the version line and the shadow filter's size (SHADOW_FILTER x SHADOW_FILTER
+// taps).
 const char* kLitFsHead = R"(
 in vec3 vWorld; in vec3 vNormal; in vec2 vUV; in vec4 vLight;
 out vec4 frag;
@@ -225,11 +225,12 @@ bool Renderer::Init(std::string& error) {
 
 void Renderer::ApplyQuality() {
   const QualityProfile wanted = QualitySettings::ProfileOf(QualitySettings::InForce());
-  if (wanted.level == quality_.level) return;
+  if (wanted.level == quality_.level || wanted.level == refused_) return;
   if (wanted.shadowFilter != quality_.shadowFilter) {
     if (std::string error; !BuildLit(wanted.shadowFilter, error)) {
-      // Keep drawing with the shader there is; the new level is not taken up.
+      // Keep drawing with the shader there is; the new level is not taken up (nor tried again each frame).
       Log::Error("Renderer: quality " + std::string(QualitySettings::NameOf(wanted.level)) + ": " + error);
+      refused_ = wanted.level;
       return;
     }
   }
@@ -241,7 +242,8 @@ void Renderer::ApplyQuality() {
   }
   const bool samplesChanged = wanted.msaaSamples != quality_.msaaSamples;
   quality_ = wanted;
-  if (samplesChanged) width_ = height_ = 0;  // the frame's targets are made again (the size follows the scale)
+  if (samplesChanged)
+    width_ = height_ = 0;  // the frame's targets are made again (the size follows the scale)
   Log::Info(std::string("Renderer: quality ") + qualityName());
 }
 

@@ -44,7 +44,7 @@ class Renderer final : public EngineSystem {
   // Off: the render hook draws nothing (a run without a window draws only the frames it captures).
   bool drawFrames = true;
   void Render();
-  // The last drawn frame (rows from the top).
+  // The last drawn frame (rows from the top), at the quality's render scale of the screen's size.
   RgbaImage Capture() const;
   bool SavePng(const std::filesystem::path& file, std::string& error) const;
   // Copies the frame into the window's framebuffer (the caller swaps).
@@ -75,6 +75,7 @@ class Renderer final : public EngineSystem {
   bool ready_ = false;
   int width_ = 0, height_ = 0, frames_ = 0;
   QualityProfile quality_;
+  RenderQuality refused_ = RenderQuality::Auto;  // a level whose shader did not build here
   GLuint msFbo_ = 0, msColor_ = 0, msDepth_ = 0;
   GLuint fbo_ = 0, color_ = 0, depth_ = 0;
   GLuint drawFbo_ = 0;  // msFbo_, or fbo_ when there is no multisampling

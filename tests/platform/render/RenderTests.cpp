@@ -10,8 +10,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneData.h"
-#include "platform/graphics/QualitySettings.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/QualitySettings.h"
 #include "platform/render/DesktopShell.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/Renderer.h"
@@ -148,7 +148,8 @@ TEST_F(RenderTest, SmallSceneShowsSkyBoxTextAndHalfFill) {
 TEST_F(RenderTest, EachQualityLevelDrawsTheSceneAndAChangeShowsOnTheNextFrame) {
   Load(SmallScene());
   EXPECT_EQ(renderer.quality().level, RenderQuality::High) << "offscreen, Auto draws at High";
-  for (RenderQuality level : {RenderQuality::Low, RenderQuality::Medium, RenderQuality::High, RenderQuality::Low}) {
+  for (RenderQuality level :
+       {RenderQuality::Low, RenderQuality::Medium, RenderQuality::High, RenderQuality::Low}) {
     SCOPED_TRACE(QualitySettings::NameOf(level));
     QualitySettings::Choose(level);
     engine.Frame();
@@ -161,7 +162,8 @@ TEST_F(RenderTest, EachQualityLevelDrawsTheSceneAndAChangeShowsOnTheNextFrame) {
     ASSERT_EQ(img.height, static_cast<int>(std::lround(kH * want.renderScale)));
     // Screen pixels to the frame's.
     auto at = [&](float x, float y) {
-      return img.At(static_cast<int>(x * want.renderScale), img.height - 1 - static_cast<int>(y * want.renderScale));
+      return img.At(static_cast<int>(x * want.renderScale),
+                    img.height - 1 - static_cast<int>(y * want.renderScale));
     };
     EXPECT_TRUE(Near(img.At(2, 2), 0x33, 0x66, 0xcc, 2));
     Vector3 s = Camera::main()->WorldToScreenPoint({0, 1, 0});
