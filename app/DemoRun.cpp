@@ -28,6 +28,12 @@ void StartGame(Engine& engine, const DemoOptions& options) {
   InstallServices(engine);
   RegisterGameScenes(engine);
   for (const std::string& link : options.deepLinks) device::Services().SetLaunchUrl(link);
+  if (!options.startScene.empty()) {
+    const std::string& s = options.startScene;
+    const bool byIndex = s.find_first_not_of("0123456789") == std::string::npos;
+    if (byIndex ? engine.LoadSceneNow(std::stoi(s)) : engine.LoadSceneNow(s)) return;
+    Log::Error("The scene '" + s + "' could not be loaded: " + engine.lastLoadError());
+  }
   if (!engine.LoadSceneNow(0)) Log::Error("The boot scene could not be loaded: " + engine.lastLoadError());
 }
 

@@ -3,6 +3,7 @@
 #include "game/ads/AdsTypes.h"
 #include "game/bonus/BonusTypes.h"
 #include "game/economy/EconomyTypes.h"
+#include "game/endless/EndlessTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/online/OnlineTypes.h"
 #include "game/screens/ScreensTypes.h"
@@ -28,4 +29,5 @@ void RegisterGameTypes() {
   RegisterScreensTypes();
   RegisterOnlineTypes();
   RegisterBonusTypes();
+  RegisterEndlessTypes();
 }

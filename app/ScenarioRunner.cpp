@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/EndlessSteps.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
 #include "platform/engine/Engine.h"
@@ -139,6 +140,12 @@ ScenarioResult ScenarioRunner::Run(const Json& script) {
       }
     }
   }
+  // Files of the data directory before anything starts.
+  if (script.contains("files"))
+    if (std::string error = WriteScriptFiles(script["files"]); !error.empty()) {
+      Print({{"kind", "error"}, {"step", "files"}, {"text", error}});
+      return finish(false, 1);
+    }
   if (script.contains("fps")) {
     if (!script["fps"].is_number() || script["fps"].get<double>() <= 0) {
       Print({{"kind", "error"}, {"step", "fps"}, {"text", "\"fps\" must be a positive number"}});
@@ -274,6 +281,12 @@ std::string ScenarioRunner::RunStep(const Json& step) {
     return loaded ? "" : "cannot load scene " + arg.dump() + ": " + engine_.lastLoadError();
   }
   if (name == "spawn") return Spawn(arg);
+  if (name == "file") {
+    Json line;
+    std::string error = ReadScriptFile(arg, line);
+    if (error.empty()) Print(line);
+    return error;
+  }
   if (const ScriptHooks::Handler* hook = ScriptHooks::Find(name)) return (*hook)(arg);
   if (name == "click" || name == "joystick" || name == "spawn" || name == "ads" || name == "network")
     return "the step '" + name + "' is not available in this build yet";

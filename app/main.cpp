@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
   cli.add_option("--at", screenshotAt, "Game second at which --screenshot is taken");
   cli.add_option("--duration", duration, "Quit after this many seconds (0: play until closed / demo length)");
   cli.add_option("--deeplink", deepLinks, "Deliver a deep link to the game at start");
+  std::string startScene;
+  cli.add_option("--scene", startScene,
+                 "Start in this scene (a name such as \"StartMenu\", or a build index)");
   bool printFps = false;
   cli.add_flag("--print-fps", printFps,
                "In a window: print the frame rate once a second and its mean at the end");
@@ -70,6 +73,7 @@ int main(int argc, char** argv) {
   demo.screenshotAt = screenshotAt;
   demo.duration = duration;
   demo.deepLinks = deepLinks;
+  demo.startScene = startScene;
   demo.printFps = printFps;
   if (!headless && wr::DisplayAvailable()) return wr::RunWindowed(demo);
   if (!headless)

@@ -58,3 +58,14 @@ function(wrigglo_bench)
   target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} benchmark::benchmark)
   target_compile_definitions(${A_NAME} PRIVATE WRIGGLO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# Adds every sub-folder of the current folder that has a CMakeLists.txt (tests/ and bench/ mirror the source
+# folders this way), except those named in WRIGGLO_EXCLUDE.
+function(wrigglo_add_child_folders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(child IN LISTS children)
+    if(NOT child IN_LIST WRIGGLO_EXCLUDE AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()

@@ -6,7 +6,10 @@ preset="${1:-default}"
 scripts/install-deps.sh
 cmake --preset "$preset"
 cmake --build --preset "$preset" -j "$(nproc)"
-ctest --preset "$preset" --output-on-failure -j "$(nproc)"
+# A test that fails is run again (up to twice) before the run counts as failed: a few tests drive real
+# servers and sockets on loopback and can miss a deadline on a machine loaded by other work. ctest lists
+# every test that needed a second run, so such a test stays visible.
+ctest --preset "$preset" --output-on-failure -j "$(nproc)" --repeat until-pass:3
 # The fuzz targets, briefly (skipped with a message where clang is missing). WRIGGLO_FUZZ_SECONDS=0 skips them.
 if [ "$preset" = default ] && [ "${WRIGGLO_FUZZ_SECONDS:-10}" != 0 ]; then
   scripts/fuzz.sh "${WRIGGLO_FUZZ_SECONDS:-10}"

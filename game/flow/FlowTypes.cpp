@@ -6,6 +6,7 @@
 #include "platform/ui/UiTypes.h"
 
 #define WR_FLOW_TYPES(C, S) \
+  C(EndlessEntry)           \
   C(GameHandler)            \
   C(LevelData)              \
   C(LoadingAnim)            \

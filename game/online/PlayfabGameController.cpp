@@ -12,7 +12,6 @@
 #include "game/online/LoginResultListener.h"
 #include "game/online/MainScriptZoritWallet.h"
 #include "game/online/MyLeaderboardManager.h"
-#include "game/online/RegisteredCall.h"
 #include "game/online/ResponseData.h"
 #include "game/online/ResponseDataWithdraw.h"
 #include "game/online/ResponseGetZorit.h"
@@ -159,8 +158,12 @@ void PlayfabGameController::OnLoginSuccess(const backend::LoginResult& result) {
   GetPlayerProfile();
   SetActive(loding_canva, false);
   CheckHasDayPassed();
-  if (WannaUseLeaderboard && !CallRegisteredInstance("MyLeaderboardManager", "GetPlayerLeaderboardData"))
-    Log::Warning("WannaUseLeaderboard is set but there is no tournament screen manager");
+  if (WannaUseLeaderboard) {
+    if (MyLeaderboardManager* leaderboards = MyLeaderboardManager::instance.get())
+      leaderboards->GetPlayerLeaderboardData();
+    else
+      Log::Warning("WannaUseLeaderboard is set but there is no tournament screen manager");
+  }
   Invoke("loginPexlaServer", 1.0f);
 }
 

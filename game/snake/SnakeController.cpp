@@ -46,6 +46,12 @@ void SnakeController::Update() {
   if (isStartGame) AlertBodyParts();
 }
 
+Vector3 SnakeController::LeaderPoint() const {
+  for (auto it = snakeBody.rbegin(); it != snakeBody.rend(); ++it)
+    if (const SnakeBodyMovement* part = it->get()) return part->getPosition();
+  return snakeHead ? snakeHead->getPosition() : Vector3{0, 0, 0};
+}
+
 void SnakeController::AlertBodyParts() {
   if (snakeBody.empty() || !snakeHead) return;
   Vector3 leader = snakeHead->getPosition();
@@ -75,6 +81,11 @@ SnakeBodyMovement* SnakeController::MakePart(const Vector3& position, const Quat
   }
   part->directionFacing = directionFacing;
   part->bodyNum = bodyNum;
+  // A new part chases its leader from its first physics step on. Left with the component's resting drive
+  // (full speed along -x) until the next frame's targets, every part made between two frames would run
+  // sideways for a step; growing every few frames, each new part starts where the last one was pushed, so
+  // the tail drifts across the track and off its edge.
+  part->setDestination(LeaderPoint());
   snakeBody.emplace_back(part);
   return part;
 }

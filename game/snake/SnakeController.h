@@ -50,6 +50,8 @@ class SnakeController : public wr::Component {
 
  private:
   void AlertBodyParts();
+  // What a part appended now would chase: the tail, or the head's trailing point.
+  wr::Vector3 LeaderPoint() const;
   int look_ = 0;  // the model chosen when the snake was built; the shop's preview does not change it
   SnakeBodyMovement* MakePart(const wr::Vector3& position, const wr::Quaternion& rotation,
                               const std::string& directionFacing, int bodyNum);

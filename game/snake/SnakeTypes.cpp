@@ -26,7 +26,10 @@
   C(SmoothFollow)            \
   C(SnakeBodyMovement)       \
   C(SnakeController)         \
-  C(SnakeHeadMovement)
+  C(SnakeHeadMovement)       \
+  C(Snake)                   \
+  C(Snake_1)                 \
+  C(SnakeMovement)
 
 WR_DECLARE_ENTRIES(WR_SNAKE_TYPES)
 

@@ -181,6 +181,12 @@ ShapeFn ShapeFor(std::string_view n) {
                          SegmentDistance(x, y, -0.65f, 0.65f, 0.65f, -0.65f));
       return White(d <= 0.17f);
     };
+  if (n == "play")
+    return [](float x, float y) { return White(InTriangle(x, y, -0.6f, -0.8f, -0.6f, 0.8f, 0.8f, 0)); };
+  if (n == "pause")
+    return [](float x, float y) {
+      return White(std::fabs(y) <= 0.75f && std::fabs(std::fabs(x) - 0.38f) <= 0.2f);
+    };
   if (n == "coin") return Coin;
   if (n == "key") return Key;
   if (n == "chest") return Chest;

@@ -216,7 +216,7 @@ def look_children(index):
 def make_snake_looks():
     for i, (name, _, _, _) in enumerate(LOOKS):
         write(f"templates/snake/body_{i}.json", {"object": {
-            "name": "Body", "layer": 8, "position": [0, 0.5, 0],
+            "name": "Body", "tag": "Body", "layer": 8, "position": [0, 0.5, 0],
             "components": [
                 {"type": "Rigidbody", "mass": 1, "useGravity": True, "drag": 0,
                  "constraints": 112},

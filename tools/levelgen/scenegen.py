@@ -110,6 +110,14 @@ def button(name, caption, calls, amin=(0.5, 0.5), size=(520, 150), pos=(0, 0), c
                 [label("Label", caption, font, text_color, True, box=(size[0] - 30, size[1] - 20))], active=active)
 
 
+def endless_button():
+    """The way into the endless mode, above the play button."""
+    b = button("EndlessButton", "ENDLESS", [tcall("MainMenu/EndlessButton", "EndlessEntry", "OpenEndless")],
+               amin=(0.5, 0), size=(400, 110), pos=(0, 805), color=BLUE, text_color=WHITE, font=50)
+    b["components"].append({"type": "EndlessEntry"})
+    return b
+
+
 # --- Page templates --------------------------------------------------------------------------------------
 
 def panel(name, title, children, size=(940, 1100), title_color=YELLOW):
@@ -184,6 +192,7 @@ def make_pages():
         # Above the snake, which runs in the lower fifth of the screen.
         button("PlayButton", "TAP TO PLAY", [call("UiHandler", "PlayButton")], amin=(0.5, 0), size=(640, 180),
                pos=(0, 640), font=68),
+        endless_button(),
         label("Hint", "Slide to steer. Eat to grow. Reach the finish!", 40, WHITE, False, amin=(0.5, 0),
               box=(1000, 80), pos=(0, 500), outline=2),
     ])})
@@ -805,4 +814,6 @@ if __name__ == "__main__":
     make_pages()
     make_level_scene()
     make_boot_scene()
+    import pages_endless
+    pages_endless.main()
     print("wrote scenes/boot.json, scenes/level.json and templates/pages/")

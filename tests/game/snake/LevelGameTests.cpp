@@ -79,6 +79,10 @@ TEST_F(LevelFixture, SnakeIsBuiltWithThreePartsOneLengthApart) {
     EXPECT_NEAR(part->transform()->position().z, head.z - (i + 1), 0.05);
     EXPECT_NEAR(part->transform()->position().x, head.x, 1e-3);
   }
+  // The first physics step after the play button moves the parts along the head's lane, not sideways.
+  Play();
+  engine->Frame();
+  for (auto& part : sc.snakeBody) EXPECT_NEAR(part->transform()->position().x, head.x, 1e-3);
 }
 
 TEST_F(LevelFixture, GrowthNumbersNewPartsFromTheCountEvenAfterACut) {

@@ -1,0 +1,207 @@
+// The endless mode in its own scenes: pause, game over and the high scores, pick-ups, falling cubes, the
+// jump trigger, the menus that lead in and out.
+#include <algorithm>
+
+#include "game/endless/HighscoreTable.h"
+#include "game/endless/JumpTriggerBypass.h"
+#include "game/endless/SpawnCubes.h"
+#include "game/snake/SnakeBodyMovement.h"
+#include "platform/base/Log.h"
+#include "platform/graphics/Animator.h"
+#include "platform/nrbf/HighscoreFile.h"
+#include "platform/physics3d/Collider.h"
+#include "platform/physics3d/Rigidbody.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiDriver.h"
+#include "tests/game/endless/EndlessFixture.h"
+
+using namespace wr;
+using nrbf::HighscoreDialect;
+using nrbf::HighscoreFile;
+
+namespace {
+int Count(Engine& engine, const char* tag) {
+  return static_cast<int>(engine.FindGameObjectsWithTag(tag).size());
+}
+}  // namespace
+
+TEST_F(EndlessFixture, PauseStopsTheClockRefusesJumpsAndEndsWithTheRun) {
+  Start("Main");
+  engine->RunFor(1.0);  // past the head's first-jump delay, on the ground
+  GameManager& gm = Manager();
+  SnakeHeadMovement& head = *Snake().snakeHead;
+
+  gm.Pause();
+  EXPECT_TRUE(gm.Paused);
+  EXPECT_EQ(Time::timeScale(), 0.0f);
+  EXPECT_TRUE(Find("Canvas/HUD/PauseMenu")->activeSelf());
+  EXPECT_EQ(Find("Canvas/HUD/PauseButton/Icon")->GetComponent<Image>()->sprite, "play");
+  head.Jump();
+  EXPECT_EQ(Count(*engine, "JumpTrigger"), 0) << "the head asks the manager whether the game is paused";
+
+  InputFeed::KeyDown(KeyCode::Escape);
+  engine->Frame();
+  InputFeed::KeyUp(KeyCode::Escape);
+  EXPECT_FALSE(gm.Paused) << "Escape toggles the pause of the main snake";
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_FALSE(Find("Canvas/HUD/PauseMenu")->activeSelf());
+  EXPECT_EQ(Find("Canvas/HUD/PauseButton/Icon")->GetComponent<Image>()->sprite, "pause");
+  head.Jump();
+  EXPECT_EQ(Count(*engine, "JumpTrigger"), 1);
+
+  gm.RestartLevel();
+  gm.Pause();
+  EXPECT_FALSE(gm.Paused) << "a finished run cannot be paused";
+  EXPECT_EQ(Time::timeScale(), 1.0f) << "the clock keeps running after the game is over";
+}
+
+TEST_F(EndlessFixture, MainMenuWhilePausedRestartsTheClock) {
+  Start("Main");
+  Manager().Pause();
+  Manager().MainMenu();
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  engine->Frame();
+  EXPECT_EQ(engine->activeScene().name, "StartMenu");
+}
+
+TEST_F(EndlessFixture, GameOverRecordsTheScoreOnceAmongTheBestTen) {
+  std::vector<int32_t> old;
+  for (int s = 100; s >= 10; s -= 10) old.push_back(s);
+  WriteFile("highscores.dat", HighscoreFile::Encode({old, HighscoreDialect::Short()}));
+  Start("Main");
+  GameManager& gm = Manager();
+  ASSERT_EQ(gm.highscores.size(), 10u);
+
+  Log::Capture log;
+  gm.score = 55;
+  gm.RestartLevel();
+  gm.RestartLevel();  // a second cube, or the snake controller: nothing changes
+  gm.addScore(50);    // a pick-up touched after the end
+  EXPECT_EQ(gm.score, 55);
+  EXPECT_TRUE(gm.GameOver);
+  EXPECT_TRUE(Find("Canvas/GameOver")->activeSelf());
+  EXPECT_EQ(Find("Canvas/GameOver/Panel/Hint")->GetComponent<Animator>()->currentState(),
+            "PressToContinueClip");
+  const std::vector<int> expected = {100, 90, 80, 70, 60, 55, 50, 40, 30, 20};
+  EXPECT_EQ(gm.highscores, expected);
+  EXPECT_EQ(log.Count("Endless: game over"), 1);
+  EXPECT_NE(Find("Canvas/GameOver/Panel/Board/Scores")->GetComponent<Text>()->text.find("6.  55  NEW!"),
+            std::string::npos);
+  // Saved in the dialect the file was read in.
+  EXPECT_EQ(ReadFile("highscores.dat"),
+            HighscoreFile::Encode({{expected.begin(), expected.end()}, HighscoreDialect::Short()}));
+}
+
+TEST_F(EndlessFixture, UnreadableFileIsKeptAsBadAndTheListStartsEmpty) {
+  const std::vector<uint8_t> junk = {0x00, 0x01, 0x00, 0x00, 0x00, 0x42};
+  WriteFile("highscores.dat", junk);
+  Log::Capture log;
+  Start("Main");
+  EXPECT_TRUE(Manager().highscores.empty());
+  EXPECT_EQ(ReadFile("highscores.dat.bad"), junk);
+  EXPECT_TRUE(log.Contains("highscores.dat is unreadable"));
+  EXPECT_TRUE(log.Contains("kept it as " + File("highscores.dat.bad").string()));
+
+  Manager().score = 12;
+  Manager().RestartLevel();
+  auto saved = HighscoreFile::Load(File("highscores.dat"));
+  EXPECT_EQ(saved.data.scores, std::vector<int32_t>{12});
+  EXPECT_EQ(saved.data.dialect, HighscoreDialect::Full()) << "new files get the full library name";
+}
+
+TEST_F(EndlessFixture, FallingCubesLandInsideTheFieldLessItsPadding) {
+  Start("Main");
+  GameManager& gm = Manager();
+  const Vector3 centre = gm.gameArea->transform()->position();
+  const Vector3 size = gm.gameArea->transform()->lossyScale();  // a unit box scaled
+  const float tplY = engine->LoadTemplate("templates/endless/falling_cube.json")->transform()->position().y;
+  gm.SpawnFallingCube(300);
+  auto cubes = engine->FindGameObjectsWithTag("FallingCube");
+  ASSERT_EQ(cubes.size(), 300u);
+  float minX = 1e9f, maxX = -1e9f;
+  for (GameObject* c : cubes) {
+    const Vector3 p = c->transform()->position();
+    ASSERT_GE(p.x, centre.x - size.x / 2 + gm.spawnPadding - 1e-4f);
+    ASSERT_LE(p.x, centre.x + size.x / 2 - gm.spawnPadding + 1e-4f);
+    ASSERT_GE(p.z, centre.z - size.z / 2 + gm.spawnPadding - 1e-4f);
+    ASSERT_LE(p.z, centre.z + size.z / 2 - gm.spawnPadding + 1e-4f);
+    ASSERT_EQ(p.y, tplY);
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+  }
+  EXPECT_GT(maxX - minX, size.x - 2 * gm.spawnPadding - 2) << "cubes spread over the whole field";
+}
+
+TEST_F(EndlessFixture, SpawnCubesWithNoCubesStillScoresAndDisappears) {
+  Start("Main");
+  const Vector3 head = Snake().snakeHead->transform()->position();
+  GameObject* pick = Spawn("templates/endless/pickup_cubes.json", {head.x, 0.75f, head.z + 3});
+  pick->GetComponent<SpawnCubes>()->cubesToSpawn = 0;
+  Ref<GameObject> alive(pick);
+  const int before = Manager().score;
+  engine->RunFor(0.8);
+  EXPECT_EQ(Manager().score, before + 25);
+  EXPECT_FALSE(alive) << "the pick-up is gone";
+  EXPECT_EQ(Count(*engine, "FallingCube"), 0);
+}
+
+TEST_F(EndlessFixture, JumpTriggerMakesEachBodyPartJumpOnce) {
+  Start("Main");
+  engine->RunFor(0.5);
+  GameObject* trigger = Spawn("templates/endless/jump_trigger.json", {0, -50, 0});  // out of everyone's way
+  auto* bypass = trigger->GetComponent<JumpTriggerBypass>();
+  engine->Frame();
+  SnakeBodyMovement* part = Snake().snakeBody[1].get();
+  Collider* collider = part->GetComponent<Collider>();
+  ASSERT_TRUE(collider);
+  const float before = part->r->velocity().y;
+  bypass->OnTriggerEnter(collider);
+  const float after = part->r->velocity().y;
+  EXPECT_NEAR(after - before, Snake().jumpValue, 1e-3f);
+  bypass->OnTriggerEnter(collider);
+  EXPECT_EQ(part->r->velocity().y, after) << "a part jumps once at each trigger";
+  EXPECT_EQ(bypass->alreadyJumped, std::set<int>{part->bodyNum});
+  bypass->OnTriggerEnter(Snake().snakeHead->GetComponent<Collider>());
+  EXPECT_EQ(bypass->alreadyJumped.size(), 1u) << "only objects tagged Body jump";
+}
+
+TEST_F(EndlessFixture, MenusLeadIntoAndOutOfTheMode) {
+  WriteFile("highscores.dat", HighscoreFile::Encode({{300, 200, 100}, HighscoreDialect::FullArray()}));
+  Start("Level");
+  std::string error;
+  ASSERT_TRUE(UiDriver::Click("Canvas/MainMenu/EndlessButton", error)) << error;
+  engine->Frame();
+  ASSERT_EQ(engine->activeScene().name, "StartMenu");
+  engine->Frame();
+  EXPECT_EQ(Find("Canvas/Menu/Board/Scores")->GetComponent<Text>()->text, "1.  300\n2.  200\n3.  100");
+  ASSERT_TRUE(UiDriver::Click("Canvas/Menu/PlayButton", error)) << error;
+  engine->Frame();
+  EXPECT_EQ(engine->activeScene().name, "Main");
+  Start("StartMenu");
+  ASSERT_TRUE(UiDriver::Click("Canvas/Menu/BackButton", error)) << error;
+  engine->Frame();
+  EXPECT_EQ(engine->activeScene().buildIndex, 1);
+}
+
+TEST(HighscoreTable, KeepsTheBestTenBestFirst) {
+  struct Case {
+    std::vector<int> before;
+    int score;
+    int rank;
+    std::vector<int> after;
+  };
+  const std::vector<Case> cases = {
+      {{}, 5, 0, {5}},
+      {{5, 50, 20}, 30, 1, {50, 30, 20, 5}},  // another build's file need not be sorted
+      {{9, 9}, 9, 2, {9, 9, 9}},              // a tie ranks after the older scores
+      {{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, 0, -1, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
+      {{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0}, 11, 0, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2}},
+  };
+  for (const Case& c : cases) {
+    HighscoreTable t;
+    t.set_scores(c.before);
+    EXPECT_EQ(t.Record(c.score), c.rank) << c.score;
+    EXPECT_EQ(t.scores(), c.after) << c.score;
+  }
+}
