@@ -19,6 +19,7 @@ class SettingsQuality : public ScreenFixture {
     Q::Load();
   }
   void TearDown() override {
+    Q::Choose(RenderQuality::Auto);
     Q::SetRenderer("", true);
     ScreenFixture::TearDown();
   }

@@ -18,7 +18,10 @@ class QualityChoice : public ::testing::Test {
     Q::SetRenderer("", true);
     Q::Load();
   }
-  void TearDown() override { Q::SetRenderer("", true); }
+  void TearDown() override {
+    Q::Choose(RenderQuality::Auto);
+    Q::SetRenderer("", true);
+  }
 };
 
 TEST_F(QualityChoice, AutoStandsForLowOnlyOnASoftwareRasteriserDrawingAWindow) {

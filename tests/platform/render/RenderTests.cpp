@@ -147,6 +147,9 @@ TEST_F(RenderTest, SmallSceneShowsSkyBoxTextAndHalfFill) {
 // Every quality level draws the same picture (at its own size), and a change takes effect on the next frame.
 TEST_F(RenderTest, EachQualityLevelDrawsTheSceneAndAChangeShowsOnTheNextFrame) {
   Load(SmallScene());
+  struct BackToAuto {
+    ~BackToAuto() { QualitySettings::Choose(RenderQuality::Auto); }
+  } backToAuto;
   EXPECT_EQ(renderer.quality().level, RenderQuality::High) << "offscreen, Auto draws at High";
   for (RenderQuality level :
        {RenderQuality::Low, RenderQuality::Medium, RenderQuality::High, RenderQuality::Low}) {
@@ -175,7 +178,6 @@ TEST_F(RenderTest, EachQualityLevelDrawsTheSceneAndAChangeShowsOnTheNextFrame) {
     EXPECT_TRUE(Near(at(filled.x, filled.y), 255, 255, 0, 2));
     EXPECT_FALSE(Near(at(empty.x, empty.y), 255, 255, 0, 60));
   }
-  QualitySettings::Choose(RenderQuality::Auto);
 }
 
 TEST_F(RenderTest, DemoSceneRendersWithoutErrors) {
