@@ -143,6 +143,7 @@ int RunWindowed(const DemoOptions& options) {
   shell.screenshotPath = options.screenshotPath;
   shell.screenshotAt = options.screenshotPath.empty() ? -1 : options.screenshotAt;
   shell.quitAfter = options.duration > 0 ? options.duration : -1;
+  shell.printFps = options.printFps;
   return RunDesktop(engine, shell);
 }
 

@@ -12,6 +12,7 @@ struct DemoOptions {
   double duration = 0;         // 0: until closed (window) / the demo's own length (headless)
   std::vector<std::string> deepLinks;
   std::string startScene;  // a scene name or build index to start in instead of the boot scene
+  bool printFps = false;   // window: print the frame rate once a second and its mean at the end
 };
 
 int RunWindowed(const DemoOptions& options);

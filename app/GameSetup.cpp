@@ -10,6 +10,7 @@
 #include "platform/base/Prefs.h"
 #include "platform/base/Random.h"
 #include "platform/engine/Engine.h"
+#include "platform/graphics/QualitySettings.h"
 #include "platform/net/HttpClient.h"
 
 namespace wr {
@@ -19,6 +20,7 @@ void OpenServices(const StartOptions& options) {
   Log::SetConsole(options.logToConsole);
   Log::OpenFile(Paths::DataDir());
   PlayerPrefs::Open(Paths::DataDir() / "prefs.sqlite3");
+  QualitySettings::Load();
   Config::Load();
   if (options.seed) Random::InitState(*options.seed);
   // A seeded run also repeats the local title's fortune-wheel draws, unless a seed of its own is set.

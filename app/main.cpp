@@ -36,6 +36,9 @@ int main(int argc, char** argv) {
   std::string startScene;
   cli.add_option("--scene", startScene,
                  "Start in this scene (a name such as \"StartMenu\", or a build index)");
+  bool printFps = false;
+  cli.add_flag("--print-fps", printFps,
+               "In a window: print the frame rate once a second and its mean at the end");
   CLI11_PARSE(cli, argc, argv);
 
   wr::StartOptions options;
@@ -71,6 +74,7 @@ int main(int argc, char** argv) {
   demo.duration = duration;
   demo.deepLinks = deepLinks;
   demo.startScene = startScene;
+  demo.printFps = printFps;
   if (!headless && wr::DisplayAvailable()) return wr::RunWindowed(demo);
   if (!headless)
     std::cout << "No display found: running the headless demo (a scripted play-through, progress below)."

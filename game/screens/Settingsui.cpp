@@ -1,5 +1,8 @@
 #include "game/screens/Settingsui.h"
 
+#include <cctype>
+#include <string>
+
 #include "game/ads/AdManager.h"
 #include "game/flow/GameHandler.h"
 #include "game/flow/UiHandler.h"
@@ -9,6 +12,8 @@
 #include "platform/base/Prefs.h"
 #include "platform/engine/Reflection.h"
 #include "platform/graphics/Animator.h"
+#include "platform/graphics/QualitySettings.h"
+#include "platform/ui/Text.h"
 
 using namespace wr;
 
@@ -19,6 +24,19 @@ const char* TrueFalse(bool b) {
 bool IsOn(const Ref<Animator>& a) {
   return a && a->GetBool("isOn");
 }
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+void ShowQuality(const Ref<Text>& label) {
+  Text* t = label.get();
+  if (!t) return;
+  const RenderQuality chosen = QualitySettings::chosen();
+  std::string shown = Upper(QualitySettings::NameOf(chosen));
+  if (chosen == RenderQuality::Auto)
+    shown += " (" + Upper(QualitySettings::NameOf(QualitySettings::InForce())) + ")";
+  t->text = shown;
+}
 }  // namespace
 
 void Settingsui::OnEnable() {
@@ -27,6 +45,13 @@ void Settingsui::OnEnable() {
   if (Animator* a = soundBtn.get()) a->SetBool("isOn", !SoundManager::ismutesound);
   if (Animator* a = musicBtn.get()) a->SetBool("isOn", !SoundManager::ismutemusic);
   if (Animator* a = vibrationBtn.get()) a->SetBool("isOn", PlayerPrefs::GetInt("_vibration", 1) == 1);
+  ShowQuality(qualityTxt);
+}
+
+void Settingsui::NextQuality() {
+  QualitySettings::Choose(QualitySettings::Next(QualitySettings::chosen()));
+  Log::Info(std::string("renderQuality ") + QualitySettings::NameOf(QualitySettings::chosen()));
+  ShowQuality(qualityTxt);
 }
 
 void Settingsui::OnOrOFF(Ref<Animator> animtor) {
@@ -85,10 +110,12 @@ WR_COMPONENT(Settingsui, t) {
   t.field("soundBtn", &Settingsui::soundBtn);
   t.field("musicBtn", &Settingsui::musicBtn);
   t.field("vibrationBtn", &Settingsui::vibrationBtn);
+  t.field("qualityTxt", &Settingsui::qualityTxt);
   t.method("OnOrOFF", &Settingsui::OnOrOFF);
   t.method("OnOffMuisc", &Settingsui::OnOffMuisc);
   t.method("OnOffSounds", &Settingsui::OnOffSounds);
   t.method("OnOffVibration", &Settingsui::OnOffVibration);
+  t.method("NextQuality", &Settingsui::NextQuality);
   t.method("call_settingsclose", &Settingsui::call_settingsclose);
   t.method("call_rate", &Settingsui::call_rate);
 }

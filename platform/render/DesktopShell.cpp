@@ -1,5 +1,6 @@
 #include "platform/render/DesktopShell.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -113,6 +114,45 @@ void Pump(Engine& engine, GlWindow& window) {
   }
 }
 
+// Frames per second of the window, printed once a second and as a mean at the end. The first second is
+// left out of the mean (shader builds, the first scene's uploads).
+class FpsMeter {
+ public:
+  explicit FpsMeter(Uint64 ticksPerSecond) : perSecond_(static_cast<double>(ticksPerSecond)) {}
+  // frameStart: when the frame began; drawn: when it was on the window (before any pacing wait).
+  void Frame(Uint64 frameStart, Uint64 drawn) {
+    if (!windowStart_) {
+      windowStart_ = drawn;
+      return;
+    }
+    ++frames_;
+    work_ += static_cast<double>(drawn - frameStart) / perSecond_;
+    const double window = static_cast<double>(drawn - windowStart_) / perSecond_;
+    if (window < 1.0) return;
+    std::printf("fps %.1f (frame work %.1f ms)\n", frames_ / window, work_ / frames_ * 1000.0);
+    std::fflush(stdout);
+    if (seconds_++ > 0) {
+      meanFrames_ += frames_;
+      meanTime_ += window;
+    }
+    frames_ = 0;
+    work_ = 0;
+    windowStart_ = drawn;
+  }
+  void Summary(int width, int height, const std::string& quality) const {
+    if (meanTime_ <= 0) return;
+    std::printf("fps mean %.1f over %d frames at %dx%d, quality %s\n", meanFrames_ / meanTime_, meanFrames_,
+                width, height, quality.c_str());
+    std::fflush(stdout);
+  }
+
+ private:
+  double perSecond_;
+  Uint64 windowStart_ = 0;
+  int frames_ = 0, seconds_ = 0, meanFrames_ = 0;
+  double work_ = 0, meanTime_ = 0;
+};
+
 }  // namespace
 
 bool DisplayAvailable() {
@@ -144,6 +184,7 @@ int RunDesktop(Engine& engine, const ShellOptions& o) {
     return 1;
   }
   Renderer renderer;
+  renderer.forWindow = !o.offscreen;
   if (!renderer.Init(error)) {
     Log::Error("Renderer: " + error);
     return 1;
@@ -166,6 +207,7 @@ int RunDesktop(Engine& engine, const ShellOptions& o) {
   bool shot = false;
   const double start = engine.time().unscaledTime;
   const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+  FpsMeter fps(ticksPerSecond);
   while (!engine.quitRequested()) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     if (!o.offscreen) {
@@ -195,6 +237,7 @@ int RunDesktop(Engine& engine, const ShellOptions& o) {
     if (!o.offscreen) {
       renderer.Present(dw, dh);
       window->Swap();
+      if (o.printFps) fps.Frame(frameStart, SDL_GetPerformanceCounter());
       if (o.maxFps > 0) {
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
         double left = 1.0 / o.maxFps - spent;
@@ -206,6 +249,7 @@ int RunDesktop(Engine& engine, const ShellOptions& o) {
   }
 
   if (!o.offscreen) SDL_StopTextInput();
+  if (o.printFps) fps.Summary(dw, dh, renderer.qualityName());
   engine.RemoveSystem(&renderer);
   if (o.audio)
     if (AudioSystem* a = AudioSystem::Find()) a->SetBackend(nullptr);

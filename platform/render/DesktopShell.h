@@ -34,6 +34,9 @@ struct ShellOptions {
   double quitAfter = -1;
   // Quits right after the screenshot was written.
   bool quitAfterScreenshot = false;
+  // Windowed: prints the frame rate once a second ("fps 59.8 (draw 7.1 ms)") and its mean over the run at
+  // the end ("fps mean 59.6 over 1192 frames at 540x960, quality Low").
+  bool printFps = false;
   // Called once the window (and so the screen size) exists, before the first frame: load the first scene
   // here so that it is laid out at the real size from the start.
   std::function<void(Engine&)> onStart;

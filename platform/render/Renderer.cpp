@@ -25,9 +25,6 @@ namespace wr {
 
 namespace {
 
-constexpr int kSamples = 4;
-constexpr int kShadowSize = 2048;
-
 const char* kLitVs = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -52,7 +49,9 @@ float FogAmount(float d) {
   return 1.0 - clamp(visible, 0.0, 1.0);
 })";
 
-const char* kLitFsHead = R"(#version 330 core
+// The lit shader starts with the version line and the shadow filter's size (SHADOW_FILTER x SHADOW_FILTER
+// taps).
+const char* kLitFsHead = R"(
 in vec3 vWorld; in vec3 vNormal; in vec2 vUV; in vec4 vLight;
 out vec4 frag;
 uniform vec4 uBase; uniform vec3 uEmission; uniform float uSmoothness;
@@ -69,12 +68,13 @@ float Shadow() {
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float lit = 0.0;
   vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-  for (int y = -2; y <= 2; ++y)
-    for (int x = -2; x <= 2; ++x) {
+  const int reach = SHADOW_FILTER / 2;
+  for (int y = -reach; y <= reach; ++y)
+    for (int x = -reach; x <= reach; ++x) {
       float d = texture(uShadowMap, p.xy + vec2(x, y) * texel * 1.3).r;
       lit += p.z - 0.0025 > d ? 0.0 : 1.0;
     }
-  lit /= 25.0;
+  lit /= float(SHADOW_FILTER * SHADOW_FILTER);
   return mix(1.0 - uShadowStrength, 1.0, lit);
 }
 void main() {
@@ -161,18 +161,30 @@ Renderer::~Renderer() {
   }
   GLuint fbos[] = {msFbo_, fbo_, shadowFbo_};
   glDeleteFramebuffers(3, fbos);
-  GLuint rbs[] = {msColor_, msDepth_};
-  glDeleteRenderbuffers(2, rbs);
+  GLuint rbs[] = {msColor_, msDepth_, depth_};
+  glDeleteRenderbuffers(3, rbs);
   GLuint texs[] = {color_, shadowTex_};
   glDeleteTextures(2, texs);
   glDeleteVertexArrays(1, &quadVao_);
   glDeleteBuffers(1, &quadVbo_);
 }
 
+bool Renderer::BuildLit(int shadowFilter, std::string& error) {
+  const std::string litFs = "#version 330 core\n#define SHADOW_FILTER " + std::to_string(shadowFilter) +
+                            kLitFsHead + kFogGlsl + kLitFsBody;
+  auto lit = std::make_unique<GlShader>();
+  if (!lit->Build(kLitVs, litFs.c_str(), error)) return false;
+  lit_ = std::move(lit);
+  return true;
+}
+
 bool Renderer::Init(std::string& error) {
-  std::string litFs = std::string(kLitFsHead) + kFogGlsl + kLitFsBody;
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  QualitySettings::SetRenderer(renderer ? renderer : "", forWindow);
+  quality_ = QualitySettings::ProfileOf(QualitySettings::InForce());
+  Log::Info(std::string("Renderer: ") + QualitySettings::rendererName() + ", quality " + qualityName());
   std::string spriteFs = std::string(kSpriteFsHead) + kFogGlsl + kSpriteFsBody;
-  if (!lit_.Build(kLitVs, litFs.c_str(), error) || !shadow_.Build(kShadowVs, kShadowFs, error) ||
+  if (!BuildLit(quality_.shadowFilter, error) || !shadow_.Build(kShadowVs, kShadowFs, error) ||
       !sprite_.Build(kSpriteVs, spriteFs.c_str(), error))
     return false;
   text_ = std::make_unique<TextRasterizer>();
@@ -196,8 +208,8 @@ bool Renderer::Init(std::string& error) {
   glGenFramebuffers(1, &shadowFbo_);
   glGenTextures(1, &shadowTex_);
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
-               GL_FLOAT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, quality_.shadowMapSize, quality_.shadowMapSize, 0,
+               GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -211,6 +223,36 @@ bool Renderer::Init(std::string& error) {
   return true;
 }
 
+void Renderer::ApplyQuality() {
+  const QualityProfile wanted = QualitySettings::ProfileOf(QualitySettings::InForce());
+  if (wanted.level == quality_.level || wanted.level == refused_) return;
+  if (wanted.shadowFilter != quality_.shadowFilter) {
+    if (std::string error; !BuildLit(wanted.shadowFilter, error)) {
+      // Keep drawing with the shader there is; the new level is not taken up (nor tried again each frame).
+      Log::Error("Renderer: quality " + std::string(QualitySettings::NameOf(wanted.level)) + ": " + error);
+      refused_ = wanted.level;
+      return;
+    }
+  }
+  if (wanted.shadowMapSize != quality_.shadowMapSize) {
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, wanted.shadowMapSize, wanted.shadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
+  const bool samplesChanged = wanted.msaaSamples != quality_.msaaSamples;
+  quality_ = wanted;
+  if (samplesChanged)
+    width_ = height_ = 0;  // the frame's targets are made again (the size follows the scale)
+  Log::Info(std::string("Renderer: quality ") + qualityName());
+}
+
+std::string Renderer::qualityName() const {
+  std::string name = QualitySettings::NameOf(quality_.level);
+  if (QualitySettings::chosen() == RenderQuality::Auto) name = "Auto (" + name + ")";
+  return name;
+}
+
 void Renderer::EnsureTargets(int w, int h) {
   if (w == width_ && h == height_ && fbo_) return;
   width_ = w;
@@ -220,22 +262,32 @@ void Renderer::EnsureTargets(int w, int h) {
     glGenFramebuffers(1, &fbo_);
     glGenRenderbuffers(1, &msColor_);
     glGenRenderbuffers(1, &msDepth_);
+    glGenRenderbuffers(1, &depth_);
     glGenTextures(1, &color_);
   }
-  glBindRenderbuffer(GL_RENDERBUFFER, msColor_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_RGBA8, w, h);
-  glBindRenderbuffer(GL_RENDERBUFFER, msDepth_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH_COMPONENT24, w, h);
-  glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth_);
+  const int samples = quality_.msaaSamples;
+  if (samples > 0) {
+    glBindRenderbuffer(GL_RENDERBUFFER, msColor_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, msDepth_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth_);
+  } else {
+    // Without multisampling the frame is drawn straight into the resolved target.
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+  }
   glBindTexture(GL_TEXTURE_2D, color_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, samples > 0 ? 0 : depth_);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  drawFbo_ = samples > 0 ? msFbo_ : fbo_;
 }
 
 Renderer::GpuMesh* Renderer::Upload(const std::shared_ptr<Mesh>& mesh) {
@@ -285,7 +337,11 @@ Renderer::GpuMesh* Renderer::Upload(const std::shared_ptr<Mesh>& mesh) {
 
 void Renderer::Render() {
   if (!ready_) return;
-  const int w = Screen::width(), h = Screen::height();
+  ApplyQuality();
+  // The frame's pixels: the screen's, or fewer at a render scale below 1 (Present scales them up).
+  const int sw = Screen::width(), sh = Screen::height();
+  const int w = std::max(1, static_cast<int>(std::lround(sw * quality_.renderScale)));
+  const int h = std::max(1, static_cast<int>(std::lround(sh * quality_.renderScale)));
   EnsureTargets(w, h);
   // Meshes that nobody holds any more give their buffers back.
   for (auto it = meshes_.begin(); it != meshes_.end();) {
@@ -299,7 +355,7 @@ void Renderer::Render() {
     }
   }
 
-  glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
   glViewport(0, 0, w, h);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
@@ -311,19 +367,21 @@ void Renderer::Render() {
 
   glViewport(0, 0, w, h);
   glDisable(GL_SCISSOR_TEST);
-  ui_->Draw(w, h);
+  ui_->Draw(sw, sh, w, h);
   text_->EndFrame();
 
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
-  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (drawFbo_ != fbo_) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   ++frames_;
 }
 
 void Renderer::DrawShadowMap() {
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glViewport(0, 0, kShadowSize, kShadowSize);
+  glViewport(0, 0, quality_.shadowMapSize, quality_.shadowMapSize);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_POLYGON_OFFSET_FILL);
@@ -341,14 +399,15 @@ void Renderer::DrawShadowMap() {
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindVertexArray(0);
-  glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
 }
 
 void Renderer::DrawCamera(Camera& cam, int w, int h) {
   Engine* e = Engine::Current();
   const int vx = static_cast<int>(std::lround(cam.rect.x * w)),
             vy = static_cast<int>(std::lround(cam.rect.y * h));
-  const int vw = cam.pixelWidth(), vh = cam.pixelHeight();
+  const int vw = std::max(1, static_cast<int>(std::lround(cam.rect.width * w))),
+            vh = std::max(1, static_cast<int>(std::lround(cam.rect.height * h)));
 
   // Lighting and fog of the scene.
   Lighting l;
@@ -420,19 +479,19 @@ void Renderer::DrawCamera(Camera& cam, int w, int h) {
   glDisable(GL_CULL_FACE);
   // Front faces wind clockwise on screen (left-handed world, clockwise triangles).
   glFrontFace(GL_CW);
-  lit_.Use();
-  lit_.Set("uViewProj", viewProj);
-  lit_.Set("uLightViewProj", lightViewProj_);
-  lit_.Set("uLightDir", l.direction);
-  lit_.Set("uLightColor", ToVec(l.color));
-  lit_.Set("uLightIntensity", l.intensity);
-  lit_.Set("uAmbientSky", sky);
-  lit_.Set("uAmbientGround", ground);
-  lit_.Set("uShadows", l.shadows ? 1 : 0);
-  lit_.Set("uShadowStrength", l.shadowStrength);
-  lit_.Set("uShadowMap", 1);
-  lit_.Set("uTex", 0);
-  setFog(lit_);
+  lit_->Use();
+  lit_->Set("uViewProj", viewProj);
+  lit_->Set("uLightViewProj", lightViewProj_);
+  lit_->Set("uLightDir", l.direction);
+  lit_->Set("uLightColor", ToVec(l.color));
+  lit_->Set("uLightIntensity", l.intensity);
+  lit_->Set("uAmbientSky", sky);
+  lit_->Set("uAmbientGround", ground);
+  lit_->Set("uShadows", l.shadows ? 1 : 0);
+  lit_->Set("uShadowStrength", l.shadowStrength);
+  lit_->Set("uShadowMap", 1);
+  lit_->Set("uTex", 0);
+  setFog(*lit_);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
   glActiveTexture(GL_TEXTURE0);
@@ -445,17 +504,17 @@ void Renderer::DrawCamera(Camera& cam, int w, int h) {
     static const Material kWhite("Default");
     if (!m) m = &kWhite;
     glm::mat4 model = r->transform()->localToWorldMatrix();
-    lit_.Set("uModel", model);
-    lit_.Set("uNormalMat", glm::mat3(glm::inverseTranspose(model)));
-    lit_.Set("uBase", m->color());
-    lit_.Set("uEmission", ToVec(m->GetColor(Material::kEmissionColor)));
-    lit_.Set("uSmoothness", m->GetFloat("_Smoothness", 0.35f));
-    lit_.Set("uShadows", l.shadows && r->receiveShadows ? 1 : 0);
+    lit_->Set("uModel", model);
+    lit_->Set("uNormalMat", glm::mat3(glm::inverseTranspose(model)));
+    lit_->Set("uBase", m->color());
+    lit_->Set("uEmission", ToVec(m->GetColor(Material::kEmissionColor)));
+    lit_->Set("uSmoothness", m->GetFloat("_Smoothness", 0.35f));
+    lit_->Set("uShadows", l.shadows && r->receiveShadows ? 1 : 0);
     if (!m->texture().empty()) {
       glBindTexture(GL_TEXTURE_2D, textures_.Get(m->texture()).id);
-      lit_.Set("uHasTex", 1);
+      lit_->Set("uHasTex", 1);
     } else {
-      lit_.Set("uHasTex", 0);
+      lit_->Set("uHasTex", 0);
     }
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
@@ -517,7 +576,7 @@ void Renderer::DrawCamera(Camera& cam, int w, int h) {
   for (const Deferred& d : later) {
     switch (d.kind) {
       case 0:
-        lit_.Use();
+        lit_->Use();
         drawMesh(static_cast<MeshRenderer*>(d.c));
         break;
       case 1: {

@@ -2,8 +2,10 @@
 // Draws the frame: every enabled camera's view of the scene (lit meshes with base and emission colour,
 // soft shadows from the directional light, fog, the background colour, sprites, 3D texts and particle
 // bursts), then the UI canvases and their text on top. Register it with the engine (the shell does) and it
-// draws in the engine's OnRender hook into its own multisampled framebuffer, sized to the Screen; Capture
-// reads that frame back and Present copies it to the window. Needs a current OpenGL 3.3 context.
+// draws in the engine's OnRender hook into its own framebuffer (multisampled unless the quality level says
+// otherwise), sized to the Screen; Capture reads that frame back and Present copies it to the window. The
+// shadow map, its filter and the samples follow QualitySettings (read every frame). Needs a current
+// OpenGL 3.3 context.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -14,6 +16,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "platform/engine/Engine.h"
+#include "platform/graphics/QualitySettings.h"
 #include "platform/render/GlShader.h"
 #include "platform/render/RgbaImage.h"
 #include "platform/render/TextRasterizer.h"
@@ -29,8 +32,11 @@ class Renderer final : public EngineSystem {
  public:
   Renderer();
   ~Renderer() override;
-  // Builds the shaders; false with the reason when the GL context lacks something.
+  // Builds the shaders; false with the reason when the GL context lacks something. Tells QualitySettings
+  // which GL renderer it has (Auto resolves from that).
   bool Init(std::string& error);
+  // Set before Init: the frames are shown in a window as they are drawn (so Auto weighs the frame rate).
+  bool forWindow = false;
 
   void OnRender() override {
     if (drawFrames) Render();
@@ -38,7 +44,7 @@ class Renderer final : public EngineSystem {
   // Off: the render hook draws nothing (a run without a window draws only the frames it captures).
   bool drawFrames = true;
   void Render();
-  // The last drawn frame (rows from the top).
+  // The last drawn frame (rows from the top), at the quality's render scale of the screen's size.
   RgbaImage Capture() const;
   bool SavePng(const std::filesystem::path& file, std::string& error) const;
   // Copies the frame into the window's framebuffer (the caller swaps).
@@ -47,6 +53,9 @@ class Renderer final : public EngineSystem {
   TextureCache& textures() { return textures_; }
   TextRasterizer& text() { return *text_; }
   int framesDrawn() const { return frames_; }
+  // The level the frames are drawn at, e.g. "Auto (Low)" or "High".
+  std::string qualityName() const;
+  const QualityProfile& quality() const { return quality_; }
 
  private:
   struct GpuMesh {
@@ -56,6 +65,8 @@ class Renderer final : public EngineSystem {
     GLsizei count = 0;
   };
   struct Lighting;
+  bool BuildLit(int shadowFilter, std::string& error);
+  void ApplyQuality();
   void EnsureTargets(int width, int height);
   void DrawCamera(Camera& camera, int width, int height);
   GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
@@ -63,11 +74,15 @@ class Renderer final : public EngineSystem {
 
   bool ready_ = false;
   int width_ = 0, height_ = 0, frames_ = 0;
+  QualityProfile quality_;
+  RenderQuality refused_ = RenderQuality::Auto;  // a level whose shader did not build here
   GLuint msFbo_ = 0, msColor_ = 0, msDepth_ = 0;
-  GLuint fbo_ = 0, color_ = 0;
+  GLuint fbo_ = 0, color_ = 0, depth_ = 0;
+  GLuint drawFbo_ = 0;  // msFbo_, or fbo_ when there is no multisampling
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
   GLuint quadVao_ = 0, quadVbo_ = 0;
-  GlShader lit_, shadow_, sprite_;
+  std::unique_ptr<GlShader> lit_;
+  GlShader shadow_, sprite_;
   std::map<const Mesh*, GpuMesh> meshes_;
   TextureCache textures_;
   std::unique_ptr<TextRasterizer> text_;

@@ -135,8 +135,10 @@ void UiPainter::Quad(const glm::mat4& model, const Rect& r, float u0, float v0, 
                     u1,
                     v0};
   shader_.Set("uMVP", ortho_ * model);
+  // Fresh storage for every quad: rewriting the storage that the previous draw still reads would make
+  // drivers that draw later (software rasterisers, tilers) finish all queued work first.
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof data, data);
+  glBufferData(GL_ARRAY_BUFFER, sizeof data, data, GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
@@ -282,7 +284,9 @@ void UiPainter::DrawParticles(const ParticleSystem& ps) {
   if (ps.additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void UiPainter::Draw(int width, int height) {
+void UiPainter::Draw(int width, int height, int targetWidth, int targetHeight) {
+  const float sx = static_cast<float>(targetWidth) / static_cast<float>(std::max(width, 1));
+  const float sy = static_cast<float>(targetHeight) / static_cast<float>(std::max(height, 1));
   ortho_ = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -10000.0f, 10000.0f);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -304,8 +308,10 @@ void UiPainter::Draw(int width, int height) {
       Rect clip;
       if (RectMask2D::ClipRectOf(go, clip)) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<GLint>(std::floor(clip.x)), static_cast<GLint>(std::floor(clip.y)),
-                  static_cast<GLsizei>(std::ceil(clip.width)), static_cast<GLsizei>(std::ceil(clip.height)));
+        const float x0 = std::floor(clip.x * sx), y0 = std::floor(clip.y * sy);
+        glScissor(static_cast<GLint>(x0), static_cast<GLint>(y0),
+                  static_cast<GLsizei>(std::ceil((clip.x + clip.width) * sx) - x0),
+                  static_cast<GLsizei>(std::ceil((clip.y + clip.height) * sy) - y0));
       } else {
         glDisable(GL_SCISSOR_TEST);
       }

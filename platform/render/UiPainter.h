@@ -22,7 +22,8 @@ class UiPainter {
   UiPainter(TextureCache& textures, TextRasterizer& text);
   ~UiPainter();
   bool Init(std::string& error);
-  void Draw(int width, int height);
+  // The canvases in screen pixels (width x height) onto a target of targetWidth x targetHeight pixels.
+  void Draw(int width, int height, int targetWidth, int targetHeight);
 
  private:
   void DrawImage(const Image& img);

@@ -452,22 +452,36 @@ def switch(row, caption, y, handler, r):
         label("Caption", caption, 56, WHITE, True, box=(440, 100), pos=(-150, 0), align="MiddleLeft"), sw])
 
 
+def quality_row(y, r):
+    """The graphics row: each tap picks the next quality (Auto, Low, Medium, High); the pill shows it."""
+    pill = node("Value", (0.5, 0.5), None, (330, 100), (180, 0),
+                [image([0, 0, 0, 0.45], 50, border=4, border_color=[1, 1, 1, 0.3], raycast=False)],
+                [label("Label", "AUTO", 38, YELLOW, True, box=(320, 90))])
+    return node("Quality", (0.5, 0.5), None, (800, 130), (0, y), [
+        image([1, 1, 1, 0.07], 30),
+        {"type": "Button", "onClick": [tcall(r, "Settingsui", "NextQuality")]},
+        {"type": "ButtonSound"}], [
+        label("Caption", "GRAPHICS", 56, WHITE, True, box=(440, 100), pos=(-150, 0), align="MiddleLeft"), pill])
+
+
 def make_settings():
     r = "SettingsPage"
     panel_kids = [
-        label("Title", "SETTINGS", 88, YELLOW, True, box=(860, 130), pos=(0, 470), outline=4),
-        switch("Sound", "SOUND", 270, "OnOffSounds", r),
-        switch("Music", "MUSIC", 120, "OnOffMuisc", r),
-        switch("Vibration", "VIBRATION", -30, "OnOffVibration", r),
+        label("Title", "SETTINGS", 88, YELLOW, True, box=(860, 130), pos=(0, 545), outline=4),
+        switch("Sound", "SOUND", 345, "OnOffSounds", r),
+        switch("Music", "MUSIC", 195, "OnOffMuisc", r),
+        switch("Vibration", "VIBRATION", 45, "OnOffVibration", r),
+        quality_row(-105, r),
         clicks(button("RateButton", "RATE US  \u2605", [tcall(r, "Settingsui", "call_rate")], size=(600, 140),
-                      pos=(0, -220), color=YELLOW, font=58)),
+                      pos=(0, -295), color=YELLOW, font=58)),
         clicks(button("CloseButton", "RESUME", [tcall(r, "Settingsui", "call_settingsclose")], size=(600, 160),
-                      pos=(0, -400), font=70)),
+                      pos=(0, -475), font=70)),
     ]
     root = full(r, [image(SHADE), {"type": "Settingsui", "soundBtn": f"{r}/Panel/Sound/Switch/Knob",
                                    "musicBtn": f"{r}/Panel/Music/Switch/Knob",
-                                   "vibrationBtn": f"{r}/Panel/Vibration/Switch/Knob"}], [
-        node("Panel", (0.5, 0.5), None, (900, 1150), (0, 0), [image(PANEL, 48, shadow=24, gradient=0.12)], panel_kids)])
+                                   "vibrationBtn": f"{r}/Panel/Vibration/Switch/Knob",
+                                   "qualityTxt": f"{r}/Panel/Quality/Value/Label"}], [
+        node("Panel", (0.5, 0.5), None, (900, 1300), (0, 0), [image(PANEL, 48, shadow=24, gradient=0.12)], panel_kids)])
     write("templates/pages/settings.json", {"object": root})
 
 

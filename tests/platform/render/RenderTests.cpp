@@ -1,6 +1,7 @@
 // Draws scenes through the offscreen driver (EGL, Mesa) and checks pixels of the frame.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneData.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/QualitySettings.h"
 #include "platform/render/DesktopShell.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/Renderer.h"
@@ -68,8 +70,9 @@ bool Near(RgbaImage::Pixel p, int r, int g, int b, int tolerance) {
   return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
 }
 
-TEST_F(RenderTest, SmallSceneShowsSkyBoxTextAndHalfFill) {
-  Load(Json::parse(R"({"objects": [
+// A camera over a red box near and a green one past the fog, a white label and a half-filled yellow bar.
+Json SmallScene() {
+  return Json::parse(R"({"objects": [
     {"name": "Cam", "tag": "MainCamera", "position": [0, 2, -6], "rotation": [10, 0, 0],
      "components": [{"type": "Camera", "backgroundColor": "#3366cc"}]},
     {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "Light"}]},
@@ -87,7 +90,11 @@ TEST_F(RenderTest, SmallSceneShowsSkyBoxTextAndHalfFill) {
       {"name": "Bar", "components": [
         {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, 300],
          "sizeDelta": [800, 100]},
-        {"type": "Image", "color": "#ffff00", "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0.5}]}]}]})"));
+        {"type": "Image", "color": "#ffff00", "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0.5}]}]}]})");
+}
+
+TEST_F(RenderTest, SmallSceneShowsSkyBoxTextAndHalfFill) {
+  Load(SmallScene());
   engine.RunFrames(2);
   ASSERT_EQ(renderer.framesDrawn(), 2);
   RgbaImage img = renderer.Capture();
@@ -135,6 +142,42 @@ TEST_F(RenderTest, SmallSceneShowsSkyBoxTextAndHalfFill) {
   img = renderer.Capture();
   Vector2 p = ScreenPointOf(bar, {0.3f, 0.5f});
   EXPECT_FALSE(Near(At(img, p.x, p.y), 255, 255, 0, 60));
+}
+
+// Every quality level draws the same picture (at its own size), and a change takes effect on the next frame.
+TEST_F(RenderTest, EachQualityLevelDrawsTheSceneAndAChangeShowsOnTheNextFrame) {
+  Load(SmallScene());
+  struct BackToAuto {
+    ~BackToAuto() { QualitySettings::Choose(RenderQuality::Auto); }
+  } backToAuto;
+  EXPECT_EQ(renderer.quality().level, RenderQuality::High) << "offscreen, Auto draws at High";
+  for (RenderQuality level :
+       {RenderQuality::Low, RenderQuality::Medium, RenderQuality::High, RenderQuality::Low}) {
+    SCOPED_TRACE(QualitySettings::NameOf(level));
+    QualitySettings::Choose(level);
+    engine.Frame();
+    const QualityProfile want = QualitySettings::ProfileOf(level);
+    EXPECT_EQ(renderer.quality().level, level);
+    EXPECT_EQ(renderer.quality().msaaSamples, want.msaaSamples);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    RgbaImage img = renderer.Capture();
+    ASSERT_EQ(img.width, static_cast<int>(std::lround(kW * want.renderScale)));
+    ASSERT_EQ(img.height, static_cast<int>(std::lround(kH * want.renderScale)));
+    // Screen pixels to the frame's.
+    auto at = [&](float x, float y) {
+      return img.At(static_cast<int>(x * want.renderScale),
+                    img.height - 1 - static_cast<int>(y * want.renderScale));
+    };
+    EXPECT_TRUE(Near(img.At(2, 2), 0x33, 0x66, 0xcc, 2));
+    Vector3 s = Camera::main()->WorldToScreenPoint({0, 1, 0});
+    RgbaImage::Pixel box = at(s.x, s.y);
+    EXPECT_GT(box.r, 120);
+    EXPECT_GT(box.r, box.g + 60);
+    GameObject* bar = engine.Find("Canvas/Bar");
+    Vector2 filled = ScreenPointOf(bar, {0.3f, 0.5f}), empty = ScreenPointOf(bar, {0.7f, 0.5f});
+    EXPECT_TRUE(Near(at(filled.x, filled.y), 255, 255, 0, 2));
+    EXPECT_FALSE(Near(at(empty.x, empty.y), 255, 255, 0, 60));
+  }
 }
 
 TEST_F(RenderTest, DemoSceneRendersWithoutErrors) {
