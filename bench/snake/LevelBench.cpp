@@ -90,11 +90,12 @@ struct Level {
     }
     UiHandler::_instance->PlayButton();
     UiHandler::_instance->HelpDone();
-    // Grown ten at a time while it runs, so the parts string out along the track one spacing apart.
+    // Grown two at a time while it runs, slower than a moving chain takes up new parts (about 16 a
+    // second), so the parts string out along the track one spacing apart instead of piling at the tail.
     SnakeController& sc = *SnakeController::_instance;
     while (sc.chainLength() < parts) {
-      sc.addBodyPart(std::min(10, parts - sc.chainLength()));
-      engine.RunFrames(10);
+      sc.addBodyPart(std::min(2, parts - sc.chainLength()));
+      engine.RunFrames(8);
     }
     engine.RunFrames(100);
   }
@@ -104,10 +105,17 @@ struct Level {
 void Label(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
   state.counters["parts"] = static_cast<double>(SnakeController::_instance->chainLength());
-  int below = 0;
-  for (auto& p : SnakeController::_instance->snakeBody)
-    if (p && p->transform()->position().y < 0.2f) ++below;
+  int below = 0, piled = 0;
+  const SnakeBodyMovement* leader = nullptr;
+  for (auto& p : SnakeController::_instance->snakeBody) {
+    if (!p) continue;
+    if (p->transform()->position().y < 0.2f) ++below;
+    // A part closer than 0.4 to the one before it is still piled up, not strung out along the track.
+    if (leader && glm::length(p->transform()->position() - leader->transform()->position()) < 0.4f) ++piled;
+    leader = p.get();
+  }
   state.counters["parts_below_track"] = below;
+  state.counters["parts_piled"] = piled;
 }
 
 // A whole frame (input, one fixed step, updates, UI, late updates; no window to draw into).
