@@ -22,6 +22,42 @@ inline void ContactReceivers(const GameObject* own, const GameObject* bodyObject
     for (const auto& comp : bodyObject->components()) receivers.emplace_back(comp.get());
 }
 
+// One contact event of a physics step: who touched whom, how fast, and where (as seen from a).
+template <class ColliderT, class VectorT, class PointT>
+struct ContactEvent {
+  enum Kind { TriggerExit, CollisionExit, TriggerEnter, CollisionEnter } kind;
+  Ref<ColliderT> a, b;
+  VectorT relativeVelocity;      // b's minus a's
+  std::vector<PointT> contacts;  // as seen from a
+};
+
+// Events of one step, in slots that keep their contact lists' room from step to step.
+template <class EventT, class ColliderT, class VectorT>
+struct ContactEventList {
+  std::vector<EventT> slots;
+  size_t used = 0;
+  EventT& Add(typename EventT::Kind kind, ColliderT* a, ColliderT* b, const VectorT& relativeVelocity) {
+    if (used == slots.size()) slots.emplace_back();
+    EventT& e = slots[used++];
+    e.kind = kind;
+    e.a = a;
+    e.b = b;
+    e.relativeVelocity = relativeVelocity;
+    e.contacts.clear();
+    return e;
+  }
+  void Reset() {
+    for (size_t i = 0; i < used; ++i) slots[i].a = slots[i].b = nullptr;
+    used = 0;
+  }
+};
+
+// The events of one step: every exit is reported before any enter.
+template <class EventList>
+struct ContactStepEvents {
+  EventList exits, enters;
+};
+
 namespace detail {
 // What one dispatch needs besides the events, kept from step to step for its room. A handler may step the
 // world again, so every nesting level has its own (a deque keeps the outer levels' in place).

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/engine/ContactReceivers.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/physics2d/Collider2D.h"
@@ -181,34 +182,9 @@ class World2D {
     b2Contact* contact;
     bool swapped;  // the contact's fixture A belongs to b
   };
-  struct Event {
-    enum Kind { TriggerExit, CollisionExit, TriggerEnter, CollisionEnter } kind;
-    Ref<Collider2D> a, b;
-    Vector2 relativeVelocity;              // b's minus a's
-    std::vector<ContactPoint2D> contacts;  // as seen from a
-  };
-  // Events of one step, in slots that keep their contact lists' room from step to step.
-  struct EventList {
-    std::vector<Event> slots;
-    size_t used = 0;
-    Event& Add(Event::Kind kind, Collider2D* a, Collider2D* b, const Vector2& relativeVelocity) {
-      if (used == slots.size()) slots.emplace_back();
-      Event& e = slots[used++];
-      e.kind = kind;
-      e.a = a;
-      e.b = b;
-      e.relativeVelocity = relativeVelocity;
-      e.contacts.clear();
-      return e;
-    }
-    void Reset() {
-      for (size_t i = 0; i < used; ++i) slots[i].a = slots[i].b = nullptr;
-      used = 0;
-    }
-  };
-  struct StepEvents {
-    EventList exits, enters;  // every exit is reported before any enter
-  };
+  using Event = ContactEvent<Collider2D, Vector2, ContactPoint2D>;
+  using EventList = ContactEventList<Event, Collider2D, Vector2>;
+  using StepEvents = ContactStepEvents<EventList>;
 
   Collider2DSig SigOf(const Collider2DRec& c) const;
   // False when the collider's signature depends on more than its inputs (a child object, or a rigidbody

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/engine/ContactReceivers.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/physics3d/Collider.h"
@@ -180,34 +181,9 @@ class World3D {
     const btPersistentManifold* manifold;
     bool swapped;  // the manifold's first object is b
   };
-  struct Event {
-    enum Kind { TriggerExit, CollisionExit, TriggerEnter, CollisionEnter } kind;
-    Ref<Collider> a, b;
-    Vector3 relativeVelocity;            // b's minus a's
-    std::vector<ContactPoint> contacts;  // as seen from a
-  };
-  // Events of one step, in slots that keep their contact lists' room from step to step.
-  struct EventList {
-    std::vector<Event> slots;
-    size_t used = 0;
-    Event& Add(Event::Kind kind, Collider* a, Collider* b, const Vector3& relativeVelocity) {
-      if (used == slots.size()) slots.emplace_back();
-      Event& e = slots[used++];
-      e.kind = kind;
-      e.a = a;
-      e.b = b;
-      e.relativeVelocity = relativeVelocity;
-      e.contacts.clear();
-      return e;
-    }
-    void Reset() {
-      for (size_t i = 0; i < used; ++i) slots[i].a = slots[i].b = nullptr;
-      used = 0;
-    }
-  };
-  struct StepEvents {
-    EventList exits, enters;  // every exit is reported before any enter
-  };
+  using Event = ContactEvent<Collider, Vector3, ContactPoint>;
+  using EventList = ContactEventList<Event, Collider, Vector3>;
+  using StepEvents = ContactStepEvents<EventList>;
 
   ColliderSig SigOf(const Collider3D& c) const;
   BodySig SigOf(const Body3D& b) const;
