@@ -9,7 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scenegen import (BLUE, CORAL, GREEN, LOOKS, NAVY, PANEL, SHADE, WHITE, YELLOW, button, full, image, label,
-                      look, node, rect, tcall, text, write)
+                      joystick, look, node, rect, tcall, text, write)
 
 FIELD_WIDTH = 16      # the lane the snake may use is a little narrower (HALF_LANE)
 HALF_LANE = 6.5
@@ -230,13 +230,7 @@ def make_main_scene():
         {"name": "UICamera", "components": [{"type": "Camera", "clearFlags": "Nothing", "depth": 2,
                                              "nearClipPlane": 0.01, "farClipPlane": 0.02}]},
         {"name": "Canvas", "components": [rect((0, 0), (1, 1), (0, 0)), {"type": "Canvas"}], "children": [
-            full("Joystick", [image([1, 1, 1, 0], raycast=True),
-                              {"type": "FloatingJoystick", "background": "Canvas/Joystick/Background",
-                               "handle": "Canvas/Joystick/Background/Handle"}],
-                 [node("Background", (0.5, 0.5), None, (300, 300), (0, 0),
-                       [image([1, 1, 1, 0.18], 150, border=6, border_color=[1, 1, 1, 0.45])],
-                       [node("Handle", (0.5, 0.5), None, (130, 130), (0, 0), [image([1, 1, 1, 0.85], 65, shadow=8)])],
-                       active=False)]),
+            joystick(),
             hud(),
             game_over()]},
     ]

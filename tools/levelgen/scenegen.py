@@ -703,6 +703,17 @@ def look(i):
     return {"name": f"Look{i}", "active": False, "children": kids}
 
 
+def joystick():
+    """The floating joystick of a scene's canvas: an invisible full-screen area; the stick shows where the finger is."""
+    return full("Joystick", [image([1, 1, 1, 0], raycast=True),
+                             {"type": "FloatingJoystick", "background": "Canvas/Joystick/Background",
+                              "handle": "Canvas/Joystick/Background/Handle"}],
+                [node("Background", (0.5, 0.5), None, (300, 300), (0, 0),
+                      [image([1, 1, 1, 0.18], 150, border=6, border_color=[1, 1, 1, 0.45])],
+                      [node("Handle", (0.5, 0.5), None, (130, 130), (0, 0), [image([1, 1, 1, 0.85], 65, shadow=8)])],
+                      active=False)])
+
+
 def make_level_scene():
     objects = [
         {"name": "RenderSettings", "components": [{"type": "RenderSettings", "fog": True, "fogMode": "Exponential",
@@ -755,13 +766,7 @@ def make_level_scene():
         {"name": "UICamera", "components": [{"type": "Camera", "clearFlags": "Nothing", "depth": 2,
                                              "nearClipPlane": 0.01, "farClipPlane": 0.02}]},
         {"name": "Canvas", "components": [rect((0, 0), (1, 1), (0, 0)), {"type": "Canvas"}], "children": [
-            full("Joystick", [image([1, 1, 1, 0], raycast=True),
-                              {"type": "FloatingJoystick", "background": "Canvas/Joystick/Background",
-                               "handle": "Canvas/Joystick/Background/Handle"}],
-                 [node("Background", (0.5, 0.5), None, (300, 300), (0, 0),
-                       [image([1, 1, 1, 0.18], 150, border=6, border_color=[1, 1, 1, 0.45])],
-                       [node("Handle", (0.5, 0.5), None, (130, 130), (0, 0), [image([1, 1, 1, 0.85], 65, shadow=8)])],
-                       active=False)]),
+            joystick(),
             {"name": "InGame", "template": "templates/pages/ingame.json"},
             {"name": "MainMenu", "template": "templates/pages/main_menu.json"},
             {"name": "Help", "template": "templates/pages/help.json", "active": False},
