@@ -90,6 +90,16 @@ class ScreenFixture : public ::testing::Test {
     EXPECT_TRUE(wr::UiDriver::Click(path, error)) << error;
   }
   wr::GameObject* Find(const std::string& path) { return engine->FindIncludingInactive(path); }
+  // Opens the settings page from its button in play (starting the run first when the menu shows).
+  void OpenSettings() {
+    if (Shown("Canvas/MainMenu")) {
+      Tap("Canvas/MainMenu/PlayButton");
+      Tap("Canvas/Help/Card/GotIt");
+    }
+    Tap("Canvas/InGame/SettingsButton");
+    engine->Frame();
+    ASSERT_TRUE(Shown("Canvas/Settings"));
+  }
   bool Shown(const std::string& path) {
     wr::GameObject* go = Find(path);
     return go && go->activeInHierarchy();

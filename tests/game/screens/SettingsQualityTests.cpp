@@ -23,15 +23,6 @@ class SettingsQuality : public ScreenFixture {
     Q::SetRenderer("", true);
     ScreenFixture::TearDown();
   }
-  void OpenSettings() {
-    if (Shown("Canvas/MainMenu")) {
-      Tap("Canvas/MainMenu/PlayButton");
-      Tap("Canvas/Help/Card/GotIt");
-    }
-    Tap("Canvas/InGame/SettingsButton");
-    engine->Frame();
-    ASSERT_TRUE(Shown(kSettings));
-  }
   std::string Shows() { return Get<Text>(kSettings + "/Panel/Quality/Value/Label")->text; }
 };
 

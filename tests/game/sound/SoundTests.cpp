@@ -24,15 +24,6 @@ class AudioAdsSound : public ScreenFixture {
     engine->RegisterScene(1, "Level", "scenes/level.json");
     StartLevel(level);
   }
-  void OpenSettings() {
-    if (Shown("Canvas/MainMenu")) {
-      Tap("Canvas/MainMenu/PlayButton");
-      Tap("Canvas/Help/Card/GotIt");
-    }
-    Tap("Canvas/InGame/SettingsButton");
-    engine->Frame();
-    ASSERT_TRUE(Shown(kSettings));
-  }
   bool SwitchOn(const char* row) {
     return Get<Animator>(kSettings + "/Panel/" + row + "/Switch/Knob")->GetBool("isOn");
   }
