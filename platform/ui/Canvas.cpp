@@ -7,6 +7,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Reflection.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RaycastTargets.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEventSystem.h"
 
@@ -103,16 +104,30 @@ void Canvas::ForceUpdateCanvases() {
 
 Canvas::~Canvas() {
   std::erase(Registry(), this);
+  RaycastTargets::MarkChanged();
 }
 
 void Canvas::Awake() {
   if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
+  RaycastTargets::MarkChanged();
   UiEventSystem::Get();
   ApplyLayout();
 }
 
+// A canvas counts as drawn (SortedCanvases) once it has started, and while it is switched on.
+void Canvas::Start() {
+  RaycastTargets::MarkChanged();
+}
+void Canvas::OnEnable() {
+  RaycastTargets::MarkChanged();
+}
+void Canvas::OnDisable() {
+  RaycastTargets::MarkChanged();
+}
+
 void Canvas::OnDestroy() {
   std::erase(Registry(), this);
+  RaycastTargets::MarkChanged();
 }
 
 WR_COMPONENT(Canvas, t) {

@@ -38,6 +38,9 @@ class Canvas final : public Component {
 
   ~Canvas() override;
   void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflection.h"
+#include "platform/ui/RaycastTargets.h"
 
 namespace wr {
 
@@ -24,6 +25,16 @@ bool CanvasGroup::BlocksRaycastsAt(const GameObject* go) {
     if (auto* g = t->gameObject()->GetComponent<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts)
       return false;
   return true;
+}
+
+CanvasGroup::~CanvasGroup() {
+  RaycastTargets::MarkChanged();
+}
+void CanvasGroup::OnEnable() {
+  RaycastTargets::MarkChanged();
+}
+void CanvasGroup::OnDisable() {
+  RaycastTargets::MarkChanged();
 }
 
 WR_COMPONENT(CanvasGroup, t) {

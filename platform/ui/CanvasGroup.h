@@ -19,6 +19,10 @@ class CanvasGroup : public Component, public Tintable {
 
   Color tint() const override { return Color{1, 1, 1, alpha}; }
   void set_tint(const Color& c) override { alpha = c.a; }
+
+  ~CanvasGroup() override;
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace wr

@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Reflection.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RaycastTargets.h"
 #include "platform/ui/RectTransform.h"
 
 namespace wr {
@@ -22,6 +23,19 @@ Color Graphic::drawColor() const {
   float a = CanvasGroup::AlphaOf(gameObject());
   return Color{color.r * stateTint_.r, color.g * stateTint_.g, color.b * stateTint_.b,
                color.a * stateTint_.a * a};
+}
+
+Graphic::~Graphic() {
+  RaycastTargets::MarkChanged();
+}
+void Graphic::OnEnable() {
+  RaycastTargets::MarkChanged();
+}
+void Graphic::OnDisable() {
+  RaycastTargets::MarkChanged();
+}
+void Graphic::OnDestroy() {
+  RaycastTargets::MarkChanged();
 }
 
 WR_COMPONENT(Graphic, t) {

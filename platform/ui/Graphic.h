@@ -27,6 +27,12 @@ class Graphic : public Component, public Tintable {
   Color tint() const override { return color; }
   void set_tint(const Color& c) override { color = c; }
 
+  // The UI event system keeps a list of raycast targets: a type that overrides these calls them too.
+  ~Graphic() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
  private:
   Color stateTint_{1, 1, 1, 1};
 };

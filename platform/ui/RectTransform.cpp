@@ -5,6 +5,7 @@
 #include "platform/engine/Reflection.h"
 #include "platform/graphics/Property.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RaycastTargets.h"
 
 namespace wr {
 
@@ -111,8 +112,16 @@ bool RectTransform::ContainsScreenPoint(const Vector2& s) const {
   return rect().Contains(ScreenToLocal(s));
 }
 
+// A box coming or going changes the box of the graphic on its object.
+RectTransform::~RectTransform() {
+  RaycastTargets::MarkChanged();
+}
 void RectTransform::Awake() {
+  RaycastTargets::MarkChanged();
   ApplyLayout();
+}
+void RectTransform::OnDestroy() {
+  RaycastTargets::MarkChanged();
 }
 
 WR_COMPONENT(RectTransform, t) {

@@ -43,7 +43,9 @@ class RectTransform final : public Component {
   // size() for a parent box of `parentSize`.
   Vector2 SizeIn(const Vector2& parentSize) const { return parentSize * (anchorMax - anchorMin) + sizeDelta; }
 
+  ~RectTransform() override;
   void Awake() override;
+  void OnDestroy() override;
 
   // The size and lower-left corner of the space an object's children lay out in, in its local space.
   static Vector2 ContentSize(const GameObject* go);

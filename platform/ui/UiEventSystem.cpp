@@ -3,11 +3,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/RectMask2D.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 
@@ -19,29 +16,6 @@ constexpr float kDragSlop = 12;  // pixels
 
 UiEventSystem& UiEventSystem::Get() {
   return Engine::Current()->GetOrCreateSystem<UiEventSystem>(SystemOrder::Ui);
-}
-
-Graphic* UiEventSystem::RaycastGraphic(const Vector2& screen) const {
-  std::vector<Canvas*> canvases = Canvas::SortedCanvases();
-  std::vector<GameObject*> order;
-  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-    order.clear();
-    (*it)->CollectDrawOrder(order);
-    for (auto o = order.rbegin(); o != order.rend(); ++o) {
-      GameObject* go = *o;
-      for (const auto& c : go->components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->enabled() || !g->raycastTarget) continue;
-        Vector3 local =
-            go->transform()->InverseTransformPoint({screen.x, screen.y, go->transform()->position().z});
-        if (!g->rect().Contains({local.x, local.y}) || !CanvasGroup::BlocksRaycastsAt(go)) continue;
-        Rect clip;
-        if (RectMask2D::ClipRectOf(go, clip) && !clip.Contains(screen)) continue;
-        return g;
-      }
-    }
-  }
-  return nullptr;
 }
 
 PointerHandler* UiEventSystem::HandlerOf(GameObject* go, Component** owner) {

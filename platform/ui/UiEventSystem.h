@@ -4,9 +4,10 @@
 // the pointer's down, drag and up to the handler under it, and hands the frame's typing to the focused
 // field; before drawing (OnLateFrame) it lays them out again.
 //
-// Hit-testing walks the drawing order backwards (the top canvas by sortingOrder, then later siblings and
-// children before what they cover), over active objects only, and stops at the first enabled Graphic with
-// raycastTarget whose box holds the point (canvas groups with blocksRaycasts off are skipped). The event
+// Hit-testing goes through the drawing order backwards (the top canvas by sortingOrder, then later siblings
+// and children before what they cover), over active objects only, and stops at the first enabled Graphic
+// with raycastTarget whose box holds the point (canvas groups with blocksRaycasts off are skipped); it
+// works from a list of those graphics that is rebuilt only when the UI changed (RaycastTargets). The event
 // goes to the first enabled handler on that object or its parents; if there is none, the tap is swallowed
 // by what was hit (a panel over a button blocks it).
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/RaycastTargets.h"
 
 namespace wr {
 
@@ -25,7 +27,12 @@ class UiEventSystem final : public EngineSystem {
   static UiEventSystem& Get();  // the current engine's
 
   // The topmost raycast graphic under the screen point (pixels, bottom-left origin), or null.
-  Graphic* RaycastGraphic(const Vector2& screen) const;
+  Graphic* RaycastGraphic(const Vector2& screen) const { return targets_.Raycast(screen); }
+  // The same by walking every canvas now, without the list.
+  static Graphic* RaycastGraphicByWalk(const Vector2& screen) {
+    return RaycastTargets::RaycastByWalk(screen);
+  }
+  const RaycastTargets& raycastTargets() const { return targets_; }
   // The handler that a tap at the point reaches, or null.
   PointerHandler* HandlerAt(const Vector2& screen, Component** owner = nullptr) const;
   // The first enabled handler on `go` or its parents.
@@ -44,6 +51,7 @@ class UiEventSystem final : public EngineSystem {
   void PointerDown(const Vector2& p);
   void PointerMove(const Vector2& p);
   void PointerUp(const Vector2& p);
+  mutable RaycastTargets targets_;
   Ref<Component> pressed_;
   Ref<Component> focused_;
   Vector2 pressPosition_{0, 0}, last_{0, 0};
