@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "platform/base/Log.h"
@@ -9,6 +10,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -144,6 +146,156 @@ TEST_F(UiTest, HitTestingFollowsDrawingOrderAndSkipsHiddenThings) {
   engine.Find("Canvas/Over")->GetComponent<Button>()->interactable = false;
   Tap({360, 360});
   EXPECT_EQ(Clicks().size(), 5u);
+}
+
+// The list of raycast targets answers every point as a walk over the whole drawing order does, after each
+// kind of change, and is rebuilt once per change (not while nothing changed).
+TEST_F(UiTest, HitListAnswersAsTheFullWalkAfterEveryKindOfChange) {
+  auto box = [](const std::string& name, float x, float y, float w, float h, const std::string& rest) {
+    return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform", "anchorMin": [0, 0],
+      "anchorMax": [0, 0], "anchoredPosition": [)" +
+           std::to_string(x) + ", " + std::to_string(y) + R"(], "sizeDelta": [)" + std::to_string(w) + ", " +
+           std::to_string(h) + "]}" + rest + "}";
+  };
+  Load(R"({"objects": [{"name": "Log", "components": [{"type": "ClickLog"}]}, {"name": "World"},
+    {"name": "Main", "components": [{"type": "Canvas"}], "children": [)" +
+       ButtonJson("A", 300, 300, 200, 200) + "," + ButtonJson("B", 380, 380, 200, 200) + "," +
+       ButtonJson("C", 1000, 300, 100, 100) + "," +
+       box("Page", 700, 700, 300, 300,
+           "], \"active\": false, \"children\": [" + ButtonJson("P", 150, 150, 300, 300) + "]") +
+       "," + ButtonJson("Below", 300, 1500, 100, 100) + "," +
+       box("Group", 300, 1500, 300, 300, R"(, {"type": "CanvasGroup"}, {"type": "Image"}])") + "," +
+       box("List", 800, 1400, 200, 200,
+           R"(, {"type": "RectMask2D"}], "children": [)" + ButtonJson("Row", 100, 100, 300, 300) + "]") +
+       R"(]},
+    {"name": "Top", "components": [{"type": "Canvas"}], "children": [)" +
+       box("Cover", 1000, 300, 150, 150, R"(, {"type": "Image"}])") + "]}]}");
+  UiEventSystem& ui = UiEventSystem::Get();
+  auto find = [&](const char* path) { return engine.FindIncludingInactive(path); };
+  auto nameAt = [&](Vector2 p) {
+    Graphic* g = ui.RaycastGraphic(p);
+    return std::string(g ? g->gameObject()->name() : "");
+  };
+  auto moveToEnd = [](GameObject* go) {
+    Transform* parent = go->transform()->parent();
+    go->transform()->SetParent(nullptr, false);
+    go->transform()->SetParent(parent, false);
+  };
+  struct Case {
+    const char* change;
+    Vector2 probe;
+    const char* expected;  // the object hit at the probe afterwards
+    int rebuilds;          // of the list, over the whole check
+    std::function<void()> apply;
+  };
+  auto rect = [&](const char* path) { return find(path)->GetComponent<RectTransform>(); };
+  auto image = [&](const char* path) { return find(path)->GetComponent<Image>(); };
+  const Case cases[] = {
+      {"nothing", {450, 450}, "B", 1, [] {}},  // the first hit test builds the list
+      {"nothing again", {450, 450}, "B", 0, [] {}},
+      {"the world moves, the UI does not",
+       {450, 450},
+       "B",
+       0,
+       [&] {
+         find("World")->transform()->set_localPosition({1, 2, 3});
+       }},
+      {"a page activated", {700, 700}, "P", 1, [&] { find("Main/Page")->SetActive(true); }},
+      {"a page deactivated", {700, 700}, "", 1, [&] { find("Main/Page")->SetActive(false); }},
+      {"a button moved",
+       {390, 390},
+       "A",
+       1,
+       [&] {
+         rect("Main/B")->set_anchoredPosition({700, 1000});
+       }},
+      {"a button grown",
+       {130, 130},
+       "A",
+       1,
+       [&] {
+         rect("Main/A")->sizeDelta = {400, 400};
+       }},
+      {"raycastTarget off", {300, 300}, "", 1, [&] { image("Main/A")->raycastTarget = false; }},
+      {"raycastTarget on", {300, 300}, "A", 1, [&] { image("Main/A")->raycastTarget = true; }},
+      {"a group lets taps through",
+       {300, 1500},
+       "Below",
+       1,
+       [&] { find("Main/Group")->GetComponent<CanvasGroup>()->blocksRaycasts = false; }},
+      {"the group blocks again",
+       {300, 1500},
+       "Group",
+       1,
+       [&] { find("Main/Group")->GetComponent<CanvasGroup>()->blocksRaycasts = true; }},
+      {"a sibling drawn last", {300, 1500}, "Below", 1, [&] { moveToEnd(find("Main/Below")); }},
+      {"a canvas sorted below",
+       {1000, 300},
+       "C",
+       1,
+       [&] { find("Top")->GetComponent<Canvas>()->sortingOrder = -1; }},
+      {"a graphic switched off", {1000, 300}, "Cover", 1, [&] { image("Main/C")->set_enabled(false); }},
+      {"a button turned",
+       {700, 1125},
+       "B",
+       1,
+       [&] {
+         find("Main/B")->transform()->set_localEulerAngles({0, 0, 45});
+       }},
+      // Squashed to a line, a box takes the whole strip along it (as the walk has it).
+      {"a button squashed flat",
+       {417, 717},
+       "B",
+       1,
+       [&] {
+         find("Main/B")->transform()->set_localScale({0, 1, 1});
+       }},
+      {"a mask shrunk",
+       {850, 1400},
+       "",
+       1,
+       [&] {
+         rect("Main/List")->sizeDelta = {40, 200};
+       }},
+      {"a button destroyed",
+       {300, 300},
+       "",
+       1,
+       [&] {
+         engine.Destroy(find("Main/A"));
+         engine.Frame();
+       }},
+      {"a button made",
+       {540, 960},
+       "New",
+       1,
+       [&] {
+         GameObject* go = engine.CreateGameObject("New", find("Main")->transform());
+         go->AddComponent<RectTransform>()->sizeDelta = {100, 100};
+         go->AddComponent<Image>();
+       }},
+      {"the screen resized",
+       {270, 480},
+       "New",
+       1,
+       [&] {
+         Screen::SetSize(540, 960);
+         Canvas::ForceUpdateCanvases();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    c.apply();
+    const uint64_t before = ui.raycastTargets().rebuilds();
+    EXPECT_EQ(nameAt(c.probe), c.expected);
+    for (float x = 0; x <= 1080; x += 20)
+      for (float y = 0; y <= 1920; y += 20) {
+        Graphic* walked = UiEventSystem::RaycastGraphicByWalk({x, y});
+        ASSERT_EQ(ui.RaycastGraphic({x, y}), walked) << "at " << x << ", " << y << ": the walk finds "
+                                                     << (walked ? walked->gameObject()->path() : "nothing");
+      }
+    EXPECT_EQ(ui.raycastTargets().rebuilds() - before, static_cast<uint64_t>(c.rebuilds));
+  }
 }
 
 TEST_F(UiTest, DriverClicksLikeAFingerAndSaysWhyItCannot) {
