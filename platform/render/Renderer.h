@@ -52,6 +52,8 @@ class Renderer final : public EngineSystem {
 
   TextureCache& textures() { return textures_; }
   TextRasterizer& text() { return *text_; }
+  // Draws the canvases over the frame (set up by Init).
+  UiPainter& ui() { return *ui_; }
   int framesDrawn() const { return frames_; }
   // The level the frames are drawn at, e.g. "Auto (Low)" or "High".
   std::string qualityName() const;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
 
 #include "platform/engine/GameObject.h"
 #include "platform/graphics/ParticleSystem.h"
@@ -22,64 +25,87 @@ namespace {
 const char* kVs = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUV;
-uniform mat4 uMVP;
+layout(location = 2) in vec4 aMVP0;
+layout(location = 3) in vec4 aMVP1;
+layout(location = 4) in vec4 aMVP2;
+layout(location = 5) in vec4 aMVP3;
+layout(location = 6) in vec4 aColor;
+layout(location = 7) in vec4 aRect;
+layout(location = 8) in vec4 aBorderColor;
+layout(location = 9) in vec4 aShape;  // radius, border, pixels per unit, gradient
+layout(location = 10) in vec4 aFill;  // shadow size, fill amount, fill clockwise
+layout(location = 11) in ivec4 aKind; // mode, texture slot (-1 none), fill method, fill origin
 out vec2 vLocal; out vec2 vUV;
-void main() { vLocal = aPos; vUV = aUV; gl_Position = uMVP * vec4(aPos, 0.0, 1.0); })";
+flat out vec4 vColor, vRect, vBorderColor, vShape, vFill;
+flat out ivec4 vKind;
+void main() {
+  vLocal = aPos; vUV = aUV;
+  vColor = aColor; vRect = aRect; vBorderColor = aBorderColor; vShape = aShape; vFill = aFill; vKind = aKind;
+  gl_Position = mat4(aMVP0, aMVP1, aMVP2, aMVP3) * vec4(aPos, 0.0, 1.0);
+})";
 
 // Modes: 0 a box (rounded, bordered, filled in part, textured), 1 text (alpha from the texture),
 // 2 a soft shadow of the box.
 const char* kFs = R"(#version 330 core
 in vec2 vLocal; in vec2 vUV;
+flat in vec4 vColor, vRect, vBorderColor, vShape, vFill;
+flat in ivec4 vKind;
 out vec4 frag;
-uniform int uMode;
-uniform vec4 uColor;
-uniform sampler2D uTex; uniform int uHasTex;
-uniform vec4 uRect;
-uniform float uRadius, uBorder, uPxPerUnit, uGradient, uShadowSize;
-uniform vec4 uBorderColor;
-uniform int uFillMethod, uFillOrigin, uFillClockwise;
-uniform float uFillAmount;
+uniform sampler2D uTex0, uTex1, uTex2, uTex3, uTex4, uTex5, uTex6, uTex7;
+vec4 Sample(int slot, vec2 uv) {
+  if (slot < 4) {
+    if (slot < 2) return slot == 0 ? texture(uTex0, uv) : texture(uTex1, uv);
+    return slot == 2 ? texture(uTex2, uv) : texture(uTex3, uv);
+  }
+  if (slot < 6) return slot == 4 ? texture(uTex4, uv) : texture(uTex5, uv);
+  return slot == 6 ? texture(uTex6, uv) : texture(uTex7, uv);
+}
 float RoundBox(vec2 p, vec2 b, float r) {
   vec2 q = abs(p) - b + r;
   return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
 }
 bool Filled(vec2 u) {
-  if (uFillMethod < 0 || uFillAmount >= 1.0) return true;
-  if (uFillAmount <= 0.0) return false;
-  if (uFillMethod == 0) return uFillOrigin == 0 ? u.x <= uFillAmount : u.x >= 1.0 - uFillAmount;
-  if (uFillMethod == 1) return uFillOrigin == 0 ? u.y <= uFillAmount : u.y >= 1.0 - uFillAmount;
+  int method = vKind.z, origin = vKind.w;
+  float amount = vFill.y;
+  if (method < 0 || amount >= 1.0) return true;
+  if (amount <= 0.0) return false;
+  if (method == 0) return origin == 0 ? u.x <= amount : u.x >= 1.0 - amount;
+  if (method == 1) return origin == 0 ? u.y <= amount : u.y >= 1.0 - amount;
   vec2 d = u - 0.5;
-  float start = uFillOrigin == 0 ? -1.5707963 : uFillOrigin == 1 ? 0.0 : uFillOrigin == 2 ? 1.5707963 : 3.1415927;
+  float start = origin == 0 ? -1.5707963 : origin == 1 ? 0.0 : origin == 2 ? 1.5707963 : 3.1415927;
   float a = atan(d.y, d.x);
-  float delta = uFillClockwise == 1 ? start - a : a - start;
+  float delta = vFill.z == 1.0 ? start - a : a - start;
   float f = mod(delta, 6.2831853) / 6.2831853;
-  return f <= uFillAmount;
+  return f <= amount;
 }
 void main() {
-  vec2 hs = uRect.zw * 0.5;
-  vec2 p = vLocal - (uRect.xy + hs);
-  float r = min(uRadius, min(hs.x, hs.y));
-  if (uMode == 2) {
+  int mode = vKind.x;
+  float radius = vShape.x, border = vShape.y, pxPerUnit = vShape.z, gradient = vShape.w;
+  vec2 hs = vRect.zw * 0.5;
+  vec2 p = vLocal - (vRect.xy + hs);
+  float r = min(radius, min(hs.x, hs.y));
+  if (mode == 2) {
+    float shadowSize = vFill.x;
     float d = RoundBox(p, hs, r);
-    float a = 1.0 - smoothstep(-uShadowSize * 0.5, uShadowSize, d);
-    frag = vec4(uColor.rgb, uColor.a * a * a);
+    float a = 1.0 - smoothstep(-shadowSize * 0.5, shadowSize, d);
+    frag = vec4(vColor.rgb, vColor.a * a * a);
     return;
   }
-  vec4 col = uColor;
-  if (uMode == 1) {
-    frag = vec4(col.rgb, col.a * texture(uTex, vUV).a);
+  vec4 col = vColor;
+  if (mode == 1) {
+    frag = vec4(col.rgb, col.a * Sample(vKind.y, vUV).a);
     return;
   }
-  vec2 u = (vLocal - uRect.xy) / max(uRect.zw, vec2(1e-4));
+  vec2 u = (vLocal - vRect.xy) / max(vRect.zw, vec2(1e-4));
   if (!Filled(u)) discard;
-  if (uHasTex == 1) col *= texture(uTex, vUV);
+  if (vKind.y >= 0) col *= Sample(vKind.y, vUV);
   float d = RoundBox(p, hs, r);
-  float cover = clamp(0.5 - d * uPxPerUnit, 0.0, 1.0);
-  if (uBorder > 0.0) {
-    float inner = clamp(0.5 - (d + uBorder) * uPxPerUnit, 0.0, 1.0);
-    col = mix(vec4(uBorderColor.rgb, uBorderColor.a * uColor.a), col, inner);
+  float cover = clamp(0.5 - d * pxPerUnit, 0.0, 1.0);
+  if (border > 0.0) {
+    float inner = clamp(0.5 - (d + border) * pxPerUnit, 0.0, 1.0);
+    col = mix(vec4(vBorderColor.rgb, vBorderColor.a * vColor.a), col, inner);
   }
-  col.rgb *= 1.0 + uGradient * (u.y - 0.5) * 0.35;
+  col.rgb *= 1.0 + gradient * (u.y - 0.5) * 0.35;
   frag = vec4(col.rgb, col.a * cover);
 })";
 
@@ -93,53 +119,139 @@ bool Upright(const glm::mat4& m) {
 
 }  // namespace
 
+struct UiPainter::Vertex {
+  float pos[2], uv[2];
+  float mvp[16];
+  float color[4], rect[4], borderColor[4], shape[4], fill[4];
+  GLint kind[4];
+};
+
 UiPainter::UiPainter(TextureCache& textures, TextRasterizer& text) : textures_(textures), text_(text) {}
 
 UiPainter::~UiPainter() {
   glDeleteVertexArrays(1, &vao_);
   glDeleteBuffers(1, &vbo_);
+  glDeleteBuffers(1, &ebo_);
 }
 
 bool UiPainter::Init(std::string& error) {
   if (!shader_.Build(kVs, kFs, error)) return false;
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ebo_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, 16 * sizeof(float), nullptr, GL_STREAM_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
-                        reinterpret_cast<void*>(2 * sizeof(float)));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+  const auto attrib = [](GLuint index, GLint size, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+  };
+  attrib(0, 2, offsetof(Vertex, pos));
+  attrib(1, 2, offsetof(Vertex, uv));
+  for (GLuint i = 0; i < 4; ++i) attrib(2 + i, 4, offsetof(Vertex, mvp) + i * 4 * sizeof(float));
+  attrib(6, 4, offsetof(Vertex, color));
+  attrib(7, 4, offsetof(Vertex, rect));
+  attrib(8, 4, offsetof(Vertex, borderColor));
+  attrib(9, 4, offsetof(Vertex, shape));
+  attrib(10, 4, offsetof(Vertex, fill));
+  glEnableVertexAttribArray(11);
+  glVertexAttribIPointer(11, 4, GL_INT, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, kind)));
   glBindVertexArray(0);
+  shader_.Use();
+  static const char* const kSamplers[kTextureSlots] = {"uTex0", "uTex1", "uTex2", "uTex3",
+                                                       "uTex4", "uTex5", "uTex6", "uTex7"};
+  for (int i = 0; i < kTextureSlots; ++i) shader_.Set(kSamplers[i], i);
+  glUseProgram(0);
   return true;
 }
 
+void UiPainter::SetScissor(const Scissor& s) {
+  scissor_ = s;
+}
+
+void UiPainter::SetAdditive(bool on) {
+  additive_ = on;
+}
+
 void UiPainter::Quad(const glm::mat4& model, const Rect& r, float u0, float v0, float u1, float v1) {
-  // Lower-left, lower-right, upper-left, upper-right (a strip); v0 is the top of the picture.
-  float data[16] = {r.x,
-                    r.y,
-                    u0,
-                    v1,
-                    r.x + r.width,
-                    r.y,
-                    u1,
-                    v1,
-                    r.x,
-                    r.y + r.height,
-                    u0,
-                    v0,
-                    r.x + r.width,
-                    r.y + r.height,
-                    u1,
-                    v0};
-  shader_.Set("uMVP", ortho_ * model);
-  // Fresh storage for every quad: rewriting the storage that the previous draw still reads would make
+  const bool samples = style_.mode == 1 || (style_.mode == 0 && style_.hasTexture);
+  // A batch keeps one clip rectangle and blend, and as many textures as it has slots.
+  if (!vertices_.empty() && (scissor_ != batchScissor_ || additive_ != batchAdditive_)) Flush();
+  int slot = -1;
+  if (samples) {
+    for (int i = 0; i < slotsUsed_; ++i)
+      if (slots_[static_cast<size_t>(i)] == style_.texture) slot = i;
+    if (slot < 0) {
+      if (slotsUsed_ == kTextureSlots) Flush();
+      slot = slotsUsed_++;
+      slots_[static_cast<size_t>(slot)] = style_.texture;
+    }
+  }
+  if (vertices_.empty()) {
+    batchScissor_ = scissor_;
+    batchAdditive_ = additive_;
+  }
+  const glm::mat4 mvp = ortho_ * model;
+  Vertex v{};
+  std::memcpy(v.mvp, glm::value_ptr(mvp), sizeof v.mvp);
+  const Style& st = style_;
+  const float color[4] = {st.color.r, st.color.g, st.color.b, st.color.a};
+  const float rect[4] = {st.rect.x, st.rect.y, st.rect.z, st.rect.w};
+  const float border[4] = {st.borderColor.r, st.borderColor.g, st.borderColor.b, st.borderColor.a};
+  const float shape[4] = {st.radius, st.border, st.pxPerUnit, st.gradient};
+  const float fill[4] = {st.shadowSize, st.fillAmount, st.fillClockwise, 0};
+  const GLint kind[4] = {st.mode, slot, st.fillMethod, st.fillOrigin};
+  std::memcpy(v.color, color, sizeof color);
+  std::memcpy(v.rect, rect, sizeof rect);
+  std::memcpy(v.borderColor, border, sizeof border);
+  std::memcpy(v.shape, shape, sizeof shape);
+  std::memcpy(v.fill, fill, sizeof fill);
+  std::memcpy(v.kind, kind, sizeof kind);
+  // Lower-left, lower-right, upper-left, upper-right (two triangles as a strip has them); v0 is the top
+  // of the picture.
+  const float corners[4][4] = {{r.x, r.y, u0, v1},
+                               {r.x + r.width, r.y, u1, v1},
+                               {r.x, r.y + r.height, u0, v0},
+                               {r.x + r.width, r.y + r.height, u1, v0}};
+  for (const auto& c : corners) {
+    v.pos[0] = c[0], v.pos[1] = c[1], v.uv[0] = c[2], v.uv[1] = c[3];
+    vertices_.push_back(v);
+  }
+  ++quads_;
+  if (!batching_) Flush();
+}
+
+void UiPainter::Flush() {
+  if (vertices_.empty()) return;
+  const size_t quads = vertices_.size() / 4;
+  if (quads > indexedQuads_) {
+    indexedQuads_ = std::max(quads, indexedQuads_ * 2);
+    std::vector<GLuint> indices;
+    indices.reserve(indexedQuads_ * 6);
+    for (GLuint q = 0; q < indexedQuads_; ++q)
+      for (GLuint i : {0u, 1u, 2u, 2u, 1u, 3u}) indices.push_back(q * 4 + i);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+                 indices.data(), GL_STATIC_DRAW);
+  }
+  if (batchScissor_.on) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(batchScissor_.x, batchScissor_.y, batchScissor_.width, batchScissor_.height);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
+  glBlendFunc(GL_SRC_ALPHA, batchAdditive_ ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+  for (int i = 0; i < slotsUsed_; ++i) {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + i));
+    glBindTexture(GL_TEXTURE_2D, slots_[static_cast<size_t>(i)]);
+  }
+  // Fresh storage for every batch: rewriting the storage that the previous draw still reads would make
   // drivers that draw later (software rasterisers, tilers) finish all queued work first.
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof data, data, GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+               GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+  ++drawCalls_;
+  vertices_.clear();
+  slotsUsed_ = 0;
 }
 
 void UiPainter::DrawImage(const Image& img) {
@@ -161,31 +273,31 @@ void UiPainter::DrawImage(const Image& img) {
     }
   }
   const float ppu = PixelsPerUnit(model);
-  shader_.Set("uPxPerUnit", ppu);
-  shader_.Set("uRadius", img.cornerRadius);
+  style_.pxPerUnit = ppu;
+  style_.radius = img.cornerRadius;
   if (img.shadowSize > 0) {
     float s = img.shadowSize;
     Rect grown{r.x - s, r.y - s * 1.4f, r.width + 2 * s, r.height + 2 * s};
     Color sc = img.shadowColor;
     sc.a *= c.a;
-    shader_.Set("uMode", 2);
-    shader_.Set("uColor", sc);
-    shader_.Set("uShadowSize", s);
-    shader_.Set("uRect", Vector4{r.x, r.y - s * 0.4f, r.width, r.height});
+    style_.mode = 2;
+    style_.color = sc;
+    style_.shadowSize = s;
+    style_.rect = Vector4{r.x, r.y - s * 0.4f, r.width, r.height};
     Quad(model, grown, 0, 0, 1, 1);
   }
-  shader_.Set("uMode", 0);
-  shader_.Set("uColor", c);
-  shader_.Set("uRect", Vector4{r.x, r.y, r.width, r.height});
-  shader_.Set("uBorder", img.borderWidth);
-  shader_.Set("uBorderColor", img.borderColor);
-  shader_.Set("uGradient", img.gradient);
-  shader_.Set("uHasTex", tex ? 1 : 0);
-  if (tex) glBindTexture(GL_TEXTURE_2D, tex->id);
-  shader_.Set("uFillMethod", img.type == ImageType::Filled ? static_cast<int>(img.fillMethod) : -1);
-  shader_.Set("uFillOrigin", img.fillOrigin);
-  shader_.Set("uFillClockwise", img.fillClockwise ? 1 : 0);
-  shader_.Set("uFillAmount", img.fillAmount());
+  style_.mode = 0;
+  style_.color = c;
+  style_.rect = Vector4{r.x, r.y, r.width, r.height};
+  style_.border = img.borderWidth;
+  style_.borderColor = img.borderColor;
+  style_.gradient = img.gradient;
+  style_.hasTexture = tex != nullptr;
+  if (tex) style_.texture = tex->id;
+  style_.fillMethod = img.type == ImageType::Filled ? static_cast<int>(img.fillMethod) : -1;
+  style_.fillOrigin = img.fillOrigin;
+  style_.fillClockwise = img.fillClockwise ? 1.0f : 0.0f;
+  style_.fillAmount = img.fillAmount();
   Quad(model, r, 0, 0, 1, 1);
 }
 
@@ -213,26 +325,26 @@ void UiPainter::DrawText(const Text& t, const InputField* caretOf) {
     x += (std::round(world.x) - world.x) / ppu;
     y += (std::round(world.y) - world.y) / ppu;
   }
-  shader_.Set("uMode", 1);
-  shader_.Set("uHasTex", 1);
+  style_.mode = 1;
+  style_.hasTexture = true;
   if (bmp) {
     if (t.shadowOffset != Vector2{0, 0}) {
       Color sc = t.shadowColor;
       sc.a *= c.a;
-      shader_.Set("uColor", sc);
-      glBindTexture(GL_TEXTURE_2D, bmp->fill);
+      style_.color = sc;
+      style_.texture = bmp->fill;
       Quad(model, Rect{x + t.shadowOffset.x, y + t.shadowOffset.y, tw, th}, 0, 0, 1, 1);
     }
     if (bmp->outline) {
       Color oc = t.outlineColor;
       oc.a *= c.a;
       float o = bmp->outlinePx / ppu;
-      shader_.Set("uColor", oc);
-      glBindTexture(GL_TEXTURE_2D, bmp->outline);
+      style_.color = oc;
+      style_.texture = bmp->outline;
       Quad(model, Rect{x - o, y - o, tw + 2 * o, th + 2 * o}, 0, 0, 1, 1);
     }
-    shader_.Set("uColor", c);
-    glBindTexture(GL_TEXTURE_2D, bmp->fill);
+    style_.color = c;
+    style_.texture = bmp->fill;
     Quad(model, Rect{x, y, tw, th}, 0, 0, 1, 1);
   }
   if (caretOf) {
@@ -244,16 +356,16 @@ void UiPainter::DrawText(const Text& t, const InputField* caretOf) {
     float lh = text_.LineHeight(px, t.bold) / ppu;
     float cx = align == 0 ? x + lw : align == 1 ? x + (tw + lw) * 0.5f : x + tw;
     if (!bmp) cx = align == 0 ? r.x : align == 1 ? r.x + r.width * 0.5f : r.x + r.width;
-    shader_.Set("uMode", 0);
-    shader_.Set("uHasTex", 0);
-    shader_.Set("uFillMethod", -1);
-    shader_.Set("uRadius", 0.0f);
-    shader_.Set("uBorder", 0.0f);
-    shader_.Set("uGradient", 0.0f);
-    shader_.Set("uPxPerUnit", ppu);
-    shader_.Set("uColor", c);
+    style_.mode = 0;
+    style_.hasTexture = false;
+    style_.fillMethod = -1;
+    style_.radius = 0.0f;
+    style_.border = 0.0f;
+    style_.gradient = 0.0f;
+    style_.pxPerUnit = ppu;
+    style_.color = c;
     Rect caret{cx + 1 / ppu, y + 0.12f * lh, std::max(2.0f / ppu, t.fontSize * 0.06f), lh * 0.76f};
-    shader_.Set("uRect", Vector4{caret.x, caret.y, caret.width, caret.height});
+    style_.rect = Vector4{caret.x, caret.y, caret.width, caret.height};
     Quad(model, caret, 0, 0, 1, 1);
   }
 }
@@ -261,15 +373,15 @@ void UiPainter::DrawText(const Text& t, const InputField* caretOf) {
 void UiPainter::DrawParticles(const ParticleSystem& ps) {
   const GlTexture& tex = textures_.Get(ps.texture);
   float alpha = CanvasGroup::AlphaOf(ps.gameObject());
-  shader_.Set("uMode", 0);
-  shader_.Set("uHasTex", 1);
-  shader_.Set("uFillMethod", -1);
-  shader_.Set("uRadius", 0.0f);
-  shader_.Set("uBorder", 0.0f);
-  shader_.Set("uGradient", 0.0f);
-  shader_.Set("uPxPerUnit", 1000.0f);
-  glBindTexture(GL_TEXTURE_2D, tex.id);
-  if (ps.additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  style_.mode = 0;
+  style_.hasTexture = true;
+  style_.fillMethod = -1;
+  style_.radius = 0.0f;
+  style_.border = 0.0f;
+  style_.gradient = 0.0f;
+  style_.pxPerUnit = 1000.0f;
+  style_.texture = tex.id;
+  SetAdditive(ps.additive);
   for (const Particle& p : ps.particles()) {
     float s = ps.DrawSize(p);
     Color c = ps.DrawColor(p);
@@ -277,11 +389,11 @@ void UiPainter::DrawParticles(const ParticleSystem& ps) {
     glm::mat4 m = glm::translate(glm::mat4(1), glm::vec3(p.position.x, p.position.y, 0));
     m = glm::rotate(m, glm::radians(p.rotation), glm::vec3(0, 0, 1));
     Rect r{-s * 0.5f, -s * 0.5f, s, s};
-    shader_.Set("uColor", c);
-    shader_.Set("uRect", Vector4{r.x, r.y, r.width, r.height});
+    style_.color = c;
+    style_.rect = Vector4{r.x, r.y, r.width, r.height};
     Quad(m, r, 0, 0, 1, 1);
   }
-  if (ps.additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  SetAdditive(false);
 }
 
 void UiPainter::Draw(int width, int height, int targetWidth, int targetHeight) {
@@ -292,10 +404,14 @@ void UiPainter::Draw(int width, int height, int targetWidth, int targetHeight) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glActiveTexture(GL_TEXTURE0);
   shader_.Use();
-  shader_.Set("uTex", 0);
   glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  drawCalls_ = quads_ = 0;
+  vertices_.clear();
+  slotsUsed_ = 0;
+  scissor_ = {};
+  additive_ = false;
   InputField* focused = nullptr;
   if (Engine::Current() && Engine::Current()->FindSystem<UiEventSystem>())
     focused = UiEventSystem::Get().focused();
@@ -306,15 +422,14 @@ void UiPainter::Draw(int width, int height, int targetWidth, int targetHeight) {
     canvas->CollectDrawOrder(order);
     for (GameObject* go : order) {
       Rect clip;
+      Scissor scissor;
       if (RectMask2D::ClipRectOf(go, clip)) {
-        glEnable(GL_SCISSOR_TEST);
         const float x0 = std::floor(clip.x * sx), y0 = std::floor(clip.y * sy);
-        glScissor(static_cast<GLint>(x0), static_cast<GLint>(y0),
-                  static_cast<GLsizei>(std::ceil((clip.x + clip.width) * sx) - x0),
-                  static_cast<GLsizei>(std::ceil((clip.y + clip.height) * sy) - y0));
-      } else {
-        glDisable(GL_SCISSOR_TEST);
+        scissor = {true, static_cast<GLint>(x0), static_cast<GLint>(y0),
+                   static_cast<GLsizei>(std::ceil((clip.x + clip.width) * sx) - x0),
+                   static_cast<GLsizei>(std::ceil((clip.y + clip.height) * sy) - y0)};
       }
+      SetScissor(scissor);
       for (const auto& comp : go->components()) {
         if (!comp->enabled()) continue;
         if (auto* img = dynamic_cast<const Image*>(comp.get()))
@@ -326,7 +441,10 @@ void UiPainter::Draw(int width, int height, int targetWidth, int targetHeight) {
       }
     }
   }
+  Flush();
   glBindVertexArray(0);
+  glActiveTexture(GL_TEXTURE0);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
 }
