@@ -121,7 +121,7 @@ class FpsMeter {
  public:
   explicit FpsMeter(Uint64 ticksPerSecond) : perSecond_(static_cast<double>(ticksPerSecond)) {}
   // frameStart: when the frame began; drawn: when it was on the window (before any pacing wait).
-  void Frame(Uint64 frameStart, Uint64 drawn, int uiDrawCalls) {
+  void Frame(Uint64 frameStart, Uint64 drawn, int uiDrawCalls, int uiQuads) {
     if (!windowStart_) {
       windowStart_ = drawn;
       return;
@@ -130,8 +130,8 @@ class FpsMeter {
     work_ += static_cast<double>(drawn - frameStart) / perSecond_;
     const double window = static_cast<double>(drawn - windowStart_) / perSecond_;
     if (window < 1.0) return;
-    std::printf("fps %.1f (frame work %.1f ms, %d UI draw calls)\n", frames_ / window,
-                work_ / frames_ * 1000.0, uiDrawCalls);
+    std::printf("fps %.1f (frame work %.1f ms, UI: %d draw calls for %d quads)\n", frames_ / window,
+                work_ / frames_ * 1000.0, uiDrawCalls, uiQuads);
     std::fflush(stdout);
     if (seconds_++ > 0) {
       meanFrames_ += frames_;
@@ -239,7 +239,8 @@ int RunDesktop(Engine& engine, const ShellOptions& o) {
     if (!o.offscreen) {
       renderer.Present(dw, dh);
       window->Swap();
-      if (o.printFps) fps.Frame(frameStart, SDL_GetPerformanceCounter(), renderer.ui().drawCalls());
+      if (o.printFps)
+        fps.Frame(frameStart, SDL_GetPerformanceCounter(), renderer.ui().drawCalls(), renderer.ui().quads());
       if (o.maxFps > 0) {
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
         double left = 1.0 / o.maxFps - spent;

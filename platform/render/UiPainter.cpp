@@ -34,7 +34,7 @@ layout(location = 7) in vec4 aRect;
 layout(location = 8) in vec4 aBorderColor;
 layout(location = 9) in vec4 aShape;  // radius, border, pixels per unit, gradient
 layout(location = 10) in vec4 aFill;  // shadow size, fill amount, fill clockwise
-layout(location = 11) in ivec4 aKind; // mode, texture slot (-1 none), fill method, fill origin
+layout(location = 11) in ivec4 aKind; // mode, textured, fill method, fill origin
 out vec2 vLocal; out vec2 vUV;
 flat out vec4 vColor, vRect, vBorderColor, vShape, vFill;
 flat out ivec4 vKind;
@@ -44,22 +44,17 @@ void main() {
   gl_Position = mat4(aMVP0, aMVP1, aMVP2, aMVP3) * vec4(aPos, 0.0, 1.0);
 })";
 
-// Modes: 0 a box (rounded, bordered, filled in part, textured), 1 text (alpha from the texture),
-// 2 a soft shadow of the box.
-const char* kFs = R"(#version 330 core
+// The quads' shader. MODE 0 a box (rounded, optionally textured, filled in part or bordered), 1 text
+// (alpha from the texture), 2 a soft shadow of a box, each holding only the work its quads need, or 3
+// any of them but a radial fill, chosen per quad. A software rasteriser runs every branch of a shader
+// for every pixel: large quads take the program of their kind, small ones share the general program
+// and so batch with their neighbours.
+const char* kFs = R"(
 in vec2 vLocal; in vec2 vUV;
 flat in vec4 vColor, vRect, vBorderColor, vShape, vFill;
 flat in ivec4 vKind;
 out vec4 frag;
-uniform sampler2D uTex0, uTex1, uTex2, uTex3, uTex4, uTex5, uTex6, uTex7;
-vec4 Sample(int slot, vec2 uv) {
-  if (slot < 4) {
-    if (slot < 2) return slot == 0 ? texture(uTex0, uv) : texture(uTex1, uv);
-    return slot == 2 ? texture(uTex2, uv) : texture(uTex3, uv);
-  }
-  if (slot < 6) return slot == 4 ? texture(uTex4, uv) : texture(uTex5, uv);
-  return slot == 6 ? texture(uTex6, uv) : texture(uTex7, uv);
-}
+uniform sampler2D uTex;
 float RoundBox(vec2 p, vec2 b, float r) {
   vec2 q = abs(p) - b + r;
   return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
@@ -71,43 +66,82 @@ bool Filled(vec2 u) {
   if (amount <= 0.0) return false;
   if (method == 0) return origin == 0 ? u.x <= amount : u.x >= 1.0 - amount;
   if (method == 1) return origin == 0 ? u.y <= amount : u.y >= 1.0 - amount;
+#if RADIAL
   vec2 d = u - 0.5;
   float start = origin == 0 ? -1.5707963 : origin == 1 ? 0.0 : origin == 2 ? 1.5707963 : 3.1415927;
   float a = atan(d.y, d.x);
   float delta = vFill.z == 1.0 ? start - a : a - start;
   float f = mod(delta, 6.2831853) / 6.2831853;
   return f <= amount;
+#else
+  return true;
+#endif
 }
 void main() {
-  int mode = vKind.x;
+#if MODE == 3
   float radius = vShape.x, border = vShape.y, pxPerUnit = vShape.z, gradient = vShape.w;
   vec2 hs = vRect.zw * 0.5;
   vec2 p = vLocal - (vRect.xy + hs);
   float r = min(radius, min(hs.x, hs.y));
-  if (mode == 2) {
+  float d = RoundBox(p, hs, r);
+  vec4 texel = texture(uTex, vUV);
+  if (vKind.x == 2) {
     float shadowSize = vFill.x;
-    float d = RoundBox(p, hs, r);
     float a = 1.0 - smoothstep(-shadowSize * 0.5, shadowSize, d);
     frag = vec4(vColor.rgb, vColor.a * a * a);
-    return;
+  } else if (vKind.x == 1) {
+    frag = vec4(vColor.rgb, vColor.a * texel.a);
+  } else {
+    vec4 col = vColor;
+    vec2 u = (vLocal - vRect.xy) / max(vRect.zw, vec2(1e-4));
+    if (!Filled(u)) discard;
+    if (vKind.y == 1) col *= texel;
+    float cover = clamp(0.5 - d * pxPerUnit, 0.0, 1.0);
+    if (border > 0.0) {
+      float inner = clamp(0.5 - (d + border) * pxPerUnit, 0.0, 1.0);
+      col = mix(vec4(vBorderColor.rgb, vBorderColor.a * vColor.a), col, inner);
+    }
+    col.rgb *= 1.0 + gradient * (u.y - 0.5) * 0.35;
+    frag = vec4(col.rgb, col.a * cover);
   }
+#elif MODE == 1
+  frag = vec4(vColor.rgb, vColor.a * texture(uTex, vUV).a);
+#else
+  float radius = vShape.x, border = vShape.y, pxPerUnit = vShape.z, gradient = vShape.w;
+  vec2 hs = vRect.zw * 0.5;
+  vec2 p = vLocal - (vRect.xy + hs);
+  float r = min(radius, min(hs.x, hs.y));
+#if MODE == 2
+  float shadowSize = vFill.x;
+  float d = RoundBox(p, hs, r);
+  float a = 1.0 - smoothstep(-shadowSize * 0.5, shadowSize, d);
+  frag = vec4(vColor.rgb, vColor.a * a * a);
+#else
   vec4 col = vColor;
-  if (mode == 1) {
-    frag = vec4(col.rgb, col.a * Sample(vKind.y, vUV).a);
-    return;
-  }
   vec2 u = (vLocal - vRect.xy) / max(vRect.zw, vec2(1e-4));
+#if FILL
   if (!Filled(u)) discard;
-  if (vKind.y >= 0) col *= Sample(vKind.y, vUV);
+#endif
+#if TEX
+  col *= texture(uTex, vUV);
+#endif
   float d = RoundBox(p, hs, r);
   float cover = clamp(0.5 - d * pxPerUnit, 0.0, 1.0);
-  if (border > 0.0) {
-    float inner = clamp(0.5 - (d + border) * pxPerUnit, 0.0, 1.0);
-    col = mix(vec4(vBorderColor.rgb, vBorderColor.a * vColor.a), col, inner);
-  }
+#if BORDER
+  float inner = clamp(0.5 - (d + border) * pxPerUnit, 0.0, 1.0);
+  col = mix(vec4(vBorderColor.rgb, vBorderColor.a * vColor.a), col, inner);
+#endif
   col.rgb *= 1.0 + gradient * (u.y - 0.5) * 0.35;
   frag = vec4(col.rgb, col.a * cover);
+#endif
+#endif
 })";
+
+// Programs 0-7 draw boxes (bit 1 textured, 2 filled in part, 4 bordered), 8 texts, 9 shadows, 10 any
+// quad but a radial fill.
+constexpr int kTextProgram = 8, kShadowProgram = 9, kGeneralProgram = 10;
+// Pixels from which a quad is drawn by the program of its kind.
+constexpr float kLargeQuad = 16000;
 
 float PixelsPerUnit(const glm::mat4& m) {
   return std::max(1e-4f, glm::length(glm::vec3(m[0])));
@@ -135,7 +169,18 @@ UiPainter::~UiPainter() {
 }
 
 bool UiPainter::Init(std::string& error) {
-  if (!shader_.Build(kVs, kFs, error)) return false;
+  for (int i = 0; i < kPrograms; ++i) {
+    const int mode = i == kTextProgram ? 1 : i == kShadowProgram ? 2 : i == kGeneralProgram ? 3 : 0;
+    const std::string fs = "#version 330 core\n#define MODE " + std::to_string(mode) + "\n#define TEX " +
+                           std::to_string(i & 1) + "\n#define FILL " + std::to_string((i >> 1) & 1) +
+                           "\n#define BORDER " + std::to_string((i >> 2) & 1) + "\n#define RADIAL " +
+                           std::to_string(mode == 0 ? 1 : 0) + "\n" + kFs;
+    GlShader& program = programs_[static_cast<size_t>(i)];
+    if (!program.Build(kVs, fs.c_str(), error)) return false;
+    program.Use();
+    program.Set("uTex", 0);
+  }
+  glUseProgram(0);
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ebo_);
@@ -157,11 +202,6 @@ bool UiPainter::Init(std::string& error) {
   glEnableVertexAttribArray(11);
   glVertexAttribIPointer(11, 4, GL_INT, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, kind)));
   glBindVertexArray(0);
-  shader_.Use();
-  static const char* const kSamplers[kTextureSlots] = {"uTex0", "uTex1", "uTex2", "uTex3",
-                                                       "uTex4", "uTex5", "uTex6", "uTex7"};
-  for (int i = 0; i < kTextureSlots; ++i) shader_.Set(kSamplers[i], i);
-  glUseProgram(0);
   return true;
 }
 
@@ -174,33 +214,42 @@ void UiPainter::SetAdditive(bool on) {
 }
 
 void UiPainter::Quad(const glm::mat4& model, const Rect& r, float u0, float v0, float u1, float v1) {
-  const bool samples = style_.mode == 1 || (style_.mode == 0 && style_.hasTexture);
-  // A batch keeps one clip rectangle and blend, and as many textures as it has slots.
-  if (!vertices_.empty() && (scissor_ != batchScissor_ || additive_ != batchAdditive_)) Flush();
-  int slot = -1;
-  if (samples) {
-    for (int i = 0; i < slotsUsed_; ++i)
-      if (slots_[static_cast<size_t>(i)] == style_.texture) slot = i;
-    if (slot < 0) {
-      if (slotsUsed_ == kTextureSlots) Flush();
-      slot = slotsUsed_++;
-      slots_[static_cast<size_t>(slot)] = style_.texture;
-    }
+  const Style& st = style_;
+  const glm::mat4 mvp = ortho_ * model;
+  const bool textured = st.mode == 1 || (st.mode == 0 && st.hasTexture);
+  int program = st.mode == 1 ? kTextProgram : st.mode == 2 ? kShadowProgram : 0;
+  if (st.mode == 0)
+    program =
+        (st.hasTexture ? 1 : 0) | (st.fillMethod < 0 || st.fillAmount >= 1 ? 0 : 2) | (st.border > 0 ? 4 : 0);
+  const bool radial =
+      program < 8 && (program & 2) && st.fillMethod == static_cast<int>(FillMethod::Radial360);
+  if (!radial) {
+    // The quad's size on the target, in pixels.
+    const glm::vec4 a = mvp * glm::vec4(r.x, r.y, 0, 1), b = mvp * glm::vec4(r.x + r.width, r.y, 0, 1),
+                    c = mvp * glm::vec4(r.x, r.y + r.height, 0, 1);
+    const float area = std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.25f *
+                       static_cast<float>(targetWidth_) * static_cast<float>(targetHeight_);
+    if (!(area >= kLargeQuad)) program = kGeneralProgram;
   }
+  const bool samples = textured;
+  // A batch keeps one program, texture, clip rectangle and blend.
+  if (!vertices_.empty() && (program != batchProgram_ || (samples && st.texture != batchTexture_) ||
+                             scissor_ != batchScissor_ || additive_ != batchAdditive_))
+    Flush();
   if (vertices_.empty()) {
+    batchProgram_ = program;
     batchScissor_ = scissor_;
     batchAdditive_ = additive_;
   }
-  const glm::mat4 mvp = ortho_ * model;
+  if (samples) batchTexture_ = st.texture;
   Vertex v{};
   std::memcpy(v.mvp, glm::value_ptr(mvp), sizeof v.mvp);
-  const Style& st = style_;
   const float color[4] = {st.color.r, st.color.g, st.color.b, st.color.a};
   const float rect[4] = {st.rect.x, st.rect.y, st.rect.z, st.rect.w};
   const float border[4] = {st.borderColor.r, st.borderColor.g, st.borderColor.b, st.borderColor.a};
   const float shape[4] = {st.radius, st.border, st.pxPerUnit, st.gradient};
   const float fill[4] = {st.shadowSize, st.fillAmount, st.fillClockwise, 0};
-  const GLint kind[4] = {st.mode, slot, st.fillMethod, st.fillOrigin};
+  const GLint kind[4] = {st.mode, textured ? 1 : 0, st.fillMethod, st.fillOrigin};
   std::memcpy(v.color, color, sizeof color);
   std::memcpy(v.rect, rect, sizeof rect);
   std::memcpy(v.borderColor, border, sizeof border);
@@ -240,10 +289,8 @@ void UiPainter::Flush() {
     glDisable(GL_SCISSOR_TEST);
   }
   glBlendFunc(GL_SRC_ALPHA, batchAdditive_ ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-  for (int i = 0; i < slotsUsed_; ++i) {
-    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + i));
-    glBindTexture(GL_TEXTURE_2D, slots_[static_cast<size_t>(i)]);
-  }
+  programs_[static_cast<size_t>(batchProgram_)].Use();
+  glBindTexture(GL_TEXTURE_2D, batchTexture_);
   // Fresh storage for every batch: rewriting the storage that the previous draw still reads would make
   // drivers that draw later (software rasterisers, tilers) finish all queued work first.
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
@@ -251,7 +298,6 @@ void UiPainter::Flush() {
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
   ++drawCalls_;
   vertices_.clear();
-  slotsUsed_ = 0;
 }
 
 void UiPainter::DrawImage(const Image& img) {
@@ -399,17 +445,18 @@ void UiPainter::DrawParticles(const ParticleSystem& ps) {
 void UiPainter::Draw(int width, int height, int targetWidth, int targetHeight) {
   const float sx = static_cast<float>(targetWidth) / static_cast<float>(std::max(width, 1));
   const float sy = static_cast<float>(targetHeight) / static_cast<float>(std::max(height, 1));
+  targetWidth_ = targetWidth;
+  targetHeight_ = targetHeight;
   ortho_ = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -10000.0f, 10000.0f);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  shader_.Use();
+  glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   drawCalls_ = quads_ = 0;
   vertices_.clear();
-  slotsUsed_ = 0;
   scissor_ = {};
   additive_ = false;
   InputField* focused = nullptr;
@@ -443,7 +490,6 @@ void UiPainter::Draw(int width, int height, int targetWidth, int targetHeight) {
   }
   Flush();
   glBindVertexArray(0);
-  glActiveTexture(GL_TEXTURE0);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);

@@ -4,8 +4,10 @@
 // Coordinates are screen pixels (the canvases' world space).
 //
 // Quads are gathered into batches and drawn with one call per batch: every quad carries its own matrix
-// and look in its vertices, a batch binds up to kTextureSlots textures, and it ends where the clip
-// rectangle or the blend changes, so the drawing order (and every pixel) is the same as one call per quad.
+// and look in its vertices, and a batch ends where the program, the texture, the clip rectangle or the
+// blend changes, so the drawing order (and every pixel) is the same as one call per quad. Small quads
+// share one general program; large ones (where a software rasteriser spends its time) take a program
+// made for their kind.
 #include <array>
 #include <vector>
 
@@ -38,8 +40,6 @@ class UiPainter {
   int drawCalls() const { return drawCalls_; }
   int quads() const { return quads_; }
 
-  static constexpr int kTextureSlots = 8;
-
  private:
   // The look of the next quad (what one draw's uniforms used to be); kept from quad to quad.
   struct Style {
@@ -49,7 +49,7 @@ class UiPainter {
     float radius = 0, border = 0, pxPerUnit = 1, gradient = 0;
     float shadowSize = 0, fillAmount = 1, fillClockwise = 1;
     int mode = 0, fillMethod = -1, fillOrigin = 0;
-    GLuint texture = 0;  // sampled when hasTexture (images) or always (texts)
+    GLuint texture = 0;  // sampled by textured images and texts
     bool hasTexture = false;
   };
   struct Vertex;
@@ -71,14 +71,16 @@ class UiPainter {
 
   TextureCache& textures_;
   TextRasterizer& text_;
-  GlShader shader_;
+  static constexpr int kPrograms = 11;
+  std::array<GlShader, kPrograms> programs_;
   GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
   size_t indexedQuads_ = 0;  // quads the index buffer covers
   glm::mat4 ortho_{1};
+  int targetWidth_ = 1, targetHeight_ = 1;
   Style style_;
   std::vector<Vertex> vertices_;
-  std::array<GLuint, kTextureSlots> slots_{};
-  int slotsUsed_ = 0;
+  int batchProgram_ = 0;
+  GLuint batchTexture_ = 0;
   Scissor scissor_, batchScissor_;
   bool additive_ = false, batchAdditive_ = false;
   bool batching_ = true;
