@@ -34,7 +34,7 @@ layout(location = 7) in vec4 aRect;
 layout(location = 8) in vec4 aBorderColor;
 layout(location = 9) in vec4 aShape;  // radius, border, pixels per unit, gradient
 layout(location = 10) in vec4 aFill;  // shadow size, fill amount, fill clockwise
-layout(location = 11) in ivec4 aKind; // mode, textured, fill method, fill origin
+layout(location = 11) in ivec4 aKind; // mode, texture (0 none, else unit + 1), fill method, fill origin
 out vec2 vLocal; out vec2 vUV;
 flat out vec4 vColor, vRect, vBorderColor, vShape, vFill;
 flat out ivec4 vKind;
@@ -54,7 +54,7 @@ in vec2 vLocal; in vec2 vUV;
 flat in vec4 vColor, vRect, vBorderColor, vShape, vFill;
 flat in ivec4 vKind;
 out vec4 frag;
-uniform sampler2D uTex;
+uniform sampler2D uTex, uTex1;
 float RoundBox(vec2 p, vec2 b, float r) {
   vec2 q = abs(p) - b + r;
   return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
@@ -84,7 +84,7 @@ void main() {
   vec2 p = vLocal - (vRect.xy + hs);
   float r = min(radius, min(hs.x, hs.y));
   float d = RoundBox(p, hs, r);
-  vec4 texel = texture(uTex, vUV);
+  vec4 texel = vKind.y == 2 ? texture(uTex1, vUV) : texture(uTex, vUV);
   if (vKind.x == 2) {
     float shadowSize = vFill.x;
     float a = 1.0 - smoothstep(-shadowSize * 0.5, shadowSize, d);
@@ -95,7 +95,7 @@ void main() {
     vec4 col = vColor;
     vec2 u = (vLocal - vRect.xy) / max(vRect.zw, vec2(1e-4));
     if (!Filled(u)) discard;
-    if (vKind.y == 1) col *= texel;
+    if (vKind.y > 0) col *= texel;
     float cover = clamp(0.5 - d * pxPerUnit, 0.0, 1.0);
     if (border > 0.0) {
       float inner = clamp(0.5 - (d + border) * pxPerUnit, 0.0, 1.0);
@@ -179,6 +179,7 @@ bool UiPainter::Init(std::string& error) {
     if (!program.Build(kVs, fs.c_str(), error)) return false;
     program.Use();
     program.Set("uTex", 0);
+    program.Set("uTex1", 1);
   }
   glUseProgram(0);
   glGenVertexArrays(1, &vao_);
@@ -229,19 +230,28 @@ void UiPainter::Quad(const glm::mat4& model, const Rect& r, float u0, float v0, 
                     c = mvp * glm::vec4(r.x, r.y + r.height, 0, 1);
     const float area = std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.25f *
                        static_cast<float>(targetWidth_) * static_cast<float>(targetHeight_);
-    if (!(area >= kLargeQuad)) program = kGeneralProgram;
+    if (batching_ && !(area >= kLargeQuad)) program = kGeneralProgram;
   }
-  const bool samples = textured;
-  // A batch keeps one program, texture, clip rectangle and blend.
-  if (!vertices_.empty() && (program != batchProgram_ || (samples && st.texture != batchTexture_) ||
-                             scissor_ != batchScissor_ || additive_ != batchAdditive_))
+  // A batch keeps one program, clip rectangle and blend, and as many textures as its program has slots
+  // (a text's fill and outline share one).
+  if (!vertices_.empty() &&
+      (program != batchProgram_ || scissor_ != batchScissor_ || additive_ != batchAdditive_))
     Flush();
+  int slot = 0;  // 0 none, else the texture unit + 1
+  if (textured) {
+    for (int i = 0; i < slotsUsed_ && !slot; ++i)
+      if (slots_[static_cast<size_t>(i)] == st.texture) slot = i + 1;
+    if (!slot) {
+      if (slotsUsed_ == (program == kGeneralProgram ? kSlots : 1)) Flush();
+      slots_[static_cast<size_t>(slotsUsed_)] = st.texture;
+      slot = ++slotsUsed_;
+    }
+  }
   if (vertices_.empty()) {
     batchProgram_ = program;
     batchScissor_ = scissor_;
     batchAdditive_ = additive_;
   }
-  if (samples) batchTexture_ = st.texture;
   Vertex v{};
   std::memcpy(v.mvp, glm::value_ptr(mvp), sizeof v.mvp);
   const float color[4] = {st.color.r, st.color.g, st.color.b, st.color.a};
@@ -249,7 +259,7 @@ void UiPainter::Quad(const glm::mat4& model, const Rect& r, float u0, float v0, 
   const float border[4] = {st.borderColor.r, st.borderColor.g, st.borderColor.b, st.borderColor.a};
   const float shape[4] = {st.radius, st.border, st.pxPerUnit, st.gradient};
   const float fill[4] = {st.shadowSize, st.fillAmount, st.fillClockwise, 0};
-  const GLint kind[4] = {st.mode, textured ? 1 : 0, st.fillMethod, st.fillOrigin};
+  const GLint kind[4] = {st.mode, slot, st.fillMethod, st.fillOrigin};
   std::memcpy(v.color, color, sizeof color);
   std::memcpy(v.rect, rect, sizeof rect);
   std::memcpy(v.borderColor, border, sizeof border);
@@ -290,7 +300,10 @@ void UiPainter::Flush() {
   }
   glBlendFunc(GL_SRC_ALPHA, batchAdditive_ ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
   programs_[static_cast<size_t>(batchProgram_)].Use();
-  glBindTexture(GL_TEXTURE_2D, batchTexture_);
+  for (int i = slotsUsed_; i-- > 0;) {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + i));
+    glBindTexture(GL_TEXTURE_2D, slots_[static_cast<size_t>(i)]);
+  }
   // Fresh storage for every batch: rewriting the storage that the previous draw still reads would make
   // drivers that draw later (software rasterisers, tilers) finish all queued work first.
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
@@ -298,6 +311,7 @@ void UiPainter::Flush() {
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
   ++drawCalls_;
   vertices_.clear();
+  slotsUsed_ = 0;
 }
 
 void UiPainter::DrawImage(const Image& img) {
@@ -457,6 +471,7 @@ void UiPainter::Draw(int width, int height, int targetWidth, int targetHeight) {
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   drawCalls_ = quads_ = 0;
   vertices_.clear();
+  slotsUsed_ = 0;
   scissor_ = {};
   additive_ = false;
   InputField* focused = nullptr;

@@ -34,7 +34,7 @@ class UiPainter {
   // The canvases in screen pixels (width x height) onto a target of targetWidth x targetHeight pixels.
   void Draw(int width, int height, int targetWidth, int targetHeight);
 
-  // Off: one draw call per quad (the same pixels; for comparing).
+  // Off: one draw call per quad, each on the program made for its kind (the same pixels; for comparing).
   void set_batching(bool on) { batching_ = on; }
   // Draw calls and quads of the last Draw.
   int drawCalls() const { return drawCalls_; }
@@ -80,7 +80,9 @@ class UiPainter {
   Style style_;
   std::vector<Vertex> vertices_;
   int batchProgram_ = 0;
-  GLuint batchTexture_ = 0;
+  static constexpr int kSlots = 2;  // textures a batch of the general program binds
+  std::array<GLuint, kSlots> slots_{};
+  int slotsUsed_ = 0;
   Scissor scissor_, batchScissor_;
   bool additive_ = false, batchAdditive_ = false;
   bool batching_ = true;

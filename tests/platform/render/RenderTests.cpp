@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "platform/render/DesktopShell.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/UiPainter.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -178,6 +180,71 @@ TEST_F(RenderTest, EachQualityLevelDrawsTheSceneAndAChangeShowsOnTheNextFrame) {
     EXPECT_TRUE(Near(at(filled.x, filled.y), 255, 255, 0, 2));
     EXPECT_FALSE(Near(at(empty.x, empty.y), 255, 255, 0, 60));
   }
+}
+
+// A crowded page (every kind of quad, a clipped list, texts with outlines and shadows) drawn in batches
+// and drawn one call per quad, each on the program of its kind: far fewer calls, the same pixels.
+TEST_F(RenderTest, BatchedUiDrawsTheSamePixelsInFewerCalls) {
+  std::string children;
+  auto box = [](const std::string& name, float x, float y, float w, float h, const std::string& comps,
+                const std::string& kids = "") {
+    return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform", "anchorMin": [0, 0],
+      "anchorMax": [0, 0], "anchoredPosition": [)" +
+           std::to_string(x) + ", " + std::to_string(y) + R"(], "sizeDelta": [)" + std::to_string(w) + ", " +
+           std::to_string(h) + "]}, " + comps + R"(], "children": [)" + kids + "]}";
+  };
+  const char* sprites[] = {"", "circle", "star", "rounded"};
+  for (int i = 0; i < 24; ++i) {
+    const float x = 110.0f + (i % 4) * 250, y = 300.0f + (i / 4) * 200;
+    const std::string look =
+        i % 3 == 0   ? R"("cornerRadius": 30, "shadowSize": 16, "gradient": 0.6)"
+        : i % 3 == 1 ? R"("borderWidth": 8, "borderColor": "#203060", "cornerRadius": 12)"
+                     : R"("imageType": "Filled", "fillMethod": ")" +
+                           std::string(i % 2 ? "Radial360" : "Horizontal") + R"(", "fillAmount": 0.6)";
+    const std::string image = R"({"type": "Image", "color": [0.9, 0.5, 0.2, 0.8], "sprite": ")" +
+                              std::string(sprites[i % 4]) + R"(", )" + look + "}";
+    const std::string label = box("Label", 100, 80, 200, 60,
+                                  R"({"type": "Text", "text": "N)" + std::to_string(i) +
+                                      R"(", "fontSize": 40, "outlineWidth": 3, "shadowOffset": [3, -3]})");
+    children += (i ? "," : "") + box("Tile" + std::to_string(i), x, y, 200, 160, image, label);
+  }
+  // A small list (drawn on the general program, like its rows) that clips its upper rows.
+  std::string rows;
+  for (int i = 0; i < 5; ++i)
+    rows += (i ? "," : "") + box("Row" + std::to_string(i), 150, 25.0f + i * 50, 280, 40,
+                                 R"({"type": "Image", "color": "#44aa88", "cornerRadius": 10})");
+  children += "," + box("List", 540, 1700, 300, 160,
+                        R"({"type": "RectMask2D"}, {"type": "Image", "color": "#101830"})", rows);
+  // Large quads: a dim over everything and a panel.
+  children += "," + box("Dim", 540, 960, 1080, 1920, R"({"type": "Image", "color": [0, 0, 0, 0.3]})");
+  children +=
+      "," +
+      box("Panel", 540, 1300, 700, 300,
+          R"({"type": "Image", "color": "#3050a0", "cornerRadius": 40, "shadowSize": 24, "borderWidth": 6})");
+  Load(Json::parse(R"({"objects": [{"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera",
+    "backgroundColor": "#3366cc"}]}, {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" +
+                   children + "]}]}"));
+  engine.RunFrames(2);
+  const RgbaImage batched = renderer.Capture();
+  const int calls = renderer.ui().drawCalls(), quads = renderer.ui().quads();
+  renderer.ui().set_batching(false);
+  engine.RunFrames(1);
+  const RgbaImage single = renderer.Capture();
+  if (const char* out = std::getenv("WRIGGLO_BATCH_PNG")) {
+    std::string error;
+    EXPECT_TRUE(batched.WritePng(std::string(out) + "_batched.png", error)) << error;
+    EXPECT_TRUE(single.WritePng(std::string(out) + "_single.png", error)) << error;
+  }
+  EXPECT_EQ(renderer.ui().drawCalls(), quads);
+  EXPECT_GT(quads, 100);
+  EXPECT_LT(calls, quads / 2) << calls << " calls for " << quads << " quads";
+  ASSERT_EQ(batched.pixels.size(), single.pixels.size());
+  size_t differ = 0;
+  for (size_t i = 0; i < batched.pixels.size(); i += 4)
+    differ += std::memcmp(&batched.pixels[i], &single.pixels[i], 4) != 0;
+  EXPECT_EQ(differ, 0u) << "of " << batched.pixels.size() / 4 << " pixels";
+  // Something was drawn: the panel's blue over the dimmed sky.
+  EXPECT_GT(At(batched, kW / 2.0f, 1300 / 2.0f).b, 100);
 }
 
 TEST_F(RenderTest, DemoSceneRendersWithoutErrors) {
