@@ -68,6 +68,7 @@ void HitTests(benchmark::State& state, bool walk) {
     const Vector2 p{x, 1000 - x};
     benchmark::DoNotOptimize(walk ? UiEventSystem::RaycastGraphicByWalk(p) : ui.RaycastGraphic(p));
   }
+  if (walk) return;
   state.counters["targets"] = static_cast<double>(ui.raycastTargets().size());
   state.counters["rebuilds"] = static_cast<double>(ui.raycastTargets().rebuilds());
 }
@@ -122,7 +123,7 @@ void LevelHitTests(benchmark::State& state, bool walk) {
     const Vector2 p{1080 * t, 1920 * (1 - t)};
     benchmark::DoNotOptimize(walk ? UiEventSystem::RaycastGraphicByWalk(p) : ui.RaycastGraphic(p));
   }
-  state.counters["targets"] = static_cast<double>(ui.raycastTargets().size());
+  if (!walk) state.counters["targets"] = static_cast<double>(ui.raycastTargets().size());
 }
 void BM_LevelHitTest(benchmark::State& state) {
   LevelHitTests(state, false);
