@@ -416,13 +416,7 @@ void UiPainter::DrawText(const Text& t, const InputField* caretOf) {
     float lh = text_.LineHeight(px, t.bold) / ppu;
     float cx = align == 0 ? x + lw : align == 1 ? x + (tw + lw) * 0.5f : x + tw;
     if (!bmp) cx = align == 0 ? r.x : align == 1 ? r.x + r.width * 0.5f : r.x + r.width;
-    style_.mode = 0;
-    style_.hasTexture = false;
-    style_.fillMethod = -1;
-    style_.radius = 0.0f;
-    style_.border = 0.0f;
-    style_.gradient = 0.0f;
-    style_.pxPerUnit = ppu;
+    PlainBox(false, ppu);
     style_.color = c;
     Rect caret{cx + 1 / ppu, y + 0.12f * lh, std::max(2.0f / ppu, t.fontSize * 0.06f), lh * 0.76f};
     style_.rect = Vector4{caret.x, caret.y, caret.width, caret.height};
@@ -430,16 +424,20 @@ void UiPainter::DrawText(const Text& t, const InputField* caretOf) {
   }
 }
 
-void UiPainter::DrawParticles(const ParticleSystem& ps) {
-  const GlTexture& tex = textures_.Get(ps.texture);
-  float alpha = CanvasGroup::AlphaOf(ps.gameObject());
+void UiPainter::PlainBox(bool textured, float pxPerUnit) {
   style_.mode = 0;
-  style_.hasTexture = true;
+  style_.hasTexture = textured;
   style_.fillMethod = -1;
   style_.radius = 0.0f;
   style_.border = 0.0f;
   style_.gradient = 0.0f;
-  style_.pxPerUnit = 1000.0f;
+  style_.pxPerUnit = pxPerUnit;
+}
+
+void UiPainter::DrawParticles(const ParticleSystem& ps) {
+  const GlTexture& tex = textures_.Get(ps.texture);
+  float alpha = CanvasGroup::AlphaOf(ps.gameObject());
+  PlainBox(true, 1000.0f);
   style_.texture = tex.id;
   SetAdditive(ps.additive);
   for (const Particle& p : ps.particles()) {

@@ -64,6 +64,8 @@ class UiPainter {
   void DrawImage(const Image& img);
   void DrawText(const Text& text, const InputField* caretOf);
   void DrawParticles(const ParticleSystem& ps);
+  // A square untextured (or textured) box without fill, border or gradient is next.
+  void PlainBox(bool textured, float pxPerUnit);
   void Quad(const glm::mat4& model, const Rect& r, float u0, float v0, float u1, float v1);
   void SetScissor(const Scissor& s);
   void SetAdditive(bool on);
