@@ -1,8 +1,12 @@
 // The 3D simulation over Bullet: registration, the sync before each step, the step, contacts and queries.
 #include "platform/physics3d/PhysicsWorld3D.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <string>
 #include <tuple>
@@ -42,7 +46,7 @@ constexpr float kMinMass = 1e-4f;
 constexpr float kMaxRayLength = 1e5f;
 constexpr float kSleepLinear = 0.05f;   // m/s; a body slower than this for 2 s may fall asleep
 constexpr float kSleepAngular = 0.05f;  // rad/s
-constexpr float kBroadphasePrediction = 2;
+constexpr float kBroadphasePrediction = 4;
 // Bullet's groups and masks are not used: PairFilter decides every pair.
 constexpr int kGroup = 1;
 constexpr int kMask = -1;
@@ -132,6 +136,16 @@ class PairFilter final : public btOverlapFilterCallback {
   const World3D& world_;
 };
 
+// Bullet's world without its continuous-collision pass: no body here has a motion threshold for it, yet
+// Bullet would still predict every moving body's next pose to find that out.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
+};
+
 // The closest hit that passes the layer mask and the trigger rule, skipping colliders around the origin.
 class RayCallback final : public btCollisionWorld::ClosestRayResultCallback {
  public:
@@ -173,15 +187,23 @@ class RayCallback final : public btCollisionWorld::ClosestRayResultCallback {
 World3D::World3D() {
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+  // Spheres meet boxes (a snake part on the track, a ball on a wall) through Bullet's exact sphere-box
+  // test instead of its general convex one: the same contact, at under half the cost of the step.
+  sphereBox_ = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+  boxSphere_ = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+  boxSphere_->m_swapped = true;
+  dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox_.get());
+  dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere_.get());
   auto broadphase = std::make_unique<btDbvtBroadphase>();
   // A moving proxy's box reaches ahead of it by its half size times this, so that a body running at
   // game speeds (a snake part moves 0.2 m a step) updates its broadphase leaf every few steps instead
-  // of every step. Only the candidate pairs change; contacts come from the narrow phase as before.
+  // of every step (about one in eight). Only the candidate pairs change; contacts come from the narrow
+  // phase as before.
   broadphase->m_prediction = kBroadphasePrediction;
   broadphase_ = std::move(broadphase);
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                     config_.get());
+  world_ =
+      std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   world_->setGravity(ToBt(gravity_));
   // Active objects get new bounds in every step; static ones are updated when game code moves them.
   world_->setForceUpdateAllAabbs(false);
@@ -255,6 +277,7 @@ void World3D::Remove(Collider& c) {
 
 void World3D::DropPairs(const Collider3D* c) {
   std::erase_if(pairs_, [c](const Pair& p) { return p.a == c || p.b == c; });
+  IndexPairs();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -528,6 +551,11 @@ void World3D::ApplyBodyValues(Body3D& b, const BodySig& s) {
   rb.setGravity(s.useGravity ? ToBt(gravity_) : btVector3(0, 0, 0));
   rb.setLinearFactor(LinearFactor(s.constraints));
   rb.setAngularFactor(AngularFactor(s.constraints));
+  // A body that cannot turn gets no gyroscopic term (Bullet would still solve for it every step).
+  if (AngularFactor(s.constraints).isZero())
+    rb.setFlags(rb.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+  else
+    rb.setFlags(rb.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
   rb.setLinearVelocity(rb.getLinearVelocity() * LinearFactor(s.constraints));
   rb.setAngularVelocity(rb.getAngularVelocity() * AngularFactor(s.constraints));
   rb.activate(true);
@@ -737,63 +765,93 @@ void World3D::CollectContacts(StepEvents& events) {
     else
       touches_.push_back({c1->serial, c0->serial, c1, c0, m, true});
   }
-  auto byKey = [](const auto& x, const auto& y) { return std::tie(x.ka, x.kb) < std::tie(y.ka, y.kb); };
-  std::sort(touches_.begin(), touches_.end(), byKey);
 
-  std::vector<Pair>& now = nowSpare_;
-  now.clear();
-  std::vector<std::pair<size_t, size_t>>& ranges = rangesSpare_;  // each pair's touches
-  ranges.clear();
-  for (size_t i = 0; i < touches_.size();) {
-    size_t j = i + 1;
-    while (j < touches_.size() && touches_[j].ka == touches_[i].ka && touches_[j].kb == touches_[i].kb) ++j;
-    const Touch& t = touches_[i];
-    now.push_back({t.ka, t.kb, t.a, t.b, t.a->sig.trigger || t.b->sig.trigger});
-    ranges.emplace_back(i, j);
-    i = j;
+  // Most pairs touched after the last step too: mark those, and keep the touches of pairs that begin
+  // now (or whose trigger flag changed, which ends the old pair and begins a new one).
+  const uint64_t step = ++touchStep_;
+  std::vector<size_t>& fresh = freshSpare_;
+  fresh.clear();
+  for (size_t i = 0; i < touches_.size(); ++i) {
+    if (Pair* p = FindPair(touches_[i]))
+      p->seen = step;
+    else
+      fresh.push_back(i);
   }
+  const bool anyEnded =
+      std::any_of(pairs_.begin(), pairs_.end(), [step](const Pair& p) { return p.seen != step; });
+  if (fresh.empty() && !anyEnded) return;
 
   auto velocityOf = [](const Collider3D* c) { return c->body ? c->body->preStepVelocity : Vector3{0, 0, 0}; };
-  auto exitOf = [&](const Pair& p) {
+  // Both lists in key order, as the pairs are kept.
+  for (const Pair& p : pairs_) {
+    if (p.seen == step) continue;
     events.exits.Add(p.trigger ? Event::TriggerExit : Event::CollisionExit, p.a->component, p.b->component,
                      velocityOf(p.b) - velocityOf(p.a));
-  };
-  auto enterOf = [&](size_t k) {
-    const Pair& p = now[k];
+  }
+  std::sort(fresh.begin(), fresh.end(), [this](size_t x, size_t y) {
+    const Touch& a = touches_[x];
+    const Touch& b = touches_[y];
+    return std::tie(a.ka, a.kb, x) < std::tie(b.ka, b.kb, y);
+  });
+  std::vector<Pair>& begun = begunSpare_;
+  begun.clear();
+  for (size_t i = 0; i < fresh.size();) {
+    const Touch& first = touches_[fresh[i]];
+    size_t end = i + 1;
+    while (end < fresh.size() && touches_[fresh[end]].ka == first.ka && touches_[fresh[end]].kb == first.kb)
+      ++end;
+    const Pair p{first.ka, first.kb, first.a, first.b, first.a->sig.trigger || first.b->sig.trigger, step};
+    begun.push_back(p);
     Event& e = events.enters.Add(p.trigger ? Event::TriggerEnter : Event::CollisionEnter, p.a->component,
                                  p.b->component, velocityOf(p.b) - velocityOf(p.a));
-    if (p.trigger) return;
-    for (size_t i = ranges[k].first; i < ranges[k].second; ++i) {
-      const Touch& t = touches_[i];
-      for (int j = 0, np = t.manifold->getNumContacts(); j < np; ++j) {
-        const btManifoldPoint& mp = t.manifold->getContactPoint(j);
-        if (mp.getDistance() > kContactOffset) continue;
-        // Bullet's normal points from the manifold's second object to its first.
-        const Vector3 n = ToWr(mp.m_normalWorldOnB);
-        e.contacts.push_back({ToWr((mp.getPositionWorldOnA() + mp.getPositionWorldOnB()) * 0.5f),
-                              t.swapped ? -n : n, mp.getDistance(), p.a->component, p.b->component});
+    if (!p.trigger) {
+      for (size_t k = i; k < end; ++k) {
+        const Touch& t = touches_[fresh[k]];
+        for (int j = 0, np = t.manifold->getNumContacts(); j < np; ++j) {
+          const btManifoldPoint& mp = t.manifold->getContactPoint(j);
+          if (mp.getDistance() > kContactOffset) continue;
+          // Bullet's normal points from the manifold's second object to its first.
+          const Vector3 n = ToWr(mp.m_normalWorldOnB);
+          e.contacts.push_back({ToWr((mp.getPositionWorldOnA() + mp.getPositionWorldOnB()) * 0.5f),
+                                t.swapped ? -n : n, mp.getDistance(), p.a->component, p.b->component});
+        }
       }
     }
-  };
-
-  // Both lists are sorted by key: walk them together.
-  size_t i = 0, j = 0;
-  while (i < pairs_.size() || j < now.size()) {
-    if (j == now.size() ||
-        (i < pairs_.size() && std::tie(pairs_[i].ka, pairs_[i].kb) < std::tie(now[j].ka, now[j].kb))) {
-      exitOf(pairs_[i++]);
-    } else if (i == pairs_.size() || std::tie(now[j].ka, now[j].kb) < std::tie(pairs_[i].ka, pairs_[i].kb)) {
-      enterOf(j++);
-    } else {
-      if (pairs_[i].trigger != now[j].trigger) {  // a collider turned into a trigger or back
-        exitOf(pairs_[i]);
-        enterOf(j);
-      }
-      ++i;
-      ++j;
-    }
+    i = end;
   }
+
+  // The pairs that go on, merged with those that began, in key order.
+  std::vector<Pair>& now = nowSpare_;
+  now.clear();
+  auto byKey = [](const Pair& x, const Pair& y) { return std::tie(x.ka, x.kb) < std::tie(y.ka, y.kb); };
+  size_t b = 0;
+  for (const Pair& p : pairs_) {
+    if (p.seen != step) continue;
+    while (b < begun.size() && byKey(begun[b], p)) now.push_back(begun[b++]);
+    now.push_back(p);
+  }
+  now.insert(now.end(), begun.begin() + static_cast<std::ptrdiff_t>(b), begun.end());
   pairs_.swap(now);  // the old list becomes next step's empty buffer
+  IndexPairs();
+}
+
+void World3D::IndexPairs() {
+  ++pairsStamp_;
+  for (size_t k = 0; k < pairs_.size(); ++k) {
+    if (k > 0 && pairs_[k].a == pairs_[k - 1].a) continue;
+    pairs_[k].a->firstPair = k;
+    pairs_[k].a->pairsStamp = pairsStamp_;
+  }
+}
+
+World3D::Pair* World3D::FindPair(const Touch& t) {
+  const Collider3D* a = t.a;
+  if (a->pairsStamp != pairsStamp_) return nullptr;  // in no pair as its first side
+  for (size_t k = a->firstPair; k < pairs_.size() && pairs_[k].a == a; ++k) {
+    if (pairs_[k].b != t.b) continue;
+    return pairs_[k].trigger == (t.a->sig.trigger || t.b->sig.trigger) ? &pairs_[k] : nullptr;
+  }
+  return nullptr;
 }
 
 struct World3D::Contacts {

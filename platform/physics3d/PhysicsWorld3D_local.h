@@ -103,6 +103,10 @@ struct Collider3D {
   ColliderSig sig;
   bool dirty = true;         // rebuild its own object (or its body's shape)
   bool needsResolve = true;  // find its rigidbody again
+  // Its first pair (as the pair's first side) in the world's list of touching pairs, valid while
+  // pairsStamp equals the world's.
+  size_t firstPair = 0;
+  uint64_t pairsStamp = 0;
   // Own object: a static collider, or a trigger.
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;
@@ -173,6 +177,7 @@ class World3D {
     Collider3D* a;
     Collider3D* b;
     bool trigger;
+    uint64_t seen = 0;  // the last step whose touches included it
   };
   struct Touch {
     uint64_t ka, kb;
@@ -203,9 +208,12 @@ class World3D {
   struct Contacts;  // the contact description for DispatchContacts
   void Dispatch(EventList& events);
   void DropPairs(const Collider3D* c);
+  void IndexPairs();  // after pairs_ changed
+  Pair* FindPair(const Touch& t);
 
   // Bullet, in construction order (destroyed in reverse).
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_, boxSphere_;  // outlive the dispatcher
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
@@ -217,9 +225,12 @@ class World3D {
   std::vector<Pair> pairs_;  // in contact after the last step, sorted by (ka, kb)
   // Buffers of a step, kept for their room.
   std::vector<Pair> nowSpare_;
-  std::vector<std::pair<size_t, size_t>> rangesSpare_;
+  std::vector<size_t> freshSpare_;
+  std::vector<Pair> begunSpare_;
   StepEvents eventsSpare_;
   std::vector<Touch> touches_;
+  uint64_t pairsStamp_ = 1;  // moves whenever pairs_ changes: records' firstPair from older lists are stale
+  uint64_t touchStep_ = 0;
   std::array<uint32_t, 32> ignore_{};  // bit b of row a: layers a and b do not meet
   Vector3 gravity_{0, -9.81f, 0};
   uint32_t gravityRevision_ = 0;
