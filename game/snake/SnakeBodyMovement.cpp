@@ -39,6 +39,10 @@ Vector3 SnakeBodyMovement::getPosition() const {
   return cachedTransform_->position();
 }
 
+namespace {
+constexpr float kAlignedDegrees = 1e-4f;  // below this a turn towards the head returns its target as is
+}  // namespace
+
 void SnakeBodyMovement::FixedUpdate() {
   SnakeController* sc = snakeController.get();
   if (!sc || !sc->isStartGame) return;
@@ -54,11 +58,12 @@ void SnakeBodyMovement::FixedUpdate() {
     Vector3 v = body->velocity();
     body->set_velocity({speed * horizontal, v.y, speed * vertical});
   }
-  float yaw = 0;
-  if (SnakeHeadMovement* head = sc->_Head.get()) yaw = head->transform()->eulerAngles().y;
-  Quaternion target = Quat::Euler(0, yaw, 0);
-  cachedTransform_->set_rotation(
-      Quat::RotateTowards(cachedTransform_->rotation(), target, Time::deltaTime() * 100.0f));
+  const Quaternion target = sc->HeadYawRotation();
+  const Quaternion current = cachedTransform_->rotation();
+  // Already facing the head's way (the turn would only rewrite the same rotation): leave it, so the
+  // physics step has no new pose to take over.
+  if (Quat::Angle(current, target) < kAlignedDegrees) return;
+  cachedTransform_->set_rotation(Quat::RotateTowards(current, target, Time::deltaTime() * 100.0f));
 }
 
 void SnakeBodyMovement::Jump() {

@@ -7,8 +7,8 @@
 
 namespace wr {
 
-Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+Vector3 Transform::PositionUnderParent() const {
+  return parent_->TransformPoint(localPosition_);
 }
 
 void Transform::set_position(const Vector3& p) {
@@ -16,8 +16,8 @@ void Transform::set_position(const Vector3& p) {
   ++changes_;
 }
 
-Quaternion Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+Quaternion Transform::RotationUnderParent() const {
+  return glm::normalize(parent_->rotation() * localRotation_);
 }
 
 void Transform::set_rotation(const Quaternion& q) {

@@ -27,6 +27,7 @@ class Transform final : public Component {
   void set_localScale(const Vector3& s) {
     localScale_ = s;
     ++changes_;
+    ++scaleChanges_;
   }
   Vector3 localEulerAngles() const { return Quat::ToEuler(localRotation_); }
   void set_localEulerAngles(const Vector3& e) {
@@ -34,9 +35,9 @@ class Transform final : public Component {
     ++changes_;
   }
 
-  Vector3 position() const;
+  Vector3 position() const { return parent_ ? PositionUnderParent() : localPosition_; }
   void set_position(const Vector3& p);
-  Quaternion rotation() const;
+  Quaternion rotation() const { return parent_ ? RotationUnderParent() : localRotation_; }
   void set_rotation(const Quaternion& q);
   Vector3 eulerAngles() const { return Quat::ToEuler(rotation()); }
   void set_eulerAngles(const Vector3& e) { set_rotation(Quat::Euler(e)); }
@@ -77,10 +78,15 @@ class Transform final : public Component {
   static uint64_t changeCount() { return changes_; }
   // Counts every change of any transform's parent (SetParent), the same way.
   static uint64_t parentChangeCount() { return parentChanges_; }
+  // Counts every change of any transform's local scale, the same way (a new parent changes the lossy scale
+  // without it: see parentChangeCount).
+  static uint64_t scaleChangeCount() { return scaleChanges_; }
 
  private:
   friend class Engine;
   friend class GameObject;
+  Vector3 PositionUnderParent() const;
+  Quaternion RotationUnderParent() const;
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};
@@ -88,6 +94,7 @@ class Transform final : public Component {
   std::vector<Transform*> children_;
   static inline uint64_t changes_ = 0;
   static inline uint64_t parentChanges_ = 0;
+  static inline uint64_t scaleChanges_ = 0;
 };
 
 }  // namespace wr

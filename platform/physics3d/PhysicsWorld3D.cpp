@@ -380,7 +380,7 @@ ColliderSig World3D::SigOf(const Collider3D& rec) const {
       break;
     }
   }
-  sig.center = c.center * lossy;
+  sig.center = c.center.get() * lossy;
   sig.layer = c.gameObject()->layer();
   sig.trigger = c.isTrigger;
   sig.friction = c.friction;
@@ -407,6 +407,26 @@ BodySig World3D::SigOf(const Body3D& b) const {
 }
 
 void World3D::PollValues() {
+  // Editor values, scales, parents and layers are counted where they are written: without a write since
+  // the last poll only the poses of colliders on a rigidbody's child objects can have moved their shape.
+  const std::array<uint64_t, 5> counts{PhysicsValues3D::changes, Transform::scaleChangeCount(),
+                                       Transform::parentChangeCount(), GameObject::layerChangeCount(),
+                                       gravityRevision_};
+  const bool valuesMoved = counts != valuesPolled_;
+  valuesPolled_ = counts;
+  if (!valuesMoved) {
+    if (Transform::changeCount() == posesPolled_) return;
+    posesPolled_ = Transform::changeCount();
+    for (auto& c : colliders_) {
+      if (!c->body || !c->body->component || c->body->component->gameObject() == c->component->gameObject())
+        continue;
+      if (SigOf(*c) == c->sig) continue;
+      c->dirty = true;
+      c->body->dirty = true;
+    }
+    return;
+  }
+  posesPolled_ = Transform::changeCount();
   for (auto& c : colliders_) {
     if (SigOf(*c) == c->sig) continue;
     c->dirty = true;
@@ -659,6 +679,7 @@ void World3D::SyncTransforms() {
       rb.setCenterOfMassTransform(x);  // a kinematic body keeps its old pose to sweep from
       if (!b.sig.isKinematic) rb.setInterpolationWorldTransform(x);
       rb.activate(true);
+      b.turned = b.moveRotation.has_value();
       b.movePosition.reset();
       b.moveRotation.reset();
       b.moved = true;
@@ -717,13 +738,22 @@ void World3D::WriteBack() {
       Body3D& b = *bp;
       if (b.depth != depth || !b.component || !b.body) continue;
       const bool write = b.sig.isKinematic ? b.moved : b.body->isActive();
-      b.moved = false;
+      // A dynamic body that cannot turn keeps the rotation its transform gave it (Bullet only rounds it
+      // again), unless MoveRotation turned it.
+      const bool turns =
+          b.sig.isKinematic || b.turned ||
+          (b.sig.constraints & RigidbodyConstraints::FreezeRotation) != RigidbodyConstraints::FreezeRotation;
+      b.moved = b.turned = false;
       if (!write) continue;
       const btTransform& x = b.body->getWorldTransform();
       Transform* t = b.component->transform();
-      t->SetPositionAndRotation(ToWr(x.getOrigin()), ToWr(x.getRotation()));
+      if (turns) {
+        t->SetPositionAndRotation(ToWr(x.getOrigin()), ToWr(x.getRotation()));
+        b.lastRot = t->rotation();
+      } else {
+        t->set_position(ToWr(x.getOrigin()));
+      }
       b.lastPos = t->position();
-      b.lastRot = t->rotation();
     }
   }
 }

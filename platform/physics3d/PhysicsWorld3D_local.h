@@ -133,6 +133,7 @@ struct Body3D {
   std::optional<Vector3> movePosition;
   std::optional<Quaternion> moveRotation;
   bool moved = false;             // a Move* ran in this step
+  bool turned = false;            // a MoveRotation ran in this step
   Vector3 pendingForce{0, 0, 0};  // forces added before the Bullet body existed
 };
 
@@ -234,6 +235,10 @@ class World3D {
   std::array<uint32_t, 32> ignore_{};  // bit b of row a: layers a and b do not meet
   Vector3 gravity_{0, -9.81f, 0};
   uint32_t gravityRevision_ = 0;
+  // What the last PollValues saw: the counts of value, scale, parent and layer writes and the gravity,
+  // and the count of pose writes.
+  std::array<uint64_t, 5> valuesPolled_{};
+  uint64_t posesPolled_ = 0;
   bool structureDirty_ = false;
   bool attachmentsDirty_ = false;
   bool layersDirty_ = false;
