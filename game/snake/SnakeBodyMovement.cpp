@@ -1,5 +1,7 @@
 #include "game/snake/SnakeBodyMovement.h"
 
+#include <cmath>
+
 #include "game/flow/GameHandler.h"
 #include "game/flow/UiHandler.h"
 #include "game/snake/SnakeController.h"
@@ -39,10 +41,6 @@ Vector3 SnakeBodyMovement::getPosition() const {
   return cachedTransform_->position();
 }
 
-namespace {
-constexpr float kAlignedDegrees = 1e-4f;  // below this a turn towards the head returns its target as is
-}  // namespace
-
 void SnakeBodyMovement::FixedUpdate() {
   SnakeController* sc = snakeController.get();
   if (!sc || !sc->isStartGame) return;
@@ -62,7 +60,8 @@ void SnakeBodyMovement::FixedUpdate() {
   const Quaternion current = cachedTransform_->rotation();
   // Already facing the head's way (the turn would only rewrite the same rotation): leave it, so the
   // physics step has no new pose to take over.
-  if (Quat::Angle(current, target) < kAlignedDegrees) return;
+  // (A turn returns its target as it is below 1e-4 degrees, which in floats means a dot product of 1.)
+  if (std::fabs(glm::dot(glm::normalize(current), glm::normalize(target))) >= 1.0f) return;
   cachedTransform_->set_rotation(Quat::RotateTowards(current, target, Time::deltaTime() * 100.0f));
 }
 

@@ -1,6 +1,7 @@
 // The 3D simulation over Bullet: registration, the sync before each step, the step, contacts and queries.
 #include "platform/physics3d/PhysicsWorld3D.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include <algorithm>
@@ -552,6 +553,7 @@ void World3D::BuildBody(Body3D& b) {
   b.pendingForce = {0, 0, 0};
   b.lastPos = pos;
   b.lastRot = rot;
+  b.poseSeen = t->lastChangeUpTheChain();
   b.depth = 0;
   for (const Transform* p = t->parent(); p; p = p->parent())
     for (const auto& comp : p->gameObject()->components())
@@ -591,6 +593,7 @@ void World3D::BuildOwn(Collider3D& c) {
   Transform* t = c.component->transform();
   c.lastPos = t->position();
   c.lastRot = t->rotation();
+  c.poseSeen = t->lastChangeUpTheChain();
   const btTransform pose = Finite(c.lastPos) && Finite(c.lastRot) ? OwnPose(c.lastPos, c.lastRot, c.sig)
                                                                   : btTransform::getIdentity();
   o.setWorldTransform(pose);
@@ -653,7 +656,13 @@ void World3D::SyncTransforms() {
     Body3D& b = *bp;
     if (!b.body) continue;
     btRigidBody& rb = *b.body;
+    // Only a transform changed since its pose was last mirrored can have moved.
     const Transform* t = anyMoved ? b.component->transform() : nullptr;
+    if (t) {
+      const uint64_t stamp = t->lastChangeUpTheChain();
+      if (stamp == b.poseSeen) t = nullptr;
+      b.poseSeen = stamp;
+    }
     const Vector3 pos = t ? t->position() : b.lastPos;
     const Quaternion rot = t ? t->rotation() : b.lastRot;
     if (pos != b.lastPos || rot != b.lastRot) {
@@ -691,6 +700,9 @@ void World3D::SyncTransforms() {
     if (!anyMoved) break;
     if (!c.object) continue;
     Transform* t = c.component->transform();
+    const uint64_t stamp = t->lastChangeUpTheChain();
+    if (stamp == c.poseSeen) continue;
+    c.poseSeen = stamp;
     const Vector3 pos = t->position();
     const Quaternion rot = t->rotation();
     if (pos == c.lastPos && rot == c.lastRot) continue;
@@ -754,6 +766,7 @@ void World3D::WriteBack() {
         t->set_position(ToWr(x.getOrigin()));
       }
       b.lastPos = t->position();
+      b.poseSeen = t->lastChangeUpTheChain();
     }
   }
 }

@@ -112,6 +112,7 @@ struct Collider3D {
   std::unique_ptr<btCollisionObject> object;
   FilterInfo filter;
   Vector3 lastPos{0, 0, 0};  // the transform's pose when last pushed
+  uint64_t poseSeen = 0;     // its Transform::lastChangeUpTheChain() then
   Quaternion lastRot{1, 0, 0, 0};
 };
 
@@ -128,6 +129,7 @@ struct Body3D {
   bool dirty = true;
   FilterInfo filter;
   Vector3 lastPos{0, 0, 0};  // the transform's pose when last written or pushed
+  uint64_t poseSeen = 0;     // its Transform::lastChangeUpTheChain() then
   Quaternion lastRot{1, 0, 0, 0};
   Vector3 preStepVelocity{0, 0, 0};
   std::optional<Vector3> movePosition;
