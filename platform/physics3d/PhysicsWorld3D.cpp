@@ -538,6 +538,7 @@ void World3D::BuildBody(Body3D& b) {
   b.filter.owner = &b;
   b.filter.layer = b.solids.empty() ? rc.gameObject()->layer() : b.solids[0]->sig.layer;
   b.filter.collides = !b.solids.empty();
+  if (!b.compound && !b.solids.empty()) b.filter.collider = b.solids[0];  // its one shape
   b.filter.motion = s.isKinematic ? Motion::Kinematic : Motion::Dynamic;
   rb.setUserPointer(&b.filter);
   if (!s.isKinematic) ApplyBodyValues(b, s);
@@ -803,10 +804,11 @@ void World3D::CollectContacts(StepEvents& events) {
     Collider3D* c0 = ColliderOf(*f0, touching->m_index0);
     Collider3D* c1 = ColliderOf(*f1, touching->m_index1);
     if (!c0 || !c1 || c0 == c1 || !c0->component || !c1->component) continue;
+    const bool trigger = c0->sig.trigger || c1->sig.trigger;
     if (c0->serial < c1->serial)
-      touches_.push_back({c0->serial, c1->serial, c0, c1, m, false});
+      touches_.push_back({c0->serial, c1->serial, c0, c1, m, false, trigger});
     else
-      touches_.push_back({c1->serial, c0->serial, c1, c0, m, true});
+      touches_.push_back({c1->serial, c0->serial, c1, c0, m, true, trigger});
   }
 
   // Most pairs touched after the last step too: mark those, and keep the touches of pairs that begin
@@ -843,7 +845,7 @@ void World3D::CollectContacts(StepEvents& events) {
     size_t end = i + 1;
     while (end < fresh.size() && touches_[fresh[end]].ka == first.ka && touches_[fresh[end]].kb == first.kb)
       ++end;
-    const Pair p{first.ka, first.kb, first.a, first.b, first.a->sig.trigger || first.b->sig.trigger, step};
+    const Pair p{first.ka, first.kb, first.a, first.b, first.trigger, step};
     begun.push_back(p);
     Event& e = events.enters.Add(p.trigger ? Event::TriggerEnter : Event::CollisionEnter, p.a->component,
                                  p.b->component, velocityOf(p.b) - velocityOf(p.a));
@@ -892,7 +894,7 @@ World3D::Pair* World3D::FindPair(const Touch& t) {
   if (a->pairsStamp != pairsStamp_) return nullptr;  // in no pair as its first side
   for (size_t k = a->firstPair; k < pairs_.size() && pairs_[k].a == a; ++k) {
     if (pairs_[k].b != t.b) continue;
-    return pairs_[k].trigger == (t.a->sig.trigger || t.b->sig.trigger) ? &pairs_[k] : nullptr;
+    return pairs_[k].trigger == t.trigger ? &pairs_[k] : nullptr;
   }
   return nullptr;
 }

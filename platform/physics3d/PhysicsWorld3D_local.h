@@ -64,7 +64,7 @@ enum class Motion : uint8_t { Static, Kinematic, Dynamic };
 // What the pair filter and the contact walk know about one Bullet object (its user pointer).
 struct FilterInfo {
   Body3D* body = nullptr;          // the object is this body's btRigidBody
-  Collider3D* collider = nullptr;  // the object is this collider's own object
+  Collider3D* collider = nullptr;  // the object is this collider's own object, or a body of this one shape
   Body3D* owner = nullptr;         // the rigidbody the object moves with; null when static
   int layer = 0;
   bool trigger = false;
@@ -188,6 +188,7 @@ class World3D {
     Collider3D* b;
     const btPersistentManifold* manifold;
     bool swapped;  // the manifold's first object is b
+    bool trigger;  // either side is a trigger
   };
   using Event = ContactEvent<Collider, Vector3, ContactPoint>;
   using EventList = ContactEventList<Event, Collider, Vector3>;
