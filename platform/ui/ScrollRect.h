@@ -37,7 +37,6 @@ class ScrollRect : public Component, public PointerHandler {
   Vector2 velocity_{0, 0};
   bool dragging_ = false;
   Vector2 lastDelta_{0, 0};
-  float lastDragTime_ = 0;
 };
 
 }  // namespace wr
