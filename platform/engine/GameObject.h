@@ -20,7 +20,15 @@ class GameObject final : public Object {
   void set_tag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void set_layer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+  void set_layer(int layer) {
+    const int clamped = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    if (clamped == layer_) return;
+    layer_ = clamped;
+    ++layerChanges_;
+  }
+  // Counts every change of any object's layer (main thread only): a system that mirrors layers can skip
+  // comparing them when the count did not move.
+  static uint64_t layerChangeCount() { return layerChanges_; }
 
   bool activeSelf() const { return activeSelf_; }
   // Own flag and every parent's; always false for templates.
@@ -115,6 +123,7 @@ class GameObject final : public Object {
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  static inline uint64_t layerChanges_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool isTemplate_ = false;

@@ -1,6 +1,7 @@
 #include "platform/physics2d/BoxCollider2D.h"
 
 #include "platform/engine/Reflection.h"
+#include "platform/physics2d/TrackedFieldCodec.h"
 
 namespace wr {
 

@@ -5,6 +5,7 @@
 #include "platform/physics2d/PhysicsWorld2D.h"
 #include "platform/physics2d/PhysicsWorld2D_local.h"
 #include "platform/physics2d/Rigidbody2D.h"
+#include "platform/physics2d/TrackedFieldCodec.h"
 
 namespace wr {
 
@@ -36,6 +37,10 @@ void Collider2D::OnDestroy() {
 }
 void Collider2D::Leave() {
   if (world_ && rec_) world_->impl().Remove(*this);
+}
+
+void Collider2D::FieldChanged() {
+  if (world_ && rec_) world_->impl().ValuesChanged(*rec_);
 }
 
 void Collider2D::ShapeChanged() {

@@ -6,6 +6,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics2d/PhysicsWorld2D.h"
 #include "platform/physics2d/PhysicsWorld2D_local.h"
+#include "platform/physics2d/TrackedFieldCodec.h"
 
 namespace wr {
 
@@ -40,6 +41,10 @@ void Rigidbody2D::OnDisable() {
 void Rigidbody2D::OnDestroy() {
   Leave();
 }
+void Rigidbody2D::FieldChanged() {
+  if (world_ && body_) world_->impl().ValuesChanged(*body_);
+}
+
 void Rigidbody2D::Leave() {
   if (world_ && body_) world_->impl().Remove(*this);
 }
@@ -55,6 +60,7 @@ void Rigidbody2D::set_velocity(const Vector2& velocity) {
   if (constraints & RigidbodyConstraints2D::FreezePositionX) velocity_.x = 0;
   if (constraints & RigidbodyConstraints2D::FreezePositionY) velocity_.y = 0;
   if (!body_) return;
+  body_->Writing(world_->impl().stepNumber());
   body_->writtenVelocity = detail::ToB2(velocity_);
   if (b2Body* b = Built(body_)) b->SetLinearVelocity(detail::ToB2(velocity_));  // wakes it when non-zero
 }
@@ -68,6 +74,7 @@ void Rigidbody2D::set_angularVelocity(float degreesPerSecond) {
   if (!std::isfinite(degreesPerSecond)) return;
   angularVelocity_ = constraints & RigidbodyConstraints2D::FreezeRotation ? 0 : degreesPerSecond;
   if (!body_) return;
+  body_->Writing(world_->impl().stepNumber());
   body_->writtenSpin = angularVelocity_ * Mathf::Deg2Rad;
   if (b2Body* b = Built(body_)) b->SetAngularVelocity(*body_->writtenSpin);
 }
@@ -87,6 +94,7 @@ void Rigidbody2D::MovePosition(const Vector2& position) {
   if (!detail::Finite(position)) return;
   if (body_) {
     body_->movePosition = position;
+    world_->impl().QueueMove(*body_);
   } else {
     const Vector3 p = transform()->position();
     transform()->set_position({position.x, position.y, p.z});
@@ -95,10 +103,12 @@ void Rigidbody2D::MovePosition(const Vector2& position) {
 
 void Rigidbody2D::MoveRotation(float degrees) {
   if (!std::isfinite(degrees)) return;
-  if (body_)
+  if (body_) {
     body_->moveRotation = degrees;
-  else
+    world_->impl().QueueMove(*body_);
+  } else {
     transform()->set_rotation(Quat::AngleAxis(degrees, Vector3{0, 0, 1}));
+  }
 }
 
 void Rigidbody2D::AddForce(const Vector2& force, ForceMode2D mode) {
@@ -112,7 +122,7 @@ void Rigidbody2D::AddForce(const Vector2& force, ForceMode2D mode) {
   } else if (b) {
     b->ApplyLinearImpulseToCenter(detail::ToB2(force), true);
   } else {
-    set_velocity(velocity_ + force / std::max(mass, 1e-4f));
+    set_velocity(velocity_ + force / std::max(mass.get(), 1e-4f));
   }
 }
 
