@@ -251,6 +251,7 @@ void World2D::Sync(bool full) {
     values = everyCollider || !markedBodies_.empty() || !markedColliders_.empty();
   }
   if (!values && !structureDirty_ && !layersDirty_) return;
+  quiet_ = false;  // what follows may wake bodies
   if (structureDirty_ || layersDirty_) fixturesChanged_ = true;
   const bool structural = structureDirty_;
   structureDirty_ = false;
@@ -698,6 +699,7 @@ void World2D::SyncTransforms() {
   // No transform changed since the poses were last mirrored: nothing to compare.
   const bool anyMoved = Transform::changeCount() != transformsSeen_;
   constexpr float dt = Engine::kFixedDeltaTime;
+  if (anyMoved) quiet_ = false;
   if (anyMoved)
     for (Live& e : order_) {
       Body2D& b = *e.rec;
@@ -718,6 +720,7 @@ void World2D::SyncTransforms() {
                      t->gameObject()->path() + "'");
       }
     }
+  if (!moves_.empty()) quiet_ = false;
   for (Body2D* b : moves_) {
     b->moveQueued = false;
     if (b->component && b->body) StartMove(*b, dt);
@@ -726,6 +729,7 @@ void World2D::SyncTransforms() {
   // A body asleep now has no velocity and has not moved since the last step it took part in: only awake
   // bodies (and those a Move* placed) need their velocities frozen and their pre-step values taken.
   for (Live& e : order_) {
+    if (quiet_) break;
     b2Body& body = *e.body;
     if (!body.IsAwake() && !e.active) continue;
     e.active = true;
@@ -790,8 +794,11 @@ void World2D::Step(float dt) {
   fixturesChanged_ = false;
   Sync(true);
   SyncTransforms();
+  // A quiet world stays asleep through the step: Box2D moves and wakes bodies only from awake ones.
+  const bool quiet = quiet_;
   world_->Step(dt, kVelocityIterations, kPositionIterations);
-  const bool anyAwake = WriteBack();
+  const bool anyAwake = !quiet && WriteBack();
+  quiet_ = !anyAwake;
   // The poses just written agree with the bodies; writing poses changes no collider's signature.
   transformsSeen_ = signaturesSeen_ = Transform::changeCount();
   // With every body asleep, no fixture changed and as many contacts as before, no contact can have

@@ -157,6 +157,8 @@ class World2D {
   void QueueMove(Body2D& b);
   // The number of the step last begun.
   uint64_t stepNumber() const { return step_; }
+  // Game code called into a body (a velocity, a force, a wake-up, a move, a field): it may be awake now.
+  void Disturb() { quiet_ = false; }
 
   void Step(float dt);
   void Sync(bool full);
@@ -242,6 +244,9 @@ class World2D {
   std::vector<Collider2DRec*> markedColliders_;
   std::vector<Body2D*> moves_;
   uint64_t step_ = 0;
+  // No body was awake after the last step and nothing has touched one since: the next step cannot move or
+  // wake any, and the walks before and after it are skipped.
+  bool quiet_ = false;
   std::vector<std::unique_ptr<Collider2DRec>> colliders_;
   std::vector<Pair> pairs_;  // in contact after the last step, sorted by (ka, kb)
   std::vector<Touch> touches_;

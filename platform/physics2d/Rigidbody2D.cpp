@@ -45,6 +45,10 @@ void Rigidbody2D::FieldChanged() {
   if (world_ && body_) world_->impl().ValuesChanged(*body_);
 }
 
+void Rigidbody2D::Disturb() const {
+  if (world_ && body_) world_->impl().Disturb();
+}
+
 void Rigidbody2D::Leave() {
   if (world_ && body_) world_->impl().Remove(*this);
 }
@@ -60,6 +64,7 @@ void Rigidbody2D::set_velocity(const Vector2& velocity) {
   if (constraints & RigidbodyConstraints2D::FreezePositionX) velocity_.x = 0;
   if (constraints & RigidbodyConstraints2D::FreezePositionY) velocity_.y = 0;
   if (!body_) return;
+  Disturb();
   body_->Writing(world_->impl().stepNumber());
   body_->writtenVelocity = detail::ToB2(velocity_);
   if (b2Body* b = Built(body_)) b->SetLinearVelocity(detail::ToB2(velocity_));  // wakes it when non-zero
@@ -74,6 +79,7 @@ void Rigidbody2D::set_angularVelocity(float degreesPerSecond) {
   if (!std::isfinite(degreesPerSecond)) return;
   angularVelocity_ = constraints & RigidbodyConstraints2D::FreezeRotation ? 0 : degreesPerSecond;
   if (!body_) return;
+  Disturb();
   body_->Writing(world_->impl().stepNumber());
   body_->writtenSpin = angularVelocity_ * Mathf::Deg2Rad;
   if (b2Body* b = Built(body_)) b->SetAngularVelocity(*body_->writtenSpin);
@@ -113,6 +119,7 @@ void Rigidbody2D::MoveRotation(float degrees) {
 
 void Rigidbody2D::AddForce(const Vector2& force, ForceMode2D mode) {
   if (!detail::Finite(force) || !body_ || bodyType != RigidbodyType2D::Dynamic) return;
+  Disturb();
   b2Body* b = Built(body_);
   if (mode == ForceMode2D::Force) {
     if (b)
@@ -130,6 +137,7 @@ void Rigidbody2D::Sleep() {
   if (b2Body* b = Built(body_)) b->SetAwake(false);
 }
 void Rigidbody2D::WakeUp() {
+  Disturb();
   if (b2Body* b = Built(body_)) b->SetAwake(true);
 }
 bool Rigidbody2D::IsSleeping() const {

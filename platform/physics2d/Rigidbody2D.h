@@ -79,6 +79,7 @@ class Rigidbody2D : public Component {
   template <class, class>
   friend class TrackedField;
   void FieldChanged();
+  void Disturb() const;  // the world must look at this body before its next step
   void Leave();
   PhysicsWorld2D* world_ = nullptr;
   detail::Body2D* body_ = nullptr;

@@ -465,9 +465,14 @@ TEST(Physics2D, EveryChangeToASleepingSceneTakesEffectInTheNextStep) {
        [](RestingScene& s) {
          s.rb->set_velocity({3, 0});
        },
-       [](RestingScene& s) { EXPECT_GT(s.rb->position().x, 0.05f); }},
+       [](RestingScene& s) { EXPECT_GT(s.ball->transform()->position().x, 0.05f); }},
       {"angular velocity", nullptr, [](RestingScene& s) { s.rb->set_angularVelocity(360); },
-       [](RestingScene& s) { EXPECT_GT(s.rb->rotation(), 5.0f); }},
+       [](RestingScene& s) { EXPECT_GT(s.ball->transform()->eulerAngles().z, 5.0f); }},
+      {"force", nullptr,
+       [](RestingScene& s) {
+         s.rb->AddForce({200, 0});
+       },
+       [](RestingScene& s) { EXPECT_GT(s.ball->transform()->position().x, 0.05f); }},
       {"MovePosition", nullptr,
        [](RestingScene& s) {
          s.rb->MovePosition({1.5f, 0.5f});
