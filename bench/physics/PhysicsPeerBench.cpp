@@ -1,6 +1,7 @@
 // The same scenes as the engine's physics benchmarks, built on the raw libraries: what one step costs
 // with nothing of the engine around it. Run next to BM_Step3D_VelocityDrivenBodies and
 // BM_Step2D_RestingBalls; the ratio engine/raw is the engine's overhead.
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <btBulletDynamicsCommon.h>
@@ -15,17 +16,42 @@ namespace {
 // a static ground object (a box 200 x 1 x 400 with a 0.04 margin, friction 0.6) and N spheres of radius
 // 0.4, mass 1, friction 0, rotation frozen (angular factor 0), angular damping for an angular drag of
 // 0.05, their own gravity, Bullet's sleeping thresholds at 0.05, set to run at 8 m/s in columns 0.5
-// apart and not colliding with each other; the broadphase reaches ahead of moving boxes as the engine's
-// does (range(1) = 0: Bullet's default broadphase instead). Bodies past the far end are placed back the
-// way the engine places a body that game code moved. One step of 0.02 s per iteration.
+// apart and not colliding with each other. Bodies past the far end are placed back the way the engine
+// places a body that game code moved. One step of 0.02 s per iteration.
+//
+// range(1) = 1: the world set up as the engine sets it up (Bullet's exact sphere-box test, a broadphase
+// that reaches ahead of moving boxes, no gyroscopic term for bodies that cannot turn, no continuous-
+// collision pass); 0: Bullet's defaults for all of these.
+class PeerWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  bool continuousPass = true;
+
+ protected:
+  void createPredictiveContacts(btScalar dt) override {
+    if (continuousPass)
+      btDiscreteDynamicsWorld::createPredictiveContacts(dt);
+    else
+      releasePredictiveContacts();
+  }
+};
+
 void BM_PeerBullet_VelocityDrivenBodies(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
+  const bool tuned = state.range(1) != 0;
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher(&config);
+  btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
+  boxSphere.m_swapped = true;
+  if (tuned) {
+    dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
+  }
   btDbvtBroadphase broadphase;
-  if (state.range(1)) broadphase.m_prediction = 2;
+  if (tuned) broadphase.m_prediction = 4;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
+  PeerWorld world(&dispatcher, &broadphase, &solver, &config);
+  world.continuousPass = !tuned;
   const btVector3 gravity(0, -9.81f, 0);
   world.setGravity(gravity);
   world.setForceUpdateAllAabbs(false);
@@ -63,6 +89,7 @@ void BM_PeerBullet_VelocityDrivenBodies(benchmark::State& state) {
     body->setGravity(gravity);
     body->setLinearFactor({1, 1, 1});
     body->setAngularFactor(0);
+    if (tuned) body->setFlags(body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     world.addRigidBody(body.get(), kParts, kGround);  // parts meet the ground only
     bodies.push_back(std::move(body));
   }
@@ -89,13 +116,13 @@ void BM_PeerBullet_VelocityDrivenBodies(benchmark::State& state) {
   state.SetComplexityN(n);
 }
 BENCHMARK(BM_PeerBullet_VelocityDrivenBodies)
-    ->ArgNames({"bodies", "reach_ahead"})
+    ->ArgNames({"bodies", "engine_setup"})
     ->ArgsProduct({{10, 100, 300, 500}, {1}})
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();
 BENCHMARK(BM_PeerBullet_VelocityDrivenBodies)
-    ->Name("BM_PeerBullet_VelocityDrivenBodies_DefaultBroadphase")
-    ->ArgNames({"bodies", "reach_ahead"})
+    ->Name("BM_PeerBullet_VelocityDrivenBodies_BulletDefaults")
+    ->ArgNames({"bodies", "engine_setup"})
     ->ArgsProduct({{10, 100, 300, 500}, {0}})
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();

@@ -9,6 +9,7 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 
 #include "game/flow/GameHandler.h"
@@ -142,6 +143,7 @@ void BM_LevelFixedStep(benchmark::State& state) {
       if (c->frameCallbacks() & kFixedUpdateCallback) stepping.push_back(c.get());
   SnakeController& sc = *SnakeController::_instance;
   long long mallocs = 0, physicsMallocs = 0;
+  std::chrono::steady_clock::duration physicsTime{};
   for (auto _ : state) {
     // The parts' chase targets, which the frame's updates set between two steps (not timed).
     state.PauseTiming();
@@ -152,12 +154,17 @@ void BM_LevelFixedStep(benchmark::State& state) {
     for (Component* c : stepping)
       if (c->isActiveAndEnabled()) c->FixedUpdate();
     const long long afterBehaviours = g_mallocs.load(std::memory_order_relaxed);
+    const auto physicsStart = std::chrono::steady_clock::now();
     world.OnPhysicsStep(Engine::kFixedDeltaTime);
+    physicsTime += std::chrono::steady_clock::now() - physicsStart;
     level.engine.time().inFixedStep = false;
     const long long after = g_mallocs.load(std::memory_order_relaxed);
     mallocs += after - before;
     physicsMallocs += after - afterBehaviours;
   }
+  // The physics step's share of the time above (the rest is the FixedUpdates).
+  state.counters["physics_us"] = std::chrono::duration<double, std::micro>(physicsTime).count() /
+                                 static_cast<double>(state.iterations());
   state.counters["mallocs_in_physics"] =
       static_cast<double>(physicsMallocs) / static_cast<double>(state.iterations());
   Label(state);

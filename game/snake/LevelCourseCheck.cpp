@@ -31,11 +31,11 @@ void Collect(const GameObject* go, std::vector<CourseItem>& out) {
     for (const auto& c : go->components()) {
       Vector3 half{0, 0, 0};
       if (auto* box = dynamic_cast<const BoxCollider*>(c.get())) {
-        half = box->size * 0.5f;
+        half = box->size.get() * 0.5f;
       } else if (auto* sphere = dynamic_cast<const SphereCollider*>(c.get())) {
         half = {sphere->radius, sphere->radius, sphere->radius};
       } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(c.get())) {
-        const float e = std::max(capsule->radius, capsule->height * 0.5f);
+        const float e = std::max(capsule->radius.get(), capsule->height * 0.5f);
         half = {e, e, e};
       } else {
         continue;

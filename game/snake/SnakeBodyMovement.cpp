@@ -1,5 +1,7 @@
 #include "game/snake/SnakeBodyMovement.h"
 
+#include <cmath>
+
 #include "game/flow/GameHandler.h"
 #include "game/flow/UiHandler.h"
 #include "game/snake/SnakeController.h"
@@ -54,11 +56,13 @@ void SnakeBodyMovement::FixedUpdate() {
     Vector3 v = body->velocity();
     body->set_velocity({speed * horizontal, v.y, speed * vertical});
   }
-  float yaw = 0;
-  if (SnakeHeadMovement* head = sc->_Head.get()) yaw = head->transform()->eulerAngles().y;
-  Quaternion target = Quat::Euler(0, yaw, 0);
-  cachedTransform_->set_rotation(
-      Quat::RotateTowards(cachedTransform_->rotation(), target, Time::deltaTime() * 100.0f));
+  const Quaternion target = sc->HeadYawRotation();
+  const Quaternion current = cachedTransform_->rotation();
+  // Already facing the head's way (the turn would only rewrite the same rotation): leave it, so the
+  // physics step has no new pose to take over.
+  // (A turn returns its target as it is below 1e-4 degrees, which in floats means a dot product of 1.)
+  if (std::fabs(glm::dot(glm::normalize(current), glm::normalize(target))) >= 1.0f) return;
+  cachedTransform_->set_rotation(Quat::RotateTowards(current, target, Time::deltaTime() * 100.0f));
 }
 
 void SnakeBodyMovement::Jump() {

@@ -121,6 +121,17 @@ void SnakeController::addBodyPart(int toAdd) {
   }
 }
 
+Quaternion SnakeController::HeadYawRotation() {
+  SnakeHeadMovement* head = _Head.get();
+  if (!head) return Quat::Euler(0, 0, 0);
+  const Quaternion r = head->transform()->rotation();
+  if (r != headRotationSeen_) {
+    headRotationSeen_ = r;
+    headYaw_ = Quat::Euler(0, Quat::ToEuler(r).y, 0);
+  }
+  return headYaw_;
+}
+
 int SnakeController::IndexOf(const SnakeBodyMovement* part) const {
   for (size_t i = 0; i < snakeBody.size(); ++i)
     if (snakeBody[i].get() == part) return static_cast<int>(i);

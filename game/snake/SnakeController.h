@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
 class SnakeHeadMovement;
@@ -47,11 +48,16 @@ class SnakeController : public wr::Component {
   // Position of a part in the chain, or -1.
   int IndexOf(const SnakeBodyMovement* part) const;
   int chainLength() const { return static_cast<int>(snakeBody.size()); }
+  // The rotation the parts turn towards: the head's yaw alone (no yaw without a head). Worked out once
+  // per head rotation, since every part asks for it in every step.
+  wr::Quaternion HeadYawRotation();
 
  private:
   void AlertBodyParts();
   // What a part appended now would chase: the tail, or the head's trailing point.
   wr::Vector3 LeaderPoint() const;
+  wr::Quaternion headRotationSeen_{0, 0, 0, 0};  // no rotation: nothing seen yet
+  wr::Quaternion headYaw_{1, 0, 0, 0};
   int look_ = 0;  // the model chosen when the snake was built; the shop's preview does not change it
   SnakeBodyMovement* MakePart(const wr::Vector3& position, const wr::Quaternion& rotation,
                               const std::string& directionFacing, int bodyNum);

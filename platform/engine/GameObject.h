@@ -21,13 +21,10 @@ class GameObject final : public Object {
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void set_layer(int layer) {
-    const int clamped = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
-    if (clamped == layer_) return;
-    layer_ = clamped;
+    layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
     ++layerChanges_;
   }
-  // Counts every change of any object's layer (main thread only): a system that mirrors layers can skip
-  // comparing them when the count did not move.
+  // Counts every set_layer of any object (main thread only), for systems that mirror layers.
   static uint64_t layerChangeCount() { return layerChanges_; }
 
   bool activeSelf() const { return activeSelf_; }

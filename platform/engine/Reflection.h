@@ -34,6 +34,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Watched.h"
 
 namespace wr {
 
@@ -388,6 +389,19 @@ struct FieldCodec<CallList> {
   static void Remap(CallList& c, const CloneMap& m) {
     FieldCodec<std::vector<PersistentCall>>::Remap(c.calls, m);
   }
+};
+
+// A counted field reads and writes as its value; a read counts as one write.
+template <class T, class Counter>
+struct FieldCodec<Watched<T, Counter>> {
+  static bool Read(const Json& j, Watched<T, Counter>& out, LoadContext& ctx, std::string& err) {
+    T value = out.get();
+    if (!FieldCodec<T>::Read(j, value, ctx, err)) return false;
+    out = value;
+    return true;
+  }
+  static Json Write(const Watched<T, Counter>& v) { return FieldCodec<T>::Write(v.get()); }
+  static void Remap(Watched<T, Counter>&, const CloneMap&) {}
 };
 
 struct FieldInfo {

@@ -7,23 +7,23 @@
 
 namespace wr {
 
-Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+Vector3 Transform::PositionUnderParent() const {
+  return parent_->TransformPoint(localPosition_);
 }
 
 void Transform::set_position(const Vector3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-  ++changes_;
+  lastChange_ = ++changes_;
 }
 
-Quaternion Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+Quaternion Transform::RotationUnderParent() const {
+  return glm::normalize(parent_->rotation() * localRotation_);
 }
 
 void Transform::set_rotation(const Quaternion& q) {
   Quaternion n = glm::normalize(q);
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * n) : n;
-  ++changes_;
+  lastChange_ = ++changes_;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -64,7 +64,7 @@ void Transform::Rotate(const Vector3& euler, Space space) {
   Quaternion q = Quat::Euler(euler);
   if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * q);
-    ++changes_;
+    lastChange_ = ++changes_;
   } else
     set_rotation(q * rotation());
 }
@@ -73,7 +73,7 @@ void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
   Quaternion q = Quat::AngleAxis(degrees, axis);
   if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * q);
-    ++changes_;
+    lastChange_ = ++changes_;
   } else
     set_rotation(q * rotation());
 }
@@ -98,7 +98,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
-  ++changes_;
+  lastChange_ = ++changes_;
   ++parentChanges_;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {

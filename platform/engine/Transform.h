@@ -16,27 +16,28 @@ class Transform final : public Component {
   Vector3 localPosition() const { return localPosition_; }
   void set_localPosition(const Vector3& p) {
     localPosition_ = p;
-    ++changes_;
+    lastChange_ = ++changes_;
   }
   Quaternion localRotation() const { return localRotation_; }
   void set_localRotation(const Quaternion& q) {
     localRotation_ = glm::normalize(q);
-    ++changes_;
+    lastChange_ = ++changes_;
   }
   Vector3 localScale() const { return localScale_; }
   void set_localScale(const Vector3& s) {
     localScale_ = s;
-    ++changes_;
+    lastChange_ = ++changes_;
+    ++scaleChanges_;
   }
   Vector3 localEulerAngles() const { return Quat::ToEuler(localRotation_); }
   void set_localEulerAngles(const Vector3& e) {
     localRotation_ = Quat::Euler(e);
-    ++changes_;
+    lastChange_ = ++changes_;
   }
 
-  Vector3 position() const;
+  Vector3 position() const { return parent_ ? PositionUnderParent() : localPosition_; }
   void set_position(const Vector3& p);
-  Quaternion rotation() const;
+  Quaternion rotation() const { return parent_ ? RotationUnderParent() : localRotation_; }
   void set_rotation(const Quaternion& q);
   Vector3 eulerAngles() const { return Quat::ToEuler(rotation()); }
   void set_eulerAngles(const Vector3& e) { set_rotation(Quat::Euler(e)); }
@@ -75,19 +76,34 @@ class Transform final : public Component {
   // Counts every change of any transform's pose, scale or parent made through this class (main thread
   // only): a system that mirrors poses can skip comparing them when the count did not move.
   static uint64_t changeCount() { return changes_; }
+  // The count of the latest change of this transform's or an ancestor's pose, scale or parent: the world
+  // pose cannot have moved while it stays the same.
+  uint64_t lastChangeUpTheChain() const {
+    uint64_t latest = lastChange_;
+    for (const Transform* p = parent_; p; p = p->parent_)
+      latest = latest > p->lastChange_ ? latest : p->lastChange_;
+    return latest;
+  }
   // Counts every change of any transform's parent (SetParent), the same way.
   static uint64_t parentChangeCount() { return parentChanges_; }
+  // Counts every change of any transform's local scale, the same way (a new parent changes the lossy scale
+  // without it: see parentChangeCount).
+  static uint64_t scaleChangeCount() { return scaleChanges_; }
 
  private:
   friend class Engine;
   friend class GameObject;
+  Vector3 PositionUnderParent() const;
+  Quaternion RotationUnderParent() const;
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  uint64_t lastChange_ = 0;  // changes_ at this transform's latest change
   static inline uint64_t changes_ = 0;
   static inline uint64_t parentChanges_ = 0;
+  static inline uint64_t scaleChanges_ = 0;
 };
 
 }  // namespace wr

@@ -5,7 +5,7 @@ namespace wr {
 
 class BoxCollider : public Collider {
  public:
-  Vector3 size{1, 1, 1};  // edge lengths along the object's axes
+  detail::Watched3D<Vector3> size = Vector3{1, 1, 1};  // edge lengths along the object's axes
 
  private:
   detail::ShapeDesc3D shapeDesc() const override;

@@ -9,6 +9,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/physics3d/PhysicsValues.h"
 
 namespace wr {
 
@@ -27,12 +28,12 @@ struct ShapeDesc3D {
 
 class Collider : public Component {
  public:
-  bool isTrigger = false;
-  Vector3 center{0, 0, 0};  // offset of the shape in the object's space
+  detail::Watched3D<bool> isTrigger = false;
+  detail::Watched3D<Vector3> center = Vector3{0, 0, 0};  // offset of the shape in the object's space
   // 0..1. A contact uses the product of both sides' friction and the larger bounciness. The solid colliders
   // of one rigidbody share the values, and the layer, of the first of them (in creation order).
-  float friction = 0.6f;
-  float bounciness = 0;
+  detail::Watched3D<float> friction = 0.6f;
+  detail::Watched3D<float> bounciness = 0.0f;
 
   ~Collider() override;
 

@@ -1,8 +1,13 @@
 // The 3D simulation over Bullet: registration, the sync before each step, the step, contacts and queries.
 #include "platform/physics3d/PhysicsWorld3D.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <string>
 #include <tuple>
@@ -42,7 +47,7 @@ constexpr float kMinMass = 1e-4f;
 constexpr float kMaxRayLength = 1e5f;
 constexpr float kSleepLinear = 0.05f;   // m/s; a body slower than this for 2 s may fall asleep
 constexpr float kSleepAngular = 0.05f;  // rad/s
-constexpr float kBroadphasePrediction = 2;
+constexpr float kBroadphasePrediction = 4;
 // Bullet's groups and masks are not used: PairFilter decides every pair.
 constexpr int kGroup = 1;
 constexpr int kMask = -1;
@@ -132,6 +137,16 @@ class PairFilter final : public btOverlapFilterCallback {
   const World3D& world_;
 };
 
+// Bullet's world without its continuous-collision pass: no body here has a motion threshold for it, yet
+// Bullet would still predict every moving body's next pose to find that out.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
+};
+
 // The closest hit that passes the layer mask and the trigger rule, skipping colliders around the origin.
 class RayCallback final : public btCollisionWorld::ClosestRayResultCallback {
  public:
@@ -173,15 +188,23 @@ class RayCallback final : public btCollisionWorld::ClosestRayResultCallback {
 World3D::World3D() {
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+  // Spheres meet boxes (a snake part on the track, a ball on a wall) through Bullet's exact sphere-box
+  // test instead of its general convex one: the same contact, at under half the cost of the step.
+  sphereBox_ = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+  boxSphere_ = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+  boxSphere_->m_swapped = true;
+  dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox_.get());
+  dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere_.get());
   auto broadphase = std::make_unique<btDbvtBroadphase>();
   // A moving proxy's box reaches ahead of it by its half size times this, so that a body running at
   // game speeds (a snake part moves 0.2 m a step) updates its broadphase leaf every few steps instead
-  // of every step. Only the candidate pairs change; contacts come from the narrow phase as before.
+  // of every step (about one in eight). Only the candidate pairs change; contacts come from the narrow
+  // phase as before.
   broadphase->m_prediction = kBroadphasePrediction;
   broadphase_ = std::move(broadphase);
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                     config_.get());
+  world_ =
+      std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   world_->setGravity(ToBt(gravity_));
   // Active objects get new bounds in every step; static ones are updated when game code moves them.
   world_->setForceUpdateAllAabbs(false);
@@ -255,6 +278,7 @@ void World3D::Remove(Collider& c) {
 
 void World3D::DropPairs(const Collider3D* c) {
   std::erase_if(pairs_, [c](const Pair& p) { return p.a == c || p.b == c; });
+  IndexPairs();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -357,7 +381,7 @@ ColliderSig World3D::SigOf(const Collider3D& rec) const {
       break;
     }
   }
-  sig.center = c.center * lossy;
+  sig.center = c.center.get() * lossy;
   sig.layer = c.gameObject()->layer();
   sig.trigger = c.isTrigger;
   sig.friction = c.friction;
@@ -384,6 +408,26 @@ BodySig World3D::SigOf(const Body3D& b) const {
 }
 
 void World3D::PollValues() {
+  // Editor values, scales, parents and layers are counted where they are written: without a write since
+  // the last poll only the poses of colliders on a rigidbody's child objects can have moved their shape.
+  const std::array<uint64_t, 5> counts{PhysicsValues3D::changes, Transform::scaleChangeCount(),
+                                       Transform::parentChangeCount(), GameObject::layerChangeCount(),
+                                       gravityRevision_};
+  const bool valuesMoved = counts != valuesPolled_;
+  valuesPolled_ = counts;
+  if (!valuesMoved) {
+    if (Transform::changeCount() == posesPolled_) return;
+    posesPolled_ = Transform::changeCount();
+    for (auto& c : colliders_) {
+      if (!c->body || !c->body->component || c->body->component->gameObject() == c->component->gameObject())
+        continue;
+      if (SigOf(*c) == c->sig) continue;
+      c->dirty = true;
+      c->body->dirty = true;
+    }
+    return;
+  }
+  posesPolled_ = Transform::changeCount();
   for (auto& c : colliders_) {
     if (SigOf(*c) == c->sig) continue;
     c->dirty = true;
@@ -494,6 +538,7 @@ void World3D::BuildBody(Body3D& b) {
   b.filter.owner = &b;
   b.filter.layer = b.solids.empty() ? rc.gameObject()->layer() : b.solids[0]->sig.layer;
   b.filter.collides = !b.solids.empty();
+  if (!b.compound && !b.solids.empty()) b.filter.collider = b.solids[0];  // its one shape
   b.filter.motion = s.isKinematic ? Motion::Kinematic : Motion::Dynamic;
   rb.setUserPointer(&b.filter);
   if (!s.isKinematic) ApplyBodyValues(b, s);
@@ -509,6 +554,7 @@ void World3D::BuildBody(Body3D& b) {
   b.pendingForce = {0, 0, 0};
   b.lastPos = pos;
   b.lastRot = rot;
+  b.poseSeen = t->lastChangeUpTheChain();
   b.depth = 0;
   for (const Transform* p = t->parent(); p; p = p->parent())
     for (const auto& comp : p->gameObject()->components())
@@ -528,6 +574,11 @@ void World3D::ApplyBodyValues(Body3D& b, const BodySig& s) {
   rb.setGravity(s.useGravity ? ToBt(gravity_) : btVector3(0, 0, 0));
   rb.setLinearFactor(LinearFactor(s.constraints));
   rb.setAngularFactor(AngularFactor(s.constraints));
+  // A body that cannot turn gets no gyroscopic term (Bullet would still solve for it every step).
+  if (AngularFactor(s.constraints).isZero())
+    rb.setFlags(rb.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+  else
+    rb.setFlags(rb.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
   rb.setLinearVelocity(rb.getLinearVelocity() * LinearFactor(s.constraints));
   rb.setAngularVelocity(rb.getAngularVelocity() * AngularFactor(s.constraints));
   rb.activate(true);
@@ -543,6 +594,7 @@ void World3D::BuildOwn(Collider3D& c) {
   Transform* t = c.component->transform();
   c.lastPos = t->position();
   c.lastRot = t->rotation();
+  c.poseSeen = t->lastChangeUpTheChain();
   const btTransform pose = Finite(c.lastPos) && Finite(c.lastRot) ? OwnPose(c.lastPos, c.lastRot, c.sig)
                                                                   : btTransform::getIdentity();
   o.setWorldTransform(pose);
@@ -605,7 +657,13 @@ void World3D::SyncTransforms() {
     Body3D& b = *bp;
     if (!b.body) continue;
     btRigidBody& rb = *b.body;
+    // Only a transform changed since its pose was last mirrored can have moved.
     const Transform* t = anyMoved ? b.component->transform() : nullptr;
+    if (t) {
+      const uint64_t stamp = t->lastChangeUpTheChain();
+      if (stamp == b.poseSeen) t = nullptr;
+      b.poseSeen = stamp;
+    }
     const Vector3 pos = t ? t->position() : b.lastPos;
     const Quaternion rot = t ? t->rotation() : b.lastRot;
     if (pos != b.lastPos || rot != b.lastRot) {
@@ -631,6 +689,7 @@ void World3D::SyncTransforms() {
       rb.setCenterOfMassTransform(x);  // a kinematic body keeps its old pose to sweep from
       if (!b.sig.isKinematic) rb.setInterpolationWorldTransform(x);
       rb.activate(true);
+      b.turned = b.moveRotation.has_value();
       b.movePosition.reset();
       b.moveRotation.reset();
       b.moved = true;
@@ -642,6 +701,9 @@ void World3D::SyncTransforms() {
     if (!anyMoved) break;
     if (!c.object) continue;
     Transform* t = c.component->transform();
+    const uint64_t stamp = t->lastChangeUpTheChain();
+    if (stamp == c.poseSeen) continue;
+    c.poseSeen = stamp;
     const Vector3 pos = t->position();
     const Quaternion rot = t->rotation();
     if (pos == c.lastPos && rot == c.lastRot) continue;
@@ -689,13 +751,23 @@ void World3D::WriteBack() {
       Body3D& b = *bp;
       if (b.depth != depth || !b.component || !b.body) continue;
       const bool write = b.sig.isKinematic ? b.moved : b.body->isActive();
-      b.moved = false;
+      // A dynamic body that cannot turn keeps the rotation its transform gave it (Bullet only rounds it
+      // again), unless MoveRotation turned it.
+      const bool turns =
+          b.sig.isKinematic || b.turned ||
+          (b.sig.constraints & RigidbodyConstraints::FreezeRotation) != RigidbodyConstraints::FreezeRotation;
+      b.moved = b.turned = false;
       if (!write) continue;
       const btTransform& x = b.body->getWorldTransform();
       Transform* t = b.component->transform();
-      t->SetPositionAndRotation(ToWr(x.getOrigin()), ToWr(x.getRotation()));
+      if (turns) {
+        t->SetPositionAndRotation(ToWr(x.getOrigin()), ToWr(x.getRotation()));
+        b.lastRot = t->rotation();
+      } else {
+        t->set_position(ToWr(x.getOrigin()));
+      }
       b.lastPos = t->position();
-      b.lastRot = t->rotation();
+      b.poseSeen = t->lastChangeUpTheChain();
     }
   }
 }
@@ -732,68 +804,99 @@ void World3D::CollectContacts(StepEvents& events) {
     Collider3D* c0 = ColliderOf(*f0, touching->m_index0);
     Collider3D* c1 = ColliderOf(*f1, touching->m_index1);
     if (!c0 || !c1 || c0 == c1 || !c0->component || !c1->component) continue;
+    const bool trigger = c0->sig.trigger || c1->sig.trigger;
     if (c0->serial < c1->serial)
-      touches_.push_back({c0->serial, c1->serial, c0, c1, m, false});
+      touches_.push_back({c0->serial, c1->serial, c0, c1, m, false, trigger});
     else
-      touches_.push_back({c1->serial, c0->serial, c1, c0, m, true});
+      touches_.push_back({c1->serial, c0->serial, c1, c0, m, true, trigger});
   }
-  auto byKey = [](const auto& x, const auto& y) { return std::tie(x.ka, x.kb) < std::tie(y.ka, y.kb); };
-  std::sort(touches_.begin(), touches_.end(), byKey);
 
-  std::vector<Pair>& now = nowSpare_;
-  now.clear();
-  std::vector<std::pair<size_t, size_t>>& ranges = rangesSpare_;  // each pair's touches
-  ranges.clear();
-  for (size_t i = 0; i < touches_.size();) {
-    size_t j = i + 1;
-    while (j < touches_.size() && touches_[j].ka == touches_[i].ka && touches_[j].kb == touches_[i].kb) ++j;
-    const Touch& t = touches_[i];
-    now.push_back({t.ka, t.kb, t.a, t.b, t.a->sig.trigger || t.b->sig.trigger});
-    ranges.emplace_back(i, j);
-    i = j;
+  // Most pairs touched after the last step too: mark those, and keep the touches of pairs that begin
+  // now (or whose trigger flag changed, which ends the old pair and begins a new one).
+  const uint64_t step = ++touchStep_;
+  std::vector<size_t>& fresh = freshSpare_;
+  fresh.clear();
+  for (size_t i = 0; i < touches_.size(); ++i) {
+    if (Pair* p = FindPair(touches_[i]))
+      p->seen = step;
+    else
+      fresh.push_back(i);
   }
+  const bool anyEnded =
+      std::any_of(pairs_.begin(), pairs_.end(), [step](const Pair& p) { return p.seen != step; });
+  if (fresh.empty() && !anyEnded) return;
 
   auto velocityOf = [](const Collider3D* c) { return c->body ? c->body->preStepVelocity : Vector3{0, 0, 0}; };
-  auto exitOf = [&](const Pair& p) {
+  // Both lists in key order, as the pairs are kept.
+  for (const Pair& p : pairs_) {
+    if (p.seen == step) continue;
     events.exits.Add(p.trigger ? Event::TriggerExit : Event::CollisionExit, p.a->component, p.b->component,
                      velocityOf(p.b) - velocityOf(p.a));
-  };
-  auto enterOf = [&](size_t k) {
-    const Pair& p = now[k];
+  }
+  std::sort(fresh.begin(), fresh.end(), [this](size_t x, size_t y) {
+    const Touch& a = touches_[x];
+    const Touch& b = touches_[y];
+    return std::tie(a.ka, a.kb, x) < std::tie(b.ka, b.kb, y);
+  });
+  std::vector<Pair>& begun = begunSpare_;
+  begun.clear();
+  for (size_t i = 0; i < fresh.size();) {
+    const Touch& first = touches_[fresh[i]];
+    size_t end = i + 1;
+    while (end < fresh.size() && touches_[fresh[end]].ka == first.ka && touches_[fresh[end]].kb == first.kb)
+      ++end;
+    const Pair p{first.ka, first.kb, first.a, first.b, first.trigger, step};
+    begun.push_back(p);
     Event& e = events.enters.Add(p.trigger ? Event::TriggerEnter : Event::CollisionEnter, p.a->component,
                                  p.b->component, velocityOf(p.b) - velocityOf(p.a));
-    if (p.trigger) return;
-    for (size_t i = ranges[k].first; i < ranges[k].second; ++i) {
-      const Touch& t = touches_[i];
-      for (int j = 0, np = t.manifold->getNumContacts(); j < np; ++j) {
-        const btManifoldPoint& mp = t.manifold->getContactPoint(j);
-        if (mp.getDistance() > kContactOffset) continue;
-        // Bullet's normal points from the manifold's second object to its first.
-        const Vector3 n = ToWr(mp.m_normalWorldOnB);
-        e.contacts.push_back({ToWr((mp.getPositionWorldOnA() + mp.getPositionWorldOnB()) * 0.5f),
-                              t.swapped ? -n : n, mp.getDistance(), p.a->component, p.b->component});
+    if (!p.trigger) {
+      for (size_t k = i; k < end; ++k) {
+        const Touch& t = touches_[fresh[k]];
+        for (int j = 0, np = t.manifold->getNumContacts(); j < np; ++j) {
+          const btManifoldPoint& mp = t.manifold->getContactPoint(j);
+          if (mp.getDistance() > kContactOffset) continue;
+          // Bullet's normal points from the manifold's second object to its first.
+          const Vector3 n = ToWr(mp.m_normalWorldOnB);
+          e.contacts.push_back({ToWr((mp.getPositionWorldOnA() + mp.getPositionWorldOnB()) * 0.5f),
+                                t.swapped ? -n : n, mp.getDistance(), p.a->component, p.b->component});
+        }
       }
     }
-  };
-
-  // Both lists are sorted by key: walk them together.
-  size_t i = 0, j = 0;
-  while (i < pairs_.size() || j < now.size()) {
-    if (j == now.size() ||
-        (i < pairs_.size() && std::tie(pairs_[i].ka, pairs_[i].kb) < std::tie(now[j].ka, now[j].kb))) {
-      exitOf(pairs_[i++]);
-    } else if (i == pairs_.size() || std::tie(now[j].ka, now[j].kb) < std::tie(pairs_[i].ka, pairs_[i].kb)) {
-      enterOf(j++);
-    } else {
-      if (pairs_[i].trigger != now[j].trigger) {  // a collider turned into a trigger or back
-        exitOf(pairs_[i]);
-        enterOf(j);
-      }
-      ++i;
-      ++j;
-    }
+    i = end;
   }
+
+  // The pairs that go on, merged with those that began, in key order.
+  std::vector<Pair>& now = nowSpare_;
+  now.clear();
+  auto byKey = [](const Pair& x, const Pair& y) { return std::tie(x.ka, x.kb) < std::tie(y.ka, y.kb); };
+  size_t b = 0;
+  for (const Pair& p : pairs_) {
+    if (p.seen != step) continue;
+    while (b < begun.size() && byKey(begun[b], p)) now.push_back(begun[b++]);
+    now.push_back(p);
+  }
+  now.insert(now.end(), begun.begin() + static_cast<std::ptrdiff_t>(b), begun.end());
   pairs_.swap(now);  // the old list becomes next step's empty buffer
+  IndexPairs();
+}
+
+void World3D::IndexPairs() {
+  ++pairsStamp_;
+  for (size_t k = 0; k < pairs_.size(); ++k) {
+    if (k > 0 && pairs_[k].a == pairs_[k - 1].a) continue;
+    pairs_[k].a->firstPair = k;
+    pairs_[k].a->pairsStamp = pairsStamp_;
+  }
+}
+
+World3D::Pair* World3D::FindPair(const Touch& t) {
+  const Collider3D* a = t.a;
+  if (a->pairsStamp != pairsStamp_) return nullptr;  // in no pair as its first side
+  for (size_t k = a->firstPair; k < pairs_.size() && pairs_[k].a == a; ++k) {
+    if (pairs_[k].b != t.b) continue;
+    return pairs_[k].trigger == t.trigger ? &pairs_[k] : nullptr;
+  }
+  return nullptr;
 }
 
 struct World3D::Contacts {

@@ -64,7 +64,7 @@ enum class Motion : uint8_t { Static, Kinematic, Dynamic };
 // What the pair filter and the contact walk know about one Bullet object (its user pointer).
 struct FilterInfo {
   Body3D* body = nullptr;          // the object is this body's btRigidBody
-  Collider3D* collider = nullptr;  // the object is this collider's own object
+  Collider3D* collider = nullptr;  // the object is this collider's own object, or a body of this one shape
   Body3D* owner = nullptr;         // the rigidbody the object moves with; null when static
   int layer = 0;
   bool trigger = false;
@@ -103,11 +103,16 @@ struct Collider3D {
   ColliderSig sig;
   bool dirty = true;         // rebuild its own object (or its body's shape)
   bool needsResolve = true;  // find its rigidbody again
+  // Its first pair (as the pair's first side) in the world's list of touching pairs, valid while
+  // pairsStamp equals the world's.
+  size_t firstPair = 0;
+  uint64_t pairsStamp = 0;
   // Own object: a static collider, or a trigger.
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;
   FilterInfo filter;
   Vector3 lastPos{0, 0, 0};  // the transform's pose when last pushed
+  uint64_t poseSeen = 0;     // its Transform::lastChangeUpTheChain() then
   Quaternion lastRot{1, 0, 0, 0};
 };
 
@@ -124,11 +129,13 @@ struct Body3D {
   bool dirty = true;
   FilterInfo filter;
   Vector3 lastPos{0, 0, 0};  // the transform's pose when last written or pushed
+  uint64_t poseSeen = 0;     // its Transform::lastChangeUpTheChain() then
   Quaternion lastRot{1, 0, 0, 0};
   Vector3 preStepVelocity{0, 0, 0};
   std::optional<Vector3> movePosition;
   std::optional<Quaternion> moveRotation;
   bool moved = false;             // a Move* ran in this step
+  bool turned = false;            // a MoveRotation ran in this step
   Vector3 pendingForce{0, 0, 0};  // forces added before the Bullet body existed
 };
 
@@ -173,6 +180,7 @@ class World3D {
     Collider3D* a;
     Collider3D* b;
     bool trigger;
+    uint64_t seen = 0;  // the last step whose touches included it
   };
   struct Touch {
     uint64_t ka, kb;
@@ -180,6 +188,7 @@ class World3D {
     Collider3D* b;
     const btPersistentManifold* manifold;
     bool swapped;  // the manifold's first object is b
+    bool trigger;  // either side is a trigger
   };
   using Event = ContactEvent<Collider, Vector3, ContactPoint>;
   using EventList = ContactEventList<Event, Collider, Vector3>;
@@ -203,9 +212,12 @@ class World3D {
   struct Contacts;  // the contact description for DispatchContacts
   void Dispatch(EventList& events);
   void DropPairs(const Collider3D* c);
+  void IndexPairs();  // after pairs_ changed
+  Pair* FindPair(const Touch& t);
 
   // Bullet, in construction order (destroyed in reverse).
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_, boxSphere_;  // outlive the dispatcher
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
@@ -217,12 +229,19 @@ class World3D {
   std::vector<Pair> pairs_;  // in contact after the last step, sorted by (ka, kb)
   // Buffers of a step, kept for their room.
   std::vector<Pair> nowSpare_;
-  std::vector<std::pair<size_t, size_t>> rangesSpare_;
+  std::vector<size_t> freshSpare_;
+  std::vector<Pair> begunSpare_;
   StepEvents eventsSpare_;
   std::vector<Touch> touches_;
+  uint64_t pairsStamp_ = 1;  // moves whenever pairs_ changes: records' firstPair from older lists are stale
+  uint64_t touchStep_ = 0;
   std::array<uint32_t, 32> ignore_{};  // bit b of row a: layers a and b do not meet
   Vector3 gravity_{0, -9.81f, 0};
   uint32_t gravityRevision_ = 0;
+  // What the last PollValues saw: the counts of value, scale, parent and layer writes and the gravity,
+  // and the count of pose writes.
+  std::array<uint64_t, 5> valuesPolled_{};
+  uint64_t posesPolled_ = 0;
   bool structureDirty_ = false;
   bool attachmentsDirty_ = false;
   bool layersDirty_ = false;

@@ -99,7 +99,7 @@ void Rigidbody::MoveRotation(const Quaternion& rotation) {
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   if (!detail::Finite(force) || !body_ || isKinematic) return;
-  const float m = std::max(mass, 1e-4f);
+  const float m = std::max(mass.get(), 1e-4f);
   switch (mode) {
     case ForceMode::Force:
     case ForceMode::Acceleration: {

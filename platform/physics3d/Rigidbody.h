@@ -10,6 +10,7 @@
 // if they run on the ground, otherwise the ground's friction eats part of the set speed.
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/physics3d/PhysicsValues.h"
 
 namespace wr {
 
@@ -42,14 +43,14 @@ enum class ForceMode {
 
 class Rigidbody : public Component {
  public:
-  float mass = 1;             // kilograms; values below 0.0001 count as 0.0001
-  float drag = 0;             // per second: each step scales the speed by 1 / (1 + drag × 0.02)
-  float angularDrag = 0.05f;  // the same for the spin
-  bool useGravity = true;
+  detail::Watched3D<float> mass = 1.0f;  // kilograms; values below 0.0001 count as 0.0001
+  detail::Watched3D<float> drag = 0.0f;  // per second: each step scales the speed by 1 / (1 + drag × 0.02)
+  detail::Watched3D<float> angularDrag = 0.05f;  // the same for the spin
+  detail::Watched3D<bool> useGravity = true;
   // Moved only by game code (transform writes, MovePosition), never by contacts or gravity. Pushes
   // dynamic bodies; reports triggers; reports collisions only with dynamic bodies.
-  bool isKinematic = false;
-  int constraints = RigidbodyConstraints::None;  // RigidbodyConstraints bits
+  detail::Watched3D<bool> isKinematic = false;
+  detail::Watched3D<int> constraints = RigidbodyConstraints::None;  // RigidbodyConstraints bits
 
   ~Rigidbody() override;
 

@@ -5,7 +5,7 @@ namespace wr {
 
 class SphereCollider : public Collider {
  public:
-  float radius = 0.5f;  // scaled by the largest axis of the lossy scale
+  detail::Watched3D<float> radius = 0.5f;  // scaled by the largest axis of the lossy scale
 
  private:
   detail::ShapeDesc3D shapeDesc() const override;

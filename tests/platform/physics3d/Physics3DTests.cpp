@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -536,3 +538,161 @@ WR_LOCAL_COMPONENT(Driver, t) {
 WR_LOCAL_COMPONENT(Trap, ) {}
 WR_LOCAL_COMPONENT(Slider, ) {}
 WR_LOCAL_COMPONENT(Restepper, ) {}
+
+// The world compares collider and body values only after a write: every kind of write made after
+// quiet steps (the ball asleep on the ground, nothing moving) must still reach the next steps.
+TEST(Physics3D, EveryKindOfValueWrittenAfterQuietStepsReachesTheSimulation) {
+  struct Case {
+    const char* what;
+    std::function<void(GameObject& ball, GameObject& ground)> write;
+    float expectedY;  // of the ball after the write and 100 more steps; NAN: below the ground
+  };
+  const Case cases[] = {
+      {"sphere radius", [](GameObject& b, GameObject&) { b.GetComponent<SphereCollider>()->radius = 1; },
+       1.0f},
+      {"collider centre",
+       [](GameObject& b, GameObject&) {
+         b.GetComponent<SphereCollider>()->center = Vector3{0, 1, 0};
+       },
+       -0.5f},
+      {"ball becomes a trigger",
+       [](GameObject& b, GameObject&) { b.GetComponent<SphereCollider>()->isTrigger = true; }, NAN},
+      {"ground becomes a trigger",
+       [](GameObject&, GameObject& g) { g.GetComponent<BoxCollider>()->isTrigger = true; }, NAN},
+      {"ground box size",
+       [](GameObject&, GameObject& g) {
+         g.GetComponent<BoxCollider>()->size = Vector3{40, 3, 40};
+       },
+       1.5f},
+      {"parent scale",
+       [](GameObject& b, GameObject&) {
+         b.transform()->parent()->set_localScale({2, 2, 2});
+       },
+       1.0f},
+      {"layer that ignores the ground's",
+       [](GameObject& b, GameObject& g) {
+         Physics::IgnoreLayerCollision(8, 9);
+         g.set_layer(8);
+         b.set_layer(9);
+       },
+       NAN},
+      {"gravity off, then the ground goes",
+       [](GameObject& b, GameObject& g) {
+         b.GetComponent<Rigidbody>()->useGravity = false;
+         g.GetComponent<BoxCollider>()->set_enabled(false);
+       },
+       0.5f},
+      {"kinematic, then the ground goes",
+       [](GameObject& b, GameObject& g) {
+         b.GetComponent<Rigidbody>()->isKinematic = true;
+         g.GetComponent<BoxCollider>()->set_enabled(false);
+       },
+       0.5f},
+      {"world gravity upwards",
+       [](GameObject&, GameObject&) {
+         Physics::set_gravity({0, 9.81f, 0});
+       },
+       5.0f},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Engine engine{std::make_unique<ManualClock>(0.02)};
+    GameObject* ground = engine.CreateGameObject("Ground");
+    ground->transform()->set_position({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->size = Vector3{40, 1, 40};
+    GameObject* holder = engine.CreateGameObject("Holder");
+    GameObject* ball = engine.CreateGameObject("Ball");
+    ball->transform()->SetParent(holder->transform());
+    ball->transform()->set_position({0, 0.6f, 0});
+    ball->AddComponent<Rigidbody>()->constraints = RigidbodyConstraints::FreezeRotation;
+    ball->AddComponent<SphereCollider>()->friction = 0;
+    engine.RunFrames(200);
+    ASSERT_TRUE(ball->GetComponent<Rigidbody>()->IsSleeping());
+    engine.RunFrames(5);
+
+    k.write(*ball, *ground);
+    engine.RunFrames(k.expectedY == 5.0f ? 20 : 100);
+    const float y = ball->transform()->position().y;
+    if (std::isnan(k.expectedY))
+      EXPECT_LT(y, -1.0f);
+    else if (k.expectedY == 5.0f)
+      EXPECT_GT(y, 1.0f) << "rising";
+    else
+      EXPECT_NEAR(y, k.expectedY, 0.02f);
+  }
+}
+
+// Contacts begin and end in many steps while most pairs go on: a row of balls rolls over a row of
+// ground tiles. Every ball meets every tile; for each pair the callbacks alternate enter, exit, enter…
+// (a ball may hop at a seam); the pairs left open are exactly those the world still counts.
+TEST(Physics3D, ManyPairsBeginningAndEndingInDifferentStepsReportInTurn) {
+  Journal().clear();
+  Engine engine{std::make_unique<ManualClock>(0.02)};
+  constexpr int kTiles = 6, kBalls = 4;
+  for (int i = 0; i < kTiles; ++i) {
+    GameObject* tile = engine.CreateGameObject("T" + std::to_string(i));
+    // The last tile is long enough to hold every ball to the end.
+    const float length = i + 1 < kTiles ? 4.0f : 40.0f;
+    tile->transform()->set_position({0, -0.5f, i * 4.0f - 2.0f + length / 2});
+    tile->AddComponent<BoxCollider>()->size = Vector3{10, 1, length};
+  }
+  for (int i = 0; i < kBalls; ++i) {
+    GameObject* b = engine.CreateGameObject("B" + std::to_string(i));
+    b->transform()->set_position({i * 1.5f - 2.0f, 0.5f, -1.0f - i * 0.7f});
+    b->AddComponent<Rigidbody>()->constraints = RigidbodyConstraints::FreezeRotation;
+    b->AddComponent<SphereCollider>()->friction = 0;
+    b->AddComponent<ContactLog>();
+    b->AddComponent<Driver>()->speed = {0, 0, 4 + i * 0.5f};
+  }
+  auto farthest = [&] {
+    float z = 1e9f;
+    for (int i = 0; i < kBalls; ++i)
+      z = std::min(z, engine.Find("B" + std::to_string(i))->transform()->position().z);
+    return z;
+  };
+  for (int frame = 0; frame < 400 && farthest() < (kTiles - 1) * 4.0f; ++frame) engine.Frame();
+  ASSERT_GE(farthest(), (kTiles - 1) * 4.0f) << "every ball reached the last tile";
+  engine.RunFrames(25);  // past the last seam
+
+  int open = 0;
+  for (int i = 0; i < kBalls; ++i) {
+    const std::string ball = "B" + std::to_string(i);
+    for (int t = 0; t < kTiles; ++t) {
+      const std::string tile = "T" + std::to_string(t);
+      SCOPED_TRACE(ball + " on " + tile);
+      bool touching = false;
+      int enters = 0;
+      for (const auto& e : Journal()) {
+        if (e == ball + ".CollisionEnter(" + tile + ")") {
+          EXPECT_FALSE(touching) << "an enter while touching";
+          touching = true;
+          ++enters;
+        } else if (e == ball + ".CollisionExit(" + tile + ")") {
+          EXPECT_TRUE(touching) << "an exit without an enter";
+          touching = false;
+        }
+      }
+      EXPECT_GE(enters, 1);
+      if (t + 1 < kTiles) {
+        EXPECT_FALSE(touching) << "left behind";
+      }
+      open += touching;
+    }
+  }
+  EXPECT_EQ(open, PhysicsWorld3D::Get().contactPairCount());
+  EXPECT_EQ(open, kBalls);
+}
+
+// A pair that goes on while one side turns into a trigger ends as a collision and begins as a trigger
+// in the same step.
+TEST_F(Physics3DTest, ATouchingColliderTurningIntoATriggerEndsTheCollisionAndBeginsTheTrigger) {
+  GameObject* ground = Ground();
+  Ball("Ball", {0, 0.5f, 0});
+  engine.RunFrames(20);
+  ASSERT_EQ(Count("Ball.CollisionEnter(Ground)"), 1);
+  Journal().clear();
+  ground->GetComponent<BoxCollider>()->isTrigger = true;
+  engine.Frame();
+  EXPECT_EQ(Count("Ball.CollisionExit(Ground)"), 1);
+  EXPECT_EQ(Count("Ball.TriggerEnter(Ground)"), 1);
+}
