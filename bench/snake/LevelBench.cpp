@@ -8,10 +8,12 @@
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 
+#include "bench/support/BulletPeer.h"
 #include "game/flow/GameHandler.h"
 #include "game/flow/StaticVariablels.h"
 #include "game/flow/UiHandler.h"
@@ -23,6 +25,9 @@
 #include "platform/engine/Time.h"
 #include "platform/physics3d/BoxCollider.h"
 #include "platform/physics3d/PhysicsWorld3D.h"
+#include "platform/physics3d/PhysicsWorld3D_local.h"
+#include "platform/physics3d/Rigidbody.h"
+#include "platform/physics3d/SphereCollider.h"
 #include "platform/ui/Canvas.h"
 
 // --- Counting every malloc of the process ------------------------------------------------------------
@@ -172,6 +177,43 @@ void BM_LevelFixedStep(benchmark::State& state) {
 }
 // A fixed count of steps: 40 game seconds keep the snake on the track.
 BENCHMARK(BM_LevelFixedStep)
+    ->Iterations(2000)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(300)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+
+// The peer of BM_LevelFixedStep: raw Bullet with the same bodies (bench/support/BulletPeer.h) — the
+// track's tiles, and the head and every part as the spheres the engine made of them, where the engine's
+// level left them — each driven at the velocity its FixedUpdate last set. One step of 0.02 s.
+void BM_PeerBullet_LevelBodies(benchmark::State& state) {
+  Level level(static_cast<int>(state.range(0)));
+  bench::BulletPeer peer(true);
+  for (const auto& go : level.engine.objects())
+    if (const auto* box = go->GetComponent<BoxCollider>(); box && go->name() == "Tile")
+      peer.AddGround(detail::ToBt(box->size.get()), detail::ToBt(go->transform()->position()));
+  std::vector<std::pair<btRigidBody*, btVector3>> driven;
+  for (const auto& go : level.engine.objects()) {
+    const auto* sphere = go->GetComponent<SphereCollider>();
+    const auto* rb = go->GetComponent<Rigidbody>();
+    if (!sphere || !rb || !go->activeInHierarchy() || rb->isKinematic) continue;
+    const Vector3 scale = glm::abs(go->transform()->lossyScale());
+    btRigidBody* body = peer.AddPart(sphere->radius * std::max({scale.x, scale.y, scale.z}),
+                                     detail::ToBt(go->transform()->position()));
+    driven.emplace_back(body, detail::ToBt(rb->velocity()));
+  }
+  for (auto _ : state) {
+    for (auto& [body, v] : driven) {
+      body->setLinearVelocity({v.x(), body->getLinearVelocity().y(), v.z()});
+      body->activate(true);
+    }
+    peer.Step();
+  }
+  state.SetComplexityN(state.range(0));
+  state.counters["bodies"] = static_cast<double>(driven.size());
+}
+BENCHMARK(BM_PeerBullet_LevelBodies)
     ->Iterations(2000)
     ->Arg(10)
     ->Arg(100)
