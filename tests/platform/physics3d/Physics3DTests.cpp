@@ -696,3 +696,20 @@ TEST_F(Physics3DTest, ATouchingColliderTurningIntoATriggerEndsTheCollisionAndBeg
   EXPECT_EQ(Count("Ball.CollisionExit(Ground)"), 1);
   EXPECT_EQ(Count("Ball.TriggerEnter(Ground)"), 1);
 }
+
+// Spheres meet boxes through an exact test: a part running along a very long ground stays on top of it
+// (through the general convex test it sank into a box a kilometre long).
+TEST_F(Physics3DTest, ABallRunningTheLengthOfAVeryLongGroundStaysOnTop) {
+  GameObject* ground = engine.CreateGameObject("Ground");
+  ground->transform()->set_position({0, -0.5f, 0});
+  ground->AddComponent<BoxCollider>()->size = Vector3{20, 1, 1000};
+  GameObject* ball = Ball("Ball", {0, 0.45f, -480}, 0.45f);
+  ball->AddComponent<Driver>()->speed = {0, 0, 8};
+  float lowest = 1;
+  for (int frame = 0; frame < 6000 && ball->transform()->position().z < 480; ++frame) {
+    engine.Frame();
+    lowest = std::min(lowest, ball->transform()->position().y);
+  }
+  EXPECT_GT(ball->transform()->position().z, 470.0f);
+  EXPECT_NEAR(lowest, 0.45f, 0.01f);
+}
