@@ -622,6 +622,31 @@ TEST_F(Physics2DTest, ASleeperWokenByAHitKeepsItsFrozenAxisAndOldWritesStayOld) 
   EXPECT_NEAR(blockBody->velocity().x, 0.0f, 1e-4f) << "the write belonged to the static body";
 }
 
+// Changes waiting for the next step belong to the body or collider: one that leaves the world first takes
+// them with it, and one that comes back brings its current values.
+TEST_F(Physics2DTest, ChangesOfABodyThatLeavesBeforeTheStepGoWithIt) {
+  Sand({Rect(-10, -5, 10, 0)});
+  GameObject* gone = Ball("Gone", {-3, 0.5f});
+  GameObject* back = Ball("Back", {3, 0.5f});
+  engine.RunFrames(40);
+  const int bodies = world().bodyCount();
+  for (GameObject* b : {gone, back}) {
+    b->GetComponent<Rigidbody2D>()->mass = 3;
+    b->GetComponent<Rigidbody2D>()->MovePosition({0, 4});
+    b->GetComponent<CircleCollider2D>()->radius = 1;
+  }
+  Destroy(gone);
+  back->SetActive(false);
+  engine.Frame();
+  EXPECT_EQ(world().bodyCount(), bodies - 2);
+  back->SetActive(true);
+  engine.Frame();
+  EXPECT_EQ(world().bodyCount(), bodies - 1);
+  EXPECT_NEAR(RestingScene::Reach(back), 1.0f, 0.01f) << "built with the radius it has now";
+  back->GetComponent<Rigidbody2D>()->AddForce({6, 0}, ForceMode2D::Impulse);
+  EXPECT_NEAR(back->GetComponent<Rigidbody2D>()->velocity().x, 2.0f, 1e-3f) << "and its mass";
+}
+
 }  // namespace
 
 WR_LOCAL_COMPONENT(ContactLog2D, ) {}
