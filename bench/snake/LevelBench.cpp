@@ -175,14 +175,11 @@ void BM_LevelFixedStep(benchmark::State& state) {
   Label(state);
   state.counters["mallocs_per_step"] = static_cast<double>(mallocs) / static_cast<double>(state.iterations());
 }
-// A fixed count of steps: 40 game seconds keep the snake on the track.
-BENCHMARK(BM_LevelFixedStep)
-    ->Iterations(2000)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(300)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
+// A fixed count of steps (40 game seconds keep the snake on the track), for 10, 100 and 300 parts.
+void FixedStepRuns(benchmark::internal::Benchmark* b) {
+  b->Iterations(2000)->Arg(10)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+}
+BENCHMARK(BM_LevelFixedStep)->Apply(FixedStepRuns);
 
 // The peer of BM_LevelFixedStep: raw Bullet with the same bodies (bench/support/BulletPeer.h) — the
 // track's tiles, and the head and every part as the spheres the engine made of them, where the engine's
@@ -213,13 +210,7 @@ void BM_PeerBullet_LevelBodies(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
   state.counters["bodies"] = static_cast<double>(driven.size());
 }
-BENCHMARK(BM_PeerBullet_LevelBodies)
-    ->Iterations(2000)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(300)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_PeerBullet_LevelBodies)->Apply(FixedStepRuns);
 
 // The UI layout pass of the level scene when nothing in the UI changed (it runs twice a frame).
 void BM_LevelUiLayout(benchmark::State& state) {
