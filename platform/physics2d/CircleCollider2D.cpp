@@ -1,7 +1,6 @@
 #include "platform/physics2d/CircleCollider2D.h"
 
 #include "platform/engine/Reflection.h"
-#include "platform/physics2d/TrackedFieldCodec.h"
 
 namespace wr {
 

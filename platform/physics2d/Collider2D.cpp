@@ -5,7 +5,6 @@
 #include "platform/physics2d/PhysicsWorld2D.h"
 #include "platform/physics2d/PhysicsWorld2D_local.h"
 #include "platform/physics2d/Rigidbody2D.h"
-#include "platform/physics2d/TrackedFieldCodec.h"
 
 namespace wr {
 

@@ -9,7 +9,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
-#include "platform/physics2d/TrackedField.h"
+#include "platform/engine/TrackedField.h"
 
 namespace wr {
 

@@ -6,7 +6,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics2d/PhysicsWorld2D.h"
 #include "platform/physics2d/PhysicsWorld2D_local.h"
-#include "platform/physics2d/TrackedFieldCodec.h"
 
 namespace wr {
 

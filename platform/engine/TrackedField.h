@@ -1,9 +1,9 @@
 #pragma once
-// An editor-set value of a 2D physics component that tells its component when it is given a different
-// value, so that the simulation learns of a change where it happens instead of comparing every value of
-// every body before each step. Reads convert to the value; assignments (from code, scene data, scripts
-// and Instantiate alike) go through operator=. A vector's x and y can be read, not written: assign the
-// whole vector.
+// An editor-set value of a component that tells its component when it is given a different value, so
+// that a system mirroring it (the 2D and 3D physics worlds) learns of a change where it happens instead
+// of comparing every value of every component before each step. Reads convert to the value; assignments (from
+// code, scene data, scripts and Instantiate alike) go through operator=. A vector's x and y can be read, not
+// written: assign the whole vector.
 //
 // The owner declares `void FieldChanged()` (private is fine: it befriends TrackedField) and passes itself
 // when it declares the field: `TrackedField<float, Rigidbody2D> mass{this, 1};`.
