@@ -52,18 +52,30 @@ BENCHMARK(BM_PeerBullet_VelocityDrivenBodies)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();
 
-// The bodies BM_Step2D_RestingBalls makes through the engine, built as the engine builds them: the walls
-// as three chain loops on a static body (the engine's polygon collider), N balls of radius 0.5, mass 1,
-// friction 0.4, angular damping 0.05, settled until they sleep; one step of 0.02 s per iteration.
+// The bodies BM_Step2D_RestingBalls makes through the engine, built as the engine builds them and in its
+// order: N dynamic bodies first (every rigidbody's body is made before any collider is built), then the
+// walls' own static body with three chain loops (the engine's polygon collider: the paths as given, already
+// counter-clockwise, so that the one-sided chains collide from outside; friction 0.4), then one circle per
+// ball (radius 0.5, friction 0.4, no bounciness, density spreading a mass of 1). Balls: angular damping
+// 0.05, no linear damping, gravity scale 1, sleeping allowed; gravity (0, -9.81), 8 velocity and 3
+// position iterations, the default contact filter's result (the engine's own filter lets every pair of
+// these collide). 500 steps of 0.02 s to settle until every ball sleeps; then one step per iteration.
 void BM_PeerBox2D_RestingBalls(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   b2World world({0, -9.81f});
+  std::vector<b2Body*> balls;
+  for (int i = 0; i < n; ++i) {
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.angularDamping = 0.05f;
+    def.position = {-19.5f + static_cast<float>(i % 36) * 1.1f, 0.5f + static_cast<float>(i / 36) * 1.1f};
+    balls.push_back(world.CreateBody(&def));
+  }
   b2BodyDef groundDef;
   b2Body* ground = world.CreateBody(&groundDef);
-  // Wound clockwise, so that the one-sided chains collide from outside, as the engine winds them.
-  const std::vector<std::vector<b2Vec2>> walls = {{{-20, 0}, {20, 0}, {20, -1}, {-20, -1}},
-                                                  {{-21, 40}, {-20, 40}, {-20, 0}, {-21, 0}},
-                                                  {{20, 40}, {21, 40}, {21, 0}, {20, 0}}};
+  const std::vector<std::vector<b2Vec2>> walls = {{{-20, -1}, {20, -1}, {20, 0}, {-20, 0}},
+                                                  {{-21, 0}, {-20, 0}, {-20, 40}, {-21, 40}},
+                                                  {{20, 0}, {21, 0}, {21, 40}, {20, 40}}};
   for (const auto& loop : walls) {
     b2ChainShape chain;
     chain.CreateLoop(loop.data(), static_cast<int32>(loop.size()));
@@ -74,23 +86,20 @@ void BM_PeerBox2D_RestingBalls(benchmark::State& state) {
   }
   b2CircleShape circle;
   circle.m_radius = 0.5f;
-  for (int i = 0; i < n; ++i) {
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.angularDamping = 0.05f;
-    def.position = {-19.5f + static_cast<float>(i % 36) * 1.1f, 0.5f + static_cast<float>(i / 36) * 1.1f};
+  for (b2Body* ball : balls) {
     b2FixtureDef fixture;
     fixture.shape = &circle;
     fixture.friction = 0.4f;
     fixture.density = 1.0f / (b2_pi * 0.25f);  // mass 1
-    world.CreateBody(&def)->CreateFixture(&fixture);
+    ball->CreateFixture(&fixture);
   }
   for (int i = 0; i < 500; ++i) world.Step(0.02f, 8, 3);
   for (auto _ : state) world.Step(0.02f, 8, 3);
-  int awake = 0;
-  for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
-    awake += b->IsAwake() && b->GetType() == b2_dynamicBody;
+  int awake = 0, touching = 0;
+  for (b2Body* b : balls) awake += b->IsAwake();
+  for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching();
   state.counters["awake"] = awake;
+  state.counters["touching"] = touching;
 }
 BENCHMARK(BM_PeerBox2D_RestingBalls)->Arg(200)->Unit(benchmark::kMicrosecond);
 

@@ -33,7 +33,7 @@ void Collect(const GameObject* go, std::vector<CourseItem>& out) {
       if (auto* box = dynamic_cast<const BoxCollider*>(c.get())) {
         half = box->size.get() * 0.5f;
       } else if (auto* sphere = dynamic_cast<const SphereCollider*>(c.get())) {
-        half = {sphere->radius, sphere->radius, sphere->radius};
+        half = Vector3{sphere->radius.get()};
       } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(c.get())) {
         const float e = std::max(capsule->radius.get(), capsule->height * 0.5f);
         half = {e, e, e};

@@ -34,7 +34,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Watched.h"
+#include "platform/engine/TrackedField.h"
 
 namespace wr {
 
@@ -391,17 +391,18 @@ struct FieldCodec<CallList> {
   }
 };
 
-// A counted field reads and writes as its value; a read counts as one write.
-template <class T, class Counter>
-struct FieldCodec<Watched<T, Counter>> {
-  static bool Read(const Json& j, Watched<T, Counter>& out, LoadContext& ctx, std::string& err) {
+// Scene data and scripts read and write a tracked field as its value; a value that fails to load leaves
+// the field as it was.
+template <class T, class Owner>
+struct FieldCodec<TrackedField<T, Owner>> {
+  static bool Read(const Json& j, TrackedField<T, Owner>& out, LoadContext& ctx, std::string& err) {
     T value = out.get();
     if (!FieldCodec<T>::Read(j, value, ctx, err)) return false;
     out = value;
     return true;
   }
-  static Json Write(const Watched<T, Counter>& v) { return FieldCodec<T>::Write(v.get()); }
-  static void Remap(Watched<T, Counter>&, const CloneMap&) {}
+  static Json Write(const TrackedField<T, Owner>& v) { return FieldCodec<T>::Write(v.get()); }
+  static void Remap(TrackedField<T, Owner>&, const CloneMap&) {}
 };
 
 struct FieldInfo {

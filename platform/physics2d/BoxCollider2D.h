@@ -5,7 +5,7 @@ namespace wr {
 
 class BoxCollider2D : public Collider2D {
  public:
-  Vector2 size{1, 1};  // edge lengths along the object's x and y
+  Field<Vector2> size{this, {1, 1}};  // edge lengths along the object's x and y
 };
 
 }  // namespace wr

@@ -5,7 +5,7 @@ namespace wr {
 
 class CircleCollider2D : public Collider2D {
  public:
-  float radius = 0.5f;  // scaled by the larger of the lossy scale's x and y
+  Field<float> radius{this, 0.5f};  // scaled by the larger of the lossy scale's x and y
 };
 
 }  // namespace wr

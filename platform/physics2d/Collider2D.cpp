@@ -38,6 +38,10 @@ void Collider2D::Leave() {
   if (world_ && rec_) world_->impl().Remove(*this);
 }
 
+void Collider2D::FieldChanged() {
+  if (world_ && rec_) world_->impl().ValuesChanged(*rec_);
+}
+
 void Collider2D::ShapeChanged() {
   ++shapeRevision_;
   if (world_ && rec_) world_->impl().ShapeChanged(*this);

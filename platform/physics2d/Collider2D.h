@@ -9,6 +9,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/TrackedField.h"
 
 namespace wr {
 
@@ -21,11 +22,13 @@ class World2D;
 
 class Collider2D : public Component {
  public:
-  bool isTrigger = false;
-  Vector2 offset{0, 0};  // of the shape, in the object's space
+  template <class T>
+  using Field = TrackedField<T, Collider2D>;
+  Field<bool> isTrigger{this, false};
+  Field<Vector2> offset{this, {0, 0}};  // of the shape, in the object's space
   // A contact uses the geometric mean of both sides' friction and the larger bounciness.
-  float friction = 0.4f;
-  float bounciness = 0;
+  Field<float> friction{this, 0.4f};
+  Field<float> bounciness{this, 0};
 
   ~Collider2D() override;
 
@@ -43,6 +46,9 @@ class Collider2D : public Component {
 
  private:
   friend class detail::World2D;
+  template <class, class>
+  friend class TrackedField;
+  void FieldChanged();
   void Leave();
   PhysicsWorld2D* world_ = nullptr;
   detail::Collider2DRec* rec_ = nullptr;

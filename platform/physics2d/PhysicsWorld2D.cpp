@@ -207,6 +207,24 @@ void World2D::ShapeChanged(Collider2D& c) {
   structureDirty_ = true;
 }
 
+void World2D::ValuesChanged(Body2D& b) {
+  if (b.valuesMarked) return;
+  b.valuesMarked = true;
+  markedBodies_.push_back(&b);
+}
+
+void World2D::ValuesChanged(Collider2DRec& c) {
+  if (c.valuesMarked) return;
+  c.valuesMarked = true;
+  markedColliders_.push_back(&c);
+}
+
+void World2D::QueueMove(Body2D& b) {
+  if (b.moveQueued) return;
+  b.moveQueued = true;
+  moves_.push_back(&b);
+}
+
 void World2D::DropPairs(const Collider2DRec* c) {
   std::erase_if(pairs_, [c](const Pair& p) { return p.a == c || p.b == c; });
 }
@@ -224,24 +242,36 @@ int World2D::shapeCount() {
 // ---------------------------------------------------------------------------------------------
 
 void World2D::Sync(bool full) {
-  if (!full && !structureDirty_ && !layersDirty_) return;
+  // Values are compared before a step only: those that reported a change, and every collider's signature
+  // when a transform (a scale, a parent, a child's pose) or a layer changed since the last comparison.
+  bool values = false, everyCollider = false;
+  if (full) {
+    everyCollider =
+        Transform::changeCount() != signaturesSeen_ || GameObject::layerChangeCount() != layersSeen_;
+    values = everyCollider || !markedBodies_.empty() || !markedColliders_.empty();
+  }
+  if (!values && !structureDirty_ && !layersDirty_) return;
+  quiet_ = false;  // what follows may wake bodies
   if (structureDirty_ || layersDirty_) fixturesChanged_ = true;
   const bool structural = structureDirty_;
   structureDirty_ = false;
   Sweep();
   bool changed = ResolveAttachments() || structural;
   if (structural) CreateBodies();  // a body without its b2Body came with a structure change
-  if (full && PollValues()) changed = true;
+  if (values && PollValues(everyCollider)) changed = true;
+  if (orderDirty_) RebuildOrder();
   // Dirty colliders and bodies come only from the changes above: with none, there is nothing to rebuild.
-  for (auto& c : colliders_)
-    if (changed && c->dirty) {
-      fixturesChanged_ = true;
-      TearDown(*c);
-    }
-  for (auto& c : colliders_)
-    if (changed && c->dirty) BuildUp(*c);
-  for (auto& b : bodies_)
-    if (changed && b->massDirty) UpdateMass(*b);
+  if (changed) {
+    for (auto& c : colliders_)
+      if (c->dirty) {
+        fixturesChanged_ = true;
+        TearDown(*c);
+      }
+    for (auto& c : colliders_)
+      if (c->dirty) BuildUp(*c);
+    for (auto& b : bodies_)
+      if (b->massDirty) UpdateMass(*b);
+  }
   if (layersDirty_) {
     layersDirty_ = false;
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
@@ -262,6 +292,7 @@ void World2D::Sweep() {
     c->ownBody = nullptr;
     if (c->body && c->body->component) c->body->massDirty = true;
   }
+  std::erase_if(markedColliders_, [](const Collider2DRec* c) { return !c->component; });
   std::erase_if(colliders_, [](const std::unique_ptr<Collider2DRec>& c) { return !c->component; });
 
   bool anyLeft = false;
@@ -280,7 +311,21 @@ void World2D::Sweep() {
     world_->DestroyBody(b->body);
     b->body = nullptr;
   }
+  auto gone = [](const Body2D* b) { return !b->component; };
+  std::erase_if(markedBodies_, gone);
+  std::erase_if(moves_, gone);
   std::erase_if(bodies_, [](const std::unique_ptr<Body2D>& b) { return !b->component; });
+  orderDirty_ = true;
+}
+
+void World2D::RebuildOrder() {
+  orderDirty_ = false;
+  order_.clear();
+  for (auto& b : bodies_)
+    if (b->component && b->body) order_.push_back({b->body, b.get(), true});
+  std::stable_sort(order_.begin(), order_.end(),
+                   [](const Live& x, const Live& y) { return x.rec->depth < y.rec->depth; });
+  for (size_t i = 0; i < order_.size(); ++i) order_[i].rec->orderIndex = i;
 }
 
 Body2D* World2D::FindBody(const Collider2D& c) const {
@@ -326,7 +371,7 @@ Collider2DSig World2D::SigOf(const Collider2DRec& rec) const {
       sig.dims.x = std::fabs(static_cast<const CircleCollider2D&>(c).radius) * std::max(s.x, s.y);
       break;
     case Shape2DKind::Box:
-      sig.dims = glm::abs(static_cast<const BoxCollider2D&>(c).size) * s;
+      sig.dims = glm::abs(static_cast<const BoxCollider2D&>(c).size.get()) * s;
       break;
     case Shape2DKind::Polygon:
       sig.scale = scale;
@@ -334,7 +379,7 @@ Collider2DSig World2D::SigOf(const Collider2DRec& rec) const {
     case Shape2DKind::None:
       break;
   }
-  sig.offset = c.offset * scale;
+  sig.offset = c.offset.get() * scale;
   sig.layer = c.gameObject()->layer();
   sig.trigger = c.isTrigger;
   sig.friction = c.friction;
@@ -380,6 +425,8 @@ void World2D::CreateBodies() {
     def.linearVelocity = ToB2(r.velocity_);
     def.angularVelocity = r.angularVelocity_ * Mathf::Deg2Rad;
     b.body = world_->CreateBody(&def);
+    b.preStepPosition = b.body->GetPosition();
+    orderDirty_ = true;
     b.sig = Body2DSig{};
     b.sig.type = s.type;
     ApplyBodyValues(b, s);
@@ -392,60 +439,43 @@ void World2D::CreateBodies() {
   }
 }
 
-bool World2D::InputsOf(const Collider2DRec& rec, Collider2DInputs& in) {
-  const Collider2D& c = *rec.component;
-  const GameObject* go = c.gameObject();
-  const Transform* t = go->transform();
-  if (t->parent() || (rec.body && rec.body->component->gameObject() != go)) return false;
-  switch (rec.kind) {
-    case Shape2DKind::Circle:
-      in.dims = {static_cast<const CircleCollider2D&>(c).radius, 0};
-      break;
-    case Shape2DKind::Box:
-      in.dims = static_cast<const BoxCollider2D&>(c).size;
-      break;
-    case Shape2DKind::Polygon:
-    case Shape2DKind::None:
-      in.dims = {0, 0};
-      break;
-  }
-  in.offset = c.offset;
-  in.scale = t->localScale();
-  in.layer = go->layer();
-  in.trigger = c.isTrigger;
-  in.friction = c.friction;
-  in.bounciness = c.bounciness;
-  in.revision = c.shapeRevision_;
-  return true;
-}
-
-bool World2D::PollValues() {
+bool World2D::PollValues(bool everyCollider) {
   bool changed = false;
-  for (auto& cp : colliders_) {
-    Collider2DRec& c = *cp;
-    if (c.dirty) {
-      c.inputsValid = false;
-      changed = true;
-      continue;
-    }
-    Collider2DInputs in;
-    const bool simple = InputsOf(c, in);
-    if (simple && c.inputsValid && in == c.inputs) continue;
-    if (SigOf(c) == c.sig) {
-      c.inputs = in;
-      c.inputsValid = simple;
-    } else {
-      c.dirty = true;
-      c.inputsValid = false;
-      changed = true;
-    }
-  }
-  for (auto& b : bodies_) {
+  for (Body2D* b : markedBodies_) {
+    b->valuesMarked = false;
+    if (!b->component || !b->body) continue;
     const Body2DSig s = SigOf(*b);
     if (s == b->sig) continue;
     ApplyBodyValues(*b, s);
     changed = true;
   }
+  markedBodies_.clear();
+  auto compare = [&](Collider2DRec& c) {
+    if (c.dirty) {
+      changed = true;
+    } else if (SigOf(c) != c.sig) {
+      c.dirty = true;
+      changed = true;
+    }
+  };
+  if (everyCollider) {
+    signaturesSeen_ = Transform::changeCount();
+    layersSeen_ = GameObject::layerChangeCount();
+    for (auto& cp : colliders_) {
+      Collider2DRec& c = *cp;
+      const GameObject* go = c.component->gameObject();
+      const Transform* t = go->transform();
+      if (c.ownObjectBody && !c.dirty && !c.valuesMarked && !t->parent() && t->localScale() == c.scaleSeen &&
+          go->layer() == c.sig.layer)
+        continue;
+      compare(c);
+    }
+  }
+  for (Collider2DRec* c : markedColliders_) {
+    c->valuesMarked = false;
+    if (c->component) compare(*c);
+  }
+  markedColliders_.clear();
   return changed;
 }
 
@@ -460,8 +490,10 @@ void World2D::ApplyBodyValues(Body2D& b, const Body2DSig& s) {
   if (body.IsEnabled() != s.simulated) body.SetEnabled(s.simulated);
   if (typeChanged) {
     // A velocity set together with the type change is meant for the new type.
-    if (b.writtenVelocity) body.SetLinearVelocity(*b.writtenVelocity);
-    if (b.writtenSpin) body.SetAngularVelocity(*b.writtenSpin);
+    if (b.writtenAt + 1 == step_) {
+      if (b.writtenVelocity) body.SetLinearVelocity(*b.writtenVelocity);
+      if (b.writtenSpin) body.SetAngularVelocity(*b.writtenSpin);
+    }
     body.SetAwake(true);
   }
   b.sig = s;
@@ -496,8 +528,10 @@ void World2D::UpdateMass(Body2D& b) {
 }
 
 void World2D::TearDown(Collider2DRec& c) {
-  c.inputsValid = false;
   Collider2DSig sig = SigOf(c);
+  const GameObject* go = c.component->gameObject();
+  c.scaleSeen = go->transform()->localScale();
+  c.ownObjectBody = !c.body || !c.body->component || c.body->component->gameObject() == go;
   Collider2DSig before = c.sig;
   before.revision = sig.revision;
   const b2Body* target = c.body && c.body->body ? c.body->body : c.ownBody;
@@ -665,14 +699,15 @@ void World2D::SyncTransforms() {
   // No transform changed since the poses were last mirrored: nothing to compare.
   const bool anyMoved = Transform::changeCount() != transformsSeen_;
   constexpr float dt = Engine::kFixedDeltaTime;
-  for (auto& bp : bodies_) {
-    Body2D& b = *bp;
-    if (!b.body) continue;
-    b2Body& body = *b.body;
-    const Transform* t = anyMoved ? b.component->transform() : nullptr;
-    const Vector3 pos = t ? t->position() : b.lastPos;
-    const Quaternion rot = t ? t->rotation() : b.lastRot;
-    if (pos != b.lastPos || rot != b.lastRot) {
+  if (anyMoved) quiet_ = false;
+  if (anyMoved)
+    for (Live& e : order_) {
+      Body2D& b = *e.rec;
+      b2Body& body = *e.body;
+      const Transform* t = b.component->transform();
+      const Vector3 pos = t->position();
+      const Quaternion rot = t->rotation();
+      if (pos == b.lastPos && rot == b.lastRot) continue;
       // Game code moved the object: place the body there, keeping its velocity.
       b.lastPos = pos;
       b.lastRot = rot;
@@ -685,29 +720,20 @@ void World2D::SyncTransforms() {
                      t->gameObject()->path() + "'");
       }
     }
-    if (b.movePosition || b.moveRotation) {
-      b.moveTarget = b.movePosition ? ToB2(*b.movePosition) : body.GetPosition();
-      b.moveTargetAngle =
-          b.moveRotation
-              ? body.GetAngle() +
-                    Mathf::DeltaAngle(body.GetAngle() * Mathf::Rad2Deg, *b.moveRotation) * Mathf::Deg2Rad
-              : body.GetAngle();
-      b.movePosition.reset();
-      b.moveRotation.reset();
-      if (body.GetType() == b2_staticBody) {
-        body.SetTransform(b.moveTarget, b.moveTargetAngle);
-      } else {
-        // Sweep there during the step; the body gets its own velocity back afterwards.
-        if (!b.moving) {
-          b.keptVelocity = body.GetLinearVelocity();
-          b.keptSpin = body.GetAngularVelocity();
-        }
-        body.SetLinearVelocity((1.0f / dt) * (b.moveTarget - body.GetPosition()));
-        body.SetAngularVelocity((b.moveTargetAngle - body.GetAngle()) / dt);
-        body.SetAwake(true);
-      }
-      b.moving = true;
-    }
+  if (!moves_.empty()) quiet_ = false;
+  for (Body2D* b : moves_) {
+    b->moveQueued = false;
+    if (b->component && b->body) StartMove(*b, dt);
+  }
+  moves_.clear();
+  // A body asleep now has no velocity and has not moved since the last step it took part in: only awake
+  // bodies (and those a Move* placed) need their velocities frozen and their pre-step values taken.
+  for (Live& e : order_) {
+    if (quiet_) break;
+    b2Body& body = *e.body;
+    if (!body.IsAwake() && !e.active) continue;
+    e.active = true;
+    Body2D& b = *e.rec;
     if (b.sig.constraints & RigidbodyConstraints2D::FreezePosition) {
       b2Vec2 v = body.GetLinearVelocity();
       if (b.sig.constraints & RigidbodyConstraints2D::FreezePositionX) v.x = 0;
@@ -716,6 +742,7 @@ void World2D::SyncTransforms() {
     }
     b.preStepPosition = body.GetPosition();
     b.preStepVelocity = b.moving ? b.keptVelocity : body.GetLinearVelocity();
+    b.preStepAt = step_;
   }
   for (auto& cp : colliders_) {
     Collider2DRec& c = *cp;
@@ -732,26 +759,51 @@ void World2D::SyncTransforms() {
   transformsSeen_ = Transform::changeCount();
 }
 
+void World2D::StartMove(Body2D& b, float dt) {
+  b2Body& body = *b.body;
+  if (!b.movePosition && !b.moveRotation) return;
+  b.moveTarget = b.movePosition ? ToB2(*b.movePosition) : body.GetPosition();
+  b.moveTargetAngle = b.moveRotation ? body.GetAngle() + Mathf::DeltaAngle(body.GetAngle() * Mathf::Rad2Deg,
+                                                                           *b.moveRotation) *
+                                                             Mathf::Deg2Rad
+                                     : body.GetAngle();
+  b.movePosition.reset();
+  b.moveRotation.reset();
+  if (body.GetType() == b2_staticBody) {
+    body.SetTransform(b.moveTarget, b.moveTargetAngle);
+  } else {
+    // Sweep there during the step; the body gets its own velocity back afterwards.
+    if (!b.moving) {
+      b.keptVelocity = body.GetLinearVelocity();
+      b.keptSpin = body.GetAngularVelocity();
+    }
+    body.SetLinearVelocity((1.0f / dt) * (b.moveTarget - body.GetPosition()));
+    body.SetAngularVelocity((b.moveTargetAngle - body.GetAngle()) / dt);
+    body.SetAwake(true);
+  }
+  b.moving = true;
+  order_[b.orderIndex].active = true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The step
 // ---------------------------------------------------------------------------------------------
 
 void World2D::Step(float dt) {
+  ++step_;
   fixturesChanged_ = false;
   Sync(true);
   SyncTransforms();
+  // A quiet world stays asleep through the step: Box2D moves and wakes bodies only from awake ones.
+  const bool quiet = quiet_;
   world_->Step(dt, kVelocityIterations, kPositionIterations);
-  WriteBack();
-  transformsSeen_ = Transform::changeCount();  // the poses just written agree with the bodies
+  const bool anyAwake = !quiet && WriteBack();
+  quiet_ = !anyAwake;
+  // The poses just written agree with the bodies; writing poses changes no collider's signature.
+  transformsSeen_ = signaturesSeen_ = Transform::changeCount();
   // With every body asleep, no fixture changed and as many contacts as before, no contact can have
   // begun or ended: the touching pairs are last step's, and walking and sorting them is skipped.
   const int contacts = world_->GetContactCount();
-  bool anyAwake = false;
-  for (const auto& b : bodies_)
-    if (b->body && b->body->GetType() != b2_staticBody && b->body->IsAwake()) {
-      anyAwake = true;
-      break;
-    }
   const bool unchanged = !anyAwake && !fixturesChanged_ && contacts == lastContactCount_;
   lastContactCount_ = contacts;
   if (unchanged) return;
@@ -769,41 +821,44 @@ void World2D::Step(float dt) {
     eventsSpare_ = std::move(events);
 }
 
-void World2D::WriteBack() {
-  int maxDepth = 0;
-  for (auto& b : bodies_) maxDepth = std::max(maxDepth, b->depth);
-  for (int depth = 0; depth <= maxDepth; ++depth) {
-    for (auto& bp : bodies_) {
-      Body2D& b = *bp;
-      if (b.depth != depth || !b.component || !b.body) continue;
-      b2Body& body = *b.body;
-      bool write = body.IsAwake() && body.GetType() != b2_staticBody && body.IsEnabled();
-      if (b.moving) {
-        b.moving = false;
-        write = true;
-        if (body.GetType() == b2_kinematicBody) body.SetTransform(b.moveTarget, b.moveTargetAngle);
-        if (body.GetType() != b2_staticBody) {
-          body.SetLinearVelocity(b.keptVelocity);
-          body.SetAngularVelocity(b.keptSpin);
-        }
+bool World2D::WriteBack() {
+  bool anyAwake = false;
+  for (Live& e : order_) {
+    b2Body& body = *e.body;
+    const bool awake = body.IsAwake();  // never true for a static body
+    anyAwake |= awake;
+    // Asleep before and after the step, and not placed by a Move*: nothing happened to it.
+    if (!awake && !e.active) continue;
+    e.active = false;
+    Body2D& b = *e.rec;
+    if (!b.component) continue;
+    bool write = awake && body.GetType() != b2_staticBody && body.IsEnabled();
+    if (b.moving) {
+      b.moving = false;
+      write = true;
+      if (body.GetType() == b2_kinematicBody) body.SetTransform(b.moveTarget, b.moveTargetAngle);
+      if (body.GetType() != b2_staticBody) {
+        body.SetLinearVelocity(b.keptVelocity);
+        body.SetAngularVelocity(b.keptSpin);
       }
-      if (b.sig.constraints & RigidbodyConstraints2D::FreezePosition) {
-        // Box2D has no frozen axes: undo what contacts did to them.
-        b2Vec2 p = body.GetPosition();
-        if (b.sig.constraints & RigidbodyConstraints2D::FreezePositionX) p.x = b.preStepPosition.x;
-        if (b.sig.constraints & RigidbodyConstraints2D::FreezePositionY) p.y = b.preStepPosition.y;
-        if (p != body.GetPosition()) body.SetTransform(p, body.GetAngle());
-      }
-      b.writtenVelocity.reset();
-      b.writtenSpin.reset();
-      if (!write) continue;
-      Transform* t = b.component->transform();
-      const b2Vec2 p = body.GetPosition();
-      t->SetPositionAndRotation({p.x, p.y, t->position().z}, RotationAboutZ(body.GetAngle()));
-      b.lastPos = t->position();
-      b.lastRot = t->rotation();
     }
+    if (b.sig.constraints & RigidbodyConstraints2D::FreezePosition) {
+      // Box2D has no frozen axes: undo what contacts did to them.
+      b2Vec2 p = body.GetPosition();
+      if (b.sig.constraints & RigidbodyConstraints2D::FreezePositionX) p.x = b.preStepPosition.x;
+      if (b.sig.constraints & RigidbodyConstraints2D::FreezePositionY) p.y = b.preStepPosition.y;
+      if (p != body.GetPosition()) body.SetTransform(p, body.GetAngle());
+    }
+    // Where the next step starts from, should the body be asleep by then.
+    b.preStepPosition = body.GetPosition();
+    if (!write) continue;
+    Transform* t = b.component->transform();
+    const b2Vec2 p = body.GetPosition();
+    t->SetPositionAndRotation({p.x, p.y, t->position().z}, RotationAboutZ(body.GetAngle()));
+    b.lastPos = t->position();
+    b.lastRot = t->rotation();
   }
+  return anyAwake;
 }
 
 void World2D::CollectContacts(StepEvents& events) {
@@ -834,8 +889,8 @@ void World2D::CollectContacts(StepEvents& events) {
     i = j;
   }
 
-  auto velocityOf = [](const Collider2DRec* c) {
-    return c->body ? ToWr(c->body->preStepVelocity) : Vector2{0, 0};
+  auto velocityOf = [this](const Collider2DRec* c) {
+    return c->body && c->body->preStepAt == step_ ? ToWr(c->body->preStepVelocity) : Vector2{0, 0};
   };
   auto exitOf = [&](const Pair& p) {
     events.exits.Add(p.trigger ? Event::TriggerExit : Event::CollisionExit, p.a->component, p.b->component,

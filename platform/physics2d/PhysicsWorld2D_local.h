@@ -65,20 +65,6 @@ struct Collider2DSig {
   bool operator==(const Collider2DSig&) const = default;
 };
 
-// What a collider's signature is made of while its object is a root carrying its rigidbody (or none):
-// comparing these is enough to know that the signature did not change.
-struct Collider2DInputs {
-  Vector2 dims{0, 0};  // circle: (radius, 0); box: size
-  Vector2 offset{0, 0};
-  Vector3 scale{0, 0, 0};
-  int layer = 0;
-  bool trigger = false;
-  float friction = 0;
-  float bounciness = 0;
-  uint32_t revision = 0;
-  bool operator==(const Collider2DInputs&) const = default;
-};
-
 struct Body2DSig {
   RigidbodyType2D type = RigidbodyType2D::Dynamic;
   float mass = 0, drag = 0, angularDrag = 0, gravityScale = 0;
@@ -92,11 +78,17 @@ struct Body2D {
   b2Body* body = nullptr;
   Body2DSig sig;
   bool massDirty = true;
-  int depth = 0;  // rigidbodies above this one; parents write their poses first
+  bool valuesMarked = false;  // a field of the component changed: compare its values before the next step
+  bool moveQueued = false;    // a Move* waits for the next step
+  int depth = 0;              // rigidbodies above this one; parents write their poses first
+  size_t orderIndex = 0;      // its place in the world's depth order
   Vector3 lastPos{0, 0, 0};
   Quaternion lastRot{1, 0, 0, 0};
+  // Taken before each step the body is awake in (the step's number in `preStepAt`); a body asleep before a
+  // step had no velocity, and stays where the last step it took part in left it (`preStepPosition`).
   b2Vec2 preStepVelocity{0, 0};
   b2Vec2 preStepPosition{0, 0};
+  uint64_t preStepAt = 0;
   std::optional<Vector2> movePosition;
   std::optional<float> moveRotation;  // degrees
   // A Move* in progress: the velocity to give back after the step, and the target.
@@ -105,10 +97,19 @@ struct Body2D {
   float keptSpin = 0;
   b2Vec2 moveTarget{0, 0};
   float moveTargetAngle = 0;
-  // Written by game code since the last step; applied again after a body type change.
+  // Written by game code after step number `writtenAt` began; applied again after a body type change in
+  // the step that follows.
   std::optional<b2Vec2> writtenVelocity;
   std::optional<float> writtenSpin;  // radians per second
-  b2Vec2 pendingForce{0, 0};         // forces added before the b2Body existed
+  uint64_t writtenAt = 0;
+  // Before a write by game code: what was written before an earlier step no longer counts.
+  void Writing(uint64_t step) {
+    if (writtenAt == step) return;
+    writtenAt = step;
+    writtenVelocity.reset();
+    writtenSpin.reset();
+  }
+  b2Vec2 pendingForce{0, 0};  // forces added before the b2Body existed
 };
 
 struct Collider2DRec {
@@ -118,8 +119,12 @@ struct Collider2DRec {
   Body2D* body = nullptr;  // the rigidbody it moves with; null: static (on ownBody)
   Transform* parentSeen = nullptr;
   Collider2DSig sig;
-  Collider2DInputs inputs;  // when `inputsValid`: what `sig` was made of
-  bool inputsValid = false;
+  // When `sig` was made: its object's local scale, and whether its rigidbody (if any) is on its own object.
+  // For a root object with such a rigidbody, those two and the layer are all `sig` takes from outside the
+  // component, whose own fields report their changes.
+  Vector3 scaleSeen{1, 1, 1};
+  bool ownObjectBody = false;
+  bool valuesMarked = false;  // a field of the component changed: compare its signature before the next step
   bool dirty = true;
   bool needsResolve = true;
   b2Body* ownBody = nullptr;
@@ -146,6 +151,14 @@ class World2D {
   void Add(Collider2D& c);
   void Remove(Collider2D& c);
   void ShapeChanged(Collider2D& c);
+  // A field of the component was given a new value (TrackedField).
+  void ValuesChanged(Body2D& b);
+  void ValuesChanged(Collider2DRec& c);
+  void QueueMove(Body2D& b);
+  // The number of the step last begun.
+  uint64_t stepNumber() const { return step_; }
+  // Game code called into a body (a velocity, a force, a wake-up, a move, a field): it may be awake now.
+  void Disturb() { quiet_ = false; }
 
   void Step(float dt);
   void Sync(bool full);
@@ -187,15 +200,16 @@ class World2D {
   using StepEvents = ContactStepEvents<EventList>;
 
   Collider2DSig SigOf(const Collider2DRec& c) const;
-  // False when the collider's signature depends on more than its inputs (a child object, or a rigidbody
-  // on another object).
-  static bool InputsOf(const Collider2DRec& c, Collider2DInputs& in);
   Body2DSig SigOf(const Body2D& b) const;
   Body2D* FindBody(const Collider2D& c) const;
   void Sweep();
   bool ResolveAttachments();  // false: skipped, nothing could have changed
   void CreateBodies();
-  bool PollValues();  // true: something changed
+  // Compares the values of the components that reported a change, and of every collider when a transform
+  // or a layer changed since the last comparison; true: something changed.
+  bool PollValues(bool everyCollider);
+  void RebuildOrder();
+  void StartMove(Body2D& b, float dt);
   void ApplyBodyValues(Body2D& b, const Body2DSig& s);
   // A rebuild runs in two halves over all dirty colliders, every removal before any addition: Box2D scans
   // its list of new proxies for each proxy it removes.
@@ -206,7 +220,7 @@ class World2D {
   std::vector<std::vector<b2Vec2>> LoopsOf(Collider2DRec& c) const;
   void DestroyFixtures(Collider2DRec& c);
   void UpdateMass(Body2D& b);
-  void WriteBack();
+  bool WriteBack();  // true: a body is awake
   void CollectContacts(StepEvents& events);
   struct Contacts;  // the contact description for DispatchContacts
   void Dispatch(EventList& events);
@@ -217,6 +231,22 @@ class World2D {
   std::unique_ptr<b2World> world_;
   std::unique_ptr<b2ContactFilter> filter_;
   std::vector<std::unique_ptr<Body2D>> bodies_;
+  // Every built body, parents before children: the walks before and after a step. `active`: the body
+  // took part in the step (it was awake, or a Move* placed it).
+  struct Live {
+    b2Body* body;
+    Body2D* rec;
+    bool active;
+  };
+  std::vector<Live> order_;
+  bool orderDirty_ = false;
+  std::vector<Body2D*> markedBodies_;
+  std::vector<Collider2DRec*> markedColliders_;
+  std::vector<Body2D*> moves_;
+  uint64_t step_ = 0;
+  // No body was awake after the last step and nothing has touched one since: the next step cannot move or
+  // wake any, and the walks before and after it are skipped.
+  bool quiet_ = false;
   std::vector<std::unique_ptr<Collider2DRec>> colliders_;
   std::vector<Pair> pairs_;  // in contact after the last step, sorted by (ka, kb)
   std::vector<Touch> touches_;
@@ -234,6 +264,10 @@ class World2D {
   uint64_t parentsSeen_ = ~uint64_t{0};  // Transform::parentChangeCount() at the last full resolve
   // Transform::changeCount() when every transform last agreed with its body (or own static body).
   uint64_t transformsSeen_ = ~uint64_t{0};
+  // Transform::changeCount() and GameObject::layerChangeCount() when every collider's signature was last
+  // known to agree with its transforms and layer.
+  uint64_t signaturesSeen_ = ~uint64_t{0};
+  uint64_t layersSeen_ = ~uint64_t{0};
   bool warnedBadPose_ = false;
 };
 

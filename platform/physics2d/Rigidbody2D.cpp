@@ -40,6 +40,14 @@ void Rigidbody2D::OnDisable() {
 void Rigidbody2D::OnDestroy() {
   Leave();
 }
+void Rigidbody2D::FieldChanged() {
+  if (world_ && body_) world_->impl().ValuesChanged(*body_);
+}
+
+void Rigidbody2D::Disturb() const {
+  if (world_ && body_) world_->impl().Disturb();
+}
+
 void Rigidbody2D::Leave() {
   if (world_ && body_) world_->impl().Remove(*this);
 }
@@ -55,6 +63,8 @@ void Rigidbody2D::set_velocity(const Vector2& velocity) {
   if (constraints & RigidbodyConstraints2D::FreezePositionX) velocity_.x = 0;
   if (constraints & RigidbodyConstraints2D::FreezePositionY) velocity_.y = 0;
   if (!body_) return;
+  Disturb();
+  body_->Writing(world_->impl().stepNumber());
   body_->writtenVelocity = detail::ToB2(velocity_);
   if (b2Body* b = Built(body_)) b->SetLinearVelocity(detail::ToB2(velocity_));  // wakes it when non-zero
 }
@@ -68,6 +78,8 @@ void Rigidbody2D::set_angularVelocity(float degreesPerSecond) {
   if (!std::isfinite(degreesPerSecond)) return;
   angularVelocity_ = constraints & RigidbodyConstraints2D::FreezeRotation ? 0 : degreesPerSecond;
   if (!body_) return;
+  Disturb();
+  body_->Writing(world_->impl().stepNumber());
   body_->writtenSpin = angularVelocity_ * Mathf::Deg2Rad;
   if (b2Body* b = Built(body_)) b->SetAngularVelocity(*body_->writtenSpin);
 }
@@ -87,6 +99,7 @@ void Rigidbody2D::MovePosition(const Vector2& position) {
   if (!detail::Finite(position)) return;
   if (body_) {
     body_->movePosition = position;
+    world_->impl().QueueMove(*body_);
   } else {
     const Vector3 p = transform()->position();
     transform()->set_position({position.x, position.y, p.z});
@@ -95,14 +108,17 @@ void Rigidbody2D::MovePosition(const Vector2& position) {
 
 void Rigidbody2D::MoveRotation(float degrees) {
   if (!std::isfinite(degrees)) return;
-  if (body_)
+  if (body_) {
     body_->moveRotation = degrees;
-  else
+    world_->impl().QueueMove(*body_);
+  } else {
     transform()->set_rotation(Quat::AngleAxis(degrees, Vector3{0, 0, 1}));
+  }
 }
 
 void Rigidbody2D::AddForce(const Vector2& force, ForceMode2D mode) {
   if (!detail::Finite(force) || !body_ || bodyType != RigidbodyType2D::Dynamic) return;
+  Disturb();
   b2Body* b = Built(body_);
   if (mode == ForceMode2D::Force) {
     if (b)
@@ -112,7 +128,7 @@ void Rigidbody2D::AddForce(const Vector2& force, ForceMode2D mode) {
   } else if (b) {
     b->ApplyLinearImpulseToCenter(detail::ToB2(force), true);
   } else {
-    set_velocity(velocity_ + force / std::max(mass, 1e-4f));
+    set_velocity(velocity_ + force / std::max(mass.get(), 1e-4f));
   }
 }
 
@@ -120,6 +136,7 @@ void Rigidbody2D::Sleep() {
   if (b2Body* b = Built(body_)) b->SetAwake(false);
 }
 void Rigidbody2D::WakeUp() {
+  Disturb();
   if (b2Body* b = Built(body_)) b->SetAwake(true);
 }
 bool Rigidbody2D::IsSleeping() const {

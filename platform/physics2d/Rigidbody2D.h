@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/TrackedField.h"
 
 namespace wr {
 
@@ -35,13 +36,15 @@ enum class ForceMode2D { Force, Impulse };
 
 class Rigidbody2D : public Component {
  public:
-  RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
-  float mass = 1;             // kilograms, spread over the colliders by area; below 0.0001 counts as 0.0001
-  float drag = 0;             // per second: each step scales the speed by 1 / (1 + drag × 0.02)
-  float angularDrag = 0.05f;  // the same for the spin
-  float gravityScale = 1;
-  int constraints = RigidbodyConstraints2D::None;
-  bool simulated = true;  // false: the body and its colliders take no part (its contacts end)
+  template <class T>
+  using Field = TrackedField<T, Rigidbody2D>;
+  Field<RigidbodyType2D> bodyType{this, RigidbodyType2D::Dynamic};
+  Field<float> mass{this, 1};  // kilograms, spread over the colliders by area; below 0.0001 counts as 0.0001
+  Field<float> drag{this, 0};  // per second: each step scales the speed by 1 / (1 + drag × 0.02)
+  Field<float> angularDrag{this, 0.05f};  // the same for the spin
+  Field<float> gravityScale{this, 1};
+  Field<int> constraints{this, RigidbodyConstraints2D::None};
+  Field<bool> simulated{this, true};  // false: the body and its colliders take no part (its contacts end)
 
   ~Rigidbody2D() override;
 
@@ -73,6 +76,10 @@ class Rigidbody2D : public Component {
 
  private:
   friend class detail::World2D;
+  template <class, class>
+  friend class TrackedField;
+  void FieldChanged();
+  void Disturb() const;  // the world must look at this body before its next step
   void Leave();
   PhysicsWorld2D* world_ = nullptr;
   detail::Body2D* body_ = nullptr;

@@ -12,7 +12,7 @@ WR_COMPONENT(CapsuleCollider, t) {
 }
 
 detail::ShapeDesc3D CapsuleCollider::shapeDesc() const {
-  return {detail::ShapeDesc3D::Kind::Capsule, {radius, height, 0}, direction};
+  return {detail::ShapeDesc3D::Kind::Capsule, {radius.get(), height.get(), 0}, direction};
 }
 
 }  // namespace wr

@@ -5,9 +5,9 @@ namespace wr {
 
 class CapsuleCollider : public Collider {
  public:
-  detail::Watched3D<float> radius = 0.5f;  // scaled by the larger of the two axes across the capsule
-  detail::Watched3D<float> height = 2.0f;  // end to end, caps included; never less than two radii
-  detail::Watched3D<int> direction = 1;    // the capsule's axis in the object's space: 0 x, 1 y, 2 z
+  Field<float> radius{this, 0.5f};  // scaled by the larger of the two axes across the capsule
+  Field<float> height{this, 2.0f};  // end to end, caps included; never less than two radii
+  Field<int> direction{this, 1};    // the capsule's axis in the object's space: 0 x, 1 y, 2 z
 
  private:
   detail::ShapeDesc3D shapeDesc() const override;

@@ -15,6 +15,10 @@ WR_COMPONENT(Collider, t) {
   t.field("bounciness", &Collider::bounciness);
 }
 
+void Collider::FieldChanged() {
+  detail::World3D::ValueWritten();
+}
+
 uint64_t Collider::NextSerial() {
   static uint64_t next = 0;
   return ++next;

@@ -9,7 +9,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
-#include "platform/physics3d/PhysicsValues.h"
+#include "platform/engine/TrackedField.h"
 
 namespace wr {
 
@@ -28,12 +28,14 @@ struct ShapeDesc3D {
 
 class Collider : public Component {
  public:
-  detail::Watched3D<bool> isTrigger = false;
-  detail::Watched3D<Vector3> center = Vector3{0, 0, 0};  // offset of the shape in the object's space
+  template <class T>
+  using Field = TrackedField<T, Collider>;
+  Field<bool> isTrigger{this, false};
+  Field<Vector3> center{this, Vector3{0, 0, 0}};  // offset of the shape in the object's space
   // 0..1. A contact uses the product of both sides' friction and the larger bounciness. The solid colliders
   // of one rigidbody share the values, and the layer, of the first of them (in creation order).
-  detail::Watched3D<float> friction = 0.6f;
-  detail::Watched3D<float> bounciness = 0.0f;
+  Field<float> friction{this, 0.6f};
+  Field<float> bounciness{this, 0.0f};
 
   ~Collider() override;
 
@@ -46,6 +48,9 @@ class Collider : public Component {
 
  private:
   friend class detail::World3D;
+  template <class, class>
+  friend class TrackedField;
+  void FieldChanged();
   virtual detail::ShapeDesc3D shapeDesc() const = 0;
   void Leave();
   PhysicsWorld3D* world_ = nullptr;

@@ -410,7 +410,7 @@ BodySig World3D::SigOf(const Body3D& b) const {
 void World3D::PollValues() {
   // Editor values, scales, parents and layers are counted where they are written: without a write since
   // the last poll only the poses of colliders on a rigidbody's child objects can have moved their shape.
-  const std::array<uint64_t, 5> counts{PhysicsValues3D::changes, Transform::scaleChangeCount(),
+  const std::array<uint64_t, 5> counts{valueWrites_, Transform::scaleChangeCount(),
                                        Transform::parentChangeCount(), GameObject::layerChangeCount(),
                                        gravityRevision_};
   const bool valuesMoved = counts != valuesPolled_;

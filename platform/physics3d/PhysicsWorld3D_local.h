@@ -141,6 +141,8 @@ struct Body3D {
 
 class World3D {
  public:
+  // A collider's or rigidbody's editor value was given a new value (their TrackedFields).
+  static void ValueWritten() { ++valueWrites_; }
   World3D();
   ~World3D();
   World3D(const World3D&) = delete;
@@ -238,6 +240,7 @@ class World3D {
   std::array<uint32_t, 32> ignore_{};  // bit b of row a: layers a and b do not meet
   Vector3 gravity_{0, -9.81f, 0};
   uint32_t gravityRevision_ = 0;
+  static inline uint64_t valueWrites_ = 0;  // new values given to any collider's or rigidbody's fields
   // What the last PollValues saw: the counts of value, scale, parent and layer writes and the gravity,
   // and the count of pose writes.
   std::array<uint64_t, 5> valuesPolled_{};

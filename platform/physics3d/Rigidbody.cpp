@@ -25,6 +25,10 @@ btRigidBody* Built(detail::Body3D* b) {
 }
 }  // namespace
 
+void Rigidbody::FieldChanged() {
+  detail::World3D::ValueWritten();
+}
+
 Rigidbody::~Rigidbody() {
   Leave();
 }

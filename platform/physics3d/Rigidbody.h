@@ -10,7 +10,7 @@
 // if they run on the ground, otherwise the ground's friction eats part of the set speed.
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
-#include "platform/physics3d/PhysicsValues.h"
+#include "platform/engine/TrackedField.h"
 
 namespace wr {
 
@@ -43,14 +43,16 @@ enum class ForceMode {
 
 class Rigidbody : public Component {
  public:
-  detail::Watched3D<float> mass = 1.0f;  // kilograms; values below 0.0001 count as 0.0001
-  detail::Watched3D<float> drag = 0.0f;  // per second: each step scales the speed by 1 / (1 + drag × 0.02)
-  detail::Watched3D<float> angularDrag = 0.05f;  // the same for the spin
-  detail::Watched3D<bool> useGravity = true;
+  template <class T>
+  using Field = TrackedField<T, Rigidbody>;
+  Field<float> mass{this, 1.0f};          // kilograms; values below 0.0001 count as 0.0001
+  Field<float> drag{this, 0.0f};          // per second: each step scales the speed by 1 / (1 + drag × 0.02)
+  Field<float> angularDrag{this, 0.05f};  // the same for the spin
+  Field<bool> useGravity{this, true};
   // Moved only by game code (transform writes, MovePosition), never by contacts or gravity. Pushes
   // dynamic bodies; reports triggers; reports collisions only with dynamic bodies.
-  detail::Watched3D<bool> isKinematic = false;
-  detail::Watched3D<int> constraints = RigidbodyConstraints::None;  // RigidbodyConstraints bits
+  Field<bool> isKinematic{this, false};
+  Field<int> constraints{this, RigidbodyConstraints::None};  // RigidbodyConstraints bits
 
   ~Rigidbody() override;
 
@@ -82,6 +84,9 @@ class Rigidbody : public Component {
 
  private:
   friend class detail::World3D;
+  template <class, class>
+  friend class TrackedField;
+  void FieldChanged();
   void Leave();
   PhysicsWorld3D* world_ = nullptr;
   detail::Body3D* body_ = nullptr;  // set while the body is in the world

@@ -10,7 +10,7 @@ WR_COMPONENT(SphereCollider, t) {
 }
 
 detail::ShapeDesc3D SphereCollider::shapeDesc() const {
-  return {detail::ShapeDesc3D::Kind::Sphere, {radius, 0, 0}, 1};
+  return {detail::ShapeDesc3D::Kind::Sphere, {radius.get(), 0, 0}, 1};
 }
 
 }  // namespace wr

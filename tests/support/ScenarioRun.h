@@ -1,7 +1,8 @@
 #pragma once
 // Runs one of the example scenario scripts (assets/scenarios/NAME) on a fresh headless engine with prefs in
-// memory and the game's scenes, as `wrigglo --headless --script` does, and returns its snapshot and error
-// lines. The run must end ok (a failure is reported with the tail of the output). Leaves no ad SDK behind.
+// memory, a fresh data folder and the game's scenes, as `wrigglo --headless --script` does, and returns its
+// snapshot and error lines. The run must end ok (a failure is reported with the tail of the output). Leaves
+// no ad SDK behind.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,10 +17,12 @@
 #include "platform/base/Prefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "tests/support/ScopedDataDir.h"
 
 namespace wr::test {
 
 inline std::vector<nlohmann::json> RunScenario(const std::string& name) {
+  const ScopedDataDir data;
   Log::SetConsole(false);
   PlayerPrefs::OpenInMemory();
   InputFeed::Reset();

@@ -11,6 +11,7 @@
 #include "platform/base/Prefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "tests/support/ScopedDataDir.h"
 
 using namespace wr;
 using Json = nlohmann::json;
@@ -20,6 +21,7 @@ namespace {
 // Runs a script of assets/scenarios with the game's services (the in-process title server included) and
 // returns its snapshots; `output` gets the whole run for failure messages.
 std::vector<Json> RunScript(const char* name, std::string& output) {
+  const test::ScopedDataDir data;  // the title's database starts empty
   Log::SetConsole(false);
   PlayerPrefs::OpenInMemory();
   InputFeed::Reset();

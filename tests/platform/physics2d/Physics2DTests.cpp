@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -376,6 +377,274 @@ TEST_F(Physics2DTest, SceneDataBuildsBodiesAndPolygonPathsFromRegisteredFields) 
   engine.RunFrames(100);
   EXPECT_NEAR(engine.Find("Ball")->transform()->position().y, 0.25f, 0.02f);
   EXPECT_TRUE(Physics2D::Raycast({9, 5}, {0, -1}, 10)) << "the path scales with the object: x reaches 10";
+}
+
+// A resting scene whose bodies have all fallen asleep: a ball and a crate on a static floor, and a
+// static polygon ledge off to the side.
+struct RestingScene {
+  Engine engine{std::make_unique<ManualClock>(0.02)};
+  GameObject* floor = nullptr;
+  GameObject* ball = nullptr;
+  GameObject* crate = nullptr;
+  GameObject* ledge = nullptr;
+  Rigidbody2D* rb = nullptr;
+  CircleCollider2D* circle = nullptr;
+
+  RestingScene() {
+    Physics2D::IgnoreLayerCollision(8, 0, true);
+    floor = engine.CreateGameObject("Floor");
+    floor->transform()->set_position({0, -0.5f, 0});
+    floor->AddComponent<BoxCollider2D>()->size = {40, 1};
+    floor->AddComponent<ContactLog2D>();
+    ball = engine.CreateGameObject("Ball");
+    ball->transform()->set_position({0, 0.5f, 0});
+    rb = ball->AddComponent<Rigidbody2D>();
+    circle = ball->AddComponent<CircleCollider2D>();
+    ball->AddComponent<ContactLog2D>();
+    crate = engine.CreateGameObject("Crate");
+    crate->transform()->set_position({-5, 0.5f, 0});
+    crate->AddComponent<Rigidbody2D>();
+    crate->AddComponent<BoxCollider2D>();
+    ledge = engine.CreateGameObject("Ledge");
+    ledge->AddComponent<PolygonCollider2D>()->set_pathCount(1);
+    ledge->GetComponent<PolygonCollider2D>()->SetPath(0, Rect(9, 0, 11, 1));
+  }
+  bool Settle() {
+    for (int i = 0; i < 300; ++i) {
+      engine.Frame();
+      if (rb->IsSleeping() && crate->GetComponent<Rigidbody2D>()->IsSleeping()) return true;
+    }
+    return false;
+  }
+  // How far the shapes of `go` reach to the right of its body's centre, along a ray at the centre's height.
+  static float Reach(GameObject* go) {
+    const Vector2 p = go->GetComponent<Rigidbody2D>()->position();
+    const RaycastHit2D hit = Physics2D::Raycast({p.x + 5, p.y}, {-1, 0}, 10);
+    return hit ? hit.point.x - p.x : -1;
+  }
+};
+
+// Every change made while the bodies sleep takes effect in the very next step, whichever way it is made:
+// a component's field, a rigidbody call, the object's transform or layer, a polygon path, scene data.
+TEST(Physics2D, EveryChangeToASleepingSceneTakesEffectInTheNextStep) {
+  struct Case {
+    const char* name;
+    std::function<void(RestingScene&)> setup;  // before the scene settles (may be null)
+    std::function<void(RestingScene&)> change;
+    std::function<void(RestingScene&)> check;  // after one step
+  };
+  auto exited = [](RestingScene&) { EXPECT_EQ(Count("Floor.CollisionExit(Ball)"), 1); };
+  const Case cases[] = {
+      {"transform position", nullptr,
+       [](RestingScene& s) {
+         s.ball->transform()->set_position({2, 0.5f, 0});
+       },
+       [](RestingScene& s) { EXPECT_NEAR(s.rb->position().x, 2.0f, 1e-4f); }},
+      {"transform rotation", nullptr,
+       [](RestingScene& s) {
+         s.ball->transform()->set_rotation(Quat::AngleAxis(30, {0, 0, 1}));
+       },
+       [](RestingScene& s) { EXPECT_NEAR(s.rb->rotation(), 30.0f, 0.5f); }},
+      {"transform scale", nullptr,
+       [](RestingScene& s) {
+         s.ball->transform()->set_localScale({2, 2, 1});
+       },
+       [](RestingScene& s) { EXPECT_NEAR(RestingScene::Reach(s.ball), 1.0f, 0.01f); }},
+      {"child collider's local position",
+       [](RestingScene& s) {
+         GameObject* nub = s.engine.CreateGameObject("Nub");
+         nub->transform()->SetParent(s.ball->transform(), false);
+         nub->AddComponent<CircleCollider2D>()->radius = 0.25f;
+       },
+       [](RestingScene& s) {
+         s.engine.Find("Ball/Nub")->transform()->set_localPosition({0.5f, 0, 0});
+       },
+       [](RestingScene& s) { EXPECT_NEAR(RestingScene::Reach(s.ball), 0.75f, 0.01f); }},
+      {"layer", nullptr, [](RestingScene& s) { s.ball->set_layer(8); }, exited},
+      {"velocity", nullptr,
+       [](RestingScene& s) {
+         s.rb->set_velocity({3, 0});
+       },
+       [](RestingScene& s) { EXPECT_GT(s.ball->transform()->position().x, 0.05f); }},
+      {"angular velocity", nullptr, [](RestingScene& s) { s.rb->set_angularVelocity(360); },
+       [](RestingScene& s) { EXPECT_GT(s.ball->transform()->eulerAngles().z, 5.0f); }},
+      {"force", nullptr,
+       [](RestingScene& s) {
+         s.rb->AddForce({200, 0});
+       },
+       [](RestingScene& s) { EXPECT_GT(s.ball->transform()->position().x, 0.05f); }},
+      {"MovePosition", nullptr,
+       [](RestingScene& s) {
+         s.rb->MovePosition({1.5f, 0.5f});
+       },
+       [](RestingScene& s) { EXPECT_NEAR(s.rb->position().x, 1.5f, 0.01f); }},
+      {"MoveRotation", nullptr, [](RestingScene& s) { s.rb->MoveRotation(45); },
+       [](RestingScene& s) { EXPECT_NEAR(s.rb->rotation(), 45.0f, 1.0f); }},
+      {"body type kinematic", nullptr, [](RestingScene& s) { s.rb->bodyType = RigidbodyType2D::Kinematic; },
+       exited},
+      {"body type static", nullptr, [](RestingScene& s) { s.rb->bodyType = RigidbodyType2D::Static; },
+       exited},
+      {"rigidbody switched off", nullptr, [](RestingScene& s) { s.rb->set_enabled(false); }, exited},
+      {"simulated", nullptr, [](RestingScene& s) { s.rb->simulated = false; }, exited},
+      {"collider switched off", nullptr, [](RestingScene& s) { s.circle->set_enabled(false); },
+       [](RestingScene& s) {
+         EXPECT_EQ(Physics2D::Raycast({0, 5}, {0, -1}).collider, s.floor->GetComponent<BoxCollider2D>());
+       }},
+      {"isTrigger", nullptr, [](RestingScene& s) { s.circle->isTrigger = true; },
+       [](RestingScene&) {
+         EXPECT_EQ(Count("Ball.CollisionExit(Floor)"), 1);
+         EXPECT_EQ(Count("Ball.TriggerEnter(Floor)"), 1);
+       }},
+      {"radius", nullptr, [](RestingScene& s) { s.circle->radius = 1; },
+       [](RestingScene& s) { EXPECT_NEAR(RestingScene::Reach(s.ball), 1.0f, 0.01f); }},
+      {"offset", nullptr,
+       [](RestingScene& s) {
+         s.circle->offset = {0.25f, 0};
+       },
+       [](RestingScene& s) { EXPECT_NEAR(RestingScene::Reach(s.ball), 0.75f, 0.01f); }},
+      {"box size", nullptr,
+       [](RestingScene& s) {
+         s.crate->GetComponent<BoxCollider2D>()->size = {2, 1};
+       },
+       [](RestingScene& s) { EXPECT_NEAR(RestingScene::Reach(s.crate), 1.0f, 0.01f); }},
+      {"polygon points", nullptr,
+       [](RestingScene& s) { s.ledge->GetComponent<PolygonCollider2D>()->SetPath(0, Rect(9, 0, 11, 2)); },
+       [](RestingScene&) {
+         EXPECT_NEAR(Physics2D::Raycast({10, 5}, {0, -1}).point.y, 2.0f, 1e-3f);
+       }},
+      {"friction", nullptr,
+       [](RestingScene& s) {
+         s.circle->friction = 0;
+         s.rb->set_velocity({5, 0});
+       },
+       [](RestingScene& s) { EXPECT_NEAR(s.rb->angularVelocity(), 0.0f, 1e-3f) << "slides without spin"; }},
+      {"bounciness", nullptr,
+       [](RestingScene& s) {
+         s.circle->bounciness = 1;
+         s.rb->set_velocity({0, -5});
+       },
+       [](RestingScene& s) { EXPECT_GT(s.rb->velocity().y, 3.0f); }},
+      {"gravity scale", nullptr,
+       [](RestingScene& s) {
+         s.rb->gravityScale = -1;
+         s.rb->WakeUp();
+       },
+       [](RestingScene& s) { EXPECT_GT(s.rb->velocity().y, 0.1f); }},
+      {"gravity scale from scene data", nullptr,
+       [](RestingScene& s) {
+         SceneContext ctx;
+         std::string error;
+         ASSERT_TRUE(ReadFields(*s.rb, *TypeRegistry::Get().Find("Rigidbody2D"),
+                                Json::parse(R"({"gravityScale": -1})"), ctx, error))
+             << error;
+         s.rb->WakeUp();
+       },
+       [](RestingScene& s) { EXPECT_GT(s.rb->velocity().y, 0.1f); }},
+      {"mass", nullptr, [](RestingScene& s) { s.rb->mass = 4; },
+       [](RestingScene& s) {
+         s.rb->AddForce({8, 0}, ForceMode2D::Impulse);
+         EXPECT_NEAR(s.rb->velocity().x, 2.0f, 1e-3f);
+       }},
+      {"drag", nullptr,
+       [](RestingScene& s) {
+         s.rb->drag = 50;
+         s.rb->set_velocity({5, 0});
+       },
+       [](RestingScene& s) { EXPECT_NEAR(s.rb->velocity().x, 2.5f, 0.3f); }},
+      {"angular drag", nullptr,
+       [](RestingScene& s) {
+         s.rb->angularDrag = 50;
+         s.rb->set_angularVelocity(360);
+       },
+       [](RestingScene& s) { EXPECT_NEAR(s.rb->angularVelocity(), 180.0f, 40.0f); }},
+      {"constraints: x frozen", nullptr,
+       [](RestingScene& s) {
+         s.rb->constraints = RigidbodyConstraints2D::FreezePositionX;
+         s.rb->AddForce({10, 0}, ForceMode2D::Impulse);
+       },
+       [](RestingScene& s) { EXPECT_NEAR(s.rb->position().x, 0.0f, 1e-4f); }},
+      {"constraints: rotation frozen", nullptr,
+       [](RestingScene& s) {
+         s.rb->set_angularVelocity(360);
+         s.rb->constraints |= RigidbodyConstraints2D::FreezeRotation;
+       },
+       [](RestingScene& s) { EXPECT_NEAR(s.rb->rotation(), 0.0f, 0.01f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RestingScene scene;
+    if (c.setup) c.setup(scene);
+    ASSERT_TRUE(scene.Settle());
+    const Vector2 rested = scene.rb->position();
+    ASSERT_NEAR(RestingScene::Reach(scene.ball), 0.5f, 0.01f);
+    scene.engine.Frame();
+    ASSERT_TRUE(scene.rb->IsSleeping()) << "nothing wakes a sleeping scene";
+    ASSERT_EQ(scene.rb->position().x, rested.x);
+    Journal().clear();
+    c.change(scene);
+    scene.engine.Frame();
+    c.check(scene);
+  }
+}
+
+// Bodies asleep before a step are left alone by it, yet what happens to them in it is seen as before: a
+// sleeper (asleep since it was made) woken by a hit keeps its frozen axis where it rested and reports the hit
+// at its full speed, and a velocity written before an earlier step is not applied again by a later body type
+// change.
+TEST_F(Physics2DTest, ASleeperWokenByAHitKeepsItsFrozenAxisAndOldWritesStayOld) {
+  Sand({Rect(-10, -5, 10, 0)});
+  GameObject* sleeper = Ball("Sleeper", {2, 0.5f});
+  auto* rb = sleeper->GetComponent<Rigidbody2D>();
+  rb->constraints = RigidbodyConstraints2D::FreezePositionX;
+  Physics2D::Raycast({0, 9}, {0, -1});  // builds the body
+  rb->Sleep();                          // asleep from the start, resting where it was placed
+  GameObject* block = engine.CreateGameObject("Block");
+  block->transform()->set_position({-4, 0.5f, 0});
+  auto* blockBody = block->AddComponent<Rigidbody2D>();
+  blockBody->bodyType = RigidbodyType2D::Static;
+  block->AddComponent<BoxCollider2D>();
+  engine.RunFrames(60);
+  ASSERT_TRUE(rb->IsSleeping());
+  blockBody->set_velocity({5, 0});  // written while static: Box2D keeps a static body still
+  engine.RunFrames(2);
+
+  GameObject* hitter = Ball("Hitter", {2.3f, 3});
+  engine.RunFrames(60);
+  EXPECT_EQ(Count("Sleeper.CollisionEnter(Hitter)"), 1);
+  const auto& hit = sleeper->GetComponent<ContactLog2D>()->last;
+  EXPECT_LT(hit.relativeVelocity.y, -5.1f) << "the hitter fell 1.5 m onto a body at rest";
+  EXPECT_GT(hit.relativeVelocity.y, -5.9f);
+  EXPECT_FLOAT_EQ(sleeper->transform()->position().x, 2.0f) << "knocked sideways, held on x";
+  EXPECT_NE(hitter->transform()->position().x, 2.3f);
+
+  blockBody->bodyType = RigidbodyType2D::Dynamic;
+  engine.Frame();
+  EXPECT_NEAR(blockBody->velocity().x, 0.0f, 1e-4f) << "the write belonged to the static body";
+}
+
+// Changes waiting for the next step belong to the body or collider: one that leaves the world first takes
+// them with it, and one that comes back brings its current values.
+TEST_F(Physics2DTest, ChangesOfABodyThatLeavesBeforeTheStepGoWithIt) {
+  Sand({Rect(-10, -5, 10, 0)});
+  GameObject* gone = Ball("Gone", {-3, 0.5f});
+  GameObject* back = Ball("Back", {3, 0.5f});
+  engine.RunFrames(40);
+  const int bodies = world().bodyCount();
+  for (GameObject* b : {gone, back}) {
+    b->GetComponent<Rigidbody2D>()->mass = 3;
+    b->GetComponent<Rigidbody2D>()->MovePosition({0, 4});
+    b->GetComponent<CircleCollider2D>()->radius = 1;
+  }
+  Destroy(gone);
+  back->SetActive(false);
+  engine.Frame();
+  EXPECT_EQ(world().bodyCount(), bodies - 2);
+  back->SetActive(true);
+  engine.Frame();
+  EXPECT_EQ(world().bodyCount(), bodies - 1);
+  EXPECT_NEAR(RestingScene::Reach(back), 1.0f, 0.01f) << "built with the radius it has now";
+  back->GetComponent<Rigidbody2D>()->AddForce({6, 0}, ForceMode2D::Impulse);
+  EXPECT_NEAR(back->GetComponent<Rigidbody2D>()->velocity().x, 2.0f, 1e-3f) << "and its mass";
 }
 
 }  // namespace
