@@ -170,6 +170,8 @@ void BM_LevelFixedStep(benchmark::State& state) {
   // The physics step's share of the time above (the rest is the FixedUpdates).
   state.counters["physics_us"] = std::chrono::duration<double, std::micro>(physicsTime).count() /
                                  static_cast<double>(state.iterations());
+  state.counters["world_objects"] = PhysicsWorld3D::Get().objectCount();
+  state.counters["contact_pairs"] = PhysicsWorld3D::Get().contactPairCount();
   state.counters["mallocs_in_physics"] =
       static_cast<double>(physicsMallocs) / static_cast<double>(state.iterations());
   Label(state);
