@@ -48,9 +48,6 @@ constexpr float kMaxRayLength = 1e5f;
 constexpr float kSleepLinear = 0.05f;   // m/s; a body slower than this for 2 s may fall asleep
 constexpr float kSleepAngular = 0.05f;  // rad/s
 constexpr float kBroadphasePrediction = 4;
-// Bullet's groups and masks are not used: PairFilter decides every pair.
-constexpr int kGroup = 1;
-constexpr int kMask = -1;
 
 btTransform Pose(const Vector3& p, const Quaternion& q) {
   return btTransform(ToBt(q), ToBt(p));
@@ -126,6 +123,9 @@ class PairFilter final : public btOverlapFilterCallback {
  public:
   explicit PairFilter(const World3D& world) : world_(world) {}
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    // The proxies carry their layer as the group and the layers it meets as the mask: most candidates
+    // (parts of one snake, whose layer ignores itself) end here, before the records are read.
+    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask)) return false;
     const auto* f0 =
         static_cast<const FilterInfo*>(static_cast<btCollisionObject*>(p0->m_clientObject)->getUserPointer());
     const auto* f1 =
@@ -152,6 +152,9 @@ class RayCallback final : public btCollisionWorld::ClosestRayResultCallback {
  public:
   RayCallback(const btVector3& from, const btVector3& to, uint32_t mask, bool hitTriggers)
       : ClosestRayResultCallback(from, to), mask_(mask), hitTriggers_(hitTriggers) {}
+  // Every object is a candidate: the proxies' groups and masks are the pair rule between layers, not a
+  // rule for rays (the ray's own layer mask is tested below).
+  bool needsCollision(btBroadphaseProxy*) const override { return true; }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     const auto* f = static_cast<const FilterInfo*>(r.m_collisionObject->getUserPointer());
     if (!f) return m_closestHitFraction;
@@ -542,7 +545,7 @@ void World3D::BuildBody(Body3D& b) {
   b.filter.motion = s.isKinematic ? Motion::Kinematic : Motion::Dynamic;
   rb.setUserPointer(&b.filter);
   if (!s.isKinematic) ApplyBodyValues(b, s);
-  world_->addRigidBody(&rb, kGroup, kMask);
+  world_->addRigidBody(&rb, LayerGroup(b.filter.layer), LayerMask(b.filter.layer));
 
   if (s.isKinematic) {
     rb.forceActivationState(DISABLE_DEACTIVATION);
@@ -613,7 +616,7 @@ void World3D::BuildOwn(Collider3D& c) {
   c.filter.trigger = c.sig.trigger;
   c.filter.motion = c.body ? c.body->filter.motion : Motion::Static;
   o.setUserPointer(&c.filter);
-  world_->addCollisionObject(&o, kGroup, kMask);
+  world_->addCollisionObject(&o, LayerGroup(c.filter.layer), LayerMask(c.filter.layer));
   // A static object never wakes; one that follows a body is always awake, so that its pairs are updated.
   o.forceActivationState(c.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
 }
@@ -640,13 +643,17 @@ void World3D::WakeTouching(const btCollisionObject& object) {
 
 void World3D::RefreshFilters() {
   layersDirty_ = false;
+  auto remask = [this](btCollisionObject& o, int layer) {
+    if (btBroadphaseProxy* proxy = o.getBroadphaseHandle()) proxy->m_collisionFilterMask = LayerMask(layer);
+    world_->refreshBroadphaseProxy(&o);
+  };
   for (auto& b : bodies_) {
     if (!b->body) continue;
-    world_->refreshBroadphaseProxy(b->body.get());
+    remask(*b->body, b->filter.layer);
     b->body->activate(true);
   }
   for (auto& c : colliders_)
-    if (c->object) world_->refreshBroadphaseProxy(c->object.get());
+    if (c->object) remask(*c->object, c->filter.layer);
 }
 
 void World3D::SyncTransforms() {

@@ -173,6 +173,9 @@ class World3D {
   int contactPairCount() const { return static_cast<int>(pairs_.size()); }
 
   bool ShouldPair(const FilterInfo& a, const FilterInfo& b) const;
+  // A Bullet proxy's filter group and mask for an object of this layer (see PairFilter).
+  static int LayerGroup(int layer) { return static_cast<int>(1u << layer); }
+  int LayerMask(int layer) const { return static_cast<int>(~ignore_[static_cast<size_t>(layer)]); }
   // Which collider of object `f` a contact or ray hit on child `index` belongs to.
   static Collider3D* ColliderOf(const FilterInfo& f, int index);
 

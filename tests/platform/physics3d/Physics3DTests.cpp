@@ -713,3 +713,18 @@ TEST_F(Physics3DTest, ABallRunningTheLengthOfAVeryLongGroundStaysOnTop) {
   EXPECT_GT(ball->transform()->position().z, 470.0f);
   EXPECT_NEAR(lowest, 0.45f, 0.01f);
 }
+
+// Layers that do not meet each other still both meet rays: the pair rule between layers is not a rule
+// for queries (only the ray's own layer mask is).
+TEST_F(Physics3DTest, ObjectsOfLayersThatIgnoreOthersStillStopRays) {
+  GameObject* ground = Ground();
+  ground->set_layer(5);
+  Physics::IgnoreLayerCollision(5, 0);
+  Physics::IgnoreLayerCollision(5, 5);
+  engine.Frame();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 5, 0}, kDown, 10, &hit));
+  EXPECT_EQ(hit.collider->gameObject(), ground);
+  EXPECT_FALSE(Physics::Raycast({0, 5, 0}, kDown, 10, &hit, ~(1 << 5)))
+      << "the ray's own mask leaves layer 5 out";
+}
