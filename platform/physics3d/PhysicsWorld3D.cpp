@@ -899,11 +899,12 @@ void World3D::IndexPairs() {
 World3D::Pair* World3D::FindPair(const Touch& t) {
   const Collider3D* a = t.a;
   if (a->pairsStamp != pairsStamp_) return nullptr;  // in no pair as its first side
-  for (size_t k = a->firstPair; k < pairs_.size() && pairs_[k].a == a; ++k) {
-    if (pairs_[k].b != t.b) continue;
-    return pairs_[k].trigger == t.trigger ? &pairs_[k] : nullptr;
-  }
-  return nullptr;
+  // Its pairs are sorted by the other side's serial (one ground may hold hundreds of parts).
+  const auto from = pairs_.begin() + static_cast<std::ptrdiff_t>(a->firstPair);
+  const auto it = std::lower_bound(from, pairs_.end(), t.kb,
+                                   [a](const Pair& p, uint64_t kb) { return p.a == a && p.kb < kb; });
+  if (it == pairs_.end() || it->a != a || it->b != t.b) return nullptr;
+  return it->trigger == t.trigger ? &*it : nullptr;
 }
 
 struct World3D::Contacts {
