@@ -7,6 +7,11 @@
 // parts laid out one spacing apart along the track behind the head.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -155,6 +160,8 @@ void BM_LevelFixedStep(benchmark::State& state) {
     sc.Update();
     state.ResumeTiming();
     const long long before = g_mallocs.load(std::memory_order_relaxed);
+    // Under `valgrind --tool=callgrind --collect-atstart=no` only the timed steps are counted.
+    CALLGRIND_TOGGLE_COLLECT;
     level.engine.time().inFixedStep = true;
     for (Component* c : stepping)
       if (c->isActiveAndEnabled()) c->FixedUpdate();
@@ -163,6 +170,7 @@ void BM_LevelFixedStep(benchmark::State& state) {
     world.OnPhysicsStep(Engine::kFixedDeltaTime);
     physicsTime += std::chrono::steady_clock::now() - physicsStart;
     level.engine.time().inFixedStep = false;
+    CALLGRIND_TOGGLE_COLLECT;
     const long long after = g_mallocs.load(std::memory_order_relaxed);
     mallocs += after - before;
     physicsMallocs += after - afterBehaviours;
