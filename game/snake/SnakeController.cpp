@@ -124,7 +124,13 @@ void SnakeController::addBodyPart(int toAdd) {
 Quaternion SnakeController::HeadYawRotation() {
   SnakeHeadMovement* head = _Head.get();
   if (!head) return Quat::Euler(0, 0, 0);
-  const Quaternion r = head->transform()->rotation();
+  // The head's pose did not change since the last answer: the same yaw.
+  const Transform* t = head->transform();
+  const uint64_t stamp = t->lastChangeUpTheChain();
+  if (t == headSeen_ && stamp == headStampSeen_) return headYaw_;
+  headSeen_ = t;
+  headStampSeen_ = stamp;
+  const Quaternion r = t->rotation();
   if (r != headRotationSeen_) {
     headRotationSeen_ = r;
     headYaw_ = Quat::Euler(0, Quat::ToEuler(r).y, 0);

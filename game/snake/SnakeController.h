@@ -1,6 +1,7 @@
 #pragma once
 // The snake as a whole: finds the head and pre-placed parts, builds and grows the chain in the chosen
 // look, cuts it, and each frame tells every part the point it must chase.
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -12,7 +13,8 @@ class SnakeHeadMovement;
 class SnakeBodyMovement;
 namespace wr {
 class Collider;
-}
+class Transform;
+}  // namespace wr
 
 class SnakeController : public wr::Component {
  public:
@@ -56,6 +58,8 @@ class SnakeController : public wr::Component {
   void AlertBodyParts();
   // What a part appended now would chase: the tail, or the head's trailing point.
   wr::Vector3 LeaderPoint() const;
+  const wr::Transform* headSeen_ = nullptr;
+  uint64_t headStampSeen_ = 0;
   wr::Quaternion headRotationSeen_{0, 0, 0, 0};  // no rotation: nothing seen yet
   wr::Quaternion headYaw_{1, 0, 0, 0};
   int look_ = 0;  // the model chosen when the snake was built; the shop's preview does not change it

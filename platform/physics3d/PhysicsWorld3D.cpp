@@ -797,8 +797,14 @@ bool World3D::ShouldPair(const FilterInfo& a, const FilterInfo& b) const {
 }
 
 void World3D::CollectContacts(StepEvents& events) {
-  // Touching collider pairs: one manifold per pair of shapes (a compound has one per child).
+  // Touching collider pairs: one manifold per pair of shapes (a compound has one per child). Most pairs
+  // touched after the last step too: mark those, and keep the touches of pairs that begin now (or whose
+  // trigger flag changed, which ends the old pair and begins a new one).
+  const uint64_t step = ++touchStep_;
+  size_t goingOn = 0;
   touches_.clear();
+  std::vector<size_t>& fresh = freshSpare_;
+  fresh.clear();
   for (int i = 0, n = dispatcher_->getNumManifolds(); i < n; ++i) {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
     const btManifoldPoint* touching = nullptr;
@@ -812,26 +818,17 @@ void World3D::CollectContacts(StepEvents& events) {
     Collider3D* c1 = ColliderOf(*f1, touching->m_index1);
     if (!c0 || !c1 || c0 == c1 || !c0->component || !c1->component) continue;
     const bool trigger = c0->sig.trigger || c1->sig.trigger;
-    if (c0->serial < c1->serial)
-      touches_.push_back({c0->serial, c1->serial, c0, c1, m, false, trigger});
-    else
-      touches_.push_back({c1->serial, c0->serial, c1, c0, m, true, trigger});
-  }
-
-  // Most pairs touched after the last step too: mark those, and keep the touches of pairs that begin
-  // now (or whose trigger flag changed, which ends the old pair and begins a new one).
-  const uint64_t step = ++touchStep_;
-  std::vector<size_t>& fresh = freshSpare_;
-  fresh.clear();
-  for (size_t i = 0; i < touches_.size(); ++i) {
-    if (Pair* p = FindPair(touches_[i]))
+    const Touch t = c0->serial < c1->serial ? Touch{c0->serial, c1->serial, c0, c1, m, false, trigger}
+                                            : Touch{c1->serial, c0->serial, c1, c0, m, true, trigger};
+    if (Pair* p = FindPair(t)) {
+      if (p->seen != step) ++goingOn;
       p->seen = step;
-    else
-      fresh.push_back(i);
+      continue;
+    }
+    fresh.push_back(touches_.size());
+    touches_.push_back(t);
   }
-  const bool anyEnded =
-      std::any_of(pairs_.begin(), pairs_.end(), [step](const Pair& p) { return p.seen != step; });
-  if (fresh.empty() && !anyEnded) return;
+  if (fresh.empty() && goingOn == pairs_.size()) return;
 
   auto velocityOf = [](const Collider3D* c) { return c->body ? c->body->preStepVelocity : Vector3{0, 0, 0}; };
   // Both lists in key order, as the pairs are kept.

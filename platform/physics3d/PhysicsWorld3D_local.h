@@ -237,7 +237,7 @@ class World3D {
   std::vector<size_t> freshSpare_;
   std::vector<Pair> begunSpare_;
   StepEvents eventsSpare_;
-  std::vector<Touch> touches_;
+  std::vector<Touch> touches_;  // of the pairs that begin in this step
   uint64_t pairsStamp_ = 1;  // moves whenever pairs_ changes: records' firstPair from older lists are stale
   uint64_t touchStep_ = 0;
   std::array<uint32_t, 32> ignore_{};  // bit b of row a: layers a and b do not meet
