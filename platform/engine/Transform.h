@@ -93,6 +93,7 @@ class Transform final : public Component {
  private:
   friend class Engine;
   friend class GameObject;
+  bool IsIdentityRoot() const;
   Vector3 PositionUnderParent() const;
   Quaternion RotationUnderParent() const;
   Vector3 localPosition_{0, 0, 0};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Time.h"
@@ -275,3 +276,38 @@ TEST(MathTest, EulerRoundTripAndAxes) {
 }
 
 }  // namespace
+
+// Under a root at the origin (unrotated, unscaled) a child's world pose is worked out without the
+// parent's transform; it must be exactly what the general formulas give, and they must still be used as
+// soon as the root moves, turns or scales.
+TEST(TransformTest, AChildOfAnIdentityRootGetsExactlyTheGeneralFormulasValues) {
+  Engine engine{std::make_unique<ManualClock>(0.02)};
+  GameObject* root = engine.CreateGameObject("Group");
+  GameObject* child = engine.CreateGameObject("Child", root->transform());
+  Transform* p = root->transform();
+  Transform* c = child->transform();
+  Random::InitState(11);
+  auto value = [] { return Random::Range(-50.0f, 50.0f); };
+  for (int i = 0; i < 200; ++i) {
+    SCOPED_TRACE(i);
+    const Vector3 pos{value(), value(), value()};
+    const Quaternion rot = Quat::Euler(value() * 7, value() * 7, value() * 7);
+    c->set_position(pos);
+    c->set_rotation(rot);
+    EXPECT_EQ(c->localPosition(), p->InverseTransformPoint(pos));
+    EXPECT_EQ(c->position(), p->TransformPoint(c->localPosition()));
+    EXPECT_EQ(c->localRotation(), glm::normalize(glm::inverse(p->rotation()) * glm::normalize(rot)));
+    EXPECT_EQ(c->rotation(), glm::normalize(p->rotation() * c->localRotation()));
+  }
+  // No longer the identity: the general formulas again.
+  p->set_position({1, 2, 3});
+  p->set_eulerAngles({0, 90, 0});
+  p->set_localScale({2, 2, 2});
+  c->set_localPosition({1, 0, 0});
+  c->set_localRotation(Quaternion{1, 0, 0, 0});
+  EXPECT_NEAR(c->position().x, 1.0f, 1e-5f);
+  EXPECT_NEAR(c->position().z, 1.0f, 1e-5f);
+  EXPECT_NEAR(c->eulerAngles().y, 90.0f, 1e-3f);
+  c->set_position({5, 5, 5});
+  EXPECT_NEAR(glm::length(c->position() - Vector3{5, 5, 5}), 0.0f, 1e-4f);
+}
