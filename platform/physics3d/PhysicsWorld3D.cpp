@@ -242,6 +242,7 @@ void World3D::Add(Rigidbody& rb) {
   if (rb.body_) return;
   auto rec = std::make_unique<Body3D>();
   rec->component = &rb;
+  rec->transform = rb.transform();
   rb.body_ = rec.get();
   bodies_.push_back(std::move(rec));
   structureDirty_ = attachmentsDirty_ = true;
@@ -263,6 +264,7 @@ void World3D::Add(Collider& c) {
   if (c.rec_) return;
   auto rec = std::make_unique<Collider3D>();
   rec->component = &c;
+  rec->transform = c.transform();
   rec->serial = c.serial_;
   pendingResolve_ = true;
   c.rec_ = rec.get();
@@ -422,8 +424,7 @@ void World3D::PollValues() {
     if (Transform::changeCount() == posesPolled_) return;
     posesPolled_ = Transform::changeCount();
     for (auto& c : colliders_) {
-      if (!c->body || !c->body->component || c->body->component->gameObject() == c->component->gameObject())
-        continue;
+      if (!c->body || !c->body->component || c->body->transform == c->transform) continue;
       if (SigOf(*c) == c->sig) continue;
       c->dirty = true;
       c->body->dirty = true;
@@ -665,7 +666,7 @@ void World3D::SyncTransforms() {
     if (!b.body) continue;
     btRigidBody& rb = *b.body;
     // Only a transform changed since its pose was last mirrored can have moved.
-    const Transform* t = anyMoved ? b.component->transform() : nullptr;
+    const Transform* t = anyMoved ? b.transform : nullptr;
     if (t) {
       const uint64_t stamp = t->lastChangeUpTheChain();
       if (stamp == b.poseSeen) t = nullptr;
@@ -707,7 +708,7 @@ void World3D::SyncTransforms() {
     Collider3D& c = *cp;
     if (!anyMoved) break;
     if (!c.object) continue;
-    Transform* t = c.component->transform();
+    Transform* t = c.transform;
     const uint64_t stamp = t->lastChangeUpTheChain();
     if (stamp == c.poseSeen) continue;
     c.poseSeen = stamp;
@@ -766,7 +767,7 @@ void World3D::WriteBack() {
       b.moved = b.turned = false;
       if (!write) continue;
       const btTransform& x = b.body->getWorldTransform();
-      Transform* t = b.component->transform();
+      Transform* t = b.transform;
       if (turns) {
         t->SetPositionAndRotation(ToWr(x.getOrigin()), ToWr(x.getRotation()));
         b.lastRot = t->rotation();

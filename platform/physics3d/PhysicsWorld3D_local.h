@@ -96,7 +96,8 @@ struct BodySig {
 };
 
 struct Collider3D {
-  Collider* component = nullptr;  // null once it left the world (the record is freed at the next Sync)
+  Collider* component = nullptr;   // null once it left the world (the record is freed at the next Sync)
+  Transform* transform = nullptr;  // the component's, kept at hand for the step
   uint64_t serial = 0;
   Body3D* body = nullptr;  // the rigidbody it moves with; null: static
   Transform* parentSeen = nullptr;
@@ -118,6 +119,7 @@ struct Collider3D {
 
 struct Body3D {
   Rigidbody* component = nullptr;  // null once it left the world
+  Transform* transform = nullptr;  // the component's, kept at hand for the step
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCollisionShape> shape;
   std::vector<std::unique_ptr<btCollisionShape>> childShapes;
