@@ -542,7 +542,10 @@ void World3D::BuildBody(Body3D& b) {
   b.filter.owner = &b;
   b.filter.layer = b.solids.empty() ? rc.gameObject()->layer() : b.solids[0]->sig.layer;
   b.filter.collides = !b.solids.empty();
-  if (!b.compound && !b.solids.empty()) b.filter.collider = b.solids[0];  // its one shape
+  if (!b.compound && !b.solids.empty()) {  // its one shape
+    b.filter.collider = b.solids[0];
+    b.filter.serial = b.solids[0]->serial;
+  }
   b.filter.motion = s.isKinematic ? Motion::Kinematic : Motion::Dynamic;
   rb.setUserPointer(&b.filter);
   if (!s.isKinematic) ApplyBodyValues(b, s);
@@ -612,6 +615,7 @@ void World3D::BuildOwn(Collider3D& c) {
 
   c.filter = FilterInfo{};
   c.filter.collider = &c;
+  c.filter.serial = c.serial;
   c.filter.owner = c.body;
   c.filter.layer = c.sig.layer;
   c.filter.trigger = c.sig.trigger;
@@ -797,6 +801,20 @@ bool World3D::ShouldPair(const FilterInfo& a, const FilterInfo& b) const {
   return a.motion == Motion::Dynamic || b.motion == Motion::Dynamic;
 }
 
+// One side of a touching manifold, read from the Bullet object's filter info where it names its collider
+// (own objects and bodies of one shape), so that the collider's record is not read for most contacts.
+// Records reachable from Bullet's objects are live here: removed ones were swept before the step.
+bool World3D::SideOf(const FilterInfo& f, int index, Side& side) {
+  if (f.collider) {
+    side = {f.collider, f.serial, f.trigger};
+    return true;
+  }
+  Collider3D* c = ColliderOf(f, index);
+  if (!c || !c->component) return false;
+  side = {c, c->serial, c->sig.trigger};
+  return true;
+}
+
 void World3D::CollectContacts(StepEvents& events) {
   // Touching collider pairs: one manifold per pair of shapes (a compound has one per child). Most pairs
   // touched after the last step too: mark those, and keep the touches of pairs that begin now (or whose
@@ -815,12 +833,12 @@ void World3D::CollectContacts(StepEvents& events) {
     const auto* f0 = static_cast<const FilterInfo*>(m->getBody0()->getUserPointer());
     const auto* f1 = static_cast<const FilterInfo*>(m->getBody1()->getUserPointer());
     if (!f0 || !f1) continue;
-    Collider3D* c0 = ColliderOf(*f0, touching->m_index0);
-    Collider3D* c1 = ColliderOf(*f1, touching->m_index1);
-    if (!c0 || !c1 || c0 == c1 || !c0->component || !c1->component) continue;
-    const bool trigger = c0->sig.trigger || c1->sig.trigger;
-    const Touch t = c0->serial < c1->serial ? Touch{c0->serial, c1->serial, c0, c1, m, false, trigger}
-                                            : Touch{c1->serial, c0->serial, c1, c0, m, true, trigger};
+    Side s0, s1;
+    if (!SideOf(*f0, touching->m_index0, s0) || !SideOf(*f1, touching->m_index1, s1) || s0.c == s1.c)
+      continue;
+    const bool trigger = s0.trigger || s1.trigger;
+    const Touch t = s0.serial < s1.serial ? Touch{s0.serial, s1.serial, s0.c, s1.c, m, false, trigger}
+                                          : Touch{s1.serial, s0.serial, s1.c, s0.c, m, true, trigger};
     if (Pair* p = FindPair(t)) {
       if (p->seen != step) ++goingOn;
       p->seen = step;

@@ -65,6 +65,7 @@ enum class Motion : uint8_t { Static, Kinematic, Dynamic };
 struct FilterInfo {
   Body3D* body = nullptr;          // the object is this body's btRigidBody
   Collider3D* collider = nullptr;  // the object is this collider's own object, or a body of this one shape
+  uint64_t serial = 0;             // that collider's
   Body3D* owner = nullptr;         // the rigidbody the object moves with; null when static
   int layer = 0;
   bool trigger = false;
@@ -219,6 +220,12 @@ class World3D {
   struct Contacts;  // the contact description for DispatchContacts
   void Dispatch(EventList& events);
   void DropPairs(const Collider3D* c);
+  struct Side {
+    Collider3D* c;
+    uint64_t serial;
+    bool trigger;
+  };
+  static bool SideOf(const FilterInfo& f, int index, Side& side);
   void IndexPairs();  // after pairs_ changed
   Pair* FindPair(const Touch& t);
 
