@@ -822,8 +822,6 @@ void World3D::CollectContacts(StepEvents& events) {
   const uint64_t step = ++touchStep_;
   size_t goingOn = 0;
   touches_.clear();
-  std::vector<size_t>& fresh = freshSpare_;
-  fresh.clear();
   for (int i = 0, n = dispatcher_->getNumManifolds(); i < n; ++i) {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
     const btManifoldPoint* touching = nullptr;
@@ -837,17 +835,16 @@ void World3D::CollectContacts(StepEvents& events) {
     if (!SideOf(*f0, touching->m_index0, s0) || !SideOf(*f1, touching->m_index1, s1) || s0.c == s1.c)
       continue;
     const bool trigger = s0.trigger || s1.trigger;
-    const Touch t = s0.serial < s1.serial ? Touch{s0.serial, s1.serial, s0.c, s1.c, m, false, trigger}
-                                          : Touch{s1.serial, s0.serial, s1.c, s0.c, m, true, trigger};
+    const Touch t = s0.serial < s1.serial ? Touch{s0.serial, s1.serial, s0.c, s1.c, m, i, false, trigger}
+                                          : Touch{s1.serial, s0.serial, s1.c, s0.c, m, i, true, trigger};
     if (Pair* p = FindPair(t)) {
       if (p->seen != step) ++goingOn;
       p->seen = step;
       continue;
     }
-    fresh.push_back(touches_.size());
     touches_.push_back(t);
   }
-  if (fresh.empty() && goingOn == pairs_.size()) return;
+  if (touches_.empty() && goingOn == pairs_.size()) return;
 
   auto velocityOf = [](const Collider3D* c) { return c->body ? c->body->preStepVelocity : Vector3{0, 0, 0}; };
   // Both lists in key order, as the pairs are kept.
@@ -856,25 +853,22 @@ void World3D::CollectContacts(StepEvents& events) {
     events.exits.Add(p.trigger ? Event::TriggerExit : Event::CollisionExit, p.a->component, p.b->component,
                      velocityOf(p.b) - velocityOf(p.a));
   }
-  std::sort(fresh.begin(), fresh.end(), [this](size_t x, size_t y) {
-    const Touch& a = touches_[x];
-    const Touch& b = touches_[y];
-    return std::tie(a.ka, a.kb, x) < std::tie(b.ka, b.kb, y);
+  std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
+    return std::tie(x.ka, x.kb, x.order) < std::tie(y.ka, y.kb, y.order);
   });
   std::vector<Pair>& begun = begunSpare_;
   begun.clear();
-  for (size_t i = 0; i < fresh.size();) {
-    const Touch& first = touches_[fresh[i]];
+  for (size_t i = 0; i < touches_.size();) {
+    const Touch& first = touches_[i];
     size_t end = i + 1;
-    while (end < fresh.size() && touches_[fresh[end]].ka == first.ka && touches_[fresh[end]].kb == first.kb)
-      ++end;
+    while (end < touches_.size() && touches_[end].ka == first.ka && touches_[end].kb == first.kb) ++end;
     const Pair p{first.ka, first.kb, first.a, first.b, first.trigger, step};
     begun.push_back(p);
     Event& e = events.enters.Add(p.trigger ? Event::TriggerEnter : Event::CollisionEnter, p.a->component,
                                  p.b->component, velocityOf(p.b) - velocityOf(p.a));
     if (!p.trigger) {
       for (size_t k = i; k < end; ++k) {
-        const Touch& t = touches_[fresh[k]];
+        const Touch& t = touches_[k];
         for (int j = 0, np = t.manifold->getNumContacts(); j < np; ++j) {
           const btManifoldPoint& mp = t.manifold->getContactPoint(j);
           if (mp.getDistance() > kContactOffset) continue;

@@ -195,6 +195,7 @@ class World3D {
     Collider3D* a;
     Collider3D* b;
     const btPersistentManifold* manifold;
+    int order;     // the manifold's place in Bullet's list: touches of one pair keep that order
     bool swapped;  // the manifold's first object is b
     bool trigger;  // either side is a trigger
   };
@@ -243,7 +244,6 @@ class World3D {
   std::vector<Pair> pairs_;  // in contact after the last step, sorted by (ka, kb)
   // Buffers of a step, kept for their room.
   std::vector<Pair> nowSpare_;
-  std::vector<size_t> freshSpare_;
   std::vector<Pair> begunSpare_;
   StepEvents eventsSpare_;
   std::vector<Touch> touches_;  // of the pairs that begin in this step
