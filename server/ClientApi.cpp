@@ -435,16 +435,27 @@ bool NeedsTicket(std::string_view name) {
   return name != "LoginWithCustomID";
 }
 
-std::string Authenticate(const CallContext& ctx, std::string_view ticket) {
+std::string Authenticate(const CallContext& ctx, std::string_view ticket, SessionCache* sessions) {
   if (ticket.empty()) throw ApiError("NotAuthenticated", "This API method does not allow anonymous callers.");
   if (ticket.size() > 256) throw ApiError("InvalidSessionTicket", "Invalid session ticket");
   const std::string hash = ServerCrypto::Sha256Hex(ticket);
+  const int64_t now = ServerClock::RealNowSeconds();
+  if (sessions) {
+    if (std::optional<std::string> player = sessions->Find(hash, now)) return *std::move(player);
+  }
   SqlStatement q = ctx.db.Query("SELECT player_id, expires FROM sessions WHERE ticket_hash = ?");
   q.Bind(hash);
   if (!q.Step()) throw ApiError("InvalidSessionTicket", "Invalid session ticket");
-  if (q.Int(1) <= ServerClock::RealNowSeconds())
-    throw ApiError("ExpiredAuthToken", "Session ticket has expired");
-  return q.Text(0);
+  const int64_t expires = q.Int(1);
+  if (expires <= now) throw ApiError("ExpiredAuthToken", "Session ticket has expired");
+  std::string player = q.Text(0);
+  if (sessions) sessions->Remember(hash, player, expires, now);
+  return player;
+}
+
+std::string RememberedSession(const SessionCache& sessions, std::string_view ticket) {
+  if (ticket.empty() || ticket.size() > 256) return {};
+  return sessions.Find(ServerCrypto::Sha256Hex(ticket), ServerClock::RealNowSeconds()).value_or("");
 }
 
 json Call(std::string_view name, const CallContext& ctx, const json& body) {

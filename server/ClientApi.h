@@ -9,6 +9,7 @@
 
 #include "server/ApiError.h"
 #include "server/CallContext.h"
+#include "server/SessionCache.h"
 
 namespace wr::server::ClientApi {
 // Whether /Client/<name> is served.
@@ -17,8 +18,12 @@ bool IsKnown(std::string_view name);
 bool NeedsTicket(std::string_view name);
 
 // The player id of a valid session ticket. Refuses a missing ticket (NotAuthenticated), an unknown one
-// (InvalidSessionTicket) and an expired one (ExpiredAuthToken).
-std::string Authenticate(const CallContext& ctx, std::string_view ticket);
+// (InvalidSessionTicket) and an expired one (ExpiredAuthToken). With `sessions`, a ticket remembered
+// there is answered without the store, and one found in the store is remembered.
+std::string Authenticate(const CallContext& ctx, std::string_view ticket, SessionCache* sessions = nullptr);
+// The player id of a ticket `sessions` remembers and that has not expired; empty otherwise (then
+// Authenticate says why).
+std::string RememberedSession(const SessionCache& sessions, std::string_view ticket);
 
 // The data of an ExecuteCloudScript answer. With `thrown` the function result is null and "Error"
 // holds a JavascriptException naming the refusal, as the backend reports a script that threw.

@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -755,9 +756,17 @@ int HttpTransport::Start(const std::string& host, int port) {
   }
   m.stopping = false;
   m.stopWorkers = false;
-  m.waiter = std::thread([&m] { m.WaitLoop(); });
+  m.waiter = std::thread([&m] {
+    pthread_setname_np(pthread_self(), "http-wait");
+    m.WaitLoop();
+  });
   const int threads = std::max(1, m.options.workerThreads);
-  for (int i = 0; i < threads; ++i) m.workers.emplace_back([&m] { m.WorkLoop(); });
+  for (int i = 0; i < threads; ++i) {
+    m.workers.emplace_back([&m] {
+      pthread_setname_np(pthread_self(), "http-work");
+      m.WorkLoop();
+    });
+  }
   return m.port;
 }
 

@@ -1,14 +1,18 @@
 #include "server/TitleDatabase.h"
 
+#include <pthread.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "platform/base/SqliteSetup.h"
 
 namespace wr::server {
 
@@ -172,6 +176,7 @@ void SetAsideIfCorrupt(const std::string& path) {
 }  // namespace
 
 TitleDatabase::TitleDatabase(const std::string& path) {
+  PrepareSqlite();
   SetAsideIfCorrupt(path);
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
   if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
@@ -192,9 +197,14 @@ TitleDatabase::TitleDatabase(const std::string& path) {
   }
   writer_.db = db_;
   if (path != ":memory:") StartWalUpkeep(path);
+  writer_thread_ = std::thread([this] {
+    pthread_setname_np(pthread_self(), "title-writer");
+    WriteLoop();
+  });
 }
 
 TitleDatabase::~TitleDatabase() {
+  StopWriter();
   StopWalUpkeep();
   for (auto& [sql, stmt] : writer_.cache) sqlite3_finalize(stmt);
   sqlite3_close(db_);
@@ -202,50 +212,97 @@ TitleDatabase::~TitleDatabase() {
 
 // --- Batched writes -----------------------------------------------------------------------------------
 
-// The first thread to write while nobody leads becomes the leader: it takes every write queued so far
-// (its own included) and runs them as one batch. The others just wait for their batch to be committed;
-// when writes are still queued after it, the leader hands the lead to the first of them.
+// One thread runs every write. Each caller queues its write and waits for its batch to be committed;
+// the thread takes everything queued at once and runs it as one batch. A batch takes tens of
+// microseconds, about what it takes to wake a sleeping thread, so both sides spin for a while before
+// they sleep: a batch starts as soon as writes are queued and a committed write's answer goes out at
+// once. One thread also keeps the writing connection's pages in one core's caches.
+namespace {
+constexpr auto kWriteSpin = std::chrono::microseconds(250);
+constexpr int kMaxSpinners = 4;
+
+inline void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
+// Spins until `ready()` or `kWriteSpin` has passed; true when it became ready.
+template <typename Ready>
+bool SpinFor(Ready ready) {
+  const auto until = std::chrono::steady_clock::now() + kWriteSpin;
+  for (unsigned i = 1;; ++i) {
+    if (ready()) return true;
+    Pause();
+    if (i % 64 == 0 && std::chrono::steady_clock::now() > until) return false;
+  }
+}
+}  // namespace
+
 void TitleDatabase::Write(const std::function<void()>& work) {
   PendingWrite me;
   me.work = &work;
   {
-    std::unique_lock lock(writeQueueMutex_);
+    std::lock_guard lock(writeQueueMutex_);
+    if (stopWriter_) throw std::runtime_error("database error: the title database is closing");
     writeQueue_.push_back(&me);
-    if (leading_) {
-      lock.unlock();
-      me.done.acquire();
-      if (!me.lead) {
-        if (me.error) std::rethrow_exception(me.error);
-        return;
-      }
-    } else {
-      leading_ = true;
-    }
   }
+  writesQueued_.fetch_add(1, std::memory_order_release);
+  writesQueued_.notify_one();  // a system call only when the writing thread went to sleep
+  // Only a few waiters spin: more would take the cores the writing thread and the answers need.
+  const bool spin = spinners_.fetch_add(1, std::memory_order_relaxed) < kMaxSpinners;
+  if (!spin || !SpinFor([&] { return me.done.load(std::memory_order_acquire) != 0; })) {
+    spinners_.fetch_sub(1, std::memory_order_relaxed);
+    while (me.done.load(std::memory_order_acquire) == 0) me.done.wait(0, std::memory_order_acquire);
+  } else {
+    spinners_.fetch_sub(1, std::memory_order_relaxed);
+  }
+  // `me` lives on this stack: it must outlast the writing thread's last touch of it.
+  while (!me.leftAlone.load(std::memory_order_acquire)) std::this_thread::yield();
+  if (me.error) std::rethrow_exception(me.error);
+}
+
+void TitleDatabase::WriteLoop() {
   constexpr size_t kMaxBatch = 64;
   std::vector<PendingWrite*> batch;
-  {
-    std::lock_guard lock(writeQueueMutex_);
-    while (!writeQueue_.empty() && batch.size() < kMaxBatch) {
-      batch.push_back(writeQueue_.front());
-      writeQueue_.pop_front();
+  uint32_t seen = writesQueued_.load(std::memory_order_acquire);
+  for (;;) {
+    bool stop = false;
+    {
+      std::lock_guard lock(writeQueueMutex_);
+      const size_t take = std::min(writeQueue_.size(), kMaxBatch);
+      batch.assign(writeQueue_.begin(), writeQueue_.begin() + static_cast<std::ptrdiff_t>(take));
+      writeQueue_.erase(writeQueue_.begin(), writeQueue_.begin() + static_cast<std::ptrdiff_t>(take));
+      stop = stopWriter_ && writeQueue_.empty();
+    }
+    if (!batch.empty()) {
+      RunBatch(batch);
+      for (PendingWrite* w : batch) {
+        w->done.store(1, std::memory_order_release);
+        w->done.notify_one();  // a system call only when that thread went to sleep
+        w->leftAlone.store(true, std::memory_order_release);  // after this, *w may be gone
+      }
+      batch.clear();
+      continue;
+    }
+    if (stop) return;
+    const uint32_t before = seen;
+    if (!SpinFor([&] { return (seen = writesQueued_.load(std::memory_order_acquire)) != before; })) {
+      writesQueued_.wait(before, std::memory_order_acquire);
+      seen = writesQueued_.load(std::memory_order_acquire);
     }
   }
-  RunBatch(batch);
-  PendingWrite* next = nullptr;
+}
+
+void TitleDatabase::StopWriter() {
+  if (!writer_thread_.joinable()) return;
   {
     std::lock_guard lock(writeQueueMutex_);
-    if (writeQueue_.empty()) {
-      leading_ = false;
-    } else {
-      next = writeQueue_.front();
-      next->lead = true;
-    }
+    stopWriter_ = true;
   }
-  for (PendingWrite* w : batch)
-    if (w != &me) w->done.release();  // after this, *w may be gone
-  if (next) next->done.release();
-  if (me.error) std::rethrow_exception(me.error);
+  writesQueued_.fetch_add(1, std::memory_order_release);
+  writesQueued_.notify_one();
+  writer_thread_.join();
 }
 
 void TitleDatabase::RunBatch(const std::vector<PendingWrite*>& batch) {
@@ -253,14 +310,14 @@ void TitleDatabase::RunBatch(const std::vector<PendingWrite*>& batch) {
   try {
     Transaction tx(*this);
     for (PendingWrite* w : batch) {
-      Exec("SAVEPOINT call");
+      writer_.Run("SAVEPOINT call");
       try {
         (*w->work)();
-        Exec("RELEASE call");
+        writer_.Run("RELEASE call");
       } catch (...) {
         w->error = std::current_exception();
-        Exec("ROLLBACK TO call");
-        Exec("RELEASE call");
+        writer_.Run("ROLLBACK TO call");
+        writer_.Run("RELEASE call");
       }
     }
     tx.Commit();
@@ -279,7 +336,7 @@ namespace {
 thread_local void* t_current = nullptr;
 constexpr int kLockSpins = 4000;
 
-void CloseConnection(sqlite3* db, std::map<std::string, sqlite3_stmt*>& cache) {
+void CloseConnection(sqlite3* db, std::map<std::string, sqlite3_stmt*, std::less<>>& cache) {
   for (auto& [sql, stmt] : cache) sqlite3_finalize(stmt);
   cache.clear();
   sqlite3_close(db);
@@ -333,6 +390,7 @@ void TitleDatabase::StartWalUpkeep(const std::string& path) {
   sqlite3_exec(pool_->checkpointer, "PRAGMA schema_version;", nullptr, nullptr, nullptr);
   Pool* pool = pool_.get();
   pool->thread = std::thread([pool] {
+    pthread_setname_np(pthread_self(), "title-wal");
     std::unique_lock lock(pool->mutex);
     while (!pool->stop) {
       pool->cv.wait_for(lock, std::chrono::seconds(10), [pool] { return pool->stop || pool->due; });
@@ -405,13 +463,8 @@ TitleDatabase::Connection* TitleDatabase::Transaction::Begin(Access access) {
     if (!conn) conn = OpenReader(pool->path);
     reader_ = true;
     Connection* raw = conn.release();
-    char* error = nullptr;
-    if (sqlite3_exec(raw->db, "BEGIN", nullptr, nullptr, &error) != SQLITE_OK) {
-      const std::string message = error ? error : "unknown error";
-      sqlite3_free(error);
-      conn_ = raw;
-      throw std::runtime_error("database error: " + message);
-    }
+    conn_ = raw;  // given back to the pool if BEGIN throws
+    raw->Run("BEGIN");
     return raw;
   }
   // Write transactions are short: spinning a little for the lock costs less than sleeping and being
@@ -423,7 +476,7 @@ TitleDatabase::Connection* TitleDatabase::Transaction::Begin(Access access) {
 #endif
   }
   if (!lock_.owns_lock()) lock_.lock();
-  db_.Exec("BEGIN IMMEDIATE");
+  db_.writer_.Run("BEGIN IMMEDIATE");
   return &db_.writer_;
 }
 
@@ -456,9 +509,11 @@ TitleDatabase::Transaction::Transaction(TitleDatabase& db, Access access) : db_(
 
 TitleDatabase::Transaction::~Transaction() {
   if (!done_) {
-    char* error = nullptr;
-    sqlite3_exec(conn_->db, "ROLLBACK", nullptr, nullptr, &error);
-    sqlite3_free(error);
+    try {
+      conn_->Run("ROLLBACK");
+    } catch (const std::exception&) {
+      // Nothing was open any more (SQLite rolls back by itself after some errors).
+    }
   }
   t_current = nullptr;
   if (reader_) {
@@ -468,26 +523,38 @@ TitleDatabase::Transaction::~Transaction() {
 }
 
 void TitleDatabase::Transaction::Commit() {
-  char* error = nullptr;
-  if (sqlite3_exec(conn_->db, "COMMIT", nullptr, nullptr, &error) != SQLITE_OK) {
-    const std::string message = error ? error : "unknown error";
-    sqlite3_free(error);
-    throw std::runtime_error("database error: " + message);
-  }
+  conn_->Run("COMMIT");
   done_ = true;
+}
+
+sqlite3_stmt* TitleDatabase::Connection::Prepared(const char* sql) {
+  auto it = cache.find(std::string_view(sql));
+  if (it == cache.end()) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+      sqlite3_finalize(stmt);
+      throw std::runtime_error(std::string("database error: ") + sqlite3_errmsg(db));
+    }
+    it = cache.emplace(sql, stmt).first;
+  }
+  return it->second;
+}
+
+void TitleDatabase::Connection::Run(const char* sql) {
+  sqlite3_stmt* stmt = Prepared(sql);
+  int rc = sqlite3_step(stmt);
+  while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
+  if (rc != SQLITE_DONE) {
+    std::string message = std::string("database error: ") + sqlite3_errmsg(db);
+    sqlite3_reset(stmt);
+    throw std::runtime_error(message);
+  }
+  sqlite3_reset(stmt);
 }
 
 SqlStatement TitleDatabase::Query(const char* sql) {
   Connection& c = Current();
-  auto it = c.cache.find(sql);
-  if (it == c.cache.end()) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(c.db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-      throw std::runtime_error(std::string("database error: ") + sqlite3_errmsg(c.db));
-    }
-    it = c.cache.emplace(sql, stmt).first;
-  }
-  return SqlStatement(c.db, it->second);
+  return SqlStatement(c.db, c.Prepared(sql));
 }
 
 int64_t TitleDatabase::NextSequence(const char* name) {

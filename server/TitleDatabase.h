@@ -2,17 +2,17 @@
 // The title's SQLite store. Every backend call runs inside one Transaction. Write transactions use the
 // one writing connection, one at a time (BEGIN IMMEDIATE ... COMMIT under a mutex), so a call's reads and
 // writes are atomic and calls from many connections are applied one after another: concurrent grants add
-// up exactly. Read transactions of a file-backed store run on read-only connections of their own (WAL
-// readers) and wait for no writer. The write-ahead log is checkpointed by a thread of its own, never on
-// a request's path.
+// up exactly. Calls write through Write(), which runs them on the store's writing thread in batches.
+// Read transactions of a file-backed store run on read-only connections of their own (WAL readers) and
+// wait for no writer. The write-ahead log is checkpointed by a thread of its own, never on a request's
+// path.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <semaphore>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,10 +56,11 @@ class TitleDatabase {
     bool done_ = false;
   };
 
-  // Runs `work` as one write, batched with the writes other threads are waiting to make: the batch is
-  // one transaction with one COMMIT, each write in a savepoint of its own, applied in the order they
-  // came. A write that throws leaves no trace and its exception is rethrown here; the others commit.
-  // Returns once the batch is committed (so an answer sent after it is durable).
+  // Runs `work` as one write, on the store's writing thread, batched with the writes other threads are
+  // waiting to make: the batch is one transaction with one COMMIT, each write in a savepoint of its
+  // own, applied in the order they came. A write that throws leaves no trace and its exception is
+  // rethrown here; the others commit. Returns once the batch is committed (so an answer sent after it
+  // is durable). `work` must not call Write() itself.
   void Write(const std::function<void()>& work);
 
   // Opens reader connections up front (else they open on first use), e.g. one per worker thread.
@@ -94,26 +95,37 @@ class TitleDatabase {
   Connection& Current();
   static std::unique_ptr<Connection> OpenReader(const std::string& path);
 
-  // A connection and its prepared statements.
+  // A connection and its prepared statements (transaction control included: parsing "BEGIN" again
+  // for every call cost more than the call's own query).
   struct Connection {
     sqlite3* db = nullptr;
-    std::map<std::string, sqlite3_stmt*> cache;
+    std::map<std::string, sqlite3_stmt*, std::less<>> cache;
+    sqlite3_stmt* Prepared(const char* sql);
+    // Runs a cached statement that returns no rows; throws std::runtime_error with SQLite's message.
+    void Run(const char* sql);
   };
   sqlite3* db_ = nullptr;  // the writing connection
   std::mutex mutex_;       // held by write transactions
   Connection writer_;      // db_ with its statements
 
-  // Writes waiting to be run in a batch.
+  // Writes waiting to be run in a batch, and the thread that runs them.
   struct PendingWrite {
     const std::function<void()>* work = nullptr;
-    std::exception_ptr error;
-    bool lead = false;  // woken to lead the next batch rather than because its write is done
-    std::binary_semaphore done{0};
+    std::exception_ptr error;  // set before `done`
+    // 0 or 1. A 4-byte atomic waits on its own address: a smaller one would share a wait queue with
+    // other addresses, and every notify would wake all the threads sleeping in that queue.
+    std::atomic<uint32_t> done{0};
+    std::atomic<bool> leftAlone{false};  // set once the writing thread no longer touches this record
   };
+  void WriteLoop();
   void RunBatch(const std::vector<PendingWrite*>& batch);
+  void StopWriter();
   std::mutex writeQueueMutex_;
-  std::deque<PendingWrite*> writeQueue_;
-  bool leading_ = false;
+  std::vector<PendingWrite*> writeQueue_;
+  bool stopWriter_ = false;
+  std::atomic<int> spinners_{0};           // callers spinning for their write to be done
+  std::atomic<uint32_t> writesQueued_{0};  // counts every write queued: the writing thread waits on it
+  std::thread writer_thread_;
 
   // Reader connections and the checkpoint thread (file-backed stores only).
   struct Pool;

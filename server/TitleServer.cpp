@@ -18,6 +18,7 @@
 #include "server/RequestParams.h"
 #include "server/ServerCalendar.h"
 #include "server/ServerClock.h"
+#include "server/SessionCache.h"
 #include "server/TitleDatabase.h"
 #include "server/ZbdAuthority.h"
 
@@ -119,6 +120,7 @@ struct TitleServer::Impl {
   ServerClock clock;
   ControlPanel control;
   std::unique_ptr<TitleDatabase> db;
+  SessionCache sessions;  // of `db`: emptied whenever another store is opened
   std::string host;
   std::atomic<int> port{0};
   std::atomic<bool> running{false};
@@ -306,17 +308,21 @@ struct TitleServer::Impl {
       }
       // With reader connections, a write call checks its ticket before it joins the queue of writes
       // (sessions only ever appear or age out, so the answer holds).
+      // A ticket already seen needs no store at all.
       std::string playerId;
       if (ClientApi::NeedsTicket(name) && db->hasReaders() && !ReadsOnly(name, detail)) {
-        TitleDatabase::Transaction tx(*db, TitleDatabase::Access::Read);
-        playerId = ClientApi::Authenticate(Context(), req.get_header_value("X-Authorization"));
+        playerId = ClientApi::RememberedSession(sessions, req.get_header_value("X-Authorization"));
+        if (playerId.empty()) {
+          TitleDatabase::Transaction tx(*db, TitleDatabase::Access::Read);
+          playerId = ClientApi::Authenticate(Context(), req.get_header_value("X-Authorization"), &sessions);
+        }
       }
       auto call = [&] {
         CallContext ctx = Context();
         if (!playerId.empty()) {
           ctx.playerId = playerId;
         } else if (ClientApi::NeedsTicket(name)) {
-          ctx.playerId = ClientApi::Authenticate(ctx, req.get_header_value("X-Authorization"));
+          ctx.playerId = ClientApi::Authenticate(ctx, req.get_header_value("X-Authorization"), &sessions);
         }
         return ClientApi::Call(name, ctx, body);
       };
@@ -517,6 +523,7 @@ bool TitleServer::Start() {
   m.host = *host;
   try {
     m.db = std::make_unique<TitleDatabase>(m.options.dbPath);
+    m.sessions.Clear();
     m.db->OpenReaders(m.options.workerThreads);
   } catch (const std::exception& e) {
     Log::Error(std::string("title server: ") + e.what());

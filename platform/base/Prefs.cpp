@@ -18,6 +18,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Prefs_local.h"
+#include "platform/base/SqliteSetup.h"
 
 namespace wr::PlayerPrefs {
 namespace {
@@ -136,6 +137,7 @@ OpenError LoadRows(Store& s, std::vector<std::string>& warnings) {
 }
 
 OpenError TryOpen(Store& s, const std::filesystem::path& file, std::vector<std::string>& warnings) {
+  PrepareSqlite();
   int rc = sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return DbError(s.db, rc);
   // Opening may wait a little for another program that holds the file; a write during play never

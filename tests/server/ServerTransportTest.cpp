@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "server/ServerClock.h"
+#include "server/SessionCache.h"
 #include "server/SqlStatement.h"
 #include "server/TitleDatabase.h"
 #include "tests/server/ServerFixture.h"
@@ -382,6 +384,54 @@ TEST_F(ServerFileStore, ConcurrentReadsAndGrantsAddUpExactly) {
   for (auto& t : threads) t.join();
   EXPECT_EQ(failures, 0);
   EXPECT_EQ(Result(player, "getPoints")["data"], std::to_string(kThreads / 2 * kGrants));
+}
+
+// Tickets the server has checked once are answered from memory; they must still expire on time, on the
+// read path and on the write path, and one that a later login has cleared out is unknown.
+class ServerShortSessions : public ServerFileStore {
+ protected:
+  TitleServerOptions Options() override {
+    TitleServerOptions o = ServerFileStore::Options();
+    o.sessionLifetimeSeconds = 2;
+    return o;
+  }
+};
+
+TEST_F(ServerShortSessions, ARememberedTicketExpiresOnTime) {
+  const Player player = Login("device-1");
+  const int64_t loggedIn = ServerClock::RealNowSeconds();
+  const json grant = {{"amount", 1}};
+  EXPECT_EQ(Cloud(player, "addPoint", grant).status, 200);
+  EXPECT_EQ(Cloud(player, "getPoints").status, 200);
+  EXPECT_EQ(Cloud(player, "addPoint", grant).status, 200);
+  while (ServerClock::RealNowSeconds() < loggedIn + 2)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(ErrorOf(Cloud(player, "addPoint", grant)), "ExpiredAuthToken");
+  EXPECT_EQ(ErrorOf(Cloud(player, "getPoints")), "ExpiredAuthToken");
+  Login("device-2");  // removes expired sessions
+  EXPECT_EQ(ErrorOf(Cloud(player, "getPoints")), "InvalidSessionTicket");
+  EXPECT_EQ(ErrorOf(Cloud(player, "addPoint", grant)), "InvalidSessionTicket");
+}
+
+TEST(SessionCache, KeepsUnexpiredSessionsAndMakesRoomWhenFull) {
+  SessionCache cache(2);
+  cache.Remember("a", "player-a", 10, 1);
+  cache.Remember("b", "player-b", 5, 1);
+  cache.Remember("late", "player-late", 1, 1);  // already expired: not kept
+  EXPECT_EQ(cache.Find("a", 1), "player-a");
+  EXPECT_EQ(cache.Find("b", 4), "player-b");
+  EXPECT_EQ(cache.Find("b", 5), std::nullopt);  // expires at 5
+  EXPECT_EQ(cache.Find("late", 0), std::nullopt);
+  cache.Remember("c", "player-c", 20, 6);  // full: the expired "b" makes room
+  EXPECT_EQ(cache.size(), 2u);
+  EXPECT_EQ(cache.Find("a", 6), "player-a");
+  EXPECT_EQ(cache.Find("c", 6), "player-c");
+  cache.Remember("a", "player-a", 30, 6);  // known: no room needed
+  EXPECT_EQ(cache.Find("c", 6), "player-c");
+  cache.Remember("d", "player-d", 20, 6);  // full of live sessions: starts over
+  EXPECT_EQ(cache.size(), 1u);
+  EXPECT_EQ(cache.Find("d", 6), "player-d");
+  EXPECT_EQ(cache.Find("a", 6), std::nullopt);
 }
 
 }  // namespace
