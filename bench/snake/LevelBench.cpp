@@ -142,18 +142,11 @@ BENCHMARK(BM_LevelFrame)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
 
-// One fixed step: every FixedUpdate and the physics step, as the frame runs them.
+// One fixed step: every FixedUpdate and the physics step, as the frame runs them (Engine::FixedStep).
 void BM_LevelFixedStep(benchmark::State& state) {
   Level level(static_cast<int>(state.range(0)));
-  PhysicsWorld3D& world = PhysicsWorld3D::Get();
-  auto& behaviours = level.engine.objects();
-  std::vector<Component*> stepping;
-  for (const auto& go : behaviours)
-    for (const auto& c : go->components())
-      if (c->frameCallbacks() & kFixedUpdateCallback) stepping.push_back(c.get());
   SnakeController& sc = *SnakeController::_instance;
-  long long mallocs = 0, physicsMallocs = 0;
-  std::chrono::steady_clock::duration physicsTime{};
+  long long mallocs = 0;
   for (auto _ : state) {
     // The parts' chase targets, which the frame's updates set between two steps (not timed).
     state.PauseTiming();
@@ -162,26 +155,12 @@ void BM_LevelFixedStep(benchmark::State& state) {
     const long long before = g_mallocs.load(std::memory_order_relaxed);
     // Under `valgrind --tool=callgrind --collect-atstart=no` only the timed steps are counted.
     CALLGRIND_TOGGLE_COLLECT;
-    level.engine.time().inFixedStep = true;
-    for (Component* c : stepping)
-      if (c->isActiveAndEnabled()) c->FixedUpdate();
-    const long long afterBehaviours = g_mallocs.load(std::memory_order_relaxed);
-    const auto physicsStart = std::chrono::steady_clock::now();
-    world.OnPhysicsStep(Engine::kFixedDeltaTime);
-    physicsTime += std::chrono::steady_clock::now() - physicsStart;
-    level.engine.time().inFixedStep = false;
+    level.engine.FixedStep();
     CALLGRIND_TOGGLE_COLLECT;
-    const long long after = g_mallocs.load(std::memory_order_relaxed);
-    mallocs += after - before;
-    physicsMallocs += after - afterBehaviours;
+    mallocs += g_mallocs.load(std::memory_order_relaxed) - before;
   }
-  // The physics step's share of the time above (the rest is the FixedUpdates).
-  state.counters["physics_us"] = std::chrono::duration<double, std::micro>(physicsTime).count() /
-                                 static_cast<double>(state.iterations());
   state.counters["world_objects"] = PhysicsWorld3D::Get().objectCount();
   state.counters["contact_pairs"] = PhysicsWorld3D::Get().contactPairCount();
-  state.counters["mallocs_in_physics"] =
-      static_cast<double>(physicsMallocs) / static_cast<double>(state.iterations());
   Label(state);
   state.counters["mallocs_per_step"] = static_cast<double>(mallocs) / static_cast<double>(state.iterations());
 }
@@ -215,7 +194,9 @@ void BM_PeerBullet_LevelBodies(benchmark::State& state) {
       body->setLinearVelocity({v.x(), body->getLinearVelocity().y(), v.z()});
       body->activate(true);
     }
+    CALLGRIND_TOGGLE_COLLECT;  // counted like the engine's timed steps
     peer.Step();
+    CALLGRIND_TOGGLE_COLLECT;
   }
   state.SetComplexityN(state.range(0));
   state.counters["bodies"] = static_cast<double>(driven.size());

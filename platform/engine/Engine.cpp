@@ -142,15 +142,19 @@ void Engine::RunFixedSteps() {
       time_.fixedAccumulatorMicros = 0;
       break;
     }
-    time_.inFixedStep = true;
-    for (size_t i = 0, n = fixedWalk_.size(); i < n; ++i) {
-      Component* c = fixedWalk_[i];
-      if (Due(c)) Call(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
-    }
-    ForEachSystem([&](EngineSystem* s) { s->OnPhysicsStep(kFixedDeltaTime); });
-    time_.inFixedStep = false;
-    RunRoutines(WaitKind::FixedStep);
+    FixedStep();
   }
+}
+
+void Engine::FixedStep() {
+  time_.inFixedStep = true;
+  for (size_t i = 0, n = fixedWalk_.size(); i < n; ++i) {
+    Component* c = fixedWalk_[i];
+    if (Due(c)) Call(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
+  }
+  ForEachSystem([&](EngineSystem* s) { s->OnPhysicsStep(kFixedDeltaTime); });
+  time_.inFixedStep = false;
+  RunRoutines(WaitKind::FixedStep);
 }
 
 void Engine::RunStarts() {

@@ -156,6 +156,9 @@ class Engine {
 
   // --- Frame ---------------------------------------------------------------------------------
   void Frame();
+  // One fixed step as Frame() runs it: every FixedUpdate, the physics step, the routines waiting for
+  // the fixed step. Frame() runs as many as its time calls for; benchmarks run one alone.
+  void FixedStep();
   void RunFrames(int count);
   // Runs frames until `seconds` of real (clock) time have passed.
   void RunFor(double seconds);

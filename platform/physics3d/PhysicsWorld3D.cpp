@@ -900,9 +900,14 @@ void World3D::CollectContacts(StepEvents& events) {
 void World3D::IndexPairs() {
   ++pairsStamp_;
   for (size_t k = 0; k < pairs_.size(); ++k) {
-    if (k > 0 && pairs_[k].a == pairs_[k - 1].a) continue;
-    pairs_[k].a->firstPair = k;
-    pairs_[k].a->pairsStamp = pairsStamp_;
+    Collider3D* a = pairs_[k].a;
+    if (k > 0 && a == pairs_[k - 1].a) {
+      ++a->pairCount;
+      continue;
+    }
+    a->firstPair = k;
+    a->pairCount = 1;
+    a->pairsStamp = pairsStamp_;
   }
 }
 
@@ -911,9 +916,9 @@ World3D::Pair* World3D::FindPair(const Touch& t) {
   if (a->pairsStamp != pairsStamp_) return nullptr;  // in no pair as its first side
   // Its pairs are sorted by the other side's serial (one ground may hold hundreds of parts).
   const auto from = pairs_.begin() + static_cast<std::ptrdiff_t>(a->firstPair);
-  const auto it = std::lower_bound(from, pairs_.end(), t.kb,
-                                   [a](const Pair& p, uint64_t kb) { return p.a == a && p.kb < kb; });
-  if (it == pairs_.end() || it->a != a || it->b != t.b) return nullptr;
+  const auto to = from + static_cast<std::ptrdiff_t>(a->pairCount);
+  const auto it = std::lower_bound(from, to, t.kb, [](const Pair& p, uint64_t kb) { return p.kb < kb; });
+  if (it == to || it->b != t.b) return nullptr;
   return it->trigger == t.trigger ? &*it : nullptr;
 }
 

@@ -108,6 +108,7 @@ struct Collider3D {
   // Its first pair (as the pair's first side) in the world's list of touching pairs, valid while
   // pairsStamp equals the world's.
   size_t firstPair = 0;
+  size_t pairCount = 0;  // from firstPair on
   uint64_t pairsStamp = 0;
   // Own object: a static collider, or a trigger.
   std::unique_ptr<btCollisionShape> shape;
