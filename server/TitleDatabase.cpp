@@ -240,6 +240,9 @@ bool SpinFor(Ready ready) {
 }  // namespace
 
 void TitleDatabase::Write(const std::function<void()>& work) {
+  // A write inside a write would wait for itself for ever.
+  if (std::this_thread::get_id() == writer_thread_.get_id())
+    throw std::logic_error("database error: a write cannot start another write");
   PendingWrite me;
   me.work = &work;
   {

@@ -329,6 +329,12 @@ TEST(TitleStore, BatchedWritesFromManyThreadsApplyExactlyAndAFailedOneLeavesNoTr
   }
   for (auto& t : threads) t.join();
   EXPECT_EQ(refused, kThreads * kWrites / 5);
+  // A write started inside a write is refused (it would wait for itself), and the outer one with it.
+  EXPECT_THROW(db.Write([&] {
+    db.Query("UPDATE counters SET value = value + 1 WHERE name = 'n'").Run();
+    db.Write([] {});
+  }),
+               std::logic_error);
   TitleDatabase::Transaction tx(db, TitleDatabase::Access::Read);
   SqlStatement q = db.Query("SELECT value FROM counters WHERE name = 'n'");
   ASSERT_TRUE(q.Step());
