@@ -755,12 +755,13 @@ void World3D::Step(float dt) {
 }
 
 void World3D::WriteBack() {
+  // Rigidbodies above others first, so that a child's world pose is set after its parent moved: the
+  // first pass writes the top ones and finds how deep the others go.
   int maxDepth = 0;
-  for (auto& b : bodies_) maxDepth = std::max(maxDepth, b->depth);
-  // Rigidbodies above others first, so that a child's world pose is set after its parent moved.
   for (int depth = 0; depth <= maxDepth; ++depth) {
     for (auto& bp : bodies_) {
       Body3D& b = *bp;
+      if (depth == 0) maxDepth = std::max(maxDepth, b.depth);
       if (b.depth != depth || !b.component || !b.body) continue;
       const bool write = b.sig.isKinematic ? b.moved : b.body->isActive();
       // A dynamic body that cannot turn keeps the rotation its transform gave it (Bullet only rounds it
