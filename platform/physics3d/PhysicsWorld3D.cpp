@@ -145,6 +145,42 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
 
  protected:
   void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
+
+  // A body that does not spin keeps its rotation: its next pose is its basis with the origin moved by
+  // its velocity. Bullet would turn the basis into a quaternion and back for it twice a step, which for
+  // a long snake (whose parts cannot turn) is a tenth of the step and only rounds the same rotation
+  // again. A spinning body goes through Bullet's own integration.
+  static bool Spins(const btRigidBody& body) { return !body.getAngularVelocity().isZero(); }
+  static void Predict(btRigidBody& body, btScalar dt, btTransform& out) {
+    if (Spins(body)) {
+      body.predictIntegratedTransform(dt, out);
+      return;
+    }
+    const btTransform& now = body.getWorldTransform();
+    out.setBasis(now.getBasis());
+    out.setOrigin(now.getOrigin() + body.getLinearVelocity() * dt);
+  }
+
+  void predictUnconstraintMotion(btScalar dt) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      if (body->isStaticOrKinematicObject()) continue;
+      body->applyDamping(dt);  // velocities are integrated by the solver
+      Predict(*body, dt, body->getInterpolationWorldTransform());
+    }
+  }
+
+  // No body here sweeps continuously (no CCD thresholds), so the new pose is the predicted one.
+  void integrateTransforms(btScalar dt) override {
+    btTransform next;
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      body->setHitFraction(1);
+      if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
+      Predict(*body, dt, next);
+      body->proceedToTransform(next);
+    }
+  }
 };
 
 // The closest hit that passes the layer mask and the trigger rule, skipping colliders around the origin.
@@ -764,11 +800,9 @@ void World3D::WriteBack() {
       if (depth == 0) maxDepth = std::max(maxDepth, b.depth);
       if (b.depth != depth || !b.component || !b.body) continue;
       const bool write = b.sig.isKinematic ? b.moved : b.body->isActive();
-      // A dynamic body that cannot turn keeps the rotation its transform gave it (Bullet only rounds it
-      // again), unless MoveRotation turned it.
-      const bool turns =
-          b.sig.isKinematic || b.turned ||
-          (b.sig.constraints & RigidbodyConstraints::FreezeRotation) != RigidbodyConstraints::FreezeRotation;
+      // A dynamic body that did not spin kept its rotation in the step (see DynamicsWorld): its
+      // transform keeps the rotation it has, unless MoveRotation turned it.
+      const bool turns = b.sig.isKinematic || b.turned || !b.body->getAngularVelocity().isZero();
       b.moved = b.turned = false;
       if (!write) continue;
       const btTransform& x = b.body->getWorldTransform();

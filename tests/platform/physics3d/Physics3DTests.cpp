@@ -172,6 +172,48 @@ TEST_F(Physics3DTest, VelocitySetEveryStepMovesTheBodyByExactlyThatSpeedWhileGra
   EXPECT_NEAR(t->position().x, 0.0f, 1e-5f);
 }
 
+// A body turns by its spin; one that does not spin (free to turn or not) moves by its velocity and keeps
+// its rotation to the bit.
+TEST_F(Physics3DTest, BodiesTurnByTheirSpinAndOtherwiseOnlyMove) {
+  struct Case {
+    const char* name;
+    int constraints;
+    Vector3 spin;  // radians per second
+    float yawAfterHalfASecond;
+  };
+  const Case cases[] = {
+      {"spinning", RigidbodyConstraints::None, {0, glm::pi<float>(), 0}, 90},
+      {"free, not spinning", RigidbodyConstraints::None, {0, 0, 0}, 0},
+      {"frozen", RigidbodyConstraints::FreezeRotation, {0, 0, 0}, 0},
+  };
+  const Quaternion start = glm::angleAxis(0.5f, glm::normalize(Vector3{1, 2, 3}));
+  float x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* box = engine.CreateGameObject(c.name);
+    box->transform()->SetPositionAndRotation({x += 10, 5, 0}, start);
+    box->AddComponent<BoxCollider>()->size = {1, 2, 3};
+    auto* rb = box->AddComponent<Rigidbody>();
+    rb->useGravity = false;
+    rb->angularDrag = 0;
+    rb->constraints = c.constraints;
+    engine.Frame();
+    rb->set_velocity({1, 0, 2});
+    rb->set_angularVelocity(c.spin);
+    const Vector3 from = box->transform()->position();
+    engine.RunFrames(25);
+    const Vector3 moved = box->transform()->position() - from;
+    EXPECT_NEAR(moved.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(moved.z, 1.0f, 1e-4f);
+    const Quaternion turn = box->transform()->rotation() * glm::inverse(start);
+    EXPECT_NEAR(glm::degrees(glm::angle(turn)), c.yawAfterHalfASecond, 0.5f);
+    if (c.yawAfterHalfASecond == 0) {
+      const Quaternion now = box->transform()->rotation();
+      EXPECT_TRUE(now.x == start.x && now.y == start.y && now.z == start.z && now.w == start.w);
+    }
+  }
+}
+
 TEST_F(Physics3DTest, TriggerReportsEnterOnceAndExitOnceForABodyPassingThroughAndDoesNotPushIt) {
   GameObject* gate = engine.CreateGameObject("Gate");
   gate->transform()->set_position({0, 1, 5});
