@@ -19,23 +19,27 @@ void ControlPanel::FailNext(const std::string& api, int count, const std::string
   std::lock_guard lock(mutex_);
   if (count <= 0) {
     failures_.erase(api);
-    return;
+  } else {
+    failures_[api] = {count, errorName, message};
   }
-  failures_[api] = {count, errorName, message};
+  pendingApis_.store(failures_.size(), std::memory_order_release);
 }
 
 std::optional<ApiError> ControlPanel::TakeFailure(std::string_view api) {
+  if (pendingApis_.load(std::memory_order_acquire) == 0) return std::nullopt;
   std::lock_guard lock(mutex_);
   auto it = failures_.find(api);
   if (it == failures_.end()) return std::nullopt;
   ApiError error(it->second.errorName, it->second.message);
   if (--it->second.remaining <= 0) failures_.erase(it);
+  pendingApis_.store(failures_.size(), std::memory_order_release);
   return error;
 }
 
 void ControlPanel::ClearFailures() {
   std::lock_guard lock(mutex_);
   failures_.clear();
+  pendingApis_.store(0, std::memory_order_release);
 }
 
 }  // namespace wr::server

@@ -1,6 +1,7 @@
 #pragma once
 // The test controls' state: the access token printed at start and the pending injected failures.
 // The clock shift and the connection refusal live with the clock and the listener.
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -38,6 +39,8 @@ class ControlPanel {
   std::string token_;
   std::mutex mutex_;
   std::map<std::string, Pending, std::less<>> failures_;
+  // failures_.size(), readable without the lock: every call asks, and almost always none is pending.
+  std::atomic<size_t> pendingApis_{0};
 };
 
 }  // namespace wr::server

@@ -339,6 +339,24 @@ namespace {
 thread_local void* t_current = nullptr;
 constexpr int kLockSpins = 4000;
 
+// A lock for a few instructions' work (taking or giving back a reader): spinning for it costs less than
+// sleeping and being woken, which on a busy server takes tens of microseconds.
+class SpinLock {
+ public:
+  void lock() {
+    for (unsigned i = 0; flag_.test_and_set(std::memory_order_acquire); ++i) {
+      if (i < 1000)
+        Pause();
+      else
+        std::this_thread::yield();
+    }
+  }
+  void unlock() { flag_.clear(std::memory_order_release); }
+
+ private:
+  std::atomic_flag flag_ = ATOMIC_FLAG_INIT;
+};
+
 void CloseConnection(sqlite3* db, std::map<std::string, sqlite3_stmt*, std::less<>>& cache) {
   for (auto& [sql, stmt] : cache) sqlite3_finalize(stmt);
   cache.clear();
@@ -348,10 +366,11 @@ void CloseConnection(sqlite3* db, std::map<std::string, sqlite3_stmt*, std::less
 
 struct TitleDatabase::Pool {
   std::string path;
-  std::mutex mutex;
+  SpinLock idleLock;                              // guards `idle`
   std::vector<std::unique_ptr<Connection>> idle;  // reader connections not in use (the rest are in
                                                   // transactions, which all end before the store closes)
-  // The checkpoint thread, woken when the log has grown by kCheckpointPages or once a second.
+  // The checkpoint thread, woken when the log has grown by kCheckpointPages, else every 10 s.
+  std::mutex mutex;
   sqlite3* checkpointer = nullptr;
   std::condition_variable cv;
   bool stop = false;
@@ -448,8 +467,15 @@ std::unique_ptr<TitleDatabase::Connection> TitleDatabase::OpenReader(const std::
 
 void TitleDatabase::OpenReaders(int count) {
   if (!pool_) return;
-  std::lock_guard lock(pool_->mutex);
-  while (static_cast<int>(pool_->idle.size()) < count) pool_->idle.push_back(OpenReader(pool_->path));
+  size_t have = 0;
+  {
+    std::lock_guard lock(pool_->idleLock);
+    have = pool_->idle.size();
+  }
+  std::vector<std::unique_ptr<Connection>> opened;
+  for (size_t i = have; static_cast<int>(i) < count; ++i) opened.push_back(OpenReader(pool_->path));
+  std::lock_guard lock(pool_->idleLock);
+  for (auto& c : opened) pool_->idle.push_back(std::move(c));
 }
 
 TitleDatabase::Connection* TitleDatabase::Transaction::Begin(Access access) {
@@ -457,7 +483,7 @@ TitleDatabase::Connection* TitleDatabase::Transaction::Begin(Access access) {
   if (access == Access::Read && pool) {
     std::unique_ptr<Connection> conn;
     {
-      std::lock_guard lock(pool->mutex);
+      std::lock_guard lock(pool->idleLock);
       if (!pool->idle.empty()) {
         conn = std::move(pool->idle.back());
         pool->idle.pop_back();
@@ -502,7 +528,7 @@ TitleDatabase::Transaction::Transaction(TitleDatabase& db, Access access) : db_(
   } catch (...) {
     if (reader_ && conn_) {
       // Give the reader back; it is fine, only BEGIN failed.
-      std::lock_guard lock(db_.pool_->mutex);
+      std::lock_guard lock(db_.pool_->idleLock);
       db_.pool_->idle.emplace_back(conn_);
     }
     throw;
@@ -520,7 +546,7 @@ TitleDatabase::Transaction::~Transaction() {
   }
   t_current = nullptr;
   if (reader_) {
-    std::lock_guard lock(db_.pool_->mutex);
+    std::lock_guard lock(db_.pool_->idleLock);
     db_.pool_->idle.emplace_back(conn_);
   }
 }
