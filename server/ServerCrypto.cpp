@@ -4,6 +4,7 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include <iterator>
 #include <stdexcept>
 
 namespace wr::server::ServerCrypto {
@@ -31,19 +32,38 @@ std::string RandomToken(size_t count) {
   return Base64Url(RandomBytes(count));
 }
 
-std::vector<uint8_t> Sha256(std::string_view text) {
-  std::vector<uint8_t> digest(SHA256_DIGEST_LENGTH);
+namespace {
+// The digest is looked up once: every call hashes a ticket, and OpenSSL 3 would otherwise look the
+// algorithm up among its providers, under a process-wide lock, each time.
+const EVP_MD* Sha256Method() {
+#if OPENSSL_VERSION_NUMBER >= 0x30000000L
+  static EVP_MD* const method = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+  if (method) return method;
+#endif
+  return EVP_sha256();
+}
+
+void Sha256Into(std::string_view text, uint8_t (&digest)[SHA256_DIGEST_LENGTH]) {
   unsigned int length = 0;
-  EVP_Digest(text.data(), text.size(), digest.data(), &length, EVP_sha256(), nullptr);
-  return digest;
+  if (EVP_Digest(text.data(), text.size(), digest, &length, Sha256Method(), nullptr) != 1)
+    throw std::runtime_error("SHA-256 failed");
+}
+}  // namespace
+
+std::vector<uint8_t> Sha256(std::string_view text) {
+  uint8_t digest[SHA256_DIGEST_LENGTH];
+  Sha256Into(text, digest);
+  return {std::begin(digest), std::end(digest)};
 }
 
 std::string Sha256Hex(std::string_view text) {
   static const char* kDigits = "0123456789abcdef";
-  std::string out;
-  for (uint8_t b : Sha256(text)) {
-    out += kDigits[b >> 4];
-    out += kDigits[b & 15];
+  uint8_t digest[SHA256_DIGEST_LENGTH];
+  Sha256Into(text, digest);
+  std::string out(2 * SHA256_DIGEST_LENGTH, '0');
+  for (size_t i = 0; i < SHA256_DIGEST_LENGTH; ++i) {
+    out[2 * i] = kDigits[digest[i] >> 4];
+    out[2 * i + 1] = kDigits[digest[i] & 15];
   }
   return out;
 }
