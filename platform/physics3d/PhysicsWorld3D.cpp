@@ -170,11 +170,17 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
     }
   }
 
-  // No body here sweeps continuously (no CCD thresholds), so the new pose is the predicted one.
+  // A spinning body, or one that sweeps continuously (a CCD threshold), takes Bullet's own path; the
+  // others move to their predicted pose. (Bullet's speculative restitution is not applied here: this
+  // world makes no predictive contacts for it to act on.)
   void integrateTransforms(btScalar dt) override {
     btTransform next;
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
       btRigidBody* body = m_nonStaticRigidBodies[i];
+      if (Spins(*body) || body->getCcdSquareMotionThreshold() != 0) {
+        integrateTransformsInternal(&body, 1, dt);
+        continue;
+      }
       body->setHitFraction(1);
       if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
       Predict(*body, dt, next);
