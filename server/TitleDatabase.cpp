@@ -254,12 +254,10 @@ void TitleDatabase::Write(const std::function<void()>& work) {
   writesQueued_.notify_one();  // a system call only when the writing thread went to sleep
   // Only a few waiters spin: more would take the cores the writing thread and the answers need.
   const bool spin = spinners_.fetch_add(1, std::memory_order_relaxed) < kMaxSpinners;
-  if (!spin || !SpinFor([&] { return me.done.load(std::memory_order_acquire) != 0; })) {
-    spinners_.fetch_sub(1, std::memory_order_relaxed);
+  const bool done = spin && SpinFor([&] { return me.done.load(std::memory_order_acquire) != 0; });
+  spinners_.fetch_sub(1, std::memory_order_relaxed);
+  if (!done)
     while (me.done.load(std::memory_order_acquire) == 0) me.done.wait(0, std::memory_order_acquire);
-  } else {
-    spinners_.fetch_sub(1, std::memory_order_relaxed);
-  }
   // `me` lives on this stack: it must outlast the writing thread's last touch of it.
   while (!me.leftAlone.load(std::memory_order_acquire)) std::this_thread::yield();
   if (me.error) std::rethrow_exception(me.error);

@@ -3,6 +3,7 @@
 // (3D and 2D) use this one definition.
 #include <cstddef>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -56,6 +57,22 @@ struct ContactEventList {
 template <class EventList>
 struct ContactStepEvents {
   EventList exits, enters;
+
+  // Collects one step's events and dispatches them (exits, then enters) in buffers kept from step to
+  // step in `spare`; a handler that steps the world again finds the spare ones taken and gets fresh ones.
+  template <class Collect, class Dispatch>
+  static void Run(ContactStepEvents& spare, Collect&& collect, Dispatch&& dispatch) {
+    ContactStepEvents events = std::move(spare);
+    spare = ContactStepEvents{};
+    collect(events);
+    dispatch(events.exits);
+    dispatch(events.enters);
+    events.exits.Reset();
+    events.enters.Reset();
+    if (spare.exits.slots.size() + spare.enters.slots.size() <=
+        events.exits.slots.size() + events.enters.slots.size())
+      spare = std::move(events);
+  }
 };
 
 namespace detail {

@@ -807,18 +807,9 @@ void World2D::Step(float dt) {
   const bool unchanged = !anyAwake && !fixturesChanged_ && contacts == lastContactCount_;
   lastContactCount_ = contacts;
   if (unchanged) return;
-  // The step's buffers keep their room from step to step; a handler stepping the world again finds the
-  // spare ones taken and gets fresh ones.
-  StepEvents events = std::move(eventsSpare_);
-  eventsSpare_ = StepEvents{};
-  CollectContacts(events);
-  Dispatch(events.exits);
-  Dispatch(events.enters);
-  events.exits.Reset();
-  events.enters.Reset();
-  if (eventsSpare_.exits.slots.size() + eventsSpare_.enters.slots.size() <=
-      events.exits.slots.size() + events.enters.slots.size())
-    eventsSpare_ = std::move(events);
+  StepEvents::Run(
+      eventsSpare_, [this](StepEvents& events) { CollectContacts(events); },
+      [this](EventList& events) { Dispatch(events); });
 }
 
 bool World2D::WriteBack() {

@@ -137,8 +137,14 @@ class PairFilter final : public btOverlapFilterCallback {
   const World3D& world_;
 };
 
+// A body that does not spin keeps its rotation through a step (see DynamicsWorld).
+bool Spins(const btRigidBody& body) {
+  return !body.getAngularVelocity().isZero();
+}
+
 // Bullet's world without its continuous-collision pass: no body here has a motion threshold for it, yet
 // Bullet would still predict every moving body's next pose to find that out.
+
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
@@ -150,12 +156,7 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   // its velocity. Bullet would turn the basis into a quaternion and back for it twice a step, which for
   // a long snake (whose parts cannot turn) is a tenth of the step and only rounds the same rotation
   // again. A spinning body goes through Bullet's own integration.
-  static bool Spins(const btRigidBody& body) { return !body.getAngularVelocity().isZero(); }
-  static void Predict(btRigidBody& body, btScalar dt, btTransform& out) {
-    if (Spins(body)) {
-      body.predictIntegratedTransform(dt, out);
-      return;
-    }
+  static void MoveOnly(const btRigidBody& body, btScalar dt, btTransform& out) {
     const btTransform& now = body.getWorldTransform();
     out.setBasis(now.getBasis());
     out.setOrigin(now.getOrigin() + body.getLinearVelocity() * dt);
@@ -166,7 +167,10 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
       btRigidBody* body = m_nonStaticRigidBodies[i];
       if (body->isStaticOrKinematicObject()) continue;
       body->applyDamping(dt);  // velocities are integrated by the solver
-      Predict(*body, dt, body->getInterpolationWorldTransform());
+      if (Spins(*body))
+        body->predictIntegratedTransform(dt, body->getInterpolationWorldTransform());
+      else
+        MoveOnly(*body, dt, body->getInterpolationWorldTransform());
     }
   }
 
@@ -183,7 +187,7 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
       }
       body->setHitFraction(1);
       if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
-      Predict(*body, dt, next);
+      MoveOnly(*body, dt, next);
       body->proceedToTransform(next);
     }
   }
@@ -782,18 +786,9 @@ void World3D::Step(float dt) {
   world_->stepSimulation(dt, 0, dt);  // exactly one step of dt
   WriteBack();
   transformsSeen_ = Transform::changeCount();  // the poses just written agree with the bodies
-  // The step's buffers keep their room from step to step; a handler stepping the world again finds the
-  // spare ones taken and gets fresh ones.
-  StepEvents events = std::move(eventsSpare_);
-  eventsSpare_ = StepEvents{};
-  CollectContacts(events);
-  Dispatch(events.exits);
-  Dispatch(events.enters);
-  events.exits.Reset();
-  events.enters.Reset();
-  if (eventsSpare_.exits.slots.size() + eventsSpare_.enters.slots.size() <=
-      events.exits.slots.size() + events.enters.slots.size())
-    eventsSpare_ = std::move(events);
+  StepEvents::Run(
+      eventsSpare_, [this](StepEvents& events) { CollectContacts(events); },
+      [this](EventList& events) { Dispatch(events); });
 }
 
 void World3D::WriteBack() {
@@ -808,7 +803,7 @@ void World3D::WriteBack() {
       const bool write = b.sig.isKinematic ? b.moved : b.body->isActive();
       // A dynamic body that did not spin kept its rotation in the step (see DynamicsWorld): its
       // transform keeps the rotation it has, unless MoveRotation turned it.
-      const bool turns = b.sig.isKinematic || b.turned || !b.body->getAngularVelocity().isZero();
+      const bool turns = b.sig.isKinematic || b.turned || Spins(*b.body);
       b.moved = b.turned = false;
       if (!write) continue;
       const btTransform& x = b.body->getWorldTransform();
