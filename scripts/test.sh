@@ -4,6 +4,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
 scripts/install-deps.sh
+# A whole build takes about 3 GB (the default preset and the fuzz targets); say so up front when the disk
+# has less, instead of leaving it to a compiler's "No space left on device" halfway through.
+free_kb=$(df -Pk . | awk 'NR == 2 { print $4 }')
+if [ -n "$free_kb" ] && [ "$free_kb" -lt 3000000 ]; then
+  echo "test.sh: warning: only $((free_kb / 1024)) MB free here; a whole build needs about 3 GB" >&2
+fi
 cmake --preset "$preset"
 cmake --build --preset "$preset" -j "$(nproc)"
 # A test that fails is run again (up to twice) before the run counts as failed: a few tests drive real
