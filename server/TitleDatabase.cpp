@@ -497,11 +497,7 @@ TitleDatabase::Connection* TitleDatabase::Transaction::Begin(Access access) {
   // Write transactions are short: spinning a little for the lock costs less than sleeping and being
   // woken again when another call holds it.
   lock_ = std::unique_lock(db_.mutex_, std::defer_lock);
-  for (int spin = 0; spin < kLockSpins && !lock_.try_lock(); ++spin) {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#endif
-  }
+  for (int spin = 0; spin < kLockSpins && !lock_.try_lock(); ++spin) Pause();
   if (!lock_.owns_lock()) lock_.lock();
   db_.writer_.Run("BEGIN IMMEDIATE");
   return &db_.writer_;

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "tests/support/TempDir.h"
 
 namespace wr {
 namespace {

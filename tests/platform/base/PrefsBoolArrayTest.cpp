@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
+#include "tests/support/TempDir.h"
 
 namespace wr {
 namespace {

@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "TempDir.h"
 #include "platform/base/Log.h"
+#include "tests/support/TempDir.h"
 
 namespace wr {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/SceneData.h"
-#include "tests/platform/base/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using namespace wr;
 

@@ -2,15 +2,18 @@
 // A fresh directory under the system temp folder, removed again with everything in it.
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
 namespace wr::test {
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wrigglo-base-XXXXXX").string();
-    if (char* made = mkdtemp(pattern.data())) path_ = made;
+  explicit TempDir(const std::string& prefix = "wrigglo-test") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    char* made = mkdtemp(pattern.data());
+    if (!made) throw std::runtime_error("cannot make a temporary folder like " + pattern);
+    path_ = made;
   }
   ~TempDir() {
     std::error_code ec;
