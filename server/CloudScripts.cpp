@@ -558,8 +558,10 @@ bool IsKnown(std::string_view name) {
   return backend::FindCloudFunction(name) != nullptr && HandlerOf(name) != nullptr;
 }
 
-bool HasHandler(std::string_view name) {
-  return HandlerOf(name) != nullptr;
+std::vector<std::string_view> HandlerNames() {
+  std::vector<std::string_view> names;
+  for (const Entry& e : kFunctions) names.push_back(e.name);
+  return names;
 }
 
 Result Execute(std::string_view name, const CallContext& ctx, const json& parameter) {
