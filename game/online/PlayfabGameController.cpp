@@ -721,7 +721,7 @@ void PlayfabGameController::SpinFortuneWheel(std::function<void(const WheelSpin&
         if (r.is_object()) {
           if (auto it = r.find("rewardCategory"); it != r.end() && it->is_string()) spin.category = *it;
           if (auto it = r.find("rewardAmount"); it != r.end() && it->is_number_integer()) spin.amount = *it;
-          if (auto it = r.find("spinsLeft"); it != r.end() && it->is_number_integer()) spin.spinsLeft = *it;
+          if (auto it = r.find("spinId"); it != r.end() && it->is_number_integer()) spin.spinId = *it;
         }
         if (spin.success) {
           const std::optional<int> index = ParseDecimalInt32(answer.data);
@@ -738,6 +738,23 @@ void PlayfabGameController::SpinFortuneWheel(std::function<void(const WheelSpin&
       },
       [onFailure](PlayfabGameController&, const backend::PlayFabError& error) {
         Log::Warning("Failed to spin the wheel: " + error.GenerateErrorReport());
+        if (onFailure) onFailure();
+      });
+}
+
+void PlayfabGameController::ClaimFortuneWheel(int64_t spinId,
+                                              std::function<void(bool, int, const std::string&)> onAnswer,
+                                              std::function<void()> onFailure) {
+  ExecuteFunction(
+      "claimFortuneWheel", ordered_json{{"spinId", spinId}}, false,
+      [onAnswer](PlayfabGameController&, const json& r) {
+        const ResponseData answer = ResponseData::FromJson(r);
+        const bool paid = answer.type == "claimFortuneWheel" && answer.success;
+        const int amount = paid ? ParseDecimalInt32(answer.data).value_or(0) : 0;
+        if (onAnswer) onAnswer(paid, amount, paid ? std::string() : answer.data);
+      },
+      [onFailure](PlayfabGameController&, const backend::PlayFabError& error) {
+        Log::Warning("Failed to claim the wheel's prize: " + error.GenerateErrorReport());
         if (onFailure) onFailure();
       });
 }

@@ -177,7 +177,7 @@ TEST_F(ServerStore, AnOlderLayoutIsUpgradedInOneStepWithOpeningBalances) {
   GrantPoints(p, 5);
   EXPECT_EQ(Points(p), 75);
   Close();
-  EXPECT_EQ(UserVersion(file_), 2);
+  EXPECT_EQ(UserVersion(file_), 3);
   Open();  // and it opens again as it is
   EXPECT_EQ(Points(p), 75);
 }
@@ -192,7 +192,7 @@ TEST_F(ServerStore, ALayoutThatCannotBeServedIsRefusedWithItsVersion) {
            Case{"CREATE TABLE t(x); PRAGMA user_version = 7;",
                 "schema version 7, newer than this server knows"},
            Case{"CREATE TABLE players(id TEXT PRIMARY KEY, created INTEGER);",
-                "older layout (schema version 0) that cannot be upgraded to version 2: the column "
+                "older layout (schema version 0) that cannot be upgraded to version 3: the column "
                 "players.custom_id_hash is missing"},
        }) {
     SCOPED_TRACE(c.sql);
