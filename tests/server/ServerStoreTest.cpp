@@ -158,6 +158,10 @@ TEST_F(ServerStore, AnOlderLayoutIsUpgradedInOneStepWithOpeningBalances) {
     INSERT INTO players VALUES('0123456789ABCDEF', ')sql" +
                     hash + R"sql(', 'Oldtimer', 'oldtimer', 1700000000, 19000);
     INSERT INTO currencies VALUES('0123456789ABCDEF', 'PT', 70), ('0123456789ABCDEF', 'SR', 20);
+    CREATE TABLE wheel_spins(id INTEGER PRIMARY KEY AUTOINCREMENT, player_id TEXT NOT NULL, day INTEGER NOT NULL,
+                             piece INTEGER NOT NULL, category TEXT NOT NULL, amount INTEGER NOT NULL, at INTEGER NOT NULL);
+    INSERT INTO wheel_spins(player_id, day, piece, category, amount, at)
+      VALUES('0123456789ABCDEF', 19000, 4, 'Money', 50, 1700000000);
   )sql");
   ASSERT_EQ(UserVersion(file_), 0);
 
@@ -174,6 +178,8 @@ TEST_F(ServerStore, AnOlderLayoutIsUpgradedInOneStepWithOpeningBalances) {
     EXPECT_EQ(e["amount"], e["currency"] == "PT" ? 70 : 20);
     EXPECT_EQ(e["balanceAfter"], e["amount"]);
   }
+  // That layout paid a spin when it was drawn: its spin cannot be claimed again.
+  EXPECT_EQ(Result(p, "claimFortuneWheel", {{"spinId", 1}})["data"], "This prize has been claimed already");
   GrantPoints(p, 5);
   EXPECT_EQ(Points(p), 75);
   Close();
