@@ -66,7 +66,8 @@ TEST(OnlineLocalTitle, ADamagedStoreIsKeptAndTheGamePlaysOfflineWithANotice) {
   for (const auto& entry : std::filesystem::directory_iterator(dir))
     EXPECT_FALSE(entry.path().filename().string().starts_with("title.sqlite3.")) << entry.path();
   // Nothing goes to a real service in the title's place: every address is on this machine.
-  for (const std::string& url : {wr::backend::PlayFab().baseUrl(), wr::Config::GetString("services.connectivityUrl")})
+  for (const std::string& url :
+       {wr::backend::PlayFab().baseUrl(), wr::Config::GetString("services.connectivityUrl")})
     EXPECT_TRUE(url.starts_with("http://127.0.0.1:")) << url;
 
   wr::Paths::SetDataDir({});
