@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/TitleDatabase.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -240,6 +242,28 @@ TEST_F(MenuPanelScenario, TheWheelPaysWhatItShowsOnceAndNothingOnClose) {
   EXPECT_EQ(Field(run.snapshots[8], "OnlineController/WheelPage/Popup/Card/Amount.text"), "25 sats");
   EXPECT_EQ(Field(run.snapshots[9], "PlayfabGameController.Totalsats"), 40) << "claimed with the video: 25";
   EXPECT_EQ(Field(run.snapshots[9], "OnlineController/WheelPage/Status.text"), "+25 sats");
+}
+
+// A client's own grant and its own score are not money or standings: the title refuses "addPoint" and keeps
+// "UpdateHighScore" as the player's record only, off every board.
+TEST_F(MenuPanelScenario, AClientsOwnGrantIsRefusedAndItsOwnScoreReachesNoBoard) {
+  Played run = Play("untrusted_client.json", Phone("phone"));
+  ASSERT_EQ(run.snapshots.size(), 1u);
+  EXPECT_EQ(Field(run.snapshots[0], "PlayfabGameController.Totalsats"), 0);
+  EXPECT_TRUE(run.Logged("addPoint is not available to game clients"));
+  EXPECT_TRUE(run.Logged("Failed to post score to leaderboard"));
+
+  // The store the game left (which opens, so its balances add up): no entry, no board value.
+  wr::server::TitleDatabase store((root_ / "title.sqlite3").string());
+  wr::server::TitleDatabase::Transaction tx(store, wr::server::TitleDatabase::Access::Read);
+  for (const char* sql : {"SELECT COUNT(*) FROM statistics", "SELECT COUNT(*) FROM ledger"}) {
+    wr::server::SqlStatement q = store.Query(sql);
+    ASSERT_TRUE(q.Step());
+    EXPECT_EQ(q.Int(0), 0) << sql;
+  }
+  wr::server::SqlStatement best = store.Query("SELECT MAX(high_score) FROM players");
+  ASSERT_TRUE(best.Step());
+  EXPECT_EQ(best.Int(0), 900) << "the player's own record is kept";
 }
 
 TEST_F(MenuPanelScenario, TheOfflinePanelFollowsTheFiveSecondChecks) {
