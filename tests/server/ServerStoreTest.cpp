@@ -42,15 +42,20 @@ void RawSql(const fs::path& file, const std::string& sql) {
   ASSERT_EQ(rc, SQLITE_OK) << message;
 }
 
-int UserVersion(const fs::path& file) {
+// The first column of the first row of `sql` on a store file, -1 when there is none.
+int64_t Count(const fs::path& file, const char* sql) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &stmt, nullptr);
-  const int version = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+  sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+  const int64_t value = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
   sqlite3_finalize(stmt);
   sqlite3_close(db);
-  return version;
+  return value;
+}
+
+int64_t UserVersion(const fs::path& file) {
+  return Count(file, "PRAGMA user_version");
 }
 
 // A server on a store file in a folder of its own. SetUp starts nothing: each test prepares the file
@@ -180,10 +185,15 @@ TEST_F(ServerStore, AnOlderLayoutIsUpgradedInOneStepWithOpeningBalances) {
   }
   // That layout paid a spin when it was drawn: its spin cannot be claimed again.
   EXPECT_EQ(Result(p, "claimFortuneWheel", {{"spinId", 1}})["data"], "This prize has been claimed already");
-  GrantPoints(p, 5);
+  ASSERT_EQ(Result(p, "addPoint", {{"amount", 5}, {"callId", "call-5"}})["success"], true);
   EXPECT_EQ(Points(p), 75);
   Close();
   EXPECT_EQ(UserVersion(file_), 3);
+  EXPECT_EQ(Count(file_,
+                  "SELECT COUNT(*) FROM ledger WHERE call_id = 'call-5' AND function = 'addPoint' AND "
+                  "amount = 5 AND balance_after = 75"),
+            1)
+      << "the entry carries the call's id";
   Open();  // and it opens again as it is
   EXPECT_EQ(Points(p), 75);
 }
