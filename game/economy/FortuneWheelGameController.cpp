@@ -266,7 +266,9 @@ void GameController::ClaimReward() {
         SetActive(wheel->popupPanel, false);
         wheel->SetTurnButton(true);
         if (!claim.paid) {
+          // A claim sent again after a lost answer finds its prize paid already: the balance shows it.
           wheel->SetStatus(claim.message.empty() ? "This prize could not be paid" : claim.message);
+          if (WheelPrizeService* p = WheelPrizeService::Current()) p->RefreshPoints();
           return;
         }
         wheel->SetStatus("+" + std::to_string(claim.amount) + " sats");
