@@ -209,9 +209,10 @@ TEST_F(MenuPanelScenario, TheTournamentTutorialNoticeOfferFeeStandingsAndCountdo
 }
 
 TEST_F(MenuPanelScenario, TheWheelPaysWhatItShowsOnceAndNothingOnClose) {
-  // Seed 5: the title's draws are piece 4 (15 sats), 6 (20), 2 (5) and 1 (25) of assets/config/wheel.json.
+  // Seed 5: the title's draws are piece 4 (15 sats), 6 (20), 2 (5), 1 (25) and 6 (20) of
+  // assets/config/wheel.json.
   Played run = Play("fortune_wheel.json", Phone("spinner", {{"localWheelSeed", 5}}));
-  ASSERT_EQ(run.snapshots.size(), 10u);
+  ASSERT_EQ(run.snapshots.size(), 12u);
   const char* shown[] = {"10", "25", "5", "50", "15", "100", "20", "2"};
   for (int i = 0; i < 8; ++i) {
     const std::string piece =
@@ -242,6 +243,12 @@ TEST_F(MenuPanelScenario, TheWheelPaysWhatItShowsOnceAndNothingOnClose) {
   EXPECT_EQ(Field(run.snapshots[8], "OnlineController/WheelPage/Popup/Card/Amount.text"), "25 sats");
   EXPECT_EQ(Field(run.snapshots[9], "PlayfabGameController.Totalsats"), 40) << "claimed with the video: 25";
   EXPECT_EQ(Field(run.snapshots[9], "OnlineController/WheelPage/Status.text"), "+25 sats");
+  // A claim that does not reach the title leaves the prize waiting; the next press pays it, once.
+  EXPECT_EQ(Field(run.snapshots[10], "OnlineController/WheelPage/Popup.active"), true);
+  EXPECT_EQ(Field(run.snapshots[10], "OnlineController/WheelPage/Status.text"),
+            "The prize could not reach the server. Try again!");
+  EXPECT_EQ(Field(run.snapshots[10], "PlayfabGameController.Totalsats"), 40);
+  EXPECT_EQ(Field(run.snapshots[11], "PlayfabGameController.Totalsats"), 60) << "the fifth draw: 20 sats";
 }
 
 // A client's own grant and its own score are not money or standings: the title refuses "addPoint" and keeps
