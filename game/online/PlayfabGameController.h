@@ -4,6 +4,9 @@
 // a display name and then keeps three balances for every screen: the points (worth sats), the sats
 // redeemed today and the Zorit. It is the only component that calls the title's cloud-script functions;
 // every reward, withdrawal and tournament operation goes through it (PlayfabGameController::Instance).
+// The work is done by one class per feature (OnlineAccount.h, OnlineBalances.h, OnlineWithdraw.h,
+// OnlineWallet.h, OnlineTournament.h, OnlinePanels.h); the operations here that scenes, delayed calls
+// and other screens call by name hand over to them.
 //
 // Cloud-script calls share one convention: the function name as the title spells it, an optional
 // parameter object whose keys are sent in the order given, an optional event flag, one success and one
@@ -225,16 +228,18 @@ class PlayfabGameController : public wr::Component {
   static int64_t UnixSeconds(std::chrono::system_clock::time_point time);
   static wr::backend::GetPlayerCombinedInfoRequestParams DefaultInfoRequest();
 
- private:
+  // --- Cloud scripts ------------------------------------------------------------------------------
   using AnswerHandler = std::function<void(PlayfabGameController&, const nlohmann::json& functionResult)>;
   using FailureHandler = std::function<void(PlayfabGameController&, const wr::backend::PlayFabError&)>;
-  // Runs a cloud-script function. A script that threw on the title counts as a failure. Without a
-  // failure handler the failure is logged as a warning naming the function.
+  // Runs a cloud-script function; the one way of the features (OnlineAccount, OnlineBalances,
+  // OnlineWithdraw, OnlineWallet, OnlineTournament, OnlinePanels) to the title. A script that threw on
+  // the title counts as a failure. Without a failure handler the failure is logged as a warning naming
+  // the function. The handlers run only while the controller lives.
   void ExecuteFunction(const std::string& function, std::optional<nlohmann::ordered_json> parameters,
                        bool generateEvent, AnswerHandler onAnswer, FailureHandler onFailure = nullptr);
-  void OnLoginSuccess(const wr::backend::LoginResult& result);
-  // Shows a notice through the notice service of the online screens, when there is one.
-  static void ShowNotice(const std::string& message, int popupType);
+
+ private:
+  friend class OnlineTournament;
   bool isLive() const { return Instance.get() == this; }
-  int enrolmentRequest_ = 0;
+  int enrolmentRequest_ = 0;  // numbers the enrolment checks; only the latest one's answer is shown
 };
