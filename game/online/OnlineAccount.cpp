@@ -18,6 +18,10 @@ using namespace wr;
 using nlohmann::json;
 using online_local::SetActive;
 
+namespace {
+constexpr float kLoginRetrySeconds = 5.0f;
+}  // namespace
+
 void OnlineAccount::Login() {
   const std::string deviceId = device::Services().UniqueDeviceId();
   // The device id is the account's only credential.
@@ -31,13 +35,20 @@ void OnlineAccount::Login() {
         if (PlayfabGameController* c = self.get()) OnlineAccount(*c).OnLoginSuccess(result);
       },
       [self](const backend::PlayFabError& error) {
-        // No retry and no message: the overlay stays and later calls fail with their own handlers.
-        if (self) Log::Warning("Failed to log in to PlayFab. Error: " + error.GenerateErrorReport());
+        PlayfabGameController* c = self.get();
+        if (!c) return;
+        // No message: the overlay stays and later calls fail with their own handlers. Without an
+        // answer the login is tried again, so that what waits for it (bookings, the payment-service
+        // link) can go on once the network is back.
+        Log::Warning("Failed to log in to PlayFab. Error: " + error.GenerateErrorReport());
+        c->NoteAnswered(!PlayfabGameController::IsNoAnswer(error));
+        if (PlayfabGameController::IsNoAnswer(error)) c->Invoke("Login", kLoginRetrySeconds);
       });
 }
 
 void OnlineAccount::OnLoginSuccess(const backend::LoginResult& result) {
   Log::Info("Successfully logged in to PlayFab.");
+  c_.NoteAnswered(true);
   {
     const auto* currencies =
         result.InfoResultPayload ? &result.InfoResultPayload->UserVirtualCurrency : nullptr;
@@ -66,6 +77,9 @@ void OnlineAccount::OnLoginSuccess(const backend::LoginResult& result) {
       Log::Warning("WannaUseLeaderboard is set but there is no tournament screen manager");
   }
   c_.Invoke("loginPexlaServer", 1.0f);
+  const bool first = !c_.LoggedIn;
+  c_.LoggedIn = true;
+  if (first) PlayfabGameController::loggedInEvent.Raise();
 }
 
 void OnlineAccount::GetPlayerProfile() {

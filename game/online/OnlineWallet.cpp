@@ -40,6 +40,7 @@ void OnlineWallet::AmountValidate() {
     Log::Error("The withdraw screen has no wallet launcher");
     return;
   }
+  if (launcher->ShowWaiting()) return;  // a paid withdrawal waits for its booking
   wallet->SetPending(std::trunc(x), !zorit);
   launcher->CheckWalletApp();
 }

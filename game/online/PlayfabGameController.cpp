@@ -78,9 +78,10 @@ void PlayfabGameController::Update() {
 
 void PlayfabGameController::ExecuteFunction(const std::string& function,
                                             std::optional<ordered_json> parameters, bool generateEvent,
-                                            AnswerHandler onAnswer, FailureHandler onFailure) {
-  backend::ExecuteCloudScriptRequest request{.FunctionName = function,
-                                             .FunctionParameter = std::move(parameters)};
+                                            AnswerHandler onAnswer, FailureHandler onFailure,
+                                            std::string callId) {
+  backend::ExecuteCloudScriptRequest request{
+      .FunctionName = function, .FunctionParameter = std::move(parameters), .CallId = std::move(callId)};
   if (generateEvent) request.GeneratePlayStreamEvent = true;
   auto fail = [function, onFailure](PlayfabGameController& c, const backend::PlayFabError& error) {
     if (onFailure) {
@@ -95,6 +96,7 @@ void PlayfabGameController::ExecuteFunction(const std::string& function,
       [self, onAnswer, fail](const backend::ExecuteCloudScriptResult& result) {
         PlayfabGameController* c = self.get();
         if (!c) return;
+        c->NoteAnswered(true);
         if (result.Error) {
           // The script threw: nothing it was asked to do can be taken as done.
           backend::PlayFabError error;
@@ -107,8 +109,25 @@ void PlayfabGameController::ExecuteFunction(const std::string& function,
         if (onAnswer) onAnswer(*c, result.FunctionResult);
       },
       [self, fail](const backend::PlayFabError& error) {
-        if (PlayfabGameController* c = self.get()) fail(*c, error);
+        PlayfabGameController* c = self.get();
+        if (!c) return;
+        c->NoteAnswered(!IsNoAnswer(error));
+        fail(*c, error);
       });
+}
+
+bool PlayfabGameController::IsNoAnswer(const backend::PlayFabError& error) {
+  return error.Error == backend::PlayFabErrorCode::ConnectionError ||
+         error.Error == backend::PlayFabErrorCode::ServiceUnavailable || error.HttpCode >= 500;
+}
+
+void PlayfabGameController::NoteAnswered(bool answered) {
+  const bool returned = answered && unanswered_;
+  unanswered_ = !answered;
+  if (returned) {
+    Log::Info("The title answers again");
+    networkReturnedEvent.Raise();
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -331,6 +350,7 @@ WR_COMPONENT(PlayfabGameController, t) {
   t.field("satsRedeemedValue", &PlayfabGameController::satsRedeemedValue);
   t.field("totalSatoshiRedeemed", &PlayfabGameController::totalSatoshiRedeemed);
   t.field("satoshiToDetuct", &PlayfabGameController::satoshiToDetuct);
+  t.getter("LoggedIn", [](const PlayfabGameController& c) { return c.LoggedIn; });
   t.field("go_leaderboard", &PlayfabGameController::go_leaderboard);
   t.field("lowBalanceText", &PlayfabGameController::lowBalanceText);
   t.field("entryFeeText", &PlayfabGameController::entryFeeText);

@@ -27,6 +27,7 @@
 #include "platform/backend/PlayFabModels.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Notification.h"
 #include "platform/engine/Object.h"
 
 namespace wr {
@@ -43,6 +44,10 @@ class PlayfabGameController : public wr::Component {
   static inline wr::Ref<PlayfabGameController> Instance;
   // The introductory earn-sats panel has been shown in this run of the app.
   static inline bool EarnSatBool = false;
+  // Raised when the backend login has succeeded; steps that wait for the title start from here.
+  static inline Notification<> loggedInEvent;
+  // Raised when the title answers again after a call that got no answer (the network is back).
+  static inline Notification<> networkReturnedEvent;
 
   // Preference key: how often the Zorit wallet tutorial has been shown (it stops counting at 2).
   static constexpr const char* kTutorialKey = "zoritWalletTutorial";
@@ -113,6 +118,7 @@ class PlayfabGameController : public wr::Component {
   int satsRedeemedValue = 200;   // the day's redemption cap
   int totalSatoshiRedeemed = 0;  // the bar's total: the server's redeemed count of today
   int satoshiToDetuct = 0;       // the amount of the last withdrawal sent
+  bool LoggedIn = false;         // the backend login of this run has succeeded
 
   // --- Lifecycle ----------------------------------------------------------------------------------
   void Awake() override;
@@ -234,12 +240,21 @@ class PlayfabGameController : public wr::Component {
   // Runs a cloud-script function; the one way of the features (OnlineAccount, OnlineBalances,
   // OnlineWithdraw, OnlineWallet, OnlineTournament, OnlinePanels) to the title. A script that threw on
   // the title counts as a failure. Without a failure handler the failure is logged as a warning naming
-  // the function. The handlers run only while the controller lives.
+  // the function. The handlers run only while the controller lives. A call that changes a balance and
+  // may be sent again (after a lost answer, a restart) passes the same `callId` each time, so the title
+  // applies it once; empty: a fresh id.
   void ExecuteFunction(const std::string& function, std::optional<nlohmann::ordered_json> parameters,
-                       bool generateEvent, AnswerHandler onAnswer, FailureHandler onFailure = nullptr);
+                       bool generateEvent, AnswerHandler onAnswer, FailureHandler onFailure = nullptr,
+                       std::string callId = "");
+  // The failure means no answer came (no network, the title unreachable): the same call may be tried
+  // again later. Any other failure is the title's answer.
+  static bool IsNoAnswer(const wr::backend::PlayFabError& error);
 
  private:
   friend class OnlineTournament;
+  friend class OnlineAccount;
   bool isLive() const { return Instance.get() == this; }
+  void NoteAnswered(bool answered);
+  bool unanswered_ = false;   // the last call got no answer
   int enrolmentRequest_ = 0;  // numbers the enrolment checks; only the latest one's answer is shown
 };

@@ -484,17 +484,22 @@ TEST_F(Cashout, TheWalletAppIsHandedTheBookedAmountAndEachTransactionIsBookedOnc
   ASSERT_TRUE(Settle());
   EXPECT_EQ(c->Totalsats, 13);
 
-  // A failure books nothing and ends the pending withdrawal.
+  // A failure books nothing but keeps the pending withdrawal: a later success of that launch (here
+  // after a restart) still books it, once; a success with nothing pending books nothing.
   wallet->withdrawlAmountInput->set_text("5");
   wallet->AmountValidate();
   ASSERT_TRUE(device_->AnswerWalletFailure("declined"));
   ASSERT_TRUE(Settle());
   EXPECT_EQ(c->Totalsats, 13);
-  EXPECT_EQ(MainScriptZoritWallet::PendingAmount(), 0.f);
+  EXPECT_EQ(MainScriptZoritWallet::PendingAmount(), 5.f);
   EXPECT_EQ(Shown("OnlineController/WithdrawPage/WalletScreen/MessagePanel/Body"), "declined");
   device_->DeliverWalletAnswer(true, "tx-2");
   ASSERT_TRUE(Settle());
-  EXPECT_EQ(c->Totalsats, 13) << "a success with nothing pending books nothing";
+  EXPECT_EQ(c->Totalsats, 8);
+  EXPECT_EQ(MainScriptZoritWallet::PendingAmount(), 0.f);
+  device_->DeliverWalletAnswer(true, "tx-2b");
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(c->Totalsats, 8) << "a success with nothing pending books nothing";
 
   // Zorit: 3.9 typed hands 3 and books -3 with the transaction id in the grant's type.
   c->AddZorit(5, "Add 5 Zorit", false);
@@ -509,7 +514,7 @@ TEST_F(Cashout, TheWalletAppIsHandedTheBookedAmountAndEachTransactionIsBookedOnc
   ASSERT_TRUE(device_->AnswerWalletSuccess("tx-3"));
   ASSERT_TRUE(Settle());
   EXPECT_EQ(c->TotalZorit, 2.f);
-  EXPECT_EQ(c->Totalsats, 13);
+  EXPECT_EQ(c->Totalsats, 8);
   EXPECT_TRUE(log_.Contains("-3"));
 }
 
