@@ -5,6 +5,7 @@
 
 #include "game/online/LoginResultListener.h"
 #include "game/online/MyLeaderboardManager.h"
+#include "game/online/OnlineWithdraw.h"
 #include "game/online/PlayfabGameController.h"
 #include "game/online/PlayfabGameController_local.h"
 #include "platform/backend/PlayFabClient.h"
@@ -79,6 +80,7 @@ void OnlineAccount::OnLoginSuccess(const backend::LoginResult& result) {
   c_.Invoke("loginPexlaServer", 1.0f);
   const bool first = !c_.LoggedIn;
   c_.LoggedIn = true;
+  OnlineWithdraw(c_).RetryPending();
   if (first) PlayfabGameController::loggedInEvent.Raise();
 }
 

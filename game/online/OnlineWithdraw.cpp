@@ -10,6 +10,8 @@
 #include "game/online/TimeCashOutMnager.h"
 #include "game/online/ZBDLoginController.h"
 #include "platform/base/Log.h"
+#include "platform/base/Prefs.h"
+#include "platform/crypto/SecureRandom.h"
 #include "platform/device/PhoneClock.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -19,6 +21,10 @@ using nlohmann::json;
 using nlohmann::ordered_json;
 using online_local::SetActive;
 using online_local::ShowNotice;
+
+namespace {
+constexpr float kRetrySeconds = 5.0f;  // between tries of a withdraw that got no answer
+}  // namespace
 
 void OnlineWithdraw::CheckHasDayPassed() {
   c_.ExecuteFunction(
@@ -68,16 +74,60 @@ void OnlineWithdraw::Withdraw() {
     SetActive(c_.NoticeMsg, true);
     return;
   }
+  if (PlayerPrefs::HasKey(kPendingKey)) {
+    // The last one got no answer yet: it goes again as it was, never a second one beside it.
+    if (Text* t = c_.ErrorMsg.get()) t->text = "YOUR LAST WITHDRAWAL IS STILL BEING SENT";
+    SetActive(c_.NoticeMsg, true);
+    RetryPending();
+    return;
+  }
   const int amount =
       PlayfabGameController::WithdrawAmount(c_.Totalsats, c_.totalSatoshiRedeemed, c_.satsRedeemedValue);
   c_.satoshiToDetuct = amount;
   Log::Info("Withdraw amount: " + std::to_string(amount));
+  const std::string callId = crypto::SecureRandomHex(16);
+  PlayerPrefs::SetString(kPendingKey, json{{"callId", callId}, {"amount", amount}}.dump());
+  Send(callId, amount);
+}
+
+void OnlineWithdraw::RetryPending() {
+  if (!PlayerPrefs::HasKey(kPendingKey) || c_.withdrawInFlight_ || !c_.LoggedIn) return;
+  const json stored = json::parse(PlayerPrefs::GetString(kPendingKey, ""), nullptr, false);
+  const std::string callId = stored.is_object() ? stored.value("callId", std::string()) : std::string();
+  const int amount = stored.is_object() ? stored.value("amount", -1) : -1;
+  if (callId.empty() || amount < 0) {
+    Log::Error("The stored withdrawal cannot be read; it is dropped: " +
+               PlayerPrefs::GetString(kPendingKey, ""));
+    PlayerPrefs::DeleteKey(kPendingKey);
+    return;
+  }
+  Log::Info("The withdrawal of " + std::to_string(amount) + " sats is sent again");
+  c_.satoshiToDetuct = amount;
+  Send(callId, amount);
+}
+
+void OnlineWithdraw::Send(const std::string& callId, int amount) {
+  c_.withdrawInFlight_ = true;
   c_.ExecuteFunction(
       "withdraw", ordered_json{{"amount", amount}}, false,
-      [](PlayfabGameController& c, const json& r) { c.OnWithdrawAnswer(r); },
-      [](PlayfabGameController&, const backend::PlayFabError& error) {
+      [](PlayfabGameController& c, const json& r) {
+        c.withdrawInFlight_ = false;
+        PlayerPrefs::DeleteKey(kPendingKey);
+        c.OnWithdrawAnswer(r);
+      },
+      [](PlayfabGameController& c, const backend::PlayFabError& error) {
+        c.withdrawInFlight_ = false;
         Log::Warning("Failed to execute cloud script. Error: " + error.GenerateErrorReport());
-      });
+        if (!PlayfabGameController::IsNoAnswer(error)) {
+          PlayerPrefs::DeleteKey(kPendingKey);  // the title's answer: nothing was paid
+          return;
+        }
+        if (Text* t = c.ErrorMsg.get()) t->text = "NO CONNECTION: THE WITHDRAWAL IS SENT WHEN IT IS BACK";
+        SetActive(c.NoticeMsg, true);
+        c.CancelInvoke("RetryPendingWithdraw");
+        c.Invoke("RetryPendingWithdraw", kRetrySeconds);
+      },
+      callId);
 }
 
 void OnlineWithdraw::OnWithdrawAnswer(const json& functionResult) {

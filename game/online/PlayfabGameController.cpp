@@ -126,6 +126,7 @@ void PlayfabGameController::NoteAnswered(bool answered) {
   unanswered_ = !answered;
   if (returned) {
     Log::Info("The title answers again");
+    OnlineWithdraw(*this).RetryPending();
     networkReturnedEvent.Raise();
   }
 }
@@ -194,6 +195,9 @@ void PlayfabGameController::OnOpenWithdrawPanel() {
 }
 void PlayfabGameController::Withdraw(int /*amount*/) {
   OnlineWithdraw(*this).Withdraw();
+}
+void PlayfabGameController::RetryPendingWithdraw() {
+  OnlineWithdraw(*this).RetryPending();
 }
 void PlayfabGameController::WithdrawAll() {
   OnlineWithdraw(*this).Withdraw();
@@ -384,6 +388,7 @@ WR_COMPONENT(PlayfabGameController, t) {
   t.method("OnOpenWithdrawPanel", &PlayfabGameController::OnOpenWithdrawPanel);
   t.method("Withdraw", &PlayfabGameController::Withdraw);
   t.method("WithdrawAll", &PlayfabGameController::WithdrawAll);
+  t.method("RetryPendingWithdraw", &PlayfabGameController::RetryPendingWithdraw);
   t.method("PaymentSuccessful", &PlayfabGameController::PaymentSuccessful);
   t.method("OpenWalletApponStore", &PlayfabGameController::OpenWalletApponStore);
   t.method("AmountValidate", &PlayfabGameController::AmountValidate);

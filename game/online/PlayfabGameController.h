@@ -162,6 +162,9 @@ class PlayfabGameController : public wr::Component {
   // Payment-service withdraw of as much of the points as today's cap allows (the argument is unused).
   void Withdraw(int amount);
   void WithdrawAll();
+  // Sends again a withdraw that got no answer (stored with its call id); run after the login, when the
+  // title answers again, and by name a few seconds after a try without an answer.
+  void RetryPendingWithdraw();
   void PaymentSuccessful();
   // The answer of "withdraw" (read as ResponseData).
   void OnWithdrawAnswer(const nlohmann::json& functionResult);
@@ -253,8 +256,10 @@ class PlayfabGameController : public wr::Component {
  private:
   friend class OnlineTournament;
   friend class OnlineAccount;
+  friend class OnlineWithdraw;
   bool isLive() const { return Instance.get() == this; }
   void NoteAnswered(bool answered);
-  bool unanswered_ = false;   // the last call got no answer
-  int enrolmentRequest_ = 0;  // numbers the enrolment checks; only the latest one's answer is shown
+  bool unanswered_ = false;        // the last call got no answer
+  bool withdrawInFlight_ = false;  // a "withdraw" is on its way
+  int enrolmentRequest_ = 0;       // numbers the enrolment checks; only the latest one's answer is shown
 };

@@ -11,6 +11,7 @@
 #include "game/online/DayChecker.h"
 #include "game/online/FireBaseDatabaseController.h"
 #include "game/online/MainScriptZoritWallet.h"
+#include "game/online/OnlineWithdraw.h"
 #include "game/online/TimeCashOutMnager.h"
 #include "game/online/TimeManger.h"
 #include "game/online/Toast.h"
@@ -324,6 +325,43 @@ TEST_F(Cashout, WithdrawMovesTheBarByTheServersCountAndADoublePressCountsOnce) {
   EXPECT_EQ(c->satoshiToDetuct, 0);
   ASSERT_TRUE(RunUntilLogged("==> Time check complete!"));
   EXPECT_FALSE(WithdrawOpen());
+}
+
+// A withdraw is stored with its call id before it is sent; without an answer it goes again with the
+// same id, also after a restart, and the title pays one id once.
+TEST_F(Cashout, AWithdrawWithoutAnswerIsSentAgainUnderItsCallIdAndPaidOnce) {
+  PlayfabGameController* c = StartAndSettle();
+  c->OpenWithdrawPanel();
+  Link();
+  Grant(c, 30);
+  TakeTitleDown();
+  c->Withdraw(0);
+  ASSERT_TRUE(Settle());
+  const std::string stored = PlayerPrefs::GetString(OnlineWithdraw::kPendingKey, "");
+  ASSERT_FALSE(stored.empty()) << "kept while there is no answer";
+  EXPECT_EQ(nlohmann::json::parse(stored)["amount"], 30);
+  c->Withdraw(0);  // a second press sends nothing new
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(PlayerPrefs::GetString(OnlineWithdraw::kPendingKey, ""), stored);
+  BringTitleBack();
+  RunSeconds(6);
+  ASSERT_TRUE(Settle());
+  EXPECT_FALSE(PlayerPrefs::HasKey(OnlineWithdraw::kPendingKey));
+  EXPECT_EQ(c->totalSatoshiRedeemed, 30);
+  EXPECT_EQ(c->Totalsats, 0);
+
+  // An answer lost after the title paid: the next start sends the same id again, twice, and the title
+  // answers from its record without paying again.
+  Grant(c, 40);
+  const std::string lost = nlohmann::json{{"callId", "withdraw-lost-1"}, {"amount", 25}}.dump();
+  for (int start = 0; start < 2; ++start) {
+    PlayerPrefs::SetString(OnlineWithdraw::kPendingKey, lost);
+    log_.Clear();
+    c = StartAndSettle();
+    EXPECT_FALSE(PlayerPrefs::HasKey(OnlineWithdraw::kPendingKey)) << start;
+    EXPECT_EQ(c->satsRedeemed, 55) << start;
+    EXPECT_EQ(c->Totalsats, 15) << start;
+  }
 }
 
 TEST_F(Cashout, ANewDayAtLoginOrInAWithdrawAnswerResetsTheBar) {
