@@ -252,13 +252,15 @@ class PlayfabGameController : public wr::Component {
   // The failure means no answer came (no network, the title unreachable): the same call may be tried
   // again later. Any other failure is the title's answer.
   static bool IsNoAnswer(const wr::backend::PlayFabError& error);
+  // Whether a call to the title got an answer; the first answer after one without raises
+  // networkReturnedEvent. ExecuteFunction and the login note their own calls.
+  void NoteAnswered(bool answered);
 
  private:
   friend class OnlineTournament;
   friend class OnlineAccount;
   friend class OnlineWithdraw;
   bool isLive() const { return Instance.get() == this; }
-  void NoteAnswered(bool answered);
   bool unanswered_ = false;        // the last call got no answer
   bool withdrawInFlight_ = false;  // a "withdraw" is on its way
   int enrolmentRequest_ = 0;       // numbers the enrolment checks; only the latest one's answer is shown

@@ -290,6 +290,42 @@ TEST_F(Cashout, ARefusedExchangeLeavesThePlayerUnlinkedAndAColdStartCompletesFro
   ASSERT_TRUE(RunUntil([&] { return again->LoggedIn; }));
 }
 
+// The link's exchange needs the backend login and an answer of the title; until it has both the login
+// in progress (state, verifier) stays, so the answer is taken once it can be.
+TEST_F(Cashout, TheLinkWaitsForTheBackendLoginAndForTheNetworkBeforeTheLoginIsUsedUp) {
+  StartAndSettle();
+  ZBDLoginController* zbd = AddZbdLogin();
+  zbd->StartLogin();
+  const std::string state = PlayerPrefs::GetString("state", "");
+  const std::string answer = FollowBrowser();
+  TakeTitleDown();
+  device_->PushDeepLink(answer);
+  ASSERT_TRUE(RunUntilLogged("Failed to execute cloud script"));
+  EXPECT_FALSE(zbd->LoggedIn);
+  EXPECT_EQ(PlayerPrefs::GetString("state", ""), state) << "no answer: the login is not used up";
+  EXPECT_TRUE(PlayerPrefs::HasKey("verifier"));
+  BringTitleBack();
+  RunSeconds(6);
+  ASSERT_TRUE(RunUntil([&] { return zbd->LoggedIn; }));
+  EXPECT_FALSE(PlayerPrefs::HasKey("state"));
+
+  // A cold start through the link: the link is there before the backend login is.
+  zbd->StartLogin();
+  const std::string second = FollowBrowser();
+  engine_->Destroy(zbd->gameObject());
+  engine_->Frame();
+  device_->SetLaunchUrl(second);
+  log_.Clear();
+  PlayfabGameController* c = StartApp();
+  ZBDLoginController* cold = AddZbdLogin();
+  EXPECT_FALSE(c->LoggedIn);
+  EXPECT_TRUE(log_.Contains("waits for the login"));
+  EXPECT_TRUE(PlayerPrefs::HasKey("state"));
+  ASSERT_TRUE(RunUntil([&] { return cold->LoggedIn; }));
+  EXPECT_FALSE(log_.Contains("Must be logged in"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("verifier"));
+}
+
 TEST_F(Cashout, WithdrawMovesTheBarByTheServersCountAndADoublePressCountsOnce) {
   PlayfabGameController* c = StartAndSettle();
   c->OpenWithdrawPanel();
