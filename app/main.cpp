@@ -16,6 +16,7 @@
 #include "platform/base/Paths.h"
 #include "platform/device/ScriptedDeviceServices.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/render/DesktopShell.h"
 
 int main(int argc, char** argv) {
@@ -40,10 +41,16 @@ int main(int argc, char** argv) {
   std::string startScene;
   cli.add_option("--scene", startScene,
                  "Start in this scene (a name such as \"StartMenu\", or a build index)");
+  bool devKeys = false;
+  cli.add_flag(
+      "--dev-keys", devKeys,
+      "Developer keys: L shrinks the snake, C opens the chest page, U the upgrade page, F adds a part "
+      "to a prototype mover (never while a text field has the focus)");
   bool printFps = false;
   cli.add_flag("--print-fps", printFps,
                "In a window: print the frame rate once a second and its mean at the end");
   CLI11_PARSE(cli, argc, argv);
+  wr::InputFeed::EnableDeveloperKeys(devKeys);
 
   // The link scheme's handler starts the game with the link: a running game takes it as a deep link.
   if (!deepLinks.empty()) {
