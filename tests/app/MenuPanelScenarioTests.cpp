@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/TitleDatabase.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -207,31 +209,62 @@ TEST_F(MenuPanelScenario, TheTournamentTutorialNoticeOfferFeeStandingsAndCountdo
   EXPECT_EQ(Field(in, "Canvas/MainMenu/BalanceHeader/LeaderboardTimer/Days.text"), days_text) << "mirrored";
 }
 
-TEST_F(MenuPanelScenario, TheWheelShowsTheTitlesDrawPaysMoneyAndStopsAtTheAllowance) {
-  // Seed 5: the title's first two draws are piece 4 (Money 50) and piece 6 (Money 5).
+TEST_F(MenuPanelScenario, TheWheelPaysWhatItShowsOnceAndNothingOnClose) {
+  // Seed 5: the title's draws are piece 4 (15 sats), 6 (20), 2 (5) and 1 (25) of assets/config/wheel.json.
   Played run = Play("fortune_wheel.json", Phone("spinner", {{"localWheelSeed", 5}}));
-  ASSERT_EQ(run.snapshots.size(), 7u);
-  EXPECT_EQ(Field(run.snapshots[0], "OnlineController/WheelPage/SpinButton.interactable"), false);
-  const json& won = run.snapshots[1];
+  ASSERT_EQ(run.snapshots.size(), 10u);
+  const char* shown[] = {"10", "25", "5", "50", "15", "100", "20", "2"};
+  for (int i = 0; i < 8; ++i) {
+    const std::string piece =
+        "OnlineController/WheelPage/WheelArea/Wheel/Piece " + std::to_string(i + 1) + "/Content/Amount.text";
+    EXPECT_EQ(Field(run.snapshots[0], piece), shown[i]) << "every piece shows its own sats";
+  }
+  EXPECT_EQ(Field(run.snapshots[1], "OnlineController/WheelPage/SpinButton.interactable"), false);
+  const json& won = run.snapshots[2];
   EXPECT_EQ(Field(won, "FortuneWheel.GameController.rewardIndex"), 4);
   EXPECT_EQ(Field(won, "FortuneWheel.GameController.startAngle"), -270.0)
       << "piece 4 rests under the pointer";
   EXPECT_EQ(Field(won, "OnlineController/WheelPage/Popup.active"), true);
-  EXPECT_EQ(Field(won, "OnlineController/WheelPage/Popup/Card/Amount.text"), "50");
+  EXPECT_EQ(Field(won, "OnlineController/WheelPage/Popup/Card/Amount.text"), "15 sats");
   EXPECT_EQ(Field(won, "OnlineController/WheelPage/SpinButton.interactable"), false) << "until the claim";
-  EXPECT_EQ(Field(run.snapshots[2], "PlayfabGameController.Totalsats"), 50) << "claimed directly";
-  EXPECT_EQ(Field(run.snapshots[2], "OnlineController/WheelPage/SpinButton.interactable"), true);
-  EXPECT_EQ(Field(run.snapshots[3], "OnlineController/WheelPage.active"), false) << "closed";
-  EXPECT_EQ(Field(run.snapshots[4], "OnlineController/WheelPage.active"), true) << "and opened again";
-  EXPECT_EQ(Field(run.snapshots[4], "FortuneWheel.GameController.rewardIndex"), 6);
-  EXPECT_EQ(Field(run.snapshots[5], "PlayfabGameController.Totalsats"), 55)
-      << "claimed with the video: the same 5";
-  const json& last = run.snapshots[6];
-  EXPECT_EQ(Field(last, "OnlineController/WheelPage/Status.text"),
-            "No spins left today. Come back tomorrow!");
-  EXPECT_EQ(Field(last, "OnlineController/WheelPage/SpinButton.interactable"), true);
-  EXPECT_EQ(Field(last, "FortuneWheel.GameController.isStarted"), false);
-  EXPECT_EQ(Field(last, "PlayfabGameController.Totalsats"), 65) << "50 + 5 + Gold + 10 + Energy";
+  EXPECT_EQ(Field(won, "PlayfabGameController.Totalsats"), 0) << "nothing is paid before the claim";
+  const json& claimed = run.snapshots[3];
+  EXPECT_EQ(Field(claimed, "PlayfabGameController.Totalsats"), 15) << "CLAIM paid what the piece shows, once";
+  EXPECT_EQ(Field(claimed, "OnlineController/WheelPage/Popup.active"), false);
+  EXPECT_EQ(Field(claimed, "OnlineController/WheelPage/SpinButton.interactable"), true);
+  EXPECT_EQ(Field(run.snapshots[4], "FortuneWheel.GameController.isStarted"), true) << "mid-spin";
+  EXPECT_EQ(Field(run.snapshots[5], "OnlineController/WheelPage.active"), false);
+  EXPECT_EQ(Field(run.snapshots[5], "PlayfabGameController.Totalsats"), 15)
+      << "closed mid-spin: nothing paid";
+  EXPECT_EQ(Field(run.snapshots[6], "OnlineController/WheelPage/Popup.active"), true);
+  EXPECT_EQ(Field(run.snapshots[6], "FortuneWheel.GameController.wonAmount"), 5);
+  EXPECT_EQ(Field(run.snapshots[7], "PlayfabGameController.Totalsats"), 15)
+      << "closed before the claim: nothing";
+  EXPECT_EQ(Field(run.snapshots[8], "OnlineController/WheelPage/Popup/Card/Amount.text"), "25 sats");
+  EXPECT_EQ(Field(run.snapshots[9], "PlayfabGameController.Totalsats"), 40) << "claimed with the video: 25";
+  EXPECT_EQ(Field(run.snapshots[9], "OnlineController/WheelPage/Status.text"), "+25 sats");
+}
+
+// A client's own grant and its own score are not money or standings: the title refuses "addPoint" and keeps
+// "UpdateHighScore" as the player's record only, off every board.
+TEST_F(MenuPanelScenario, AClientsOwnGrantIsRefusedAndItsOwnScoreReachesNoBoard) {
+  Played run = Play("untrusted_client.json", Phone("phone"));
+  ASSERT_EQ(run.snapshots.size(), 1u);
+  EXPECT_EQ(Field(run.snapshots[0], "PlayfabGameController.Totalsats"), 0);
+  EXPECT_TRUE(run.Logged("addPoint is not available to game clients"));
+  EXPECT_TRUE(run.Logged("Failed to post score to leaderboard"));
+
+  // The store the game left (which opens, so its balances add up): no entry, no board value.
+  wr::server::TitleDatabase store((root_ / "title.sqlite3").string());
+  wr::server::TitleDatabase::Transaction tx(store, wr::server::TitleDatabase::Access::Read);
+  for (const char* sql : {"SELECT COUNT(*) FROM statistics", "SELECT COUNT(*) FROM ledger"}) {
+    wr::server::SqlStatement q = store.Query(sql);
+    ASSERT_TRUE(q.Step());
+    EXPECT_EQ(q.Int(0), 0) << sql;
+  }
+  wr::server::SqlStatement best = store.Query("SELECT MAX(high_score) FROM players");
+  ASSERT_TRUE(best.Step());
+  EXPECT_EQ(best.Int(0), 900) << "the player's own record is kept";
 }
 
 TEST_F(MenuPanelScenario, TheOfflinePanelFollowsTheFiveSecondChecks) {
