@@ -116,16 +116,16 @@ void KeyUp(KeyCode key);
 void PointerDown(Vector2 position);
 void PointerMove(Vector2 position);
 void PointerUp();
+// Developer keys on or off for this process (off unless the program was asked for them). Not reset.
+void EnableDeveloperKeys(bool on);
+// Tells whether a text field has the focus now; the UI installs it. Not reset.
+void SetTextFocusProbe(bool (*probe)());
 void Text(std::string_view utf8);
 void SetAxis(std::string_view axis, float value);
 void ClearAxis(std::string_view axis);
 void Reset();
 // Called by the engine once per frame, before anything reads input.
 void CommitFrame();
-// Developer keys on or off for this process (off unless the program was asked for them). Not reset.
-void EnableDeveloperKeys(bool on);
-// Tells whether a text field has the focus now; the UI installs it. Not reset.
-void SetTextFocusProbe(bool (*probe)());
 }  // namespace InputFeed
 
 }  // namespace wr
