@@ -1,7 +1,4 @@
-// Scenario steps that drive other layers: tapping widgets, the joystick, typing, developer keys, and
-// the network stand-in.
-#include <cctype>
-
+// Scenario steps that drive other layers: tapping widgets, the joystick, and the network stand-in.
 #include "app/RunnerTargets.h"
 #include "app/ScenarioRunner.h"
 #include "platform/ads/AdSdk.h"
@@ -71,11 +68,11 @@ std::string Network(const Json& on) {
 
 void RegisterScriptSteps() {
   RegisterCashoutSteps();
+  ScriptHooks::Register("type", Type);
+  ScriptHooks::RegisterSetting("dev_keys", DevKeys);
   ScriptHooks::Register("click", Click);
   ScriptHooks::Register("joystick", Joystick);
   ScriptHooks::Register("network", Network);
-  ScriptHooks::Register("type", Type);
-  ScriptHooks::RegisterSetting("dev_keys", DevKeys);
   ads::RegisterAdsScriptStep();
   RegisterRunnerTargets();
 }
