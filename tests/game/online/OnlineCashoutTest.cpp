@@ -15,6 +15,7 @@
 #include "game/online/TimeCashOutMnager.h"
 #include "game/online/TimeManger.h"
 #include "game/online/Toast.h"
+#include "game/online/WalletBookings.h"
 #include "game/online/ZBDLoginController.h"
 #include "game/online/mithdraw.h"
 #include "platform/base/Config.h"
@@ -615,6 +616,36 @@ TEST_F(Cashout, TheWalletAppIsHandedTheBookedAmountAndEachTransactionIsBookedOnc
   EXPECT_EQ(c->TotalZorit, 2.f);
   EXPECT_EQ(c->Totalsats, 8);
   EXPECT_TRUE(log_.Contains("-3"));
+}
+
+// A paid withdrawal whose booking got no answer is booked once the title answers again, in the same run.
+TEST_F(Cashout, AWalletBookingWithoutAnswerIsMadeWhenTheTitleIsBack) {
+  PlayfabGameController* c = StartAndSettle();
+  Grant(c, 20);
+  c->OpenWithdrawPanel();
+  c->OpenWalletScreen();
+  engine_->Frame();
+  MainScriptZoritWallet* wallet = c->withdrawalObject->mainScriptZoritWallet.get();
+  device_->installedPackages.insert("com.brovik.crypto.wallet");
+  wallet->withdrawlAmountInput->set_text("9");
+  wallet->AmountValidate();
+  TakeTitleDown();
+  ASSERT_TRUE(device_->AnswerWalletSuccess("tx-down-1"));
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(WalletBookings::Load().size(), 1u);
+  EXPECT_EQ(WalletBookings::Load()[0].reason, "No connection to the server");
+  EXPECT_EQ(Shown("OnlineController/WithdrawPage/WalletScreen/MessagePanel/Header"), "Withdrawal Pending");
+  wallet->withdrawlAmountInput->set_text("5");
+  wallet->AmountValidate();
+  EXPECT_EQ(device_->walletLaunches.size(), 1u) << "nothing more is handed over while one waits";
+  BringTitleBack();
+  RunSeconds(6);
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(WalletBookings::Load().empty());
+  EXPECT_TRUE(mithdraw::WasSettled("tx-down-1"));
+  EXPECT_EQ(c->Totalsats, 11);
+  EXPECT_EQ(Shown("OnlineController/WithdrawPage/WalletScreen/MessagePanel/Header"),
+            "Transaction Successful");
 }
 
 TEST_F(Cashout, NoticesShowInTheirPanelAndTheLinkedPlayerIsPostedUnderOneKey) {
