@@ -137,6 +137,7 @@ WR_COMPONENT(GameManagerb, t) {
   t.field("Levels", &GameManagerb::Levels);
   t.field("won", &GameManagerb::won);
   t.field("lost", &GameManagerb::lost);
+  t.getter("claimed", [](const GameManagerb& m) { return m.claimed; });
   t.field("collectedAmount", &GameManagerb::collectedAmount);
   t.method("PlayerWon", &GameManagerb::PlayerWon);
   t.method("PlayerLost", &GameManagerb::PlayerLost);

@@ -30,8 +30,8 @@ void UiHandler::Start() {
 }
 
 void UiHandler::Update() {
-  if (Input::GetKeyDown(KeyCode::C)) SetActive(Chest_Page, true);
-  if (Input::GetKeyDown(KeyCode::U)) SetActive(Upgradeunlock_Page, true);
+  if (Input::DeveloperKeyDown(KeyCode::C)) SetActive(Chest_Page, true);
+  if (Input::DeveloperKeyDown(KeyCode::U)) SetActive(Upgradeunlock_Page, true);
 }
 
 void UiHandler::PlayButton() {

@@ -52,7 +52,8 @@ class MenuPanelScenario : public ::testing::Test {
 
   // Runs a script of assets/scenarios/, with each "{{KEY}}" replaced by its value.
   Played Play(const std::string& script, const fs::path& dir,
-              const std::vector<std::pair<std::string, std::string>>& with = {}) {
+              const std::vector<std::pair<std::string, std::string>>& with = {},
+              const std::string& flags = "") {
     std::ifstream in(std::string(WRIGGLO_SOURCE_DIR) + "/assets/scenarios/" + script);
     std::stringstream text;
     text << in.rdbuf();
@@ -67,7 +68,7 @@ class MenuPanelScenario : public ::testing::Test {
 
     Played run;
     const std::string command = std::string(WRIGGLO_BINARY) + " --headless --script " + file.string() +
-                                " --data-dir " + dir.string() + " 2>/dev/null";
+                                " --data-dir " + dir.string() + flags + " 2>/dev/null";
     std::string out;
     if (FILE* pipe = popen(command.c_str(), "r")) {
       char buf[4096];
@@ -282,6 +283,23 @@ TEST_F(MenuPanelScenario, TheOfflinePanelFollowsTheFiveSecondChecks) {
   EXPECT_EQ(Field(run.snapshots[2], "OnlineController/OfflinePanel.active"), false)
       << "the next check gets through";
   EXPECT_EQ(Field(run.snapshots[2], "InternetChecking.IsConnected"), true);
+}
+
+// Typing into the referral code field is only typing: the letters of the developer keys (C opens the
+// chest page, U the upgrade page) fire nothing while a field has the focus, and nothing at all without
+// --dev-keys.
+TEST_F(MenuPanelScenario, TypingCuInTheReferralFieldChangesNothingButTheField) {
+  for (const bool devKeys : {false, true}) {
+    SCOPED_TRACE(devKeys ? "--dev-keys" : "no flag");
+    const Played run =
+        Play("dev_keys_typing.json", Phone(devKeys ? "dev" : "plain"), {}, devKeys ? " --dev-keys" : "");
+    ASSERT_EQ(run.snapshots.size(), 2u);
+    EXPECT_EQ(Field(run.snapshots[0], "OnlineController/ReferPage/RedeemGroup/CodeField.text"), "cu");
+    EXPECT_EQ(Field(run.snapshots[0], "Canvas/Chest.active"), false);
+    EXPECT_EQ(Field(run.snapshots[0], "Canvas/UpgradeUnlock.active"), false);
+    EXPECT_EQ(Field(run.snapshots[1], "OnlineController/ReferPage/RedeemGroup/CodeField.text"), "cu");
+    EXPECT_EQ(Field(run.snapshots[1], "Canvas/Chest.active"), devKeys) << "C with no field focused";
+  }
 }
 
 }  // namespace
