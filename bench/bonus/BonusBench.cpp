@@ -8,8 +8,10 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "game/bonus/Ball.h"
@@ -93,8 +95,48 @@ BENCHMARK(BM_RemeshFull)
     ->Args({64, 128})
     ->Args({128, 256})
     ->Args({256, 512})
+    ->Args({512, 1024})
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
+
+// The peer of BM_RemeshFull: scikit-image's find_contours (marching squares giving the outlines only, no
+// fill or walls) on the same grid, run by bench/bonus/find_contours_peer.py with Debian's Python. It reports
+// the median of 30 calls in the same ns_per_cell counter; the benchmark's own time is the script's run.
+void BM_PeerFindContours(benchmark::State& state) {
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  const std::vector<float> map = DugGrid(w, h);
+  char dir[] = "/tmp/wrigglo-contours-XXXXXX";
+  if (!mkdtemp(dir)) return state.SkipWithError("no temporary folder");
+  const std::string grid = std::string(dir) + "/grid.f32";
+  if (FILE* f = std::fopen(grid.c_str(), "wb")) {
+    std::fwrite(map.data(), sizeof(float), map.size(), f);
+    std::fclose(f);
+  }
+  const std::string command = "/usr/bin/python3 " WRIGGLO_SOURCE_DIR "/bench/bonus/find_contours_peer.py " +
+                              grid + " " + std::to_string(w) + " " + std::to_string(h) + " 0.6 30 2>&1";
+  double nsPerCell = -1, contours = 0;
+  for (auto _ : state) {
+    FILE* p = popen(command.c_str(), "r");
+    char line[512] = {};
+    const bool read = p && std::fgets(line, sizeof line, p);
+    if (p) pclose(p);
+    if (!read || std::sscanf(line, "ns_per_cell=%lf contours=%lf", &nsPerCell, &contours) != 2) {
+      state.SkipWithError(("the peer script failed: " + std::string(line)).c_str());
+      break;
+    }
+  }
+  std::remove(grid.c_str());
+  std::remove(dir);
+  state.counters["ns_per_cell"] = nsPerCell;
+  state.counters["outlines"] = contours;
+}
+BENCHMARK(BM_PeerFindContours)
+    ->Args({64, 128})
+    ->Args({128, 256})
+    ->Args({256, 512})
+    ->Args({512, 1024})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // One region in a live engine: densities, chunk meshes on the renderer, the collider in the 2D world.
 struct Region {
