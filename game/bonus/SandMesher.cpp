@@ -86,7 +86,8 @@ Vector3 SandMesher::EdgePosition(int e) const {
   return pos;
 }
 
-int SandMesher::VertexOf(Chunk& c, int key, int edge, int px, int py) {
+// Inlined: it runs up to six times per cell, and usually only finds the vertex a neighbour made.
+[[gnu::always_inline]] inline int SandMesher::VertexOf(Chunk& c, int key, int edge, int px, int py) {
   if (stamp_[static_cast<size_t>(key)] == pass_) return localIndex_[static_cast<size_t>(key)];
   const int index = static_cast<int>(c.vertices.size());
   c.vertices.push_back(edge >= 0 ? EdgePosition(edge) : PointPosition(px, py));
@@ -127,12 +128,35 @@ void SandMesher::MeshChunk(int cx, int cy) {
   for (int y = cy * kChunk; y < ye; ++y) {
     const float* row = map_ + y * w_;
     const float* up = row + w_;
+    bool fullRun = false;  // the cell before was solid: lastBR and lastTR are its right corners
+    int lastBR = 0, lastTR = 0;
     for (int x = cx * kChunk; x < xe; ++x) {
       const int config = (up[x] >= kIso ? 8 : 0) | (up[x + 1] >= kIso ? 4 : 0) |
                          (row[x + 1] >= kIso ? 2 : 0) | (row[x] >= kIso ? 1 : 0);
-      if (config == 0) continue;
-      const Shape& shape = kShapes[static_cast<size_t>(config)];
+      if (config == 0) {
+        fullRun = false;
+        continue;
+      }
       const int p = y * w_ + x;
+      if (config == 15) {
+        // A solid cell: two triangles, no outline. Along a run of them the left corners are the right
+        // corners of the cell before.
+        // (In the general path's order, so the vertices come out in the same order.)
+        const int tl = fullRun ? lastTR : VertexOf(c, 3 * (p + w_), -1, x, y + 1);
+        const int tr = VertexOf(c, 3 * (p + w_ + 1), -1, x + 1, y + 1);
+        const int br = VertexOf(c, 3 * (p + 1), -1, x + 1, y);
+        const int bl = fullRun ? lastBR : VertexOf(c, 3 * p, -1, x, y);
+        const size_t at = c.triangles.size();
+        c.triangles.resize(at + 6);
+        int* t = c.triangles.data() + at;
+        t[0] = tl, t[1] = tr, t[2] = br, t[3] = tl, t[4] = br, t[5] = bl;
+        lastBR = br;
+        lastTR = tr;
+        fullRun = true;
+        continue;
+      }
+      fullRun = false;
+      const Shape& shape = kShapes[static_cast<size_t>(config)];
       int idx[6];
       for (int i = 0; i < shape.n; ++i) {
         switch (shape.points[static_cast<size_t>(i)]) {
