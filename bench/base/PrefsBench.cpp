@@ -76,6 +76,8 @@ void ReportLatency(benchmark::State& state, std::vector<double>& micros, const s
   state.counters["p99_us"] = at(0.99);
   state.counters["p99.9_us"] = at(0.999);
   state.counters["max_us"] = micros.back();
+  state.counters["over_500us"] =
+      static_cast<double>(micros.end() - std::upper_bound(micros.begin(), micros.end(), 500.0));
   std::error_code ec;
   state.counters["log_MB"] =
       static_cast<double>(std::max(largestLog, std::filesystem::file_size(wal, ec))) / 1e6;

@@ -44,8 +44,11 @@ constexpr size_t kMaxJournalBytes = 64u << 20;
 constexpr std::chrono::milliseconds kRetryInterval{500};
 // The log size (in pages) at which the background thread copies it into the store; SQLite's own default.
 constexpr int kCheckpointPages = 1000;
-// See the commit hook in TryOpen (about 64 MB of log).
-constexpr int kLogHardLimitPages = 16 * kCheckpointPages;
+// The log starts over only when a write begins after a copy caught up with it, which an unbroken run of
+// writes faster than a copy (each ends with a flush to disk) never allows. Past this size (about 16 MB)
+// writes wait in the side file while a copy runs, so that the next one can start the log over; past four
+// times this size (a background copy that cannot run at all) the writer copies the log itself.
+constexpr int kLogHoldPages = 4 * kCheckpointPages;
 
 // Copies the write-ahead log into the store on a thread and connection of its own. SQLite would do it
 // inside the commit that crosses the log's size limit, which cost that one write on the main thread a few
@@ -68,11 +71,16 @@ class Checkpointer {
   // Cheap enough for every commit: only the first request after a checkpoint wakes the thread.
   void Request() {
     if (requested_.exchange(true, std::memory_order_acq_rel)) return;
+    busy_.store(true, std::memory_order_release);
     std::lock_guard lock(mutex_);
     wake_.notify_one();
   }
   // Checkpoints done so far (tests and benchmarks watch it).
   int Count() const { return done_.load(std::memory_order_acquire); }
+  // A copy is asked for or running.
+  bool Busy() const { return busy_.load(std::memory_order_acquire); }
+  // The log's size in pages after the last commit (main thread).
+  int logPages = 0;
 
  private:
   void Run() {
@@ -84,10 +92,12 @@ class Checkpointer {
         if (stop_) break;
       }
       requested_.store(false, std::memory_order_release);
-      if (!db && !OpenConnection(db)) continue;  // tried again at the next request
-      // A busy store (another program mid-checkpoint) is simply left for the next request.
-      if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK)
+      // A store that cannot be opened here, or is busy (another program mid-checkpoint), is left for the
+      // next request.
+      if ((db || OpenConnection(db)) &&
+          sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK)
         done_.fetch_add(1, std::memory_order_acq_rel);
+      if (!requested_.load(std::memory_order_acquire)) busy_.store(false, std::memory_order_release);
     }
     sqlite3_close(db);
   }
@@ -107,6 +117,7 @@ class Checkpointer {
   std::condition_variable wake_;
   bool stop_ = false;
   std::atomic<bool> requested_{false};
+  std::atomic<bool> busy_{false};
   std::atomic<int> done_{0};
   std::thread thread_;  // last: starts once the members above exist
 };
@@ -123,6 +134,8 @@ struct Store {
   std::vector<PendingWrite> pending;
   std::chrono::steady_clock::time_point lastRetry{};
   bool journalFailed = false;  // the side file could not be written either (said once)
+  // The waiting writes wait for a copy of the log to end (kLogHoldPages), not for another program.
+  bool holding = false;
   int batchDepth = 0;
   std::vector<PendingWrite> batch;  // the writes of the open batch, one per key
   std::unique_ptr<Checkpointer> checkpointer;
@@ -225,16 +238,14 @@ OpenError TryOpen(Store& s, const std::filesystem::path& file, std::vector<std::
   // waits (see the busy timeout set after opening).
   sqlite3_busy_timeout(s.db, kOpenBusyMs);
 
-  // A log that a burst of writes made large is cut back to 8 MB when it starts over.
   // WAL with synchronous=NORMAL: each set is one committed transaction, written to the log before the
   // call returns, so a kill of the process loses no completed write and a torn write at the end of the
   // log is discarded on the next open. NORMAL skips the fsync of every commit (FULL cost a disk flush
   // per set on the main thread); only a loss of power can take back the last few commits, and the store
   // stays whole either way.
-  for (const char* sql :
-       {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA journal_size_limit=8388608",
-        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
-        "kind INTEGER NOT NULL, ivalue INTEGER, fvalue REAL, svalue TEXT)"}) {
+  for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+                          "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
+                          "kind INTEGER NOT NULL, ivalue INTEGER, fvalue REAL, svalue TEXT)"}) {
     if (OpenError e = Exec(s.db, sql); e.code != SQLITE_OK) return e;
   }
   if (OpenError e = QuickCheck(s.db); e.code != SQLITE_OK) return e;
@@ -261,11 +272,10 @@ OpenError TryOpen(Store& s, const std::filesystem::path& file, std::vector<std::
     sqlite3_wal_hook(
         s.db,
         [](void* arg, sqlite3* db, const char*, int pages) {
-          if (pages >= kCheckpointPages) static_cast<Checkpointer*>(arg)->Request();
-          // The log starts over only when a write begins after a copy caught up with it, which a long
-          // unbroken run of writes never allows. Past this size the writer copies it itself, as SQLite
-          // would, rather than let the file grow without end.
-          if (pages >= kLogHardLimitPages)
+          auto* checkpointer = static_cast<Checkpointer*>(arg);
+          checkpointer->logPages = pages;
+          if (pages >= kCheckpointPages) checkpointer->Request();
+          if (pages >= 4 * kLogHoldPages)
             sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
           return SQLITE_OK;
         },
@@ -476,29 +486,42 @@ bool Commit(Store& s, const std::vector<PendingWrite>& writes, std::string& erro
 bool FlushPending(Store& s, std::string& error) {
   if (s.pending.empty() || !s.db) return s.pending.empty();
   if (!Commit(s, s.pending, error)) return false;
-  Log::Info("Preference store " + s.file.string() + " accepts writes again; saved " +
-            std::to_string(s.pending.size()) + " kept " + (s.pending.size() == 1 ? "write" : "writes"));
+  if (!s.holding)
+    Log::Info("Preference store " + s.file.string() + " accepts writes again; saved " +
+              std::to_string(s.pending.size()) + " kept " + (s.pending.size() == 1 ? "write" : "writes"));
   s.pending.clear();
   s.journalFailed = false;
+  s.holding = false;
   SaveJournal(s);
   return true;
 }
 
+// The log is large and a copy of it runs: writes wait (in the side file) until it ends.
+bool HoldForCheckpoint(const Store& s) {
+  return s.checkpointer && s.checkpointer->logPages >= kLogHoldPages && s.checkpointer->Busy();
+}
+
 // Keeps changes that could not be saved now (`error` says why when nothing waited before) with the
 // waiting ones, retrying all of them when a retry is due.
+// An empty `error` with nothing waiting yet: the writes are held for a copy of the log.
 bool KeepForLater(Store& s, std::vector<PendingWrite> writes, std::string& error) {
   const auto now = std::chrono::steady_clock::now();
   const bool first = s.pending.empty();
-  if (first) {
+  if (first && error.empty()) {
+    s.holding = true;
+  } else if (first) {
     Log::Error("Could not save preferences in " + s.file.string() + " (" + error +
                "); the changes are kept and saved as soon as the store accepts writes");
     s.lastRetry = now;
   }
   for (PendingWrite& w : writes) Keep(s.pending, std::move(w));
-  if (!first) {
-    if (now - s.lastRetry >= kRetryInterval) {
-      s.lastRetry = now;
-      if (FlushPending(s, error)) return true;
+  if (!first && (s.holding ? !HoldForCheckpoint(s) : now - s.lastRetry >= kRetryInterval)) {
+    s.lastRetry = now;
+    if (FlushPending(s, error)) return true;
+    if (s.holding) {
+      s.holding = false;
+      Log::Error("Could not save preferences in " + s.file.string() + " (" + error +
+                 "); the changes are kept and saved as soon as the store accepts writes");
     }
   }
   SaveJournal(s);
@@ -515,7 +538,7 @@ bool Write(Store& s, PendingWrite::Kind kind, std::string_view key, const Value&
     return true;
   }
   std::string error;
-  if (s.pending.empty() && Apply(s, kind, key, value, error)) return true;
+  if (s.pending.empty() && !HoldForCheckpoint(s) && Apply(s, kind, key, value, error)) return true;
   std::vector<PendingWrite> one;
   one.push_back(PendingWrite{kind, std::string(key), value});
   return KeepForLater(s, std::move(one), error);
@@ -527,7 +550,7 @@ void CommitBatch(Store& s) {
   s.batch.clear();
   if (writes.empty() || !s.db) return;
   std::string error;
-  if (s.pending.empty() && Commit(s, writes, error)) return;
+  if (s.pending.empty() && !HoldForCheckpoint(s) && Commit(s, writes, error)) return;
   KeepForLater(s, std::move(writes), error);
 }
 
@@ -636,6 +659,7 @@ void Close() {
   }
   s.pending.clear();
   s.journalFailed = false;
+  s.holding = false;
   CloseDb(s);
   s.values.clear();
   s.file.clear();
@@ -690,7 +714,7 @@ bool RetryKeptWrites() {
   if (s.pending.empty()) return true;
   if (!s.db) return false;
   const auto now = std::chrono::steady_clock::now();
-  if (now - s.lastRetry < kRetryInterval) return false;
+  if (s.holding ? HoldForCheckpoint(s) : now - s.lastRetry < kRetryInterval) return false;
   s.lastRetry = now;
   std::string error;
   return FlushPending(s, error);

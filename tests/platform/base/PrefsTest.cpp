@@ -373,26 +373,22 @@ TEST_F(BasePrefs, ABatchReachesTheFileWholeWhenItsOutermostScopeEnds) {
   EXPECT_EQ(IntInFile(file(), "ballIsUnlocked"), 1);
 }
 
-TEST_F(BasePrefs, TheLogIsCopiedIntoTheStoreByTheBackgroundThreadAndThenStartsOver) {
+TEST_F(BasePrefs, TheLogIsCopiedIntoTheStoreByTheBackgroundThreadAndStaysBounded) {
   Prefs::Open(file());
   const std::filesystem::path wal = std::filesystem::path(file()) += "-wal";
   const std::string value(3000, 'v');
-  // A burst far past the size at which the log is copied (each write adds a page or more), below the
-  // size at which the writer would copy it itself.
-  for (int i = 0; i < 5000; ++i) Prefs::SetString("k" + std::to_string(i % 40), value + std::to_string(i));
-  EXPECT_GT(std::filesystem::file_size(wal), uintmax_t{5000} * 4096);
-  // Once the copy has caught up, the next write starts the log over and cuts it back to 8 MB.
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  int n = 0;
-  do {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    Prefs::SetInt("after", ++n);
-  } while (std::filesystem::file_size(wal) > (8u << 20) && std::chrono::steady_clock::now() < until);
+  // A burst far past the size at which the log is copied (each write adds a page or more): it would
+  // grow the log to about 50 MB, but while a copy runs on a large log the writes wait for it, so that the
+  // log can start over.
+  uintmax_t largest = 0;
+  for (int i = 0; i < 12000; ++i) {
+    Prefs::SetString("k" + std::to_string(i % 40), value + std::to_string(i));
+    if (i % 200 == 0) largest = std::max(largest, std::filesystem::file_size(wal));
+  }
+  EXPECT_LT(largest, uintmax_t{24} << 20);
   EXPECT_GT(PlayerPrefs::detail::CheckpointCount(), 0);
-  EXPECT_LE(std::filesystem::file_size(wal), 8u << 20);
   Reopen();
-  EXPECT_EQ(Prefs::GetString("k39"), value + "4999");
-  EXPECT_EQ(Prefs::GetInt("after"), n);
+  EXPECT_EQ(Prefs::GetString("k39"), value + "11999");
 }
 
 // A child process writes keys, reporting each completed pair of writes through a pipe, and is killed
