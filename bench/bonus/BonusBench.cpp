@@ -264,6 +264,14 @@ void BM_RemeshAllocations(benchmark::State& state) {
 }
 BENCHMARK(BM_RemeshAllocations)->Iterations(64 * 12)->Unit(benchmark::kMicrosecond);
 
+// Dynamic bodies awake in `world`.
+int AwakeBodies(b2World& world) {
+  int n = 0;
+  for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+    n += b->GetType() == b2_dynamicBody && b->IsAwake();
+  return n;
+}
+
 // The bonus scene's deepest level with `balls` balls dropped on the sand and settled. `awake`: the balls are
 // kept from sleeping (the worst case: every body is simulated every step, as while the sand under them is
 // dug); otherwise they sleep as in the game once they rest.
@@ -288,12 +296,7 @@ struct BonusScene {
     loaded = true;
   }
   b2World& World() { return PhysicsWorld2D::Get().impl().raw(); }
-  int Awake() {
-    int n = 0;
-    for (b2Body* b = World().GetBodyList(); b; b = b->GetNext())
-      n += b->GetType() == b2_dynamicBody && b->IsAwake();
-    return n;
-  }
+  int Awake() { return AwakeBodies(World()); }
 
   Engine engine{std::make_unique<ManualClock>(0.02)};
   bool loaded = false;
@@ -314,12 +317,7 @@ class BareWorld {
     for (auto it = bodies.rbegin(); it != bodies.rend(); ++it) Copy(**it);  // in creation order
   }
   void Step() { world_.Step(0.02f, 8, 3); }
-  int Awake() {
-    int n = 0;
-    for (b2Body* b = world_.GetBodyList(); b; b = b->GetNext())
-      n += b->GetType() == b2_dynamicBody && b->IsAwake();
-    return n;
-  }
+  int Awake() { return AwakeBodies(world_); }
   int Shapes() {
     int n = 0;
     for (b2Body* b = world_.GetBodyList(); b; b = b->GetNext())
@@ -385,10 +383,10 @@ void BM_BonusScene(benchmark::State& state) {
   state.counters["awake_balls"] = scene.Awake();
   state.counters["pairs"] = PhysicsWorld2D::Get().contactPairCount();
 }
-BENCHMARK(BM_BonusScene)
-    ->ArgNames({"balls", "awake"})
-    ->ArgsProduct({{0, 10, 50, 200}, {0, 1}})
-    ->Unit(benchmark::kMicrosecond);
+void SceneCases(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"balls", "awake"})->ArgsProduct({{0, 10, 50, 200}, {0, 1}})->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_BonusScene)->Apply(SceneCases);
 
 void BM_PeerBox2D_BonusScene(benchmark::State& state) {
   BonusScene scene(static_cast<int>(state.range(0)), state.range(1) != 0);
@@ -398,10 +396,7 @@ void BM_PeerBox2D_BonusScene(benchmark::State& state) {
   state.counters["awake_balls"] = bare.Awake();
   state.counters["shapes"] = bare.Shapes();
 }
-BENCHMARK(BM_PeerBox2D_BonusScene)
-    ->ArgNames({"balls", "awake"})
-    ->ArgsProduct({{0, 10, 50, 200}, {0, 1}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PeerBox2D_BonusScene)->Apply(SceneCases);
 
 // One frame (one fixed step) of the bonus scene with the finger digging fresh sand in every measured step:
 // the cutter runs 0.1 units a step along rows through every region in turn, the rows a cut's width apart,

@@ -141,15 +141,6 @@ void BM_LevelFrame(benchmark::State& state) {
   for (auto _ : state) level.engine.Frame();
   Label(state);
 }
-// A fixed count of frames, like the fixed steps below, so the snake stays on the track.
-BENCHMARK(BM_LevelFrame)
-    ->Iterations(2000)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
 
 // One fixed step: every FixedUpdate and the physics step, as the frame runs them (Engine::FixedStep).
 void BM_LevelFixedStep(benchmark::State& state) {
@@ -185,6 +176,8 @@ void FixedStepRuns(benchmark::internal::Benchmark* b) {
       ->Complexity(benchmark::oN);
 }
 BENCHMARK(BM_LevelFixedStep)->Apply(FixedStepRuns);
+// The same fixed count of frames, so the snake stays on the track here too.
+BENCHMARK(BM_LevelFrame)->Apply(FixedStepRuns);
 
 // The peer of BM_LevelFixedStep: raw Bullet with the same bodies (bench/support/BulletPeer.h) — the
 // track's tiles, and the head and every part as the spheres the engine made of them, where the engine's
