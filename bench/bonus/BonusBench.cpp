@@ -4,6 +4,7 @@
 // remesh itself must not allocate after warm-up.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -79,15 +80,17 @@ void BM_RemeshFull(benchmark::State& state) {
   const std::vector<float> map = DugGrid(w, h);
   SandMesher mesher;
   mesher.Build(map.data(), w, h, kScale, 0.6f);  // warm-up: every buffer at its size
-  const auto start = std::chrono::steady_clock::now();
+  std::vector<double> ns;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     mesher.Build(map.data(), w, h, kScale, 0.6f);
     benchmark::DoNotOptimize(mesher.vertexCount());
+    ns.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
   }
-  const double ns =
-      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
   const double cells = static_cast<double>(w - 1) * (h - 1);
-  state.counters["ns_per_cell"] = ns / (static_cast<double>(state.iterations()) * cells);
+  // The median build, as the peer script reports its median call (a loaded machine's pauses fall out).
+  std::nth_element(ns.begin(), ns.begin() + static_cast<std::ptrdiff_t>(ns.size() / 2), ns.end());
+  state.counters["ns_per_cell"] = ns[ns.size() / 2] / cells;
   state.counters["outlines"] = mesher.loopCount();
   state.SetComplexityN(static_cast<int64_t>(cells));
 }
