@@ -96,8 +96,8 @@ class SandMesher {
   // Vertex keys of one chunk: 3 per grid point of the chunk and its upper and right borders.
   static constexpr int kKeyRow = kChunk + 1;
   static constexpr int kKeys = 3 * kKeyRow * kKeyRow;
-  std::vector<int> localIndex_;    // per vertex key: the index in the chunk being meshed
-  std::vector<uint32_t> stamp_;    // per vertex key: which meshing pass (one per chunk) set localIndex_
+  std::vector<int> localIndex_;  // per vertex key: the index in the chunk being meshed
+  std::vector<uint32_t> stamp_;  // per vertex key: which meshing pass (one per chunk) set localIndex_
   uint32_t pass_ = 0;
   std::vector<Loop> loops_;
   std::vector<Loop> spare_;   // freed outlines, kept for their capacity
