@@ -503,6 +503,18 @@ bool HoldForCheckpoint(const Store& s) {
 
 // Keeps changes that could not be saved now (`error` says why when nothing waited before) with the
 // waiting ones, retrying all of them when a retry is due.
+void ReportCannotSave(const Store& s, const std::string& error) {
+  Log::Error("Could not save preferences in " + s.file.string() + " (" + error +
+             "); the changes are kept and saved as soon as the store accepts writes");
+}
+
+// Writes held for a copy of the log could not be saved after it either: from now on they wait for the
+// store like any refused write.
+void ReportHeldWritesFailed(Store& s, const std::string& error) {
+  s.holding = false;
+  ReportCannotSave(s, error);
+}
+
 // An empty `error` with nothing waiting yet: the writes are held for a copy of the log.
 bool KeepForLater(Store& s, std::vector<PendingWrite> writes, std::string& error) {
   const auto now = std::chrono::steady_clock::now();
@@ -510,19 +522,14 @@ bool KeepForLater(Store& s, std::vector<PendingWrite> writes, std::string& error
   if (first && error.empty()) {
     s.holding = true;
   } else if (first) {
-    Log::Error("Could not save preferences in " + s.file.string() + " (" + error +
-               "); the changes are kept and saved as soon as the store accepts writes");
+    ReportCannotSave(s, error);
     s.lastRetry = now;
   }
   for (PendingWrite& w : writes) Keep(s.pending, std::move(w));
   if (!first && (s.holding ? !HoldForCheckpoint(s) : now - s.lastRetry >= kRetryInterval)) {
     s.lastRetry = now;
     if (FlushPending(s, error)) return true;
-    if (s.holding) {
-      s.holding = false;
-      Log::Error("Could not save preferences in " + s.file.string() + " (" + error +
-                 "); the changes are kept and saved as soon as the store accepts writes");
-    }
+    if (s.holding) ReportHeldWritesFailed(s, error);
   }
   SaveJournal(s);
   return false;
@@ -717,7 +724,9 @@ bool RetryKeptWrites() {
   if (s.holding ? HoldForCheckpoint(s) : now - s.lastRetry < kRetryInterval) return false;
   s.lastRetry = now;
   std::string error;
-  return FlushPending(s, error);
+  if (FlushPending(s, error)) return true;
+  if (s.holding) ReportHeldWritesFailed(s, error);
+  return false;
 }
 
 size_t KeptWriteCount() {
