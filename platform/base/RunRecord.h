@@ -51,9 +51,11 @@ struct RunRecord {
   struct Run {
     uint32_t frames = 0;
     InputSample sample;
+    bool operator==(const Run&) const = default;
   };
   std::vector<Run> runs;
   uint32_t frameCount() const;
+  bool operator==(const RunRecord&) const = default;
 };
 
 struct RunRecordLimits {
