@@ -10,6 +10,7 @@
 #include "server/ApiError.h"
 #include "server/PlayerRecords.h"
 #include "server/RequestParams.h"
+#include "server/RunTickets.h"
 #include "server/ServerCalendar.h"
 #include "server/ServerCrypto.h"
 #include "server/TitleStatistics.h"
@@ -526,6 +527,9 @@ constexpr std::array kFunctions{
     Entry{"grantShareReward", &GrantShareReward},
     Entry{"spinFortuneWheel", &SpinFortuneWheel},
     Entry{"getUserData", &GetUserData},
+    Entry{"startRun", &RunTickets::StartRun},
+    Entry{"submitRun", &RunTickets::SubmitRun},
+    Entry{"getRunResult", &RunTickets::GetRunResult},
 };
 }  // namespace
 
