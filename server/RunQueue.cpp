@@ -82,7 +82,7 @@ void RunQueue::Work(int worker) {
     }
     try {
       db_.Write([&] {
-        CallContext ctx{db_, options_, now_(), job->playerId};
+        CallContext ctx{db_, options_, now_(), job->playerId, job->ticket};
         RunTickets::Settle(ctx, *job, report);
       });
       ++settled_;

@@ -225,8 +225,8 @@ CloudScripts::Result SubmitRun(const CallContext& ctx, const json& parameter) {
   return Answer(kType, true, {{"state", "checking"}});
 }
 
+// A reading call: the tables exist from the server's start on (the run queue makes them).
 CloudScripts::Result GetRunResult(const CallContext& ctx, const json& parameter) {
-  EnsureSchema(ctx.db);
   RequestParams p(parameter, "FunctionParameter");
   const std::string id = p.String("ticket", kMaxId);
   const std::optional<Ticket> t = FindTicket(ctx, id);
@@ -290,18 +290,12 @@ void Settle(const CallContext& ctx, const Job& job, const RunReplayReport& repor
   std::optional<int64_t> rank;
   if (endless) {
     // Only the tournaments the player paid for this period take the score.
-    for (const char* name : {"Daily", "PlayerScore", "Monthly"}) {
-      const StatisticDef& def = *TitleStatistics::Find(name);
-      SqlStatement q =
-          ctx.db.Query("SELECT 1 FROM enrolments WHERE player_id = ? AND statistic = ? AND period = ?");
-      q.Bind(ctx.playerId).Bind(def.name).Bind(ServerCalendar::PeriodIndex(def.period, ctx.now));
-      if (!q.Step()) continue;
-      TitleStatistics::Submit(ctx, def, report.score);
-      if (std::string_view(name) == "PlayerScore") {
-        const json around = TitleStatistics::AroundPlayer(ctx, def, std::nullopt, ctx.playerId, 1, false);
-        const json& board = around["Leaderboard"];
-        if (!board.empty()) rank = board[0]["Position"].get<int64_t>() + 1;
-      }
+    TitleStatistics::BookVerifiedScore(ctx, ctx.playerId, report.score);
+    const StatisticDef& weekly = *TitleStatistics::Find("PlayerScore");
+    if (TitleStatistics::Value(ctx, weekly, ctx.playerId)) {
+      const json around = TitleStatistics::AroundPlayer(ctx, weekly, std::nullopt, ctx.playerId, 1, false);
+      const json& board = around["Leaderboard"];
+      if (!board.empty()) rank = board[0]["Position"].get<int64_t>() + 1;
     }
   } else {
     PlayerRecords::AddZoritCents(ctx, ctx.playerId, 100, "verified level " + std::to_string(job.level));

@@ -282,47 +282,28 @@ TEST_F(ServerRuns, TicketsAndResultsBelongToTheirPlayer) {
 }
 
 // Jobs are rows of the store: a job queued while no verifier runs is worked after a restart.
-TEST(ServerRunQueue, QueuedJobsSurviveARestart) {
-  const test::TempDir dir("wrigglo_run_queue");
-  Script script;
-  TitleServerOptions o;
-  o.dbPath = (dir.path() / "title.sqlite3").string();
-  o.runVerifierWorkers = 1;
-  std::string ticket;
-  {
-    TitleDatabase db(o.dbPath);
-    RunQueue idle(db, o, [] { return int64_t{1800000000}; });  // no verifier: jobs wait
-    db.Write([&] {
-      CallContext ctx{db, o, 1800000000, "P1"};
-      const json start = RunTickets::StartRun(ctx, {{"kind", "endless"}, {"buildId", "build-1"}}).value;
-      ticket = start["data"]["ticket"];
-      RunRecord r;
-      r.seed = start["data"]["seed"].get<uint32_t>();
-      r.ticket = ticket;
-      r.buildId = "build-1";
-      r.runs = {{10, InputSample{.screenW = 8, .screenH = 8}}};
-      const std::string bytes = EncodeRunRecord(r);
-      const json sub =
-          RunTickets::SubmitRun(
-              ctx, {{"ticket", ticket},
-                    {"score", 270},
-                    {"record", crypto::Base64Encode(
-                                   std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))}})
-              .value;
-      ASSERT_EQ(sub["data"]["state"], "checking");
-    });
+class ServerRunRestart : public ServerRuns {
+ protected:
+  TitleServerOptions Options() override {
+    TitleServerOptions o = ServerRuns::Options();
+    o.dbPath = (dir / "title.sqlite3").string();
+    o.runVerifierFactory = nullptr;  // the first server has no verifier: its jobs wait
+    return o;
   }
-  o.runVerifierFactory = [&] { return std::make_unique<ScriptedVerifier>(script); };
-  TitleDatabase db(o.dbPath);
-  RunQueue queue(db, o, [] { return int64_t{1800000000}; });
-  for (int i = 0; i < 400 && queue.settled() == 0; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  json state;
-  db.Write([&] {
-    CallContext ctx{db, o, 1800000000, "P1"};
-    state = RunTickets::GetRunResult(ctx, {{"ticket", ticket}}).value["data"];
-  });
-  EXPECT_EQ(state, json({{"state", "verified"}, {"score", 270}}));
+  test::TempDir dir{"wrigglo_run_queue"};
+};
+
+TEST_F(ServerRunRestart, QueuedJobsSurviveARestart) {
+  const Player p = Login("patient");
+  const Ticket t = Start(p);
+  ASSERT_EQ(Submit(p, t, {{"score", 270}}, Text(EncodeRunRecord(Record(t))))["state"], "checking");
+  server_->Stop();
+  TitleServerOptions o = ServerRuns::Options();
+  o.dbPath = (dir / "title.sqlite3").string();
+  server_ = std::make_unique<TitleServer>(o);
+  ASSERT_TRUE(server_->Start());
+  http_ = std::make_unique<httplib::Client>("127.0.0.1", server_->port());
+  EXPECT_EQ(Outcome(p, t), json({{"state", "verified"}, {"score", 270}}));
 }
 
 }  // namespace
