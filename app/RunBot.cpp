@@ -6,6 +6,7 @@
 
 #include "app/GameSetup.h"
 #include "platform/ads/AdSdk.h"
+#include "platform/base/BuildId.h"
 #include "platform/base/Prefs.h"
 #include "platform/base/Random.h"
 #include "platform/engine/Engine.h"
@@ -64,9 +65,11 @@ BotRun PlayBotRun(const BotRunOptions& options) {
   run.record.kind = options.kind;
   run.record.level = options.kind == RunKind::Level ? options.level : 0;
   run.record.seed = options.seed;
+  run.record.buildId = GameBuildId();
   int buildIndex = -1;
   std::string scene;
   if (!RunSceneFor(options.kind, buildIndex, scene)) return run;
+  const RunDataDir data;
   PlayerPrefs::OpenInMemory();
   InputFeed::Reset();
   PrepareRunPrefs(run.record);

@@ -1,5 +1,8 @@
 #include "app/RunReplay.h"
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <memory>
 
 #include "app/GameSetup.h"
@@ -8,6 +11,7 @@
 #include "game/flow/StaticVariablels.h"
 #include "game/flow/UiHandler.h"
 #include "platform/ads/AdSdk.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Prefs.h"
 #include "platform/base/Random.h"
 #include "platform/engine/Engine.h"
@@ -57,6 +61,21 @@ void PrepareRunPrefs(const RunRecord& record) {
   StaticVariablels::_iselectupgrade = static_cast<int>(record.model);
 }
 
+RunDataDir::RunDataDir() : previous_(Paths::DataDir()) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "wrigglo-run-XXXXXX").string();
+  if (mkdtemp(pattern.data())) {
+    dir_ = pattern;
+    Paths::SetDataDir(dir_);
+  }
+}
+
+RunDataDir::~RunDataDir() {
+  if (dir_.empty()) return;
+  Paths::SetDataDir(previous_);
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
+}
+
 ReplayResult ReplayRun(const RunRecord& record, bool hashEveryFrame) {
   ReplayResult result;
   int buildIndex = -1;
@@ -65,6 +84,7 @@ ReplayResult ReplayRun(const RunRecord& record, bool hashEveryFrame) {
     result.error = std::string("no replay for ") + RunKindName(record.kind) + " runs";
     return result;
   }
+  const RunDataDir data;
   PlayerPrefs::OpenInMemory();
   InputFeed::Reset();
   PrepareRunPrefs(record);

@@ -6,6 +6,7 @@
 // snake model of the record, the engine-wide random generator is seeded with the ticket's seed once
 // the scene's objects are in place, and every frame then reads the recorded input of its turn.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,19 @@ bool RunSceneFor(RunKind kind, int& buildIndex, std::string& name);
 RunOutcome ReadRunOutcome(RunKind kind);
 // Prepares the saved state a run of `record` starts from (level, snake model) in the preference store.
 void PrepareRunPrefs(const RunRecord& record);
+
+// A data folder of its own for a replayed or scripted run (the endless mode keeps its best scores there),
+// removed afterwards; the previous data folder is restored.
+class RunDataDir {
+ public:
+  RunDataDir();
+  ~RunDataDir();
+  RunDataDir(const RunDataDir&) = delete;
+  RunDataDir& operator=(const RunDataDir&) = delete;
+
+ private:
+  std::filesystem::path previous_, dir_;
+};
 
 struct ReplayResult {
   std::string error;  // empty when the replay ran to its last frame
