@@ -27,7 +27,9 @@ void Tap(const char* path) {
 
 // What the bot does at frame `f` of its run: the level's start buttons, then a joystick drag that
 // sweeps left and right, steering keys now and then, and (endless) a jump every few seconds.
-void Act(RunKind kind, uint32_t f, bool& dragging) {
+}  // namespace
+
+void BotAct(RunKind kind, uint32_t f, bool& dragging) {
   const Vector2 base{static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.2f};
   if (kind == RunKind::Level) {
     if (f == 25) Tap("Canvas/MainMenu/PlayButton");
@@ -58,8 +60,6 @@ void Act(RunKind kind, uint32_t f, bool& dragging) {
   }
 }
 
-}  // namespace
-
 BotRun PlayBotRun(const BotRunOptions& options) {
   BotRun run;
   run.record.kind = options.kind;
@@ -81,7 +81,7 @@ BotRun PlayBotRun(const BotRunOptions& options) {
     RunRecorder recorder(engine, run.record);
     bool dragging = false;
     for (uint32_t f = 0; f < options.maxFrames; ++f) {
-      Act(options.kind, f, dragging);
+      BotAct(options.kind, f, dragging);
       engine.Frame();
       if (options.hashEveryFrame) run.hashes.push_back(HashWorldState(engine));
       run.outcome = ReadRunOutcome(options.kind);

@@ -25,6 +25,9 @@ struct BotRun {
   std::vector<uint64_t> hashes;
 };
 
+// What the bot does at frame `frame` of a run (input fed for the next frame); `dragging` is its state.
+void BotAct(RunKind kind, uint32_t frame, bool& dragging);
+
 // On a fresh headless engine with prefs in memory, as ReplayRun does.
 BotRun PlayBotRun(const BotRunOptions& options);
 

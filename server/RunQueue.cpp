@@ -14,9 +14,10 @@ struct Bell {
   std::condition_variable cv;
   uint64_t rings = 0;
 };
+// Never destroyed: queues of a server stopped at exit may still wait on it while statics go.
 Bell& TheBell() {
-  static Bell bell;
-  return bell;
+  static Bell* bell = new Bell;
+  return *bell;
 }
 
 }  // namespace

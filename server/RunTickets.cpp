@@ -217,7 +217,8 @@ CloudScripts::Result SubmitRun(const CallContext& ctx, const json& parameter) {
   if (record.buildId != t.buildId) return refuse("record from another build");
   if (record.ticket != t.id) return refuse("record of another ticket");
   if (record.seed != static_cast<uint32_t>(t.seed)) return refuse("record of another seed");
-  if (RunKindName(record.kind) != t.kind || static_cast<int32_t>(record.level) != t.level)
+  // A level's ticket may be taken ahead for whichever level comes next (level 0).
+  if (RunKindName(record.kind) != t.kind || (t.level != 0 && static_cast<int32_t>(record.level) != t.level))
     return refuse("record of another run");
   SqlStatement q = ctx.db.Query("INSERT INTO run_jobs(ticket_id, record, queued) VALUES(?, ?, ?)");
   q.Bind(id).Bind(text).Bind(ctx.now).Run();

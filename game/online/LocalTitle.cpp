@@ -1,6 +1,5 @@
 #include "game/online/LocalTitle.h"
 
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -78,7 +77,9 @@ void StartLocalTitleIfConfigured() {
   options.allowClientGrants = wr::Config::GetBool("backend.localClientGrants", false);
   // Recorded runs are replayed by worker processes of the game's verifier (one engine per process: the
   // engine is single-threaded with globals), started on the first submission.
-  const std::string verifier = wr::server::SiblingProgram("wrigglo-verify");
+  // "backend.localVerifier" names another worker program (tests).
+  std::string verifier = wr::Config::GetString("backend.localVerifier");
+  if (verifier.empty()) verifier = wr::server::SiblingProgram("wrigglo-verify");
   if (std::filesystem::exists(verifier)) {
     options.runVerifierWorkers = wr::Config::GetInt("backend.localVerifiers", 0);
     const std::vector<std::string> command = {verifier, "--max-frames", std::to_string(options.runMaxFrames),

@@ -10,8 +10,9 @@ RunRecorder::RunRecorder(Engine& engine, RunRecord& record, size_t reserveRuns)
   engine_.SetInputTap(this);
 }
 
+// A recorder may outlive its engine (a client session kept across engines): only a live one is touched.
 RunRecorder::~RunRecorder() {
-  engine_.SetInputTap(nullptr);
+  if (Engine::Current() == &engine_ && engine_.inputTap() == this) engine_.SetInputTap(nullptr);
 }
 
 void RunRecorder::OnFrameInput() {
@@ -24,7 +25,7 @@ RunReplayer::RunReplayer(Engine& engine, const RunRecord& record) : engine_(engi
 }
 
 RunReplayer::~RunReplayer() {
-  engine_.SetInputTap(nullptr);
+  if (Engine::Current() == &engine_ && engine_.inputTap() == this) engine_.SetInputTap(nullptr);
 }
 
 void RunReplayer::OnFrameInput() {
