@@ -106,7 +106,7 @@ void levelcompleteui::Start() {
   // point is asked for as before.
   RunSession::Finish(RunKind::Level, [reward] { return nlohmann::json{{"coins", reward}}; });
   if (RunSession::RunIsTicketed())
-    RunStatusLabel::AttachBelow(Text_LevelNum.get(), 60.0f);
+    RunStatusLabel::AttachBelow(Text_LevelNum.get(), 1190.0f);
   else
     AwardZorit();
   Invoke("callratepopup", 1.0f);

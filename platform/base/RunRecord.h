@@ -59,7 +59,7 @@ struct RunRecord {
 };
 
 struct RunRecordLimits {
-  uint32_t maxFrames = 90000;         // 30 minutes of play at 50 frames a second
+  uint32_t maxFrames = 90000;     // 30 minutes of play at 50 frames a second
   size_t maxBytes = 1024 * 1024;  // a 30-minute drag that never rests takes about 900 kB
   uint32_t maxLevel = 10000;
   uint32_t maxModel = 64;
