@@ -152,6 +152,11 @@ void Submit(const json& claim) {
 }
 
 void State::OnLateFrame() {
+  // A run longer than a record may be is no longer recorded (the title would refuse it unplayed).
+  if (recorder && recorder->frames() >= RunRecordLimits{}.maxFrames) {
+    recorder.reset();
+    Log::Info("This run is longer than a record may be: it stays local");
+  }
   // One ticket of each kind is kept ready once the player is logged in.
   for (RunKind k : {RunKind::Endless, RunKind::Level})
     if (!spare[static_cast<int>(k)]) AskTicket(k, 0);
