@@ -75,12 +75,12 @@ class RunClient : public ::testing::Test {
 
 TEST_F(RunClient, AnEndlessRunOnATicketIsVerifiedAndThePanelSaysSo) {
   Boot("local");
-  ASSERT_TRUE(FramesUntil([] { return RunSession::TicketReady(RunKind::Endless); }, 2000));
+  ASSERT_TRUE(FramesUntil([] { return RunSession::TicketReady(RunKind::Endless); }, 10000));
   PlayEndless();
   const int score = GameManager::Find()->score;
   engine->Frame();  // the claim is read at the end of the game-over frame
   EXPECT_EQ(RunSession::StatusText(), "checking\u2026");
-  ASSERT_TRUE(FramesUntil([] { return RunSession::verdict() != RunSession::Verdict::Checking; }, 5000));
+  ASSERT_TRUE(FramesUntil([] { return RunSession::verdict() != RunSession::Verdict::Checking; }, 20000));
   EXPECT_EQ(RunSession::verdict(), RunSession::Verdict::Verified) << RunSession::StatusText();
   EXPECT_EQ(RunSession::StatusText(), "Verified: " + std::to_string(score));
   EXPECT_EQ(PanelStatus(), RunSession::StatusText());

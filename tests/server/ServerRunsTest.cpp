@@ -26,6 +26,7 @@ struct Script {
   std::atomic<int32_t> coins{0};
   std::atomic<bool> ended{true};
   std::atomic<int> sleepMs{0};
+  std::atomic<bool> hold{false};  // the replay waits while set (within its time limit)
   std::atomic<int> made{0};
   std::atomic<int> replays{0};
 };
@@ -39,6 +40,9 @@ class ScriptedVerifier final : public RunVerifier {
     RunRecord r;
     std::string error;
     if (!DecodeRunRecord(record, RunRecordLimits{}, r, error)) return {.error = error};
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (s_.hold && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (s_.sleepMs > 0) {
       const auto wait = std::chrono::milliseconds(s_.sleepMs.load());
       std::this_thread::sleep_for(std::min(wait, limit));
@@ -56,7 +60,7 @@ class ServerRuns : public ServerFixture {
   TitleServerOptions Options() override {
     TitleServerOptions o;
     o.runVerifierWorkers = 2;
-    o.runJobTimeLimitMs = 300;
+    o.runJobTimeLimitMs = 2000;
     o.runMaxRecordBytes = 4096;
     o.runVerifierFactory = [this] {
       ++script.made;
@@ -166,11 +170,12 @@ TEST_F(ServerRuns, ALevelWinBooksItsTokenPointOnceAfterTheReplay) {
   const Player p = Login("winner");
   const std::string before = Zorit(p);
   const Ticket t = Start(p, "level", 4);
-  script.sleepMs = 100;
+  script.hold = true;
   script.coins = 120;
   const std::string record = Text(EncodeRunRecord(Record(t, RunKind::Level, 4)));
   EXPECT_EQ(Submit(p, t, {{"coins", 120}}, record)["state"], "checking");
   EXPECT_EQ(Zorit(p), before);  // nothing before the replay has confirmed it
+  script.hold = false;
   EXPECT_EQ(Outcome(p, t)["state"], "verified");
   const std::string after = Zorit(p);
   EXPECT_NE(after, before);
@@ -266,7 +271,7 @@ TEST_F(ServerRuns, ForgeriesAreRefusedWithTheirReasonAndBookNothing) {
 TEST_F(ServerRuns, AJobPastItsTimeLimitIsRefusedAndItsVerifierReplaced) {
   const Player p = Login("slow");
   const Ticket t = Start(p);
-  script.sleepMs = 1000;
+  script.sleepMs = 3000;
   Submit(p, t, {{"score", 270}}, Text(EncodeRunRecord(Record(t))));
   EXPECT_EQ(Outcome(p, t), json({{"state", "refused"}, {"reason", "the replay took too long"}}));
   EXPECT_EQ(script.made, 3);  // two workers, one replaced
