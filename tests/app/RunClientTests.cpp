@@ -86,6 +86,46 @@ TEST_F(RunClient, AnEndlessRunOnATicketIsVerifiedAndThePanelSaysSo) {
   EXPECT_EQ(PanelStatus(), RunSession::StatusText());
 }
 
+TEST_F(RunClient, ALevelWonOnATicketEarnsItsTokenPointOnceAfterTheReplay) {
+  Boot("local");
+  ASSERT_TRUE(FramesUntil([] { return RunSession::TicketReady(RunKind::Level); }, 10000));
+  auto zorit = [&] {
+    std::string balance = "(none)";
+    backend::ExecuteCloudScriptRequest request;
+    request.FunctionName = "getZorit";
+    bool done = false;
+    backend::PlayFab().ExecuteCloudScript(
+        request,
+        [&](const backend::ExecuteCloudScriptResult& r) {
+          balance = r.FunctionResult["data"].dump();
+          done = true;
+        },
+        [&](const backend::PlayFabError&) { done = true; });
+    FramesUntil([&] { return done; }, 2000);
+    return balance;
+  };
+  const std::string before = zorit();
+  ASSERT_TRUE(engine->LoadSceneNow(1)) << engine->lastLoadError();
+  bool dragging = false;
+  uint32_t frame = 0;
+  // Played until the level-complete page has taken the run's claim.
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        BotAct(RunKind::Level, frame++, dragging);
+        return RunSession::verdict() != RunSession::Verdict::None;
+      },
+      5000, false));
+  ASSERT_TRUE(FramesUntil([] { return RunSession::verdict() != RunSession::Verdict::Checking; }, 20000));
+  EXPECT_EQ(RunSession::verdict(), RunSession::Verdict::Verified) << RunSession::StatusText();
+  // The verified run's token point, and no other grant (the page asked for none itself).
+  const std::string after = zorit();
+  EXPECT_EQ(before, "0.0");
+  EXPECT_EQ(after, "1.0");
+  FramesUntil([] { return false; }, 100);
+  EXPECT_EQ(zorit(), after);  // once
+  EXPECT_EQ(PanelStatus(), "Verified");
+}
+
 TEST_F(RunClient, WithoutTheTitleTheRunPlaysAndStaysLocal) {
   Boot("http://127.0.0.1:9");
   FramesUntil([] { return false; }, 50);
