@@ -140,8 +140,10 @@ void Report(Engine& engine, double& nextReport) {
 }  // namespace
 
 int RunWindowed(const DemoOptions& options) {
-  Engine engine(std::make_unique<SteadyClock>());
+  // One fixed step per frame, paced to real time by the shell: runs are recorded as they are replayed.
+  Engine engine(std::make_unique<ManualClock>(Engine::kFixedDeltaTime));
   ShellOptions shell;
+  shell.fixedStepFrames = true;
   shell.onStart = [&](Engine& e) { StartGame(e, options); };
   shell.screenshotPath = options.screenshotPath;
   shell.screenshotAt = options.screenshotPath.empty() ? -1 : options.screenshotAt;

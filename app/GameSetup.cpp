@@ -5,6 +5,7 @@
 
 #include "game/economy/ChestHandler.h"
 #include "game/online/LocalTitle.h"
+#include "game/online/RunSession.h"
 #include "platform/base/Config.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
@@ -46,6 +47,8 @@ void InstallServices(Engine& engine) {
   // The in-process title server starts before the first request, so the game works with no network.
   StartLocalTitleIfConfigured();
   engine.GetOrCreateSystem<NetPump>(SystemOrder::Network);
+  // Runs of the endless mode and of levels are recorded on the title's tickets when it can be reached.
+  RunSession::Install(engine);
 }
 
 void RegisterGameScenes(Engine& engine) {

@@ -12,6 +12,7 @@
 #include "server/Ledger.h"
 #include "server/PlayerRecords.h"
 #include "server/RequestParams.h"
+#include "server/RunTickets.h"
 #include "server/ServerCalendar.h"
 #include "server/ServerCrypto.h"
 #include "server/TitleStatistics.h"
@@ -584,6 +585,9 @@ constexpr std::array kFunctions{
     Entry{"claimFortuneWheel", &ClaimFortuneWheel},
     Entry{"getUserData", &GetUserData},
     Entry{"getLedger", &GetLedger},
+    Entry{"startRun", &RunTickets::StartRun},
+    Entry{"submitRun", &RunTickets::SubmitRun},
+    Entry{"getRunResult", &RunTickets::GetRunResult},
 };
 
 Function HandlerOf(std::string_view name) {

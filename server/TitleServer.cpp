@@ -18,6 +18,7 @@
 #include "server/HttpTransport.h"
 #include "server/PlayerRecords.h"
 #include "server/RequestParams.h"
+#include "server/RunQueue.h"
 #include "server/ServerCalendar.h"
 #include "server/ServerClock.h"
 #include "server/SessionCache.h"
@@ -132,6 +133,7 @@ struct TitleServer::Impl {
   std::atomic<bool> running{false};
 
   std::unique_ptr<HttpTransport> http;
+  std::unique_ptr<RunQueue> runs;  // verified runs' workers (after db, before the listener stops)
 
   std::mutex superMutex;
   std::condition_variable superCv;
@@ -166,7 +168,9 @@ struct TitleServer::Impl {
     t.maxConnections = std::max(1, options.maxConnections);
     t.requestDeadline = std::chrono::milliseconds(options.requestDeadlineMs);
     t.keepAliveIdle = std::chrono::milliseconds(options.keepAliveIdleMs);
-    t.maxBodyBytes = kMaxRequestBytes;
+    // A submitted run record (Base64) must fit.
+    t.maxBodyBytes =
+        std::max(kMaxRequestBytes, static_cast<size_t>(options.runMaxRecordBytes) / 3 * 4 + 4096);
     auto transport = std::make_unique<HttpTransport>(t);
     Configure(*transport);
     const int bound = transport->Start(host, wantedPort);
@@ -570,6 +574,7 @@ bool TitleServer::Start() {
     m.db = std::make_unique<TitleDatabase>(m.options.dbPath);
     m.sessions.Clear();
     m.db->OpenReaders(m.options.workerThreads);
+    m.runs = std::make_unique<RunQueue>(*m.db, m.options, [&m] { return m.clock.NowSeconds(); });
   } catch (const TitleStoreError& e) {
     m.startError = e.what();
     m.storeRefused = true;
@@ -582,6 +587,7 @@ bool TitleServer::Start() {
   }
   if (!m.StartListener(m.options.port)) {
     Log::Error("title server: cannot listen on " + m.host + ":" + std::to_string(m.options.port));
+    m.runs.reset();
     m.db.reset();
     return false;
   }
@@ -608,6 +614,7 @@ void TitleServer::Stop() {
   if (m.supervisor.joinable()) m.supervisor.join();
   if (m.backups.joinable()) m.backups.join();
   m.StopListener();
+  m.runs.reset();
   m.db.reset();
   m.running = false;
 }

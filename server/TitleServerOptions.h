@@ -1,8 +1,12 @@
 #pragma once
 // Settings of the local title server. Every limit the server enforces lives here, with its default.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "server/RunVerifier.h"
 
 namespace wr::server {
 
@@ -94,6 +98,15 @@ struct TitleServerOptions {
   // The wheel's own rule (its "controlResultReward"): false, each piece is won 1 time in 8; true, in
   // proportion to the pieces' weights.
   bool wheelControlResultReward = BuiltInWheelControlsResults();
+  // Verified runs: a ticket's life (server clock), a record's bounds (50 frames a second), the verifier
+  // workers (0: one per core), a job's wall-time limit, and what makes a worker's verifier (none: the
+  // submissions wait in the queue until a server with verifiers runs).
+  int64_t runTicketLifetimeSeconds = 2 * 3600;
+  int32_t runMaxFrames = 90000;
+  int32_t runMaxRecordBytes = 1024 * 1024;
+  int32_t runVerifierWorkers = 0;
+  int64_t runJobTimeLimitMs = 60000;
+  RunVerifierFactory runVerifierFactory = {};
 };
 
 }  // namespace wr::server

@@ -8,7 +8,10 @@
 #include <cstdio>
 #include <string>
 
+#include <filesystem>
 #include "platform/base/Log.h"
+
+#include "server/RunWorkerProcess.h"
 #include "server/TitleBackup.h"
 #include "server/TitleServer.h"
 
@@ -33,10 +36,25 @@ int main(int argc, char** argv) {
   app.add_option("--restore", restore,
                  "Put this backup in the place of the store given with --db (the server must not be running "
                  "on it), then exit");
+  std::string verifier = wr::server::SiblingProgram("wrigglo-verify");
+  if (!std::filesystem::exists(verifier)) verifier = wr::server::SiblingProgram("../app/wrigglo-verify");
+  app.add_option("--verifier", verifier, "The run verifier worker program (empty: runs wait unverified)")
+      ->capture_default_str();
+  app.add_option("--verifiers", options.runVerifierWorkers, "Verifier worker processes (0: one per core)")
+      ->capture_default_str();
+  app.add_option("--run-time-limit-ms", options.runJobTimeLimitMs, "Wall time one replay may take")
+      ->capture_default_str();
   bool quiet = false;
   app.add_flag("--quiet", quiet, "Do not log every request");
   CLI11_PARSE(app, argc, argv);
   options.logRequests = !quiet;
+  if (!verifier.empty()) {
+    const std::vector<std::string> command = {verifier, "--max-frames", std::to_string(options.runMaxFrames),
+                                              "--max-bytes", std::to_string(options.runMaxRecordBytes)};
+    options.runVerifierFactory = [command] {
+      return std::make_unique<wr::server::RunWorkerProcess>(command);
+    };
+  }
   if (!restore.empty()) {
     std::string error;
     if (!wr::server::TitleBackup::Restore(restore, options.dbPath, error)) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/online/RunSession.h"
+#include "game/online/RunStatusLabel.h"
 #include "game/snake/SnakeController.h"
 #include "game/snake/SnakeHeadMovement.h"
 #include "platform/audio/AudioSource.h"
@@ -88,6 +90,9 @@ void GameManager::RestartLevel() {
   highscores = table_.scores();
   Save();
   if (finalScoreText) finalScoreText->text = "SCORE " + std::to_string(score);
+  // The final score is the run's claim for the tournaments; the title replays the run before it counts.
+  RunSession::Finish(RunKind::Endless, [this] { return nlohmann::json{{"score", score}}; });
+  RunStatusLabel::AttachBelow(finalScoreText.get(), 790.0f);
   if (highscoresText) highscoresText->text = table_.Format(rank);
   Log::Info("Endless: game over with " + std::to_string(score) +
             (rank >= 0 ? ", rank " + std::to_string(rank + 1) : std::string(", not in the best scores")));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "platform/base/Config.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "server/RunWorkerProcess.h"
 #include "server/TitleServer.h"
 
 namespace {
@@ -73,6 +75,19 @@ void StartLocalTitleIfConfigured() {
   options.wheelSeed = static_cast<uint64_t>(std::max(0, wr::Config::GetInt("backend.localWheelSeed", 0)));
   // Only for test runs that fund a player by hand; the game itself never grants its own points.
   options.allowClientGrants = wr::Config::GetBool("backend.localClientGrants", false);
+  // Recorded runs are replayed by worker processes of the game's verifier (one engine per process: the
+  // engine is single-threaded with globals), started on the first submission.
+  // "backend.localVerifier" names another worker program (tests).
+  std::string verifier = wr::Config::GetString("backend.localVerifier");
+  if (verifier.empty()) verifier = wr::server::SiblingProgram("wrigglo-verify");
+  if (std::filesystem::exists(verifier)) {
+    options.runVerifierWorkers = wr::Config::GetInt("backend.localVerifiers", 0);
+    const std::vector<std::string> command = {verifier, "--max-frames", std::to_string(options.runMaxFrames),
+                                              "--max-bytes", std::to_string(options.runMaxRecordBytes)};
+    options.runVerifierFactory = [command] {
+      return std::make_unique<wr::server::RunWorkerProcess>(command);
+    };
+  }
   auto server = std::make_unique<wr::server::TitleServer>(std::move(options));
   if (!server->Start()) {
     wr::Log::Error("The local title server could not start; online features are unavailable in this run");

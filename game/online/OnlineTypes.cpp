@@ -22,6 +22,7 @@
   C(PlayfabGameController)      \
   C(PlayfabManager)             \
   C(ReferralCodeDemo)           \
+  C(RunStatusLabel)             \
   C(ShareManager)               \
   C(TimeCashOutMnager)          \
   C(TimeManger)                 \

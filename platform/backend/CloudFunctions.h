@@ -80,6 +80,23 @@ inline constexpr CloudFunction kCloudFunctions[] = {
      CloudAccess::Read,
      {{{"page", "0..1000000, optional (0)"}, {"pageSize", "1..100, optional (20)"}}},
      "object: {\"entries\", \"hasMore\"}"},
+    {"startRun",
+     CloudAccess::Write,
+     {{{"kind", "\"endless\", \"level\", \"bonus\""},
+       {"level", "0..10000, optional (0)"},
+       {"buildId", "text, 1..64 bytes"}}},
+     "object: {\"ticket\", \"seed\", \"expiresAt\"}"},
+    {"submitRun",
+     CloudAccess::Write,
+     {{{"ticket", "text, at most 64 bytes"},
+       {"score", "32-bit integer (endless)"},
+       {"coins", "32-bit integer (level)"},
+       {"record", "Base64 of a run record, at most runMaxRecordBytes"}}},
+     "object: {\"state\": \"checking\"} or {\"state\": \"refused\", \"reason\"}"},
+    {"getRunResult",
+     CloudAccess::Read,
+     {{{"ticket", "text, at most 64 bytes"}}},
+     "object: {\"state\", \"score\", \"rank\", \"reason\"}"},
 };
 
 // The row of `name`, null when the title has no such function.

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/RunRecord.h"
 #include "platform/engine/Math.h"
 
 namespace wr {
@@ -126,6 +127,11 @@ void ClearAxis(std::string_view axis);
 void Reset();
 // Called by the engine once per frame, before anything reads input.
 void CommitFrame();
+// The frame's committed state as a recorded run keeps it. Capturing also rounds the live state to the
+// record's units (whole pixels, axes in steps of 1/32767), so the live run reads what a replay will.
+InputSample CaptureSample();
+// Replaces the frame's committed state (a replay); events fed meanwhile are dropped.
+void ApplySample(const InputSample& sample);
 }  // namespace InputFeed
 
 }  // namespace wr
