@@ -197,8 +197,9 @@ def make_pages():
               box=(1000, 80), pos=(0, 500), outline=2),
     ])})
 
-    write("templates/pages/help.json", {"object": full("Help", [image([0, 0, 0, 0.35])], [
-        node("Card", (0.5, 0.5), None, (860, 520), (0, -120), [image(PANEL, 48, shadow=24)], [
+    # The card lies over the running game and takes only its button's taps: drags reach the joystick below.
+    write("templates/pages/help.json", {"object": full("Help", [image([0, 0, 0, 0.35], raycast=False)], [
+        node("Card", (0.5, 0.5), None, (860, 520), (0, -120), [image(PANEL, 48, shadow=24, raycast=False)], [
             label("How", "HOW TO PLAY", 72, YELLOW, True, amin=(0.5, 1), box=(800, 110), pos=(0, -90)),
             label("Steer", "Drag left and right to steer\nEat food to grow\nAvoid blades, bombs and goo", 44,
                   WHITE, False, amin=(0.5, 0.5), box=(780, 220), pos=(0, 10)),

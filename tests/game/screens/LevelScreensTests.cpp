@@ -9,6 +9,7 @@
 #include "game/screens/levelcompleteui.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/graphics/Animator.h"
+#include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/game/screens/ScreenFixture.h"
 
@@ -390,3 +391,41 @@ TEST_F(ScreensLevelPages, TheFailPagesCoinBadgeLeavesTheKeySlotsInView) {
 }
 
 }  // namespace
+
+// The first-run help card lies over a running game: it takes only its own button's taps, so a drag anywhere
+// steers the snake (and counts as read), and GOT IT takes a real tap at any moment after the card shows.
+TEST_F(ScreensLevelPages, TheHelpCardLetsDragsSteerAndTakesItsTapAtAnyMoment) {
+  for (double wait : {0.0, 0.6, 1.0}) {
+    SCOPED_TRACE(wait);
+    StartLevel(2);
+    Tap("Canvas/MainMenu/PlayButton");
+    Run(wait);
+    ASSERT_TRUE(Shown("Canvas/Help"));
+    Vector2 at;
+    ASSERT_TRUE(UiDriver::ScreenCentre("Canvas/Help/Card/GotIt", at));
+    UiDriver::PointerDown(at);
+    engine->Frame();
+    UiDriver::PointerUp();
+    engine->Frame();
+    EXPECT_FALSE(Shown("Canvas/Help")) << "a finger's tap on GOT IT closes the card";
+  }
+  for (const char* start : {"Canvas/Help/Card/Steer", "Canvas/Help"}) {
+    SCOPED_TRACE(start);
+    StartLevel(2);
+    auto* joystick = Get<FloatingJoystick>("Canvas/Joystick");
+    ASSERT_NE(joystick, nullptr);
+    Tap("Canvas/MainMenu/PlayButton");
+    Run(0.3);
+    Vector2 at;
+    ASSERT_TRUE(UiDriver::ScreenCentre(start, at));
+    UiDriver::PointerDown(at);
+    engine->Frame();
+    UiDriver::PointerMove(at + Vector2{200, 0});
+    engine->Frame();
+    EXPECT_GT(joystick->Horizontal(), 0.5f) << "the drag reaches the joystick under the card";
+    engine->Frame();
+    EXPECT_FALSE(Shown("Canvas/Help")) << "the first drag counts as having read the card";
+    UiDriver::PointerUp();
+    engine->Frame();
+  }
+}
