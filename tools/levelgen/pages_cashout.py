@@ -76,7 +76,7 @@ def withdraw_card():
         label("Title", "REDEEM SATS", 84, YELLOW, True, amin=(0.5, 1), box=(860, 140), pos=(0, -100), outline=3),
         close_button(None, "PlayfabGameController", "CloseWithdrawPanel"),
         node("BalancePill", (0.5, 1), None, (560, 130), (0, -270), [image(DEEP, 65, raycast=False)], [
-            node("Icon", (0, 0.5), None, (88, 88), (70, 0), [{"type": "Image", "sprite": "coin", "color": YELLOW,
+            node("Icon", (0, 0.5), None, (88, 88), (70, 0), [{"type": "Image", "sprite": "sats", "color": WHITE,
                                                               "raycastTarget": False, "preserveAspect": True}]),
             label("Value", "0 sats", 60, WHITE, True, amin=(0.5, 0.5), box=(380, 110), pos=(40, 0))]),
         label("Linked", "Not linked to ZEBEDEE yet", 38, DIM_TEXT, False, amin=(0.5, 1), box=(820, 60),

@@ -38,7 +38,7 @@ FOLLOW_LINK = "https://wrigglo.games/follow"
 # The wheel's pieces, in order: they must match the title's wheel (server/TitleServerOptions.h wheelPieces).
 WHEEL = [("Money", 10, "#3a86ff"), ("Gold", 100, "#ffb703"), ("Money", 20, "#3ddc84"), ("Gem1", 5, "#9b5de5"),
          ("Money", 50, "#ff6b6b"), ("Energy", 3, "#00bbf9"), ("Money", 5, "#f15bb5"), ("Money", 100, "#ffd23f")]
-ICONS = {"Money": "coin", "Gold": "star", "Gem1": "gem", "Energy": "heart"}
+ICONS = {"Money": "sats", "Gold": "star", "Gem1": "gem", "Energy": "heart"}
 
 
 def path(*parts):
@@ -199,7 +199,7 @@ def row_template():
         label("Rank", "1", 42, YELLOW, True, amin=(0, 0.5), box=(100, 70), pos=(70, 0)),
         label("Name", "", 40, WHITE, False, amin=(0, 0.5), box=(480, 70), pos=(380, 0), align="MiddleLeft"),
         label("Score", "0", 42, WHITE, True, amin=(1, 0.5), box=(200, 70), pos=(-180, 0), align="MiddleRight"),
-        node("Prize", (1, 0.5), None, (56, 56), (-40, 0), [sprite("coin")], active=False),
+        node("Prize", (1, 0.5), None, (56, 56), (-40, 0), [sprite("sats")], active=False),
     ], active=False)
 
 
@@ -309,7 +309,7 @@ def wheel_piece_template():
         {"name": "Content", "rotation": [0, 0, 90], "components": [
             {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
              "sizeDelta": [180, 220], "anchoredPosition": [-270, 0]}], "children": [
-            node("Icon", (0.5, 0.5), None, (84, 84), (0, 40), [sprite("coin")]),
+            node("Icon", (0.5, 0.5), None, (84, 84), (0, 40), [sprite("sats")]),
             label("Amount", "0", 46, WHITE, True, box=(180, 70), pos=(0, -35), outline=3)]},
     ]}
 
@@ -347,7 +347,7 @@ def make_wheel():
     popup = full("Popup", [image([0, 0, 0, 0.7])], [
         node("Card", (0.5, 0.5), None, (860, 900), (0, 0), [image(SOLID, 48, shadow=24, gradient=0.12)], [
             label("Head", "YOU WON!", 84, YELLOW, True, amin=(0.5, 1), box=(800, 130), pos=(0, -110), outline=4),
-            node("Icon", (0.5, 0.5), None, (200, 200), (0, 110), [sprite("coin")]),
+            node("Icon", (0.5, 0.5), None, (200, 200), (0, 110), [sprite("sats")]),
             label("Amount", "0", 96, WHITE, True, box=(600, 130), pos=(0, -50), outline=4),
             clicks(button("ClaimButton", "CLAIM", [tcall(w(), "FortuneWheel.GameController", "ClaimReward")],
                           amin=(0.5, 0), size=(560, 140), pos=(0, 220), font=60)),
@@ -359,7 +359,7 @@ def make_wheel():
                       size=(120, 120), pos=(-90, -96), color=[1, 1, 1, 0.9], font=54)),
         title("LUCKY WHEEL"),
         node("Header", (0.5, 1), None, (420, 110), (0, -340), [], [
-            node("Icon", (0, 0.5), None, (80, 80), (70, 0), [sprite("coin")], active=False),
+            node("Icon", (0, 0.5), None, (80, 80), (70, 0), [sprite("sats")], active=False),
             label("Amount", "", 56, YELLOW, True, box=(260, 100), pos=(40, 0), active=False)]),
         wheel_area,
         clicks(button("SpinButton", "SPIN", [tcall(w(), "FortuneWheel.GameController", "TurnWheel")], amin=(0.5, 0),

@@ -429,3 +429,25 @@ TEST_F(ScreensLevelPages, TheHelpCardLetsDragsSteerAndTakesItsTapAtAnyMoment) {
     engine->Frame();
   }
 }
+
+// The start menu shows the coin balance; a won level shows the Zorit token it grants; the header's sats and
+// Zorit and the coin counters use three different icons.
+TEST_F(ScreensLevelPages, TheStartMenuShowsTheCoinsAndAWonLevelTheZoritItGrants) {
+  StoreManager::AddCoins(250, false);
+  StartLevel(2);
+  ASSERT_TRUE(Shown("Canvas/MainMenu/Coins"));
+  EXPECT_EQ(TextAt("Canvas/MainMenu/Coins/Amount"), "+250");
+  Win(40);
+  EXPECT_TRUE(Shown(kLC + "/Panel/Reward/Zorit"));
+  EXPECT_EQ(TextAt(kLC + "/Panel/Reward/Zorit/Amount"), "+1 Zorit");
+  auto icon = [&](const std::string& path) {
+    auto* image = Get<Image>(path);
+    return image ? image->sprite : "<no image at " + path + ">";
+  };
+  const std::string coins = icon("Canvas/MainMenu/Coins/Icon");
+  EXPECT_EQ(icon(kLC + "/Coins/Icon"), coins);
+  EXPECT_EQ(icon(kLC + "/Panel/Reward/Coin"), coins);
+  EXPECT_EQ(icon(kLC + "/Panel/Reward/Zorit/Icon"), icon("Canvas/MainMenu/BalanceHeader/ZoritPill/Icon"));
+  EXPECT_NE(icon("Canvas/MainMenu/BalanceHeader/SatsPill/Icon"), coins) << "sats are not coins";
+  EXPECT_NE(icon("Canvas/MainMenu/BalanceHeader/ZoritPill/Icon"), coins);
+}
