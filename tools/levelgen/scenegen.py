@@ -628,7 +628,7 @@ def make_rate_popup():
                           {"type": "Button", "onClick": [tcall(r, "RatePopHandler", "StarClick", i + 1)]}],
                          [full("Lit", [sprite("star", YELLOW)], active=False)])) for i in range(5)]
     panel_kids = [
-        label("Title", "ENJOYING WRIGGLO?", 70, YELLOW, True, box=(820, 120), pos=(0, 330), outline=4),
+        label("Title", "ENJOYING WRIGGLO?", 64, YELLOW, True, box=(840, 120), pos=(0, 330), outline=4),
         label("Desc", "Tap the stars to rate us!", 42, WHITE, False, box=(760, 160), pos=(0, 180)),
         node("Stars", (0.5, 0.5), None, (760, 160), (0, 10), [], stars),
         clicks(button("RateButton", "RATE NOW", [tcall(r, "RatePopHandler", "RateClick")], size=(560, 150),
@@ -666,7 +666,7 @@ def make_ad_services():
          "Miniad": "AdServices/MiniAd", "MiniadButton1": "AdServices/MiniAd/Panel/Promo1",
          "MiniadButton2": "AdServices/MiniAd/Panel/Promo2", "MiniadButton3": "AdServices/MiniAd/Panel/Promo3"}],
         "children": [full("MiniAd", [image(SHADE)], [
-            node("Panel", (0.5, 0.5), None, (800, 760), (0, 0), [image(PANEL, 48, shadow=24)], [
+            node("Panel", (0.5, 0.5), None, (800, 820), (0, 0), [image(PANEL, 48, shadow=24)], [
                 label("Title", "MORE GAMES", 72, YELLOW, True, box=(740, 110), pos=(0, 280), outline=3)] + mini)])]}
 
 
