@@ -8,9 +8,11 @@
 #include "game/snake/SnakeBodyMovement.h"
 #include "platform/base/Log.h"
 #include "platform/graphics/Animator.h"
+#include "platform/graphics/Camera.h"
 #include "platform/nrbf/HighscoreFile.h"
 #include "platform/physics3d/Collider.h"
 #include "platform/physics3d/Rigidbody.h"
+#include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
@@ -204,4 +206,30 @@ TEST(HighscoreTable, KeepsTheBestTenBestFirst) {
     EXPECT_EQ(t.Record(c.score), c.rank) << c.score;
     EXPECT_EQ(t.scores(), c.after) << c.score;
   }
+}
+
+// Whichever way the snake turns in the open field, the camera keeps its head on the screen, clear of the
+// edges.
+TEST_F(EndlessFixture, TheCameraKeepsTheHeadInViewWhereverTheSnakeTurns) {
+  Start("Main");
+  SnakeHeadMovement& head = *Snake().snakeHead;
+  ASSERT_TRUE(head._joyStick);
+  float worstSide = 1, worstHeight = 1;
+  int frames = 0;
+  for (float steer : {1.0f, 0.0f, -1.0f, -1.0f, 0.0f, 1.0f, 1.0f, -1.0f}) {
+    head._joyStick->SetInput(steer, 0);
+    for (int i = 0; i < 150 && !Manager().GameOver; ++i, ++frames) {
+      engine->Frame();
+      Camera* cam = Camera::main();
+      if (!cam) continue;
+      const Vector3 s = cam->WorldToScreenPoint(head.transform()->position());
+      ASSERT_GT(s.z, 0) << "frame " << frames;
+      worstSide = std::min({worstSide, s.x / Screen::width(), 1.0f - s.x / Screen::width()});
+      worstHeight = std::min({worstHeight, s.y / Screen::height(), 1.0f - s.y / Screen::height()});
+    }
+  }
+  EXPECT_GT(frames, 1000);
+  // The head runs low on the screen, with the field ahead above it, and never near a side.
+  EXPECT_GE(worstSide, 0.25) << "the head came within " << worstSide * 100 << "% of a side of the screen";
+  EXPECT_GE(worstHeight, 0.1) << "the head came within " << worstHeight * 100 << "% of the bottom or top";
 }
