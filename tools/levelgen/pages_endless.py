@@ -167,8 +167,10 @@ def game_over():
                 label("Caption", "BEST SCORES", 44, WHITE, True, amin=(0.5, 1), box=(600, 70), pos=(0, -50)),
                 node("Scores", (0.5, 0.5), None, (520, 580), (0, -40),
                      [text("No scores yet", 44, WHITE, True, "UpperCenter")])]),
-            node("Hint", (0.5, 0.5), None, (860, 90), (0, -470),
-                 [text("TAP OR PRESS A KEY TO PLAY AGAIN", 40, WHITE, True), flash])])], active=False)
+            node("Hint", (0.5, 0.5), None, (860, 90), (0, -400),
+                 [text("TAP OR PRESS A KEY TO PLAY AGAIN", 40, WHITE, True), flash]),
+            button("MenuButton", "MAIN MENU", [{"component": "GameManager", "method": "MainMenu", "args": []}],
+                   size=(520, 130), pos=(0, -540), color=BLUE, text_color=WHITE, font=54)])], active=False)
 
 
 def make_main_scene():

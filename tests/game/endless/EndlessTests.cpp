@@ -88,7 +88,7 @@ TEST_F(EndlessFixture, GameOverRecordsTheScoreOnceAmongTheBestTen) {
   const std::vector<int> expected = {100, 90, 80, 70, 60, 55, 50, 40, 30, 20};
   EXPECT_EQ(gm.highscores, expected);
   EXPECT_EQ(log.Count("Endless: game over"), 1);
-  EXPECT_NE(Find("Canvas/GameOver/Panel/Board/Scores")->GetComponent<Text>()->text.find("6.  55  NEW!"),
+  EXPECT_NE(Find("Canvas/GameOver/Panel/Board/Scores")->GetComponent<Text>()->text.find("6.  55  \u25c0"),
             std::string::npos);
   // Saved in the dialect the file was read in.
   EXPECT_EQ(ReadFile("highscores.dat"),
@@ -232,4 +232,49 @@ TEST_F(EndlessFixture, TheCameraKeepsTheHeadInViewWhereverTheSnakeTurns) {
   // The head runs low on the screen, with the field ahead above it, and never near a side.
   EXPECT_GE(worstSide, 0.25) << "the head came within " << worstSide * 100 << "% of a side of the screen";
   EXPECT_GE(worstHeight, 0.1) << "the head came within " << worstHeight * 100 << "% of the bottom or top";
+}
+
+// After a game over, only a new press once the wait is over starts the next run: a finger held on from the
+// last move does not, and neither does a tap on the panel's MAIN MENU button, which leads to the start menu.
+TEST_F(EndlessFixture, ARestartNeedsANewPressAfterTheWaitAndTheMenuButtonLeadsOut) {
+  Start("Main");
+  GameManager& gm = Manager();
+  UiDriver::PointerDown({540, 1400});
+  engine->Frame();
+  gm.RestartLevel();
+  const double over = Time::realtimeSinceStartup();
+  while (Time::realtimeSinceStartup() < over + gm.timeBeforeRestart + 0.5) engine->Frame();
+  EXPECT_EQ(engine->activeScene().name, "Main");
+  EXPECT_TRUE(gm.GameOver) << "the held finger did not restart the run";
+  UiDriver::PointerUp();
+  engine->Frame();
+  EXPECT_TRUE(gm.GameOver);
+  Vector2 menu;
+  ASSERT_TRUE(UiDriver::ScreenCentre("Canvas/GameOver/Panel/MenuButton", menu));
+  UiDriver::PointerDown({540, 1400});
+  engine->Frame();
+  UiDriver::PointerUp();
+  engine->Frame();
+  engine->Frame();
+  ASSERT_NE(GameManager::Find(), nullptr);
+  EXPECT_FALSE(GameManager::Find()->GameOver) << "a new press starts a new run";
+
+  GameManager::Find()->RestartLevel();
+  engine->RunFor(GameManager::Find()->timeBeforeRestart + 0.2);
+  UiDriver::PointerDown(menu);
+  engine->Frame();
+  UiDriver::PointerUp();
+  engine->Frame();
+  engine->Frame();
+  EXPECT_EQ(engine->activeScene().name, "StartMenu");
+}
+
+TEST(HighscoreFormat, OnlyANewBestIsNew) {
+  HighscoreTable table;
+  table.set_scores({300, 200, 100});
+  EXPECT_EQ(table.Record(400), 0);
+  EXPECT_EQ(table.Format(0), "1.  400  NEW!\n2.  300\n3.  200\n4.  100");
+  EXPECT_EQ(table.Record(300), 2) << "a tie with a score kept goes below it";
+  EXPECT_EQ(table.Format(2).find("NEW!"), std::string::npos);
+  EXPECT_NE(table.Format(2).find("3.  300  \u25c0"), std::string::npos);
 }
