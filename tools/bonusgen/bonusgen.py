@@ -321,7 +321,8 @@ def make_level(level):
 
 # --- Pages -------------------------------------------------------------------------------------------------------
 
-SKINS = [("default", "Sphere", "circle", WHITE, True), ("dice", "Box", "square", YELLOW, False),
+# (name, mesh, icon, colour of the resting ball, owned from the start); the default's colour is the balls' own.
+SKINS = [("default", "Sphere", "circle", "#d9d9de", True), ("dice", "Box", "square", YELLOW, False),
          ("pill", "Capsule", "rounded", GREEN, False), ("puck", "Cylinder", "diamond", BLUE, False),
          ("pearl", {"shape": "Sphere", "radius": 0.55}, "soft", CORAL, False),
          ("heart", {"shape": "Sphere", "radius": 0.45}, "heart", "#c77dff", False)]

@@ -20,10 +20,14 @@
 #include "game/bonus/ShopManager.h"
 #include "game/bonus/SoundManagerb.h"
 #include "platform/ads/AdSdk.h"
+#include "platform/graphics/Material.h"
 #include "platform/graphics/MeshFilter.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/PolygonCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/game/bonus/BonusFixture.h"
 
 using namespace wr;
@@ -355,6 +359,53 @@ TEST_F(BonusGame, TheShopRefusesOneShortBuysAtThePriceAndTheBuyOutlivesAKill) {
   PlayerPrefs::Close();
   PlayerPrefs::OpenInMemory();
   std::filesystem::remove(file);
+}
+
+// Each skin is seen in play: the next level's balls (and one dropped in later) take the selected skin's
+// mesh and resting colour, and the shop's tile draws that ball rather than a flat picture.
+TEST_F(BonusGame, TheSelectedSkinDressesTheNextLevelsBallsAsItsTileShowsThem) {
+  Load(1);
+  ShopManager* shop = ShopManager::Instance();
+  ASSERT_NE(shop, nullptr);
+  std::vector<std::string> names;
+  for (const auto& skin : shop->skins) names.push_back(skin->skinName());
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    PlayerPrefs::SetString("Selected", name);
+    PlayerPrefs::SetInt(name + "IsUnlocked", 1);
+    Load(2);
+    shop = ShopManager::Instance();
+    BallDATA* skin = shop->SelectedSkin();
+    ASSERT_NE(skin, nullptr);
+    ASSERT_EQ(skin->skinName(), name);
+    int dressed = 0;
+    for (GameObject* go : engine->FindGameObjectsWithTag("Ball")) {
+      Ball* ball = go->GetComponent<Ball>();
+      ASSERT_NE(ball, nullptr);
+      EXPECT_EQ(go->GetComponent<MeshFilter>()->sharedMesh, skin->mesh);
+      if (!ball->IsActive()) {
+        EXPECT_EQ(ball->rend->material()->color(), skin->color);
+      }
+      ++dressed;
+    }
+    EXPECT_GT(dressed, 0);
+    Ball* late = SpawnBall(0, 3, false);
+    EXPECT_EQ(late->GetComponent<MeshFilter>()->sharedMesh, skin->mesh)
+        << "a ball placed later is dressed too";
+    EXPECT_EQ(late->rend->material()->color(), skin->color);
+    // The tile: the ball's outline in the skin's colour, as wide and high as the mesh seen from the front.
+    BallHolder* tile = nullptr;
+    for (const auto& h : shop->ballHolders)
+      if (h->data.get() == skin) tile = h.get();
+    ASSERT_NE(tile, nullptr);
+    Image* icon = tile->icon.get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->color, skin->color);
+    EXPECT_EQ(icon->sprite, "");
+    const Vector3 mesh = skin->mesh->bounds().size;
+    const Vector2 box = icon->GetComponent<RectTransform>()->sizeDelta;
+    EXPECT_NEAR(box.x / box.y, mesh.x / mesh.y, 0.01f);
+  }
 }
 
 TEST_F(BonusGame, TheBonusSoundIsOffUntilTurnedOnAndTheSettingLasts) {
