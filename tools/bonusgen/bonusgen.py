@@ -213,16 +213,22 @@ def make_level(level):
     n_regions = 2 + (level - 1) // 3
     bottom = -(REGION_H + (n_regions - 1) * STEP)
     theme = theme_for(level)
-    # The intended dig: from the first ball down through one waypoint per region boundary.
+    # The intended dig: from the first ball down through the gap of the row of spikes on every region
+    # boundary, the gaps on alternate sides, so that no straight drag reaches the finish and the finger turns
+    # at every row (deeper levels have more rows, and more obstacles and pits between them).
     bx = 0.0 if level == 1 else rnd(r.uniform(-1.6, 1.6))
     top_y = -0.55
     path = [(bx, top_y)]
-    x = bx
-    for k in range(1, n_regions + 1):
-        y = -k * STEP if k < n_regions else bottom - 0.2
-        if level > 1:
-            x = max(-2.1, min(2.1, x + r.uniform(-1.5, 1.5)))
-        path.append((rnd(x), rnd(y)))
+    rows = [k * STEP for k in range(1, n_regions)]
+    side = -1 if bx >= 0 else 1
+    gaps = []
+    for depth in rows:
+        # Wider zigzags for the later levels of each group of three (which share their depth).
+        gx = side * (1.6 + 0.25 * ((level - 1) % 3) + r.uniform(-0.05, 0.05))
+        gaps.append((rnd(gx), rnd(-depth)))
+        path.append(gaps[-1])
+        side = -side
+    path.append((rnd(gaps[-1][0] * 0.3), rnd(bottom - 0.2)))
 
     stamps = {k: [] for k in range(n_regions)}
 
@@ -253,6 +259,16 @@ def make_level(level):
     n_obst = 0 if level == 1 else min(14, 1 + (level * 2) // 3)
     n_pits = 0 if level < 4 else (1 if level < 12 else 2)
     taken = []
+    # The rows: spikes 0.9 apart from the gap's edges out to the side walls, too close for a ball to pass.
+    row_spikes = 0
+    for gx, gy in gaps:
+        for direction in (-1, 1):
+            sx = gx + direction * 1.8
+            while abs(sx) < 3.0:
+                obstacles.append(obstacle(f"Row{row_spikes}", "spike", sx, gy, 0, 0.4))
+                taken.append((sx, gy))
+                row_spikes += 1
+                sx += direction * 0.9
 
     def place(clearance, tries=400):
         for _ in range(tries):

@@ -439,4 +439,53 @@ TEST_F(BonusGame, EveryLevelIsWonByAScriptedDigWithinSixtySeconds) {
   }
 }
 
+// The turns a finger makes along a dig: the corners left when the path is simplified to within 0.35 units.
+int Turns(const std::vector<Vector2>& path) {
+  if (path.size() < 3) return 0;
+  std::vector<bool> keep(path.size(), false);
+  keep.front() = keep.back() = true;
+  auto simplify = [&](auto&& self, size_t a, size_t b) -> void {
+    float worst = 0;
+    size_t at = a;
+    const Vector2 d = path[b] - path[a];
+    const float len = std::max(glm::length(d), 1e-4f);
+    for (size_t i = a + 1; i < b; ++i) {
+      const Vector2 v = path[i] - path[a];
+      const float off = std::abs(d.x * v.y - d.y * v.x) / len;
+      if (off > worst) worst = off, at = i;
+    }
+    if (worst <= 0.35f) return;
+    keep[at] = true;
+    self(self, a, at);
+    self(self, at, b);
+  };
+  simplify(simplify, 0, path.size() - 1);
+  return static_cast<int>(std::count(keep.begin(), keep.end(), true)) - 2;
+}
+
+float Length(const std::vector<Vector2>& path) {
+  float total = 0;
+  for (size_t i = 1; i < path.size(); ++i) total += glm::length(path[i] - path[i - 1]);
+  return total;
+}
+
+// No level is won with one straight drag: the shortest dig to the finish turns the finger at least twice,
+// and it gets longer (more to steer around) as the levels go on.
+TEST_F(BonusGame, TheShortestWinningDigTurnsAndGrowsFromLevelToLevel) {
+  std::vector<float> lengths;
+  for (int level = 1; level <= 20; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    MakeEngine();
+    PlayerPrefs::DeleteAll();
+    Load(level);
+    const std::vector<Vector2> path = BonusDigCheck::PlanPath(*engine);
+    ASSERT_GT(path.size(), 1u);
+    EXPECT_GE(Turns(path), 2);
+    lengths.push_back(Length(path));
+  }
+  for (size_t i = 1; i < lengths.size(); ++i)
+    EXPECT_GE(lengths[i], lengths[i - 1] - 0.5f) << "level " << i + 1 << " digs less than level " << i;
+  EXPECT_GT(lengths.back(), 2.5f * lengths.front());
+}
+
 }  // namespace
