@@ -30,6 +30,7 @@
   C(ToastUIController)          \
   C(ZBDLoginController)         \
   C(fetchBalance)               \
+  C(SatsBalanceText)            \
   C(mithdraw)
 
 WR_DECLARE_ENTRIES(WR_ONLINE_TYPES)

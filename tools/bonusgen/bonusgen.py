@@ -163,9 +163,16 @@ def circle_stamp(name, x, y, r):
         {"type": "Stamp", "cutterType": "Circle", "radius": rnd(r)}]}
 
 
+RECT_CUT_AREA = 6  # the rectangle cut empties the points whose triangles with its sides add up to less
+
+
 def rect_stamp(name, x, y, w, h):
+    """A rectangle stamp that cuts a w x h box (and a thin rim): the stamp's corners sit at 0.7 of its size,
+    and the box's area stays just under the cut's fixed area, so that the rim beyond a side is at most
+    0.6 / its length (a box of much less area would be cut with a wide rim, one of more not at all)."""
+    assert 5.4 <= w * h < RECT_CUT_AREA, (name, w, h)
     return {"name": name, "position": [rnd(x), rnd(y), 0], "components": [
-        {"type": "Stamp", "cutterType": "Rectangle", "size": [rnd(w), rnd(h)]}]}
+        {"type": "Stamp", "cutterType": "Rectangle", "size": [rnd(w / 0.7), rnd(h / 0.7)]}]}
 
 
 def theme_for(level):
@@ -243,7 +250,8 @@ def make_level(level):
         balls.append({"template": f"{REL}/ball.json", "name": f"Ball{len(balls)}", "position": [rnd(px), -0.45, -0.1],
                       "components": [{"type": "Ball", "isPreactive": True},
                                      {"type": "Rigidbody2D", "bodyType": "Dynamic"}]})
-    stamps[0].append(rect_stamp("Pocket", bx, -0.45, 1.2 + pre * 1.0, 1.5))
+    # A shaft 1.6 wide and 3.6 deep round the ball(s): its top lies above the sand.
+    stamps[0].append(rect_stamp("Pocket", bx, -0.45, 1.6, 3.6))
 
     # Resting balls on the way: a ball that falls onto one wakes it.
     resting = min(5, (level - 1) // 2)

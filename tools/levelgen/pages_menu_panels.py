@@ -362,6 +362,16 @@ def make_wheel():
             node("Icon", (0, 0.5), None, (80, 80), (70, 0), [sprite("sats")], active=False),
             label("Amount", "", 56, YELLOW, True, box=(260, 100), pos=(40, 0), active=False)]),
         wheel_area,
+        # The currency bar: what the wheel pays into (its elements show when a piece pays that kind).
+        node("CurrencyBar", (0.5, 0), None, (420, 96), (0, 530),
+             [{"type": "UIProfileController", "UIProfileElements": [
+                 {"rewardType": "Money", "UIElement": w("CurrencyBar", "Sats")}]}], [
+            node("Sats", (0.5, 0.5), None, (420, 96), (0, 0), [image([0, 0, 0, 0.35], 48, raycast=False)], [
+                node("Icon", (0.5, 0.5), None, (70, 70), (-150, 0), [sprite("sats")]),
+                node("Value", (0.5, 0.5), None, (300, 86), (40, 0),
+                     [{"type": "Text", "text": "0 sats", "fontSize": 48, "color": WHITE, "bold": True,
+                       "alignment": "MiddleCenter", "raycastTarget": False}, {"type": "SatsBalanceText"}])],
+                 active=False)]),
         clicks(button("SpinButton", "SPIN", [tcall(w(), "FortuneWheel.GameController", "TurnWheel")], amin=(0.5, 0),
                       size=(560, 170), pos=(0, 360), font=74)),
         node("Cost", (0.5, 0), None, (400, 60), (0, 230), [], [

@@ -179,24 +179,38 @@ TEST_F(BonusGame, CutsReachAndTheFinishBoxBehaveAtTheirEdges) {
          EXPECT_FALSE(r->Cut(Vector3{20, 0, 0}, 2))
              << "the same cut again (a finger held still) changes nothing";
        }},
-      {"the rectangle cut compares with the rectangle's own area",
+      {"the rectangle cut compares with a fixed area of 6 square units",
        [](BonusGame& t) {
-         GameObject* go = t.engine->CreateGameObject("Probe");
-         auto* r = go->AddComponent<RegionGenerator>();
-         r->width = r->height = 21;
-         go->AddComponent<MeshGenerator>();
-         r->Awake();
-         // A small square around (0, 0) takes only the centre point; a fixed area of 6 would take more.
-         EXPECT_TRUE(r->Cut(Vector3{-0.4f, 0.4f, 0}, Vector3{0.4f, 0.4f, 0}, Vector3{0.4f, -0.4f, 0},
-                            Vector3{-0.4f, -0.4f, 0}));
-         EXPECT_EQ(r->lastChangedPoints(), 1);
-         EXPECT_FLOAT_EQ(r->Density(10, 10), 0);
-         EXPECT_FLOAT_EQ(r->Density(11, 10), 1);
-         // A large one empties everything inside it, its far corners too.
-         EXPECT_TRUE(r->Cut(Vector3{-6, 6, 0}, Vector3{6, 6, 0}, Vector3{6, -6, 0}, Vector3{-6, -6, 0}));
-         EXPECT_FLOAT_EQ(r->Density(4, 16), 0);
-         EXPECT_FLOAT_EQ(r->Density(16, 4), 0);
-         EXPECT_FLOAT_EQ(r->Density(3, 10), 1);
+         auto fresh = [&t] {
+           GameObject* go = t.engine->CreateGameObject("Probe");
+           auto* r = go->AddComponent<RegionGenerator>();
+           r->width = r->height = 41;  // 10 units across, grid point (20, 20) at (0, 0)
+           r->scale = 0.25f;
+           go->AddComponent<MeshGenerator>();
+           r->Awake();
+           return r;
+         };
+         auto square = [](RegionGenerator* r, float half) {
+           return r->Cut(Vector3{-half, half, 0}, Vector3{half, half, 0}, Vector3{half, -half, 0},
+                         Vector3{-half, -half, 0});
+         };
+         // 2.3 x 2.3 (5.29): its inside and a rim of 0.71 / 2.3 = 0.31 beyond each side.
+         RegionGenerator* r = fresh();
+         EXPECT_TRUE(square(r, 1.15f));
+         EXPECT_FLOAT_EQ(r->Density(20 + 4, 20), 0) << "1.0 from the centre, inside";
+         EXPECT_FLOAT_EQ(r->Density(20 + 5, 20 + 5), 0) << "(1.25, 1.25), in the rim";
+         EXPECT_FLOAT_EQ(r->Density(20 + 6, 20), 1) << "1.5 from the centre, past the rim";
+         EXPECT_EQ(r->lastChangedPoints(), 11 * 11);
+         // 0.8 x 0.8 (0.64): a rim of (6 - 0.64) / 0.8 = 6.7 beyond each side, out to the grid's edges.
+         r = fresh();
+         EXPECT_TRUE(square(r, 0.4f));
+         EXPECT_FLOAT_EQ(r->Density(39, 20), 0) << "4.75 units to the side";
+         EXPECT_FLOAT_EQ(r->Density(39, 39), 1) << "4.75 units off both ways";
+         // 2.5 x 2.5 (6.25) and larger: nothing.
+         r = fresh();
+         EXPECT_FALSE(square(r, 1.25f));
+         EXPECT_FALSE(square(r, 6));
+         EXPECT_FLOAT_EQ(r->Density(20, 20), 1);
        }},
       {"a region exactly 3 units from the cutter is cut, one 3.25 away is not",
        [](BonusGame& t) {
@@ -291,12 +305,12 @@ TEST_F(BonusGame, BallsRestingOnSandNextToACutStayOnIt) {
     std::vector<float> rest;
     for (Ball* b : balls) rest.push_back(b->transform()->position().y);
     for (float y : rest) EXPECT_NEAR(y, surface + 0.3f, 0.06f) << "settled on the sand";
-    // Dig a channel down between the inner two for a second: every frame rebuilds the outline all four
-    // rest on (the top of the region is one outline).
+    // Dig a channel down between the inner two for a second, on from the bottom of the first ball's shaft:
+    // every frame rebuilds the outline all four rest on (the top of the region is one outline).
     Cutter* cutter = LevelManager::Instance()->player.get();
     int rebuilt = 0;
     for (int f = 0; f < 60; ++f) {
-      cutter->transform()->set_position({0, surface + 0.2f - 0.03f * f, -0.6f});
+      cutter->transform()->set_position({0, surface - 1.6f - 0.03f * f, -0.6f});
       cutter->CutHere();
       if (region->lastChangedPoints() > 0) ++rebuilt;
       engine->Frame();

@@ -110,6 +110,7 @@ TEST_F(OnlinePanels, OneCountdownRunsClampsAtZeroAndLoadsTheNextPeriod) {
   MyLeaderboardManager* m = MyLeaderboardManager::instance.get();
   ASSERT_NE(m, nullptr);
   ASSERT_TRUE(RunUntil([&] { return m->countdownTarget().has_value(); }));
+  EXPECT_GE(log_.Count("DAILY LeaderBoard"), 1) << "the standings' log names the tournament's kind";
   const auto reset = *m->countdownTarget();
   // A second answer replaces the countdown rather than adding one.
   m->GetPlayerLeaderboardData();

@@ -196,5 +196,24 @@ TEST_F(OnlineZorit, ShareAndCopyButtonsAnswerWithANotice) {
   EXPECT_EQ(ToastUIController::History().back(), OpenUrl::kNoBrowserNotice);
 }
 
+// The wheel panel's currency bar shows the sats the wheel pays into, with the player's balance.
+TEST_F(OnlineZorit, TheWheelPanelShowsItsCurrencyBar) {
+  StartAndSettle();
+  LoadLevelScene();
+  engine_->Frame();
+  Click("OnlineController/EarnSatPanel/Card/ActionButton");
+  Click("OnlineController/TutorialPanel/Card/ActionButton");
+  controller()->UserNamePanel->SetActive(false);
+  controller()->ReferralPanel->SetActive(false);
+  controller()->Totalsats = 42;
+  EXPECT_FALSE(Find("OnlineController/WheelPage/CurrencyBar/Sats")->activeSelf())
+      << "hidden until the wheel is known";
+  Click("Canvas/BalanceHeader/ButtonRow/SpinButton");
+  engine_->Frame();
+  engine_->Frame();
+  EXPECT_TRUE(IsShown("OnlineController/WheelPage/CurrencyBar/Sats")) << "the wheel has Money pieces";
+  EXPECT_EQ(Find("OnlineController/WheelPage/CurrencyBar/Sats/Value")->GetComponent<Text>()->text, "42 sats");
+}
+
 }  // namespace
 }  // namespace wr::online_test
