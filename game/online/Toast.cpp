@@ -1,11 +1,18 @@
 #include "game/online/Toast.h"
 
+#include "game/online/OpenUrl.h"
 #include "game/online/ToastUIController.h"
 #include "platform/base/Log.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/engine/Reflection.h"
 
 void Toast::Awake() {
   instance_ = this;
+}
+
+void Toast::Update() {
+  if (instance_.get() == this && wr::device::Services().TakeFailedOpens() > 0)
+    ShowAndroidToastMessage(OpenUrl::kNoBrowserNotice, 0);
 }
 
 void Toast::ShowAndroidToastMessage(std::string message, int popupType) {

@@ -194,6 +194,12 @@ TEST_F(OnlineZorit, ShareAndCopyButtonsAnswerWithANotice) {
   Click("OnlineController/FollowPage/FollowLink");
   ASSERT_FALSE(ToastUIController::History().empty());
   EXPECT_EQ(ToastUIController::History().back(), OpenUrl::kNoBrowserNotice);
+  // One the opener started but no browser took says so too, once.
+  ToastUIController::ClearHistory();
+  device_->failedOpens = 1;
+  engine_->Frame();
+  engine_->Frame();
+  EXPECT_EQ(ToastUIController::History(), std::vector<std::string>{OpenUrl::kNoBrowserNotice});
 }
 
 // The wheel panel's currency bar shows the sats the wheel pays into, with the player's balance.
