@@ -20,6 +20,20 @@ namespace {
 using nlohmann::json;
 using OnlineZorit = OnlineTest;
 
+// The level scene's start menu with the first-run cards gone, as a returning player sees it.
+class OnlineMenu : public OnlineTest {
+ protected:
+  void OpenMenu() {
+    StartAndSettle();
+    LoadLevelScene();
+    engine_->Frame();
+    Click("OnlineController/EarnSatPanel/Card/ActionButton");
+    Click("OnlineController/TutorialPanel/Card/ActionButton");
+    controller()->UserNamePanel->SetActive(false);
+    controller()->ReferralPanel->SetActive(false);
+  }
+};
+
 constexpr const char* kWallet = "0x00112233445566778899aabbccddeeff00112233";
 
 TEST_F(OnlineZorit, AWonLevelGrantsOneZoritAndTheHeaderFollows) {
@@ -161,14 +175,8 @@ TEST_F(OnlineZorit, AZoritAnswerWithoutABalanceChangesNothing) {
 }
 
 // Each share and copy button answers with a notice, and a link no browser opens says so.
-TEST_F(OnlineZorit, ShareAndCopyButtonsAnswerWithANotice) {
-  StartAndSettle();
-  LoadLevelScene();
-  engine_->Frame();
-  Click("OnlineController/EarnSatPanel/Card/ActionButton");
-  Click("OnlineController/TutorialPanel/Card/ActionButton");
-  controller()->UserNamePanel->SetActive(false);
-  controller()->ReferralPanel->SetActive(false);
+TEST_F(OnlineMenu, ShareAndCopyButtonsAnswerWithANotice) {
+  OpenMenu();
   struct Case {
     const char* opener;
     const char* button;
@@ -203,14 +211,8 @@ TEST_F(OnlineZorit, ShareAndCopyButtonsAnswerWithANotice) {
 }
 
 // The wheel panel's currency bar shows the sats the wheel pays into, with the player's balance.
-TEST_F(OnlineZorit, TheWheelPanelShowsItsCurrencyBar) {
-  StartAndSettle();
-  LoadLevelScene();
-  engine_->Frame();
-  Click("OnlineController/EarnSatPanel/Card/ActionButton");
-  Click("OnlineController/TutorialPanel/Card/ActionButton");
-  controller()->UserNamePanel->SetActive(false);
-  controller()->ReferralPanel->SetActive(false);
+TEST_F(OnlineMenu, TheWheelPanelShowsItsCurrencyBar) {
+  OpenMenu();
   controller()->Totalsats = 42;
   EXPECT_FALSE(Find("OnlineController/WheelPage/CurrencyBar/Sats")->activeSelf())
       << "hidden until the wheel is known";
