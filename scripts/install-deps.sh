@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs. Safe to run again: apt skips what is present,
-# and the package index is refreshed only when something is missing.
+# and the package index is refreshed only when something is missing. --quiet: say nothing when all are there.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git clang-format ccache python3
@@ -18,7 +18,7 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -eq 0 ]; then
-  echo "install-deps: all ${#packages[@]} packages present"
+  [ "${1:-}" = "--quiet" ] || echo "install-deps: all ${#packages[@]} packages present"
   exit 0
 fi
 SUDO=""

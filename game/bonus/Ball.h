@@ -29,6 +29,8 @@ class Ball : public wr::Component {
   void OnTriggerEnter2D(wr::Collider2D* other) override;
 
   bool IsActive() const { return isActive_; }
+  // The skin's colour for a resting ball (shown at once while it rests).
+  void set_restingColor(const wr::Color& c);
   void set_IsActive(bool value);
   // Leaves the camera's list and falls freely (a pit takes it).
   void PrepareToDestroy();

@@ -97,9 +97,13 @@ void UpgradeHandler::RefreshSelectButton() {
   if (GameObject* b = selectBtn.get()) b->SetActive(Owns(selectUpgrade));
 }
 
+// The equipped model's card says so; the other owned cards offer "Select".
 void UpgradeHandler::RefreshEquipped() {
-  for (int i = 0; i < static_cast<int>(upgrades.size()); ++i)
+  for (int i = 0; i < static_cast<int>(upgrades.size()); ++i) {
     if (GameObject* mark = ChildNamed(Card(i), "Equipped")) mark->SetActive(i == dummyunlocknum);
+    if (i == 0 || Owns(i))
+      SetLabel(ChildNamed(Card(i), "UpgradePrice"), i == dummyunlocknum ? "Equipped" : "Select");
+  }
 }
 
 void UpgradeHandler::MarkOwned(int card) {

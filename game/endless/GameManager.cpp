@@ -19,9 +19,20 @@
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiEventSystem.h"
 
 using namespace wr;
+
+namespace {
+bool OnAButton(const Vector2& screen) {
+  if (!Input::GetMouseButtonDown(0)) return false;
+  Component* owner = nullptr;
+  UiEventSystem::Get().HandlerAt(screen, &owner);
+  return dynamic_cast<Selectable*>(owner) != nullptr;
+}
+}  // namespace
 
 GameManager* GameManager::Find() {
   GameObject* cam = Engine::Current()->FindWithTag("MainCamera");
@@ -54,7 +65,9 @@ void GameManager::Start() {
 
 void GameManager::Update() {
   if (GameOver) {
-    const bool pressed = Input::anyKey() || Input::touchCount() > 0;
+    // A new press after the wait: a finger still held from the last move, or one that lands on the panel's
+    // buttons, does not start the next run.
+    const bool pressed = Input::anyKeyDown() && !OnAButton(Input::mousePosition());
     if (Time::realtimeSinceStartup() > static_cast<double>(currentTime) + timeBeforeRestart && pressed) {
       SceneManager::LoadScene("Main");
       return;

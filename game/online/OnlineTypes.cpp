@@ -31,6 +31,7 @@
   C(ToastUIController)          \
   C(ZBDLoginController)         \
   C(fetchBalance)               \
+  C(SatsBalanceText)            \
   C(mithdraw)
 
 WR_DECLARE_ENTRIES(WR_ONLINE_TYPES)

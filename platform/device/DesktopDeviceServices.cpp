@@ -98,8 +98,11 @@ bool DesktopDeviceServices::OpenURL(std::string_view url) {
     return false;
   }
   Log::Info("OpenURL: " + address);
-  // Reap the opener without holding up the frame.
-  std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+  // Reap the opener without holding up the frame; one that fails (no browser) is counted.
+  std::thread([pid, failed = failedOpens_] {
+    int status = 0;
+    if (::waitpid(pid, &status, 0) == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) ++*failed;
+  }).detach();
   return true;
 }
 

@@ -43,6 +43,9 @@ class DeviceServices {
   virtual std::string GetClipboard() = 0;
   // Opens an address in the browser or store. False when it was refused or could not be started.
   virtual bool OpenURL(std::string_view url) = 0;
+  // How many addresses OpenURL started that turned out not to open (a desktop opener that found no
+  // browser) since the last call; the count starts again from zero.
+  virtual int TakeFailedOpens() { return 0; }
   // A stable id of this installation, the same on every start.
   virtual std::string UniqueDeviceId() = 0;
   virtual bool IsPackageInstalled(std::string_view packageName) = 0;
