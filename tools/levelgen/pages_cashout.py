@@ -84,7 +84,7 @@ def withdraw_card():
         label("TodayCaption", "REDEEMED TODAY", 40, WHITE, True, amin=(0.5, 1), box=(760, 60), pos=(0, -560)),
         bar,
         label("DayNotice", "Your cash-out day starts with your first withdrawal", 34, DIM_TEXT, False, amin=(0.5, 1),
-              box=(860, 56), pos=(0, -720)),
+              box=(860, 84), pos=(0, -714)),
         label("TimerLabel", "*You can withdraw 200 sats in a day.", 36, YELLOW, True, amin=(0.5, 1), box=(860, 70),
               pos=(0, -815)),
         timer_bar,

@@ -346,7 +346,8 @@ def make_wheel():
             {"type": "Animator"}, {"type": "Stopper"}]},
         wheel_piece_template(),
     ])
-    popup = full("Popup", [image([0, 0, 0, 0.7])], [
+    # Nearly opaque: the page's own close button must not show (or seem to work) under the prize's card.
+    popup = full("Popup", [image([0.02, 0.03, 0.08, 0.95])], [
         node("Card", (0.5, 0.5), None, (860, 900), (0, 0), [image(SOLID, 48, shadow=24, gradient=0.12)], [
             label("Head", "YOU WON!", 84, YELLOW, True, amin=(0.5, 1), box=(800, 130), pos=(0, -110), outline=4),
             node("Icon", (0.5, 0.5), None, (200, 200), (0, 110), [sprite("sats")]),

@@ -11,6 +11,7 @@
 #include "game/online/OpenUrl.h"
 #include "game/online/ReferralCodeDemo.h"
 #include "game/online/TournamentType.h"
+#include "platform/backend/PlayFabClient.h"
 #include "platform/base/Config.h"
 #include "platform/base/Prefs.h"
 #include "platform/device/PhoneClock.h"
@@ -250,9 +251,14 @@ TEST_F(OnlinePanels, TheAllTimeBoardShowsThePlayersNameAndScore) {
   };
   openBoard();
   EXPECT_EQ(TextAt(page, "Me/Name"), name);
-  c->CheckHighScore(777);
-  ASSERT_TRUE(RunUntilLogged("Updated"));
+  // Only a score the title verified for an enrolled player reaches the board: enrol in the weekly
+  // tournament (it shares "PlayerScore" with the all-time board) and have the title book a verified 777.
+  c->AddZorit(10, "Add 10 Zorit", false);
   ASSERT_TRUE(Settle());
+  c->tournamentType = TournamentType::WEEKLY;
+  c->subtractZoritForTournament(10);
+  ASSERT_TRUE(Settle());
+  ASSERT_GE(server_->BookVerifiedScore(backend::PlayFab().playFabId(), 777), 1);
   openBoard();
   EXPECT_EQ(TextAt(page, "Me/Name"), name);
   EXPECT_EQ(TextAt(page, "Me/Score"), "777");
