@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/base/Log.h"
+#include "server/AdminDashboard.h"
 #include "server/ApiError.h"
 #include "server/CallContext.h"
 #include "server/ClientApi.h"
@@ -126,6 +127,7 @@ struct TitleServer::Impl {
   std::atomic<bool> running{false};
 
   std::unique_ptr<HttpTransport> http;
+  std::unique_ptr<AdminDashboard> admin;
 
   std::mutex superMutex;
   std::condition_variable superCv;
@@ -241,6 +243,17 @@ struct TitleServer::Impl {
                  [this](const httplib::Request& req, httplib::Response& res) { HandleControl(req, res); });
     server.Route("GET", R"(/__control/([a-z]+))",
                  [this](const httplib::Request& req, httplib::Response& res) { HandleControl(req, res); });
+    if (!admin) {
+      admin = std::make_unique<AdminDashboard>(
+          AdminDashboardSettings{.dbPath = options.dbPath,
+                                 .key = options.adminKey,
+                                 .webRoot = options.adminWebRoot,
+                                 .dailyRedemptionCap = options.dailyRedemptionCap,
+                                 .workers = 0,
+                                 .limits = {}},
+          clock);
+    }
+    admin->Register(server);
   }
 
   // --- Logging ------------------------------------------------------------------------------------

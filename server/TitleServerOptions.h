@@ -81,6 +81,11 @@ struct TitleServerOptions {
   std::vector<OAuthClient> oauthClients = {{"wrigglo3d-local", "wrigglo3d://zbd-login"}};
   // Authorisation codes expire after this many seconds (server clock).
   int64_t oauthCodeLifetimeSeconds = 600;
+
+  // The operator dashboard at /admin/: its key (empty: no dashboard; never logged) and the folder of its
+  // page (web/ of the source tree, with the chart library installed under web/node_modules).
+  std::string adminKey;
+  std::string adminWebRoot;
 };
 
 }  // namespace wr::server
