@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/backend/CloudFunctions.h"
 #include "server/ApiError.h"
+#include "server/Ledger.h"
 #include "server/PlayerRecords.h"
 #include "server/RequestParams.h"
 #include "server/ServerCalendar.h"
@@ -112,7 +114,7 @@ Result SetSatRedeemed(const CallContext& ctx, const json&) {
   if (PlayerRecords::RedemptionDay(ctx, ctx.playerId) >= today) {
     return Answer("setsatRedeemed", false, "A day has not passed yet.");
   }
-  ctx.db.SetBalance(ctx.playerId, "SR", 0);
+  Ledger::Book(ctx, ctx.playerId, "SR", -ctx.db.Balance(ctx.playerId, "SR"), "setsatRedeemed");
   SqlStatement q = ctx.db.Query("UPDATE players SET redemption_day = ? WHERE id = ?");
   q.Bind(today).Bind(ctx.playerId).Run();
   return Answer("setsatRedeemed", true, "0");
@@ -129,6 +131,10 @@ Result GetSatRedeemed(const CallContext& ctx, const json&) {
 }
 
 Result AddPoint(const CallContext& ctx, const json& parameter) {
+  if (!ctx.options.allowClientGrants) {
+    throw ApiError("NotAuthorized",
+                   "addPoint is not available to game clients: points are granted by the title itself");
+  }
   RequestParams p(parameter, "FunctionParameter");
   const int32_t amount = p.Int32("amount");
   if (amount < 1) throw ApiError::InvalidParam("amount", "must be positive");
@@ -139,8 +145,7 @@ Result AddPoint(const CallContext& ctx, const json& parameter) {
   const int64_t balance = ctx.db.Balance(ctx.playerId, "PT");
   if (balance + amount > kInt32Max) throw ApiError("OverLimit", "The points balance cannot grow any further");
   CountDailyGrant(ctx, "PT", amount, ctx.options.maxPointGrantPerDay);
-  ctx.db.AddBalance(ctx.playerId, "PT", amount);
-  return Answer("addPoint", true, std::to_string(balance + amount));
+  return Answer("addPoint", true, std::to_string(Ledger::Book(ctx, ctx.playerId, "PT", amount, "addPoint")));
 }
 
 Result SubtractPoint(const CallContext& ctx, const json& parameter) {
@@ -149,8 +154,8 @@ Result SubtractPoint(const CallContext& ctx, const json& parameter) {
   if (amount < 1) throw ApiError::InvalidParam("amount", "must be positive");
   const int64_t balance = ctx.db.Balance(ctx.playerId, "PT");
   if (amount > balance) throw ApiError("InsufficientFunds", "Not enough points");
-  ctx.db.AddBalance(ctx.playerId, "PT", -amount);
-  return Answer("subtractPoint", true, std::to_string(balance - amount));
+  return Answer("subtractPoint", true,
+                std::to_string(Ledger::Book(ctx, ctx.playerId, "PT", -amount, "subtractPoint")));
 }
 
 Result UpdateHighScore(const CallContext& ctx, const json& parameter) {
@@ -159,19 +164,10 @@ Result UpdateHighScore(const CallContext& ctx, const json& parameter) {
   if (score < 0 || score > ctx.options.maxScore) {
     throw ApiError::InvalidParam("amount", "must be between 0 and " + std::to_string(ctx.options.maxScore));
   }
+  // The player's own best only: tournament boards take scores the title verified (BookVerifiedScore).
   {
     SqlStatement q = ctx.db.Query("UPDATE players SET high_score = MAX(high_score, ?) WHERE id = ?");
     q.Bind(static_cast<int64_t>(score)).Bind(ctx.playerId).Run();
-  }
-  for (const char* name : {"Daily", "PlayerScore", "Monthly"}) {
-    TitleStatistics::Submit(ctx, *TitleStatistics::Find(name), score);
-  }
-  {
-    // The bound of the player's own statistic posts (UpdatePlayerStatistics).
-    SqlStatement q = ctx.db.Query(
-        "INSERT INTO accepted_scores(player_id, score) VALUES(?, ?) "
-        "ON CONFLICT(player_id) DO UPDATE SET score = excluded.score");
-    q.Bind(ctx.playerId).Bind(static_cast<int64_t>(score)).Run();
   }
   SqlStatement q = ctx.db.Query("SELECT high_score FROM players WHERE id = ?");
   q.Bind(ctx.playerId);
@@ -211,8 +207,8 @@ Result Withdraw(const CallContext& ctx, const json& parameter) {
   }
   if (amount > ctx.db.Balance(ctx.playerId, "PT")) return Answer("withdraw", false, "NOT ENOUGH BALANCE!");
 
-  ctx.db.AddBalance(ctx.playerId, "PT", -amount);
-  ctx.db.AddBalance(ctx.playerId, "SR", amount);
+  Ledger::Book(ctx, ctx.playerId, "PT", -amount, "withdraw");
+  Ledger::Book(ctx, ctx.playerId, "SR", amount, "withdraw");
   SqlStatement q =
       ctx.db.Query("INSERT INTO payouts(player_id, gamertag, amount, paid_at) VALUES(?, ?, ?, ?)");
   q.Bind(ctx.playerId).Bind(gamertag).Bind(static_cast<int64_t>(amount)).Bind(ctx.now).Run();
@@ -228,7 +224,7 @@ Result GetZorit(const CallContext& ctx, const json&) {
 Result AddZorit(const CallContext& ctx, const json& parameter) {
   RequestParams p(parameter, "FunctionParameter");
   const int64_t score = p.Int32("score");
-  const std::string type = p.OptionalString("type", 200).value_or("");
+  p.OptionalString("type", 200);  // the client's note of what it books; the ledger names the function
   ReadTimestamp(p);
   if (p.OptionalBool("isTournamentFee").value_or(false)) {
     throw ApiError::InvalidParam("isTournamentFee",
@@ -245,7 +241,7 @@ Result AddZorit(const CallContext& ctx, const json& parameter) {
   } else if (-score * 100 > balance) {
     throw ApiError("InsufficientFunds", "Not enough Zorit");
   }
-  PlayerRecords::AddZoritCents(ctx, ctx.playerId, score * 100, type);
+  PlayerRecords::AddZoritCents(ctx, ctx.playerId, score * 100, "addZorit");
   return Answer("addZorit", true, ZoritText(balance + score * 100));
 }
 
@@ -311,8 +307,7 @@ Result SubtractZoritForTournament(const CallContext& ctx, const json& parameter)
   if (int64_t{fee} * 100 > PlayerRecords::ZoritCents(ctx, ctx.playerId))
     return Answer(kType, false, "Not enough Zorit");
 
-  PlayerRecords::AddZoritCents(ctx, ctx.playerId, -int64_t{fee} * 100,
-                               std::string("Tournament fee ") + def.name);
+  PlayerRecords::AddZoritCents(ctx, ctx.playerId, -int64_t{fee} * 100, kType);
   SqlStatement q = ctx.db.Query(
       "INSERT INTO enrolments(player_id, statistic, period, fee, enrolled_at) VALUES(?, ?, ?, ?, ?)");
   q.Bind(ctx.playerId)
@@ -333,9 +328,9 @@ Result Refuse(const std::string& message) {
 }
 
 // Adds server-side rewards, stopping at the largest balance a 32-bit client can show.
-void Reward(const CallContext& ctx, const std::string& playerId, int64_t amount) {
+void Reward(const CallContext& ctx, const std::string& playerId, int64_t amount, std::string_view function) {
   const int64_t balance = ctx.db.Balance(playerId, "PT");
-  ctx.db.AddBalance(playerId, "PT", std::min(amount, kInt32Max - std::min(balance, kInt32Max)));
+  Ledger::Book(ctx, playerId, "PT", std::min(amount, kInt32Max - std::min(balance, kInt32Max)), function);
 }
 
 // A typed or pasted code: blanks anywhere in it and letter case do not matter.
@@ -367,9 +362,9 @@ Result RedeemReferral(const CallContext& ctx, const json& parameter) {
   const int64_t ownerEarned = GrantedToday(ctx, code, "RF");
   const int64_t ownerReward = std::clamp<int64_t>(
       ctx.options.maxReferralRewardPerReferrerPerDay - ownerEarned, 0, ctx.options.referralRewardReferrer);
-  Reward(ctx, ctx.playerId, ctx.options.referralRewardRedeemer);
+  Reward(ctx, ctx.playerId, ctx.options.referralRewardRedeemer, "RedeemReferral");
   if (ownerReward > 0) {
-    Reward(ctx, code, ownerReward);
+    Reward(ctx, code, ownerReward, "referralReward");
     AddGrantedToday(ctx, code, "RF", ownerReward);
   }
   PlayerRecords::GrantItem(ctx, ctx.playerId, kBadge, "badge");
@@ -404,7 +399,7 @@ Result GrantShareReward(const CallContext& ctx, const json& parameter) {
     q.Bind(ctx.playerId).Bind(url);
     if (q.Step()) return Answer(kType, false, "Already Granted");
   }
-  Reward(ctx, ctx.playerId, ctx.options.shareReward);
+  Reward(ctx, ctx.playerId, ctx.options.shareReward, kType);
   SqlStatement q = ctx.db.Query("INSERT INTO share_rewards(player_id, url, granted_at) VALUES(?, ?, ?)");
   q.Bind(ctx.playerId).Bind(url).Bind(ctx.now).Run();
   return Answer(kType, true, std::to_string(ctx.options.shareReward));
@@ -473,7 +468,7 @@ Result SpinFortuneWheel(const CallContext& ctx, const json&) {
   if (index < 0) throw ApiError("UnknownError", "The wheel has no pieces to win");
   const WheelPiece& won = pieces[static_cast<size_t>(index)];
   const int64_t paid = won.category == "Money" ? std::max(won.amount, 0) : 0;
-  if (paid > 0) Reward(ctx, ctx.playerId, paid);
+  if (paid > 0) Reward(ctx, ctx.playerId, paid, kType);
   SqlStatement q = ctx.db.Query(
       "INSERT INTO wheel_spins(player_id, day, piece, category, amount, at) VALUES(?, ?, ?, ?, ?, ?)");
   q.Bind(ctx.playerId)
@@ -502,6 +497,28 @@ Result GetUserData(const CallContext& ctx, const json& parameter) {
   return Answer("getUserData", true, {{"email", identity.email}, {"gamertag", identity.gamertag}});
 }
 
+// --- Ledger -------------------------------------------------------------------------------------
+
+// The caller's own ledger entries, newest first.
+Result GetLedger(const CallContext& ctx, const json& parameter) {
+  RequestParams p(parameter, "FunctionParameter");
+  const int32_t page = p.OptionalInt32("page").value_or(0);
+  const int32_t pageSize = p.OptionalInt32("pageSize").value_or(20);
+  if (page < 0 || page > 1000000) throw ApiError::InvalidParam("page", "must be between 0 and 1000000");
+  if (pageSize < 1 || pageSize > 100) throw ApiError::InvalidParam("pageSize", "must be between 1 and 100");
+  const Ledger::Page found = Ledger::Entries(ctx.db, ctx.playerId, page, pageSize);
+  json entries = json::array();
+  for (const Ledger::Entry& e : found.entries) {
+    entries.push_back({{"id", e.id},
+                       {"currency", e.currency},
+                       {"amount", e.amount},
+                       {"balanceAfter", e.balanceAfter},
+                       {"function", e.function},
+                       {"serverTime", e.serverTime}});
+  }
+  return Answer("getLedger", true, {{"entries", std::move(entries)}, {"hasMore", found.hasMore}});
+}
+
 using Function = Result (*)(const CallContext&, const json&);
 struct Entry {
   std::string_view name;
@@ -526,20 +543,27 @@ constexpr std::array kFunctions{
     Entry{"grantShareReward", &GrantShareReward},
     Entry{"spinFortuneWheel", &SpinFortuneWheel},
     Entry{"getUserData", &GetUserData},
+    Entry{"getLedger", &GetLedger},
 };
+
+Function HandlerOf(std::string_view name) {
+  for (const Entry& e : kFunctions) {
+    if (e.name == name) return e.function;
+  }
+  return nullptr;
+}
 }  // namespace
 
 bool IsKnown(std::string_view name) {
-  for (const Entry& e : kFunctions) {
-    if (e.name == name) return true;
-  }
-  return false;
+  return backend::FindCloudFunction(name) != nullptr && HandlerOf(name) != nullptr;
+}
+
+bool HasHandler(std::string_view name) {
+  return HandlerOf(name) != nullptr;
 }
 
 Result Execute(std::string_view name, const CallContext& ctx, const json& parameter) {
-  for (const Entry& e : kFunctions) {
-    if (e.name == name) return e.function(ctx, parameter);
-  }
+  if (Function f = IsKnown(name) ? HandlerOf(name) : nullptr) return f(ctx, parameter);
   throw ApiError("CloudScriptNotFound", "No cloud script function named " + std::string(name));
 }
 

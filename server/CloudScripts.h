@@ -21,7 +21,11 @@ struct Result {
   std::vector<std::string> logs;  // the function's log lines ("Logs", level Info)
 };
 
+// Whether the title serves `name`: a row of the function table (platform/backend/CloudFunctions.h) with a
+// handler here.
 bool IsKnown(std::string_view name);
+// Whether a handler of that name exists, row or not (the function table's check compares both ways).
+bool HasHandler(std::string_view name);
 
 // The wheel piece a uniform draw in [0, sum of weights) lands on: pieces take consecutive ranges of
 // the draw as wide as their weights (a draw beyond the sum wraps). -1 when no piece has a weight.

@@ -81,6 +81,14 @@ struct TitleServerOptions {
   std::vector<OAuthClient> oauthClients = {{"wrigglo3d-local", "wrigglo3d://zbd-login"}};
   // Authorisation codes expire after this many seconds (server clock).
   int64_t oauthCodeLifetimeSeconds = 600;
+  // "addPoint" is refused unless this is set: points come from what the server decided, not from a
+  // client's word. Setting it gives the client-trusted form (any client may grant itself points within
+  // maxPointGrantPerCall and maxPointGrantPerDay).
+  bool allowClientGrants = false;
+  // A file-backed store is copied online (sqlite3_backup) every this many seconds (0: never) to
+  // <dbPath>.backup.1 (the newest) .. <dbPath>.backup.<backupsKept>.
+  int64_t backupIntervalSeconds = 3600;
+  int32_t backupsKept = 5;
 
   // The operator dashboard at /admin/: its key (empty: no dashboard; never logged) and the folder of its
   // page (web/ of the source tree, with the chart library installed under web/node_modules).

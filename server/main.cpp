@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/base/Log.h"
+#include "server/TitleBackup.h"
 #include "server/TitleServer.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +27,15 @@ int main(int argc, char** argv) {
   app.add_option("--bind", options.bindAddress, "Loopback address to listen on")->capture_default_str();
   app.add_option("--title-id", options.titleId, "Title id a login must name (empty accepts any)");
   app.add_option("--threads", options.workerThreads, "Worker threads")->capture_default_str();
+  app.add_option("--backup-interval", options.backupIntervalSeconds,
+                 "Seconds between online backups of the store (0: none)")
+      ->capture_default_str();
+  app.add_option("--backups-kept", options.backupsKept, "Numbered backups kept (<db>.backup.1 is the newest)")
+      ->capture_default_str();
+  std::string restore;
+  app.add_option("--restore", restore,
+                 "Put this backup in the place of the store given with --db (the server must not be running "
+                 "on it), then exit");
   bool quiet = false;
   app.add_flag("--quiet", quiet, "Do not log every request");
   std::string adminKeyFile;
@@ -51,6 +61,15 @@ int main(int argc, char** argv) {
     std::cerr << "wrigglo-title-server: the operator key must have at least 16 characters\n";
     return 1;
   }
+  if (!restore.empty()) {
+    std::string error;
+    if (!wr::server::TitleBackup::Restore(restore, options.dbPath, error)) {
+      std::fprintf(stderr, "wrigglo-title-server: %s\n", error.c_str());
+      return 1;
+    }
+    std::printf("restored %s to %s\n", restore.c_str(), options.dbPath.c_str());
+    return 0;
+  }
 
   // Block the stop signals before any thread starts, so that only sigwait below receives them.
   sigset_t signals;
@@ -61,7 +80,11 @@ int main(int argc, char** argv) {
 
   if (!options.adminKey.empty()) wr::Log::RegisterSecret(options.adminKey);
   wr::server::TitleServer server(options);
-  if (!server.Start()) return 1;
+  if (!server.Start()) {
+    std::fprintf(stderr, "wrigglo-title-server: %s\n",
+                 server.startError().empty() ? "cannot start" : server.startError().c_str());
+    return 1;
+  }
   // The token goes to standard output only, never to the log.
   wr::Log::RegisterSecret(server.controlToken());
   const std::string address = server.baseUrl().substr(std::string("http://").size());

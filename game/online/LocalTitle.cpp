@@ -17,6 +17,7 @@ namespace {
 struct LocalTitle {
   bool tried = false;
   std::unique_ptr<wr::server::TitleServer> server;  // its destructor stops it at exit
+  std::string notice;                               // shown to the player once the screens are up
 };
 
 LocalTitle& State() {
@@ -35,7 +36,23 @@ void DefaultSetting(const char* key, const std::string& value) {
   ours[key] = value;
 }
 
+// Every address of the title points at a loopback port nothing answers on: calls fail at once, as with the
+// title unreachable, and nothing goes to a real service in its place.
+void GoOffline() {
+  const std::string nowhere = "http://127.0.0.1:9";
+  wr::backend::PlayFab().SetBaseUrl(nowhere);
+  DefaultSetting("services.worldTimeUrl", nowhere + "/api/ip");
+  DefaultSetting("services.timeManagerUrl", nowhere + "/timemanager.php");
+  DefaultSetting("services.connectivityUrl", nowhere + "/generate_204");
+  DefaultSetting("services.databaseRoot", nowhere + "/db/");
+  DefaultSetting("services.zbdBaseUrl", nowhere + "/");
+}
+
 }  // namespace
+
+std::string LocalTitleNotice() {
+  return State().notice;
+}
 
 void StartLocalTitleIfConfigured() {
   LocalTitle& state = State();
@@ -54,9 +71,19 @@ void StartLocalTitleIfConfigured() {
   options.titleId = titleId;
   // A fixed seed makes the wheel's results repeatable (scenario runs); 0 keeps them secure random.
   options.wheelSeed = static_cast<uint64_t>(std::max(0, wr::Config::GetInt("backend.localWheelSeed", 0)));
+  // Only for test runs that fund a player by hand; the game itself never grants its own points.
+  options.allowClientGrants = wr::Config::GetBool("backend.localClientGrants", false);
   auto server = std::make_unique<wr::server::TitleServer>(std::move(options));
   if (!server->Start()) {
     wr::Log::Error("The local title server could not start; online features are unavailable in this run");
+    if (server->storeRefused()) {
+      // The store is kept exactly as it is (a backup can be restored over it); the game plays offline
+      // rather than on an empty title that would show every balance as 0.
+      state.notice =
+          "Your online account could not be opened, so the game is playing offline. "
+          "Your points are safe and wait for a repair.";
+      GoOffline();
+    }
     return;
   }
 

@@ -1,11 +1,21 @@
 #include "game/online/Toast.h"
 
+#include "game/online/LocalTitle.h"
 #include "game/online/ToastUIController.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Reflection.h"
 
 void Toast::Awake() {
   instance_ = this;
+}
+
+void Toast::Start() {
+  // Told once per run, on the first screen that can show a pop-up.
+  static bool told = false;
+  if (const std::string notice = LocalTitleNotice(); !notice.empty() && !told && toastUIController.get()) {
+    told = true;
+    ShowAndroidToastMessage(notice, 1);
+  }
 }
 
 void Toast::ShowAndroidToastMessage(std::string message, int popupType) {

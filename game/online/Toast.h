@@ -15,6 +15,7 @@ class Toast : public wr::Component {
   wr::Ref<ToastUIController> toastUIController;
 
   void Awake() override;
+  void Start() override;
   // popupType 0: the small notice panel, 1: the pop-up panel.
   void ShowAndroidToastMessage(std::string message, int popupType);
 

@@ -58,7 +58,12 @@ class CashoutRun : public ::testing::Test {
     dir_ = std::filesystem::temp_directory_path() / ("wrigglo-cashout-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
-    std::ofstream(dir_ / "settings.json") << R"({"wallet": {"apiKey": ")" << kApiKey << R"("}})";
+    WriteSettings();
+  }
+  void WriteSettings() {
+    // The runs fund the player with the client's own "addPoint", which the local title then allows.
+    std::ofstream(dir_ / "settings.json")
+        << R"({"wallet": {"apiKey": ")" << kApiKey << R"("}, "backend": {"localClientGrants": true}})";
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
@@ -117,6 +122,7 @@ TEST_F(CashoutRun, WalletAppBooksWhatItWasHandedOnceAlsoAcrossARestart) {
 
   std::filesystem::remove_all(dir_);
   std::filesystem::create_directories(dir_);
+  WriteSettings();
   const GameRun launch = RunScenario("wallet_restart_launch", dir_);
   ASSERT_EQ(launch.end.value("ok", false), true) << launch.end.dump();
   EXPECT_EQ(launch.snapshots.back()["device"]["walletWaiting"], true);

@@ -148,14 +148,14 @@ TEST_F(ServerMenuPanels, ATournamentStatisticIsPostedOnlyWhenEnrolledAndNeverAbo
                      {{"amount", 10}, {"isTournamentFee", true}, {"leaderBoard", "Daily"}})["success"]
                   .get<bool>());
   EXPECT_EQ(ErrorOf(post("Daily", 5)), "InvalidParams") << "no score accepted yet";
-  ASSERT_TRUE(Result(player, "UpdateHighScore", {{"amount", 40}})["success"].get<bool>());
+  ASSERT_EQ(Control("score", {{"playerId", player.id}, {"score", 40}}).status, 200);
   EXPECT_EQ(ErrorOf(post("Daily", 41)), "InvalidParams");
   EXPECT_EQ(ErrorOf(post("Daily", 40)), "");
   EXPECT_EQ(ErrorOf(post("Monthly", 40)), "NotAuthorized") << "enrolment is per tournament";
   EXPECT_EQ(ErrorOf(post("PlayerScore", 40)), "NotAuthorized");
 
   // "Last accepted", not "best": a lower score lowers the bound.
-  ASSERT_TRUE(Result(player, "UpdateHighScore", {{"amount", 12}})["success"].get<bool>());
+  ASSERT_EQ(Control("score", {{"playerId", player.id}, {"score", 12}}).status, 200);
   EXPECT_EQ(ErrorOf(post("Daily", 13)), "InvalidParams");
 
   // A new day is a new tournament period.

@@ -204,7 +204,7 @@ TEST_F(OnlineSecrets, NoTicketOrDeviceIdReachesTheLog) {
   StartApp();
   ASSERT_TRUE(RunUntilLogged("Failed to log in to PlayFab. Error: "));
 
-  EXPECT_TRUE(log_.Contains("Score posted to leaderboard: PlayerScore"));
+  EXPECT_TRUE(log_.Contains("Updated"));
   EXPECT_FALSE(backend::PlayFab().playFabId().empty());
   for (const LogLine& line : log_.lines()) {
     EXPECT_EQ(line.text.find("***"), std::string::npos) << line.text;
