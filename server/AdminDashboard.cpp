@@ -165,36 +165,39 @@ struct AdminDashboard::Impl {
 
     // Grants are the positive entries of points and tokens; sats withdrawn are the positive entries of
     // the redeemed-sats balance. Opening balances of a store that predates the ledger are not grants.
-    std::map<int64_t, std::array<int64_t, 3>> perDay;
+    // One pass over the 30 days' entries gives both the days and the sources.
+    std::map<int64_t, std::array<double, 3>> perDay;
+    std::map<std::pair<std::string, std::string>, int64_t> bySource;
     {
-      SqlStatement st =
-          Sql("SELECT server_time / 86400 AS day,"
-              " coalesce(sum(CASE WHEN currency = 'PT' AND amount > 0 THEN amount END), 0),"
-              " coalesce(sum(CASE WHEN currency IN ('ZR', 'ZRT') AND amount > 0 THEN amount END), 0),"
-              " coalesce(sum(CASE WHEN currency = 'SR' AND amount > 0 THEN amount END), 0)"
-              " FROM ledger WHERE server_time >= ? AND function <> 'opening balance' GROUP BY day");
+      SqlStatement st = Sql(
+          "SELECT server_time / 86400 AS day, function, currency, sum(amount) FROM ledger"
+          " WHERE server_time >= ? AND amount > 0 GROUP BY day, function, currency");
       st.Bind(firstDay * kDaySeconds);
-      while (st.Step()) perDay[st.Int(0)] = {st.Int(1), st.Int(2), st.Int(3)};
+      while (st.Step()) {
+        const std::string function = st.Text(1), currency = st.Text(2);
+        const int64_t amount = st.Int(3);
+        bySource[{SourceOf(function), currency}] += amount;
+        if (function == "opening balance") continue;
+        std::array<double, 3>& day = perDay[st.Int(0)];
+        if (currency == "PT") day[0] += static_cast<double>(amount);
+        if (currency == "ZR") day[1] += static_cast<double>(amount) / 100.0;  // kept in hundredths
+        if (currency == "SR") day[2] += static_cast<double>(amount);
+      }
     }
     json days = json::array();
     for (int64_t d = firstDay; d <= today; ++d) {
       const auto found = perDay.find(d);
-      const std::array<int64_t, 3> v = found == perDay.end() ? std::array<int64_t, 3>{} : found->second;
-      days.push_back({{"day", DayText(d)}, {"points", v[0]}, {"tokens", v[1]}, {"sats", v[2]}});
+      const std::array<double, 3> v = found == perDay.end() ? std::array<double, 3>{} : found->second;
+      days.push_back({{"day", DayText(d)}, {"points", static_cast<int64_t>(v[0])}, {"tokens", v[1]},
+                      {"sats", static_cast<int64_t>(v[2])}});
     }
     out["days"] = std::move(days);
-
-    std::map<std::pair<std::string, std::string>, int64_t> bySource;
-    {
-      SqlStatement st =
-          Sql("SELECT function, currency, sum(amount) FROM ledger WHERE server_time >= ? AND amount > 0"
-              " GROUP BY function, currency");
-      st.Bind(firstDay * kDaySeconds);
-      while (st.Step()) bySource[{SourceOf(st.Text(0)), st.Text(1)}] += st.Int(2);
-    }
     json sources = json::array();
-    for (const auto& [key, amount] : bySource)
-      sources.push_back({{"source", key.first}, {"currency", key.second}, {"amount", amount}});
+    for (const auto& [key, amount] : bySource) {
+      json row = {{"source", key.first}, {"currency", key.second}, {"amount", amount}};
+      if (key.second == "ZR") row["amount"] = static_cast<double>(amount) / 100.0;
+      sources.push_back(std::move(row));
+    }
     out["sources"] = std::move(sources);
 
     // A cap hit: a player whose redeemed sats of one server day reached the day's cap.
@@ -251,14 +254,17 @@ struct AdminDashboard::Impl {
     const bool runs = HasTable("runs");
     json top = json::array();
     {
-      SqlStatement st =
-          Sql("SELECT l.player_id, coalesce(p.display_name, ''), sum(l.amount) AS earned FROM ledger l"
-              " LEFT JOIN players p ON p.id = l.player_id"
-              " WHERE l.currency = 'PT' AND l.amount > 0 AND l.server_time >= ? AND l.function <> 'opening "
-              "balance'"
-              " GROUP BY l.player_id ORDER BY earned DESC, l.player_id LIMIT 20");
+      SqlStatement st = Sql(
+          "SELECT player_id, sum(amount) AS earned FROM ledger WHERE currency = 'PT' AND server_time >= ?"
+          " AND amount > 0 AND function <> 'opening balance' GROUP BY player_id ORDER BY earned DESC, player_id"
+          " LIMIT 20");
       st.Bind(weekStart);
-      while (st.Step()) top.push_back({{"player", st.Text(0)}, {"name", st.Text(1)}, {"points", st.Int(2)}});
+      while (st.Step()) top.push_back({{"player", st.Text(0)}, {"points", st.Int(1)}});
+    }
+    for (json& row : top) {
+      SqlStatement st = Sql("SELECT coalesce(display_name, '') FROM players WHERE id = ?");
+      st.Bind(row["player"].get<std::string>());
+      row["name"] = st.Step() ? st.Text(0) : "";
     }
     for (json& row : top) {
       int64_t verified = 0;

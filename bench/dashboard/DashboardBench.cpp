@@ -9,14 +9,18 @@
 #include <httplib.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "server/AdminDashboard.h"
+#include "server/Ledger.h"
 #include "server/ServerClock.h"
 #include "server/TitleDatabase.h"
 #include "server/TitleServer.h"
@@ -28,73 +32,60 @@ constexpr int kEntries = 1000000;
 constexpr int64_t kDay = 86400;
 constexpr char kKey[] = "benchmark-operator-key-0123456789";
 
-void Exec(sqlite3* db, const char* sql) {
-  char* error = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-    const std::string why = error ? error : "?";
-    sqlite3_free(error);
-    throw std::runtime_error(why);
-  }
-}
-
 const std::string& Store() {
   static const std::string path = [] {
-    const std::string file = (std::filesystem::temp_directory_path() / "wrigglo-bench-dashboard-v1.sqlite3").string();
+    const std::string file = (std::filesystem::temp_directory_path() / "wrigglo-bench-dashboard-v2.sqlite3").string();
     if (std::filesystem::exists(file)) return file;
     const std::string building = file + ".building";
     std::filesystem::remove(building);
-    { wr::server::TitleDatabase schema(building); }  // the title's own layout
-    sqlite3* db = nullptr;
-    sqlite3_open(building.c_str(), &db);
-    Exec(db, "BEGIN");
-    const int64_t now = wr::server::ServerClock().NowSeconds();
-    sqlite3_stmt* player = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO players(id, custom_id_hash, display_name, created, last_login, redemption_day)"
-                       " VALUES(?, ?, ?, ?, ?, 0)",
-                       -1, &player, nullptr);
-    std::mt19937_64 random(7);
-    for (int i = 0; i < kPlayers; ++i) {
-      const std::string id = "P" + std::to_string(100000 + i);
-      sqlite3_bind_text(player, 1, id.c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_text(player, 2, ("hash" + id).c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_text(player, 3, ("Player " + std::to_string(i)).c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_int64(player, 4, now - 365 * kDay);
-      sqlite3_bind_int64(player, 5, now - static_cast<int64_t>(random() % (60 * kDay)));
-      sqlite3_step(player);
-      sqlite3_reset(player);
+    std::fprintf(stderr, "building %s (10,000 players, 1,000,000 ledger entries)...\n", file.c_str());
+    {
+      wr::server::TitleDatabase db(building);  // the title's own layout
+      wr::server::TitleDatabase::Transaction tx(db);
+      const int64_t now = wr::server::ServerClock().NowSeconds();
+      std::mt19937_64 random(7);
+      std::vector<std::string> ids;
+      for (int i = 0; i < kPlayers; ++i) {
+        ids.push_back("P" + std::to_string(100000 + i));
+        db.Query(
+              "INSERT INTO players(id, custom_id_hash, display_name, created, last_login, redemption_day)"
+              " VALUES(?, ?, ?, ?, ?, 0)")
+            .Bind(ids.back())
+            .Bind("hash" + ids.back())
+            .Bind("Player " + std::to_string(i))
+            .Bind(now - 365 * kDay)
+            .Bind(now - static_cast<int64_t>(random() % (60 * kDay)))
+            .Run();
+      }
+      // Entries in time order over the last year, booked as the title books them, so that every balance is
+      // the sum of its entries.
+      std::vector<int64_t> times(kEntries);
+      for (int64_t& t : times) t = now - static_cast<int64_t>(random() % (365 * kDay));
+      std::sort(times.begin(), times.end());
+      struct Kind {
+        const char* function;
+        const char* currency;
+        int amount;
+      };
+      const Kind kinds[] = {{"spinFortuneWheel", "PT", 20}, {"RedeemReferral", "PT", 50}, {"grantShareReward", "PT", 10},
+                            {"verifiedLevel", "ZR", 100},   {"subtractZoritForTournament", "ZR", -1000},
+                            {"withdraw", "PT", -40},        {"withdraw", "SR", 40}};
+      for (int i = 0; i < kEntries; ++i) {
+        const Kind& k = kinds[random() % std::size(kinds)];
+        const std::string& id = ids[random() % ids.size()];
+        if (k.amount < 0 && wr::server::Ledger::Balance(db, id, k.currency) < -k.amount) continue;
+        const std::string callId = "call-" + std::to_string(i);
+        wr::server::Ledger::Book(db, {.playerId = id,
+                                      .currency = k.currency,
+                                      .amount = k.amount,
+                                      .function = k.function,
+                                      .callId = callId,
+                                      .serverTime = times[i]});
+      }
+      tx.Commit();
     }
-    sqlite3_finalize(player);
-    sqlite3_stmt* entry = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO ledger(player_id, currency, amount, balance_after, function, call_id, server_time)"
-                       " VALUES(?, ?, ?, ?, ?, ?, ?)",
-                       -1, &entry, nullptr);
-    struct Kind {
-      const char* function;
-      const char* currency;
-      int amount;
-    };
-    const Kind kinds[] = {{"claimWheelPrize", "PT", 20}, {"RedeemReferral", "PT", 50}, {"grantShareReward", "PT", 10},
-                          {"verifiedLevel", "ZR", 1},    {"isTournamentFee", "ZR", -10}, {"withdraw", "PT", -40},
-                          {"withdraw", "SR", 40}};
-    for (int i = 0; i < kEntries; ++i) {
-      const Kind& k = kinds[random() % std::size(kinds)];
-      const std::string id = "P" + std::to_string(100000 + random() % kPlayers);
-      sqlite3_bind_text(entry, 1, id.c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_text(entry, 2, k.currency, -1, SQLITE_STATIC);
-      sqlite3_bind_int(entry, 3, k.amount);
-      sqlite3_bind_int(entry, 4, 1000);
-      sqlite3_bind_text(entry, 5, k.function, -1, SQLITE_STATIC);
-      sqlite3_bind_text(entry, 6, ("call-" + std::to_string(i)).c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_int64(entry, 7, now - static_cast<int64_t>(random() % (365 * kDay)));
-      sqlite3_step(entry);
-      sqlite3_reset(entry);
-    }
-    sqlite3_finalize(entry);
-    Exec(db, "COMMIT");
-    sqlite3_close(db);
     std::filesystem::rename(building, file);
+    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(building + suffix);
     return file;
   }();
   return path;
