@@ -39,18 +39,14 @@ struct SourceName {
   std::string_view function;
   std::string_view source;
 };
-constexpr SourceName kSources[] = {{"claimWheelPrize", "wheel"},
-                                   {"spinFortuneWheel", "wheel"},
-                                   {"RedeemReferral", "referral"},
-                                   {"grantShareReward", "share"},
-                                   {"verifiedLevel", "level"},
-                                   {"verifiedBonusLevel", "level"},
-                                   {"tournamentPrize", "tournament prize"},
-                                   {"isTournamentFee", "tournament fee"},
-                                   {"withdraw", "withdrawal"},
-                                   {"subtractPoint", "wallet app"},
-                                   {"addPoint", "client grant"},
-                                   {"opening balance", "opening balance"}};
+constexpr SourceName kSources[] = {
+    {"claimWheelPrize", "wheel"},          {"spinFortuneWheel", "wheel"},
+    {"RedeemReferral", "referral"},        {"referralReward", "referral"},
+    {"grantShareReward", "share"},         {"verifiedLevel", "level"},
+    {"verifiedBonusLevel", "level"},       {"tournamentPrize", "tournament prize"},
+    {"isTournamentFee", "tournament fee"}, {"withdraw", "withdrawal"},
+    {"subtractPoint", "wallet app"},       {"addPoint", "client grant"},
+    {"opening balance", "opening balance"}};
 
 std::string SourceOf(const std::string& function) {
   for (const SourceName& s : kSources)
@@ -169,9 +165,9 @@ struct AdminDashboard::Impl {
     std::map<int64_t, std::array<double, 3>> perDay;
     std::map<std::pair<std::string, std::string>, int64_t> bySource;
     {
-      SqlStatement st = Sql(
-          "SELECT server_time / 86400 AS day, function, currency, sum(amount) FROM ledger"
-          " WHERE server_time >= ? AND amount > 0 GROUP BY day, function, currency");
+      SqlStatement st =
+          Sql("SELECT server_time / 86400 AS day, function, currency, sum(amount) FROM ledger"
+              " WHERE server_time >= ? AND amount > 0 GROUP BY day, function, currency");
       st.Bind(firstDay * kDaySeconds);
       while (st.Step()) {
         const std::string function = st.Text(1), currency = st.Text(2);
@@ -188,7 +184,9 @@ struct AdminDashboard::Impl {
     for (int64_t d = firstDay; d <= today; ++d) {
       const auto found = perDay.find(d);
       const std::array<double, 3> v = found == perDay.end() ? std::array<double, 3>{} : found->second;
-      days.push_back({{"day", DayText(d)}, {"points", static_cast<int64_t>(v[0])}, {"tokens", v[1]},
+      days.push_back({{"day", DayText(d)},
+                      {"points", static_cast<int64_t>(v[0])},
+                      {"tokens", v[1]},
                       {"sats", static_cast<int64_t>(v[2])}});
     }
     out["days"] = std::move(days);
@@ -254,10 +252,11 @@ struct AdminDashboard::Impl {
     const bool runs = HasTable("runs");
     json top = json::array();
     {
-      SqlStatement st = Sql(
-          "SELECT player_id, sum(amount) AS earned FROM ledger WHERE currency = 'PT' AND server_time >= ?"
-          " AND amount > 0 AND function <> 'opening balance' GROUP BY player_id ORDER BY earned DESC, player_id"
-          " LIMIT 20");
+      SqlStatement st =
+          Sql("SELECT player_id, sum(amount) AS earned FROM ledger WHERE currency = 'PT' AND server_time >= ?"
+              " AND amount > 0 AND function <> 'opening balance' GROUP BY player_id ORDER BY earned DESC, "
+              "player_id"
+              " LIMIT 20");
       st.Bind(weekStart);
       while (st.Step()) top.push_back({{"player", st.Text(0)}, {"points", st.Int(1)}});
     }

@@ -34,7 +34,8 @@ constexpr char kKey[] = "benchmark-operator-key-0123456789";
 
 const std::string& Store() {
   static const std::string path = [] {
-    const std::string file = (std::filesystem::temp_directory_path() / "wrigglo-bench-dashboard-v2.sqlite3").string();
+    const std::string file =
+        (std::filesystem::temp_directory_path() / "wrigglo-bench-dashboard-v2.sqlite3").string();
     if (std::filesystem::exists(file)) return file;
     const std::string building = file + ".building";
     std::filesystem::remove(building);
@@ -67,9 +68,13 @@ const std::string& Store() {
         const char* currency;
         int amount;
       };
-      const Kind kinds[] = {{"spinFortuneWheel", "PT", 20}, {"RedeemReferral", "PT", 50}, {"grantShareReward", "PT", 10},
-                            {"verifiedLevel", "ZR", 100},   {"subtractZoritForTournament", "ZR", -1000},
-                            {"withdraw", "PT", -40},        {"withdraw", "SR", 40}};
+      const Kind kinds[] = {{"spinFortuneWheel", "PT", 20},
+                            {"RedeemReferral", "PT", 50},
+                            {"grantShareReward", "PT", 10},
+                            {"verifiedLevel", "ZR", 100},
+                            {"subtractZoritForTournament", "ZR", -1000},
+                            {"withdraw", "PT", -40},
+                            {"withdraw", "SR", 40}};
       for (int i = 0; i < kEntries; ++i) {
         const Kind& k = kinds[random() % std::size(kinds)];
         const std::string& id = ids[random() % ids.size()];
@@ -92,7 +97,8 @@ const std::string& Store() {
 }
 
 wr::server::AdminDashboardSettings Settings() {
-  return {.dbPath = Store(), .key = kKey, .webRoot = "", .dailyRedemptionCap = 200, .workers = 0, .limits = {}};
+  return {
+      .dbPath = Store(), .key = kKey, .webRoot = "", .dailyRedemptionCap = 200, .workers = 0, .limits = {}};
 }
 
 void BM_DashboardSummary(benchmark::State& state) {

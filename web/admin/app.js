@@ -108,9 +108,10 @@ function render(s) {
 async function load() {
   try {
     const res = await fetchChecked("api/summary");
-    render(await res.json());
+    const summary = await res.json();
     $("login").hidden = true;
     $("board").hidden = false;
+    render(summary);
     document.body.dataset.state = "ready";
   } catch (e) {
     sessionStorage.removeItem(keyStore);
