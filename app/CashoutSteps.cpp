@@ -83,6 +83,7 @@ std::string Wallet(const Json& arg) {
   std::optional<bool> installed;
   std::optional<device::ScriptedDeviceServices::WalletResult> result;
   std::string transactionId, message;
+  bool hasTransactionId = false;
   for (auto it = arg.begin(); it != arg.end(); ++it) {
     const Json& v = it.value();
     if (it.key() == "installed") {
@@ -102,13 +103,17 @@ std::string Wallet(const Json& arg) {
     } else if (it.key() == "transactionId" || it.key() == "message") {
       if (!v.is_string()) return "\"" + it.key() + "\" is a text";
       (it.key() == "transactionId" ? transactionId : message) = v.get<std::string>();
+      hasTransactionId = hasTransactionId || it.key() == "transactionId";
     } else {
       return "unknown wallet key '" + it.key() + "'";
     }
   }
-  if (result == device::ScriptedDeviceServices::WalletResult::Success && transactionId.empty())
+  // An empty id given on purpose plays a wallet app that reports success without one.
+  if (result == device::ScriptedDeviceServices::WalletResult::Success && !hasTransactionId)
     return "a successful wallet answer needs a \"transactionId\"";
-  Scripted().ScriptWallet(installed, result, transactionId, message);
+  Scripted().ScriptWallet(installed, result,
+                          hasTransactionId ? std::optional<std::string>(transactionId) : std::nullopt,
+                          message);
   return "";
 }
 

@@ -75,10 +75,11 @@ void ScriptedDeviceServices::Answer(WalletAnswer answer) {
 }
 
 void ScriptedDeviceServices::ScriptWallet(std::optional<bool> installed, std::optional<WalletResult> result,
-                                          std::string transactionId, std::string failureMessage) {
+                                          std::optional<std::string> transactionId,
+                                          std::string failureMessage) {
   if (installed) walletInstalled_ = *installed;
   if (!failureMessage.empty()) failureMessage_ = std::move(failureMessage);
-  if (!transactionId.empty()) transactionId_ = std::move(transactionId);
+  if (transactionId) transactionId_ = std::move(*transactionId);
   if (!result) return;
   walletResult_ = *result;
   if (walletResult_ == WalletResult::None) return;

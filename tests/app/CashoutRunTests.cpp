@@ -133,4 +133,79 @@ TEST_F(CashoutRun, WalletAppBooksWhatItWasHandedOnceAlsoAcrossARestart) {
   EXPECT_TRUE(answer.snapshots.back()["prefs"]["walletPendingAmount"].is_null());
 }
 
+// The two-phase roads of a wallet-app withdrawal, each from a cold start of the game: the wallet app's
+// answer is kept until the title has booked it, and only the booking settles it.
+TEST_F(CashoutRun, AWalletAnswerBeforeTheLoginIsBookedOnceAfterIt) {
+  ASSERT_EQ(RunScenario("wallet_restart_launch", dir_).end.value("ok", false), true);
+  const GameRun run = RunScenario("wallet_answer_before_login", dir_);
+  ASSERT_EQ(run.end.value("ok", false), true) << run.end.dump();
+  ASSERT_EQ(run.snapshots.size(), 3u);
+  const json& early = run.snapshots[0];
+  EXPECT_EQ(early["fields"]["PlayfabGameController.LoggedIn"], false) << "the answer came before the login";
+  EXPECT_TRUE(early["prefs"]["walletPendingAmount"].is_null()) << "moved into the booking";
+  const json waiting = json::parse(early["prefs"]["walletBookings"].get<std::string>());
+  ASSERT_EQ(waiting.size(), 1u);
+  EXPECT_EQ(waiting[0]["transactionId"], "tx-88");
+  EXPECT_EQ(waiting[0]["amount"], 9);
+  const json& booked = run.snapshots[1];
+  EXPECT_EQ(booked["fields"]["PlayfabGameController.Totalsats"], 11);
+  EXPECT_TRUE(booked["prefs"]["walletBookings"].is_null());
+  EXPECT_EQ(booked["prefs"]["walletSettledIds"], "tx-88\n");
+  EXPECT_EQ(run.snapshots[2]["fields"]["PlayfabGameController.Totalsats"], 11) << "the same answer again";
+}
+
+TEST_F(CashoutRun, ARefusedBookingWaitsWithItsReasonAndNothingIsPaidTwice) {
+  const GameRun run = RunScenario("wallet_refusal", dir_);
+  ASSERT_EQ(run.end.value("ok", false), true) << run.end.dump();
+  ASSERT_EQ(run.snapshots.size(), 4u);
+  const std::string body = "OnlineController/WithdrawPage/WalletScreen/MessagePanel/Body.text";
+  const std::string header = "OnlineController/WithdrawPage/WalletScreen/MessagePanel/Header.text";
+  const json& refused = run.snapshots[0];
+  EXPECT_EQ(refused["fields"]["PlayfabGameController.Totalsats"], 20);
+  EXPECT_EQ(refused["fields"][header], "Withdrawal Pending");
+  EXPECT_TRUE(refused["fields"][body].get<std::string>().starts_with(
+      "Your withdrawal of 9 sats is waiting to be booked\n"));
+  EXPECT_TRUE(refused["prefs"]["walletSettledIds"].is_null());
+  const json& again = run.snapshots[1];
+  EXPECT_EQ(again["fields"]["OnlineController/WithdrawPage/WalletScreen/AmountPanel.active"], false);
+  EXPECT_EQ(again["fields"][body], refused["fields"][body]) << "the wallet screen shows what waits";
+  EXPECT_EQ(again["device"]["walletLaunches"].size(), 1u) << "nothing more is handed to the wallet app";
+  EXPECT_TRUE(again["prefs"]["walletPendingAmount"].is_null());
+  const json& booked = run.snapshots[2];
+  EXPECT_EQ(booked["fields"]["PlayfabGameController.Totalsats"], 11) << "booked when the screen opened again";
+  EXPECT_EQ(booked["fields"][header], "Transaction Successful");
+  EXPECT_TRUE(booked["prefs"]["walletBookings"].is_null());
+  EXPECT_EQ(run.snapshots[3]["fields"]["PlayfabGameController.Totalsats"], 11);
+  EXPECT_EQ(run.snapshots[3]["device"]["walletLaunches"].size(), 1u);
+}
+
+TEST_F(CashoutRun, ABookingWithoutNetworkIsMadeAfterTheRestartOnce) {
+  const GameRun offline = RunScenario("wallet_network_launch", dir_);
+  ASSERT_EQ(offline.end.value("ok", false), true) << offline.end.dump();
+  const json& waiting = offline.snapshots.back();
+  EXPECT_EQ(waiting["fields"]["PlayfabGameController.Totalsats"], 20);
+  EXPECT_EQ(waiting["fields"]["OnlineController/WithdrawPage/WalletScreen/MessagePanel/Body.text"],
+            "Your withdrawal of 9 sats is waiting to be booked\nNo connection to the server");
+  EXPECT_FALSE(waiting["prefs"]["walletBookings"].is_null());
+  EXPECT_TRUE(waiting["prefs"]["walletSettledIds"].is_null());
+  const GameRun online = RunScenario("wallet_network_booked", dir_);
+  ASSERT_EQ(online.end.value("ok", false), true) << online.end.dump();
+  ASSERT_EQ(online.snapshots.size(), 2u);
+  EXPECT_FALSE(online.snapshots[0]["prefs"]["walletBookings"].is_null()) << "kept across the restart";
+  EXPECT_EQ(online.snapshots[1]["fields"]["PlayfabGameController.Totalsats"], 11);
+  EXPECT_TRUE(online.snapshots[1]["prefs"]["walletBookings"].is_null());
+  EXPECT_EQ(online.snapshots[1]["prefs"]["walletSettledIds"], "tx-n1\n");
+}
+
+TEST_F(CashoutRun, ASuccessWithoutATransactionIdIsNotShownAsOneAndBooksNothing) {
+  const GameRun run = RunScenario("wallet_empty_id", dir_);
+  ASSERT_EQ(run.end.value("ok", false), true) << run.end.dump();
+  const json& s = run.snapshots.back();
+  EXPECT_EQ(s["fields"]["PlayfabGameController.Totalsats"], 20);
+  EXPECT_EQ(s["fields"]["OnlineController/WithdrawPage/WalletScreen/MessagePanel/Header.text"],
+            "Transaction Not Confirmed");
+  EXPECT_EQ(s["prefs"]["walletPendingAmount"], 9.0) << "that launch may still answer with an id";
+  EXPECT_TRUE(s["prefs"]["walletBookings"].is_null());
+}
+
 }  // namespace

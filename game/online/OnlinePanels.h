@@ -1,0 +1,19 @@
+#pragma once
+// The online controller's menu panels that ask the title: the fortune wheel's spin and the share reward.
+#include <functional>
+#include <string>
+
+#include "game/online/PlayfabGameController.h"
+
+class OnlinePanels {
+ public:
+  explicit OnlinePanels(PlayfabGameController& c) : c_(c) {}
+
+  void SpinFortuneWheel(std::function<void(const PlayfabGameController::WheelSpin&)> onAnswer,
+                        std::function<void()> onFailure);
+  void GrantShareReward(const std::string& url,
+                        std::function<void(bool granted, bool alreadyGranted)> onAnswer);
+
+ private:
+  PlayfabGameController& c_;
+};
