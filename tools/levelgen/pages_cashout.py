@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the cash-out screens: the withdraw page with its wallet-app screen, the notice panels and the
-payment-service login object. The hand-written online controller (templates/online/online_controller.json)
+payment-service login object. The online controller (templates/online/online_controller.json, written by
+pages_menu_panels.py from its hand-written part in tools/levelgen/online/)
 mounts the first two as "WithdrawPage" and "Toasts" and points its withdraw fields into them; the boot scene
 places the login object.
 
