@@ -11,6 +11,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri libglx-mesa0 curl ca-certificates
   clang libclang-rt-14-dev
   nodejs chromium
+  xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do

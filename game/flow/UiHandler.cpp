@@ -8,6 +8,7 @@
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Time.h"
 #include "platform/graphics/Camera.h"
+#include "platform/ui/FloatingJoystick.h"
 
 using namespace wr;
 
@@ -32,6 +33,12 @@ void UiHandler::Start() {
 void UiHandler::Update() {
   if (Input::GetKeyDown(KeyCode::C)) SetActive(Chest_Page, true);
   if (Input::GetKeyDown(KeyCode::U)) SetActive(Upgradeunlock_Page, true);
+  // The help card lies over the running game: the first steering drag under it counts as having read it.
+  if (GameObject* help = _gHelp.get(); help && help->activeSelf()) {
+    GameObject* sticks = Gamejpysticks.get();
+    auto* js = sticks ? sticks->GetComponent<FloatingJoystick>() : nullptr;
+    if (js && (js->Horizontal() != 0 || js->Vertical() != 0)) HelpDone();
+  }
 }
 
 void UiHandler::PlayButton() {

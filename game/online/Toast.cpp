@@ -24,6 +24,13 @@ void Toast::ShowAndroidToastMessage(std::string message, int popupType) {
     controller->ShowPopup(std::move(message), popupType);
 }
 
+void Toast::Notice(const std::string& message) {
+  if (Toast* toast = instance_.get())
+    toast->ShowAndroidToastMessage(message, 0);
+  else
+    wr::Log::Warning("No notice service to show: " + message);
+}
+
 WR_COMPONENT(Toast, t) {
   t.field("ToastUIController", &Toast::toastUIController);
   t.method("ShowAndroidToastMessage", &Toast::ShowAndroidToastMessage);

@@ -18,6 +18,8 @@ class Toast : public wr::Component {
   void Start() override;
   // popupType 0: the small notice panel, 1: the pop-up panel.
   void ShowAndroidToastMessage(std::string message, int popupType);
+  // The small notice through the current instance; a log line when the scene has none.
+  static void Notice(const std::string& message);
 
  private:
   static inline wr::Ref<Toast> instance_;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/online/MyLeaderboardManager.h"
+#include "game/online/OpenUrl.h"
 #include "game/online/PlayfabGameController.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
@@ -67,7 +68,7 @@ void fetchBalance::FollowAndWinPanel() {
 }
 
 void fetchBalance::OpenLink(std::string url) {
-  if (!device::Services().OpenURL(url)) Log::Warning("The link could not be opened");
+  OpenUrl::Open(url);
 }
 
 void fetchBalance::OpenTournamentWithTutorial() {

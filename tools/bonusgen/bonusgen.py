@@ -345,7 +345,7 @@ def make_tile():
 
 def money_label(name, amin, pos):
     return node(name, amin, None, (300, 100), pos, [image([0, 0, 0, 0.4], 50, raycast=False)], [
-        node("Icon", (0.5, 0.5), None, (70, 70), (-100, 0), [sprite("gem", GREEN)]),
+        node("Icon", (0.5, 0.5), None, (70, 70), (-100, 0), [sprite("cash")]),
         node("Amount", (0.5, 0.5), None, (200, 90), (40, 0),
              [{"type": "Text", "text": "0$", "fontSize": 52, "color": WHITE, "bold": True,
                "alignment": "MiddleLeft", "outlineWidth": 2}, {"type": "CoinDisplay"}])])

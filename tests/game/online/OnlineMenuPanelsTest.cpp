@@ -233,5 +233,29 @@ TEST_F(OnlinePanels, AnHttpErrorFromTheCheckPageCountsAsOffline) {
   Config::Set("services.connectivityUrl", "");
 }
 
+// The all-time board's own row names the player before and after their first score, and then shows it.
+TEST_F(OnlinePanels, TheAllTimeBoardShowsThePlayersNameAndScore) {
+  PlayfabGameController* c = StartAndSettle();
+  const std::string name = "Ranked" + std::to_string(getpid() % 10000);
+  c->SetPlayerDisplayName(name);
+  ASSERT_TRUE(RunUntilLogged("Display name updated successfully"));
+  GameObject* page = Find("OnlineController/RanksPage");
+  ASSERT_NE(page, nullptr);
+  auto openBoard = [&] {
+    page->SetActive(false);
+    page->SetActive(true);
+    RunSeconds(0.3);
+    ASSERT_TRUE(Settle());
+  };
+  openBoard();
+  EXPECT_EQ(TextAt(page, "Me/Name"), name);
+  c->CheckHighScore(777);
+  ASSERT_TRUE(RunUntilLogged("Updated"));
+  ASSERT_TRUE(Settle());
+  openBoard();
+  EXPECT_EQ(TextAt(page, "Me/Name"), name);
+  EXPECT_EQ(TextAt(page, "Me/Score"), "777");
+}
+
 }  // namespace
 }  // namespace wr::online_test

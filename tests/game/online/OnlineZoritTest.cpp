@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/online/OpenUrl.h"
+#include "game/online/ToastUIController.h"
 #include "platform/base/Prefs.h"
 #include "platform/graphics/Animator.h"
 #include "platform/net/Json.h"
@@ -156,6 +158,42 @@ TEST_F(OnlineZorit, AZoritAnswerWithoutABalanceChangesNothing) {
   EXPECT_EQ(c->TotalZorit, 12.5f);
   EXPECT_EQ(PlayerPrefs::GetFloat(PlayfabGameController::kZoritKey), 12.5f);
   ASSERT_TRUE(RunUntilLogged("type getPoints")) << "every Zorit read is followed by a points read";
+}
+
+// Each share and copy button answers with a notice, and a link no browser opens says so.
+TEST_F(OnlineZorit, ShareAndCopyButtonsAnswerWithANotice) {
+  StartAndSettle();
+  LoadLevelScene();
+  engine_->Frame();
+  Click("OnlineController/EarnSatPanel/Card/ActionButton");
+  Click("OnlineController/TutorialPanel/Card/ActionButton");
+  controller()->UserNamePanel->SetActive(false);
+  controller()->ReferralPanel->SetActive(false);
+  struct Case {
+    const char* opener;
+    const char* button;
+    const char* notice;
+  };
+  for (const Case& k :
+       {Case{"ShareButton", "OnlineController/SharePage/ShareCodeButton", "Code copied"},
+        Case{"ShareButton", "OnlineController/SharePage/InviteButton", "Link copied"},
+        Case{"ReferButton", "OnlineController/ReferPage/CodeCard/CopyButton", "Code copied"}}) {
+    SCOPED_TRACE(k.button);
+    ToastUIController::ClearHistory();
+    Click(std::string("Canvas/BalanceHeader/ButtonRow/") + k.opener);
+    Click(k.button);
+    EXPECT_TRUE(IsShown("OnlineController/Toasts/Notice"));
+    ASSERT_FALSE(ToastUIController::History().empty());
+    EXPECT_EQ(ToastUIController::History().back(), k.notice);
+    EXPECT_FALSE(device_->clipboard.empty());
+    Click(std::string(k.button).substr(0, std::string(k.button).find('/', 17)) + "/CloseButton");
+  }
+  device_->openUrlSucceeds = false;
+  ToastUIController::ClearHistory();
+  Click("Canvas/BalanceHeader/ButtonRow/WinButton");
+  Click("OnlineController/FollowPage/FollowLink");
+  ASSERT_FALSE(ToastUIController::History().empty());
+  EXPECT_EQ(ToastUIController::History().back(), OpenUrl::kNoBrowserNotice);
 }
 
 }  // namespace
