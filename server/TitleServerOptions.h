@@ -92,8 +92,8 @@ struct TitleServerOptions {
 
   // The operator dashboard at /admin/: its key (empty: no dashboard; never logged) and the folder of its
   // page (web/ of the source tree, with the chart library installed under web/node_modules).
-  std::string adminKey;
-  std::string adminWebRoot;
+  std::string adminKey{};
+  std::string adminWebRoot{};
 };
 
 }  // namespace wr::server
