@@ -824,6 +824,8 @@ if __name__ == "__main__":
     make_menu_panels()
     import pages_cashout
     pages_cashout.make_cashout_pages()
+    import pages_earnings
+    pages_earnings.make_earnings_page()
     make_pages()
     make_level_scene()
     make_boot_scene()
