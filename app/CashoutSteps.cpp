@@ -45,10 +45,17 @@ std::string LaunchUrl(const Json& arg) {
   return "";
 }
 
+// Where the browser of a "leave" step was sent back to; the player had closed the game meanwhile.
+std::string& BrowserReturn() {
+  static std::string location;
+  return location;
+}
+
 // Fetches the last address the game opened, as a browser would, without following redirects, and
-// hands the redirect target to the game as a deep link.
+// hands the redirect target to the game as a deep link ("follow"), or keeps it for the device snapshot
+// ("leave": the game is closed before the browser comes back, and a later start gets the link).
 std::string Browser(const Json& arg) {
-  if (arg != "follow") return "\"browser\" takes \"follow\"";
+  if (arg != "follow" && arg != "leave") return "\"browser\" takes \"follow\" or \"leave\"";
   device::ScriptedDeviceServices& phone = Scripted();
   if (phone.openedUrls.empty()) return "the game has not opened an address";
   const std::string url = phone.openedUrls.back();
@@ -66,7 +73,29 @@ std::string Browser(const Json& arg) {
   const std::optional<std::string> location = answer->Header("Location");
   if (answer->status < 300 || answer->status >= 400 || !location || location->empty())
     return "the page answered " + std::to_string(answer->status) + " without a redirect";
+  if (arg == "leave") {
+    BrowserReturn() = *location;
+    return "";
+  }
   device::Services().DeliverDeepLink(*location);
+  return "";
+}
+
+// Runs frames in real time until a deep link arrives from outside the script (a second start of the
+// game handing one over), at most `seconds`.
+std::string WaitDeepLink(const Json& arg) {
+  if (!arg.is_number() || !(arg.get<double>() > 0) || arg.get<double>() > 60)
+    return "\"wait_deeplink\" takes seconds (at most 60)";
+  Engine* engine = Engine::Current();
+  if (!engine) return "no engine is running";
+  const int before = device::Services().deliveredLinkCount();
+  const auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::milliseconds(static_cast<int>(arg.get<double>() * 1000));
+  while (device::Services().deliveredLinkCount() == before) {
+    if (std::chrono::steady_clock::now() > deadline) return "no deep link arrived";
+    engine->RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   return "";
 }
 
@@ -176,6 +205,7 @@ Json DeviceSnapshot(const Json& arg, std::string& error) {
           {"vibrations", phone.vibrations},
           {"walletLaunches", launches},
           {"walletWaiting", phone.walletLaunchWaiting()},
+          {"browserReturn", BrowserReturn()},
           {"phoneClockShift", device::PhoneClock::ShiftSeconds()}};
 }
 
@@ -184,6 +214,7 @@ Json DeviceSnapshot(const Json& arg, std::string& error) {
 void RegisterCashoutSteps() {
   ScriptHooks::Register("deeplink", DeepLink);
   ScriptHooks::Register("browser", Browser);
+  ScriptHooks::Register("wait_deeplink", WaitDeepLink);
   ScriptHooks::Register("focus", Focus);
   ScriptHooks::Register("wallet", Wallet);
   ScriptHooks::Register("title", Title);

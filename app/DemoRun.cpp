@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <iostream>
+#include "app/DeepLinkHandoff.h"
 
+#include "app/DeepLinkHandoff.h"
 #include "app/GameSetup.h"
 #include "game/flow/GameHandler.h"
 #include "game/flow/StaticVariablels.h"
@@ -26,6 +28,7 @@ namespace {
 
 void StartGame(Engine& engine, const DemoOptions& options) {
   InstallServices(engine);
+  ListenForDeepLinks(engine);
   RegisterGameScenes(engine);
   for (const std::string& link : options.deepLinks) device::Services().SetLaunchUrl(link);
   if (!options.startScene.empty()) {

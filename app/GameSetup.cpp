@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "game/economy/ChestHandler.h"
 #include "game/online/LocalTitle.h"
 #include "platform/base/Config.h"
 #include "platform/base/Log.h"
@@ -20,6 +21,7 @@ void OpenServices(const StartOptions& options) {
   Log::SetConsole(options.logToConsole);
   Log::OpenFile(Paths::DataDir());
   PlayerPrefs::Open(Paths::DataDir() / "prefs.sqlite3");
+  ChestHandler::PayOwedPrizes();
   QualitySettings::Load();
   Config::Load();
   if (options.seed) Random::InitState(*options.seed);

@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   nodejs chromium
   xdg-utils
+  python3-skimage
 )
 missing=()
 for p in "${packages[@]}"; do

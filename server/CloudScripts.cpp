@@ -414,16 +414,14 @@ uint64_t SplitMix64(uint64_t x) {
   return x ^ (x >> 31);
 }
 
-// A uniform draw in [0, bound). Seeded, it depends only on the seed and the number of the player's spin,
+// 64 random bits for a spin. Seeded, they depend only on the seed and the number of the player's spin,
 // so a test (or a replayed run) sees the same results for every new player.
-uint64_t WheelDraw(const CallContext& ctx, int64_t spinNumber, uint64_t bound) {
+uint64_t WheelBits(const CallContext& ctx, int64_t spinNumber) {
+  if (ctx.options.wheelSeed != 0)
+    return SplitMix64(SplitMix64(ctx.options.wheelSeed) ^ static_cast<uint64_t>(spinNumber));
   uint64_t bits = 0;
-  if (ctx.options.wheelSeed != 0) {
-    bits = SplitMix64(SplitMix64(ctx.options.wheelSeed) ^ static_cast<uint64_t>(spinNumber));
-  } else {
-    for (uint8_t b : ServerCrypto::RandomBytes(8)) bits = (bits << 8) | b;
-  }
-  return bits % bound;  // bound is small: the bias is far below one in a billion
+  for (uint8_t b : ServerCrypto::RandomBytes(8)) bits = (bits << 8) | b;
+  return bits;
 }
 
 }  // namespace
@@ -441,50 +439,91 @@ int PickWheelPiece(const std::vector<WheelPiece>& pieces, uint64_t draw) {
   return -1;
 }
 
-namespace {
-
-Result SpinFortuneWheel(const CallContext& ctx, const json&) {
-  constexpr const char* kType = "spinFortuneWheel";
-  const int64_t day = ServerCalendar::DayIndex(ctx.now);
-  int64_t spinsToday = 0, spinsEver = 0;
-  {
-    SqlStatement q = ctx.db.Query("SELECT COUNT(*), SUM(day = ?) FROM wheel_spins WHERE player_id = ?");
-    q.Bind(day).Bind(ctx.playerId);
-    if (q.Step()) {
-      spinsEver = q.Int(0);
-      spinsToday = q.IsNull(1) ? 0 : q.Int(1);
-    }
-  }
-  const int64_t allowance = ctx.options.wheelSpinsPerDay;
-  if (spinsToday >= allowance) {
-    Result r = Answer(kType, false, "No spins left today. Come back tomorrow!");
-    r.value["spinsLeft"] = 0;
-    return r;
-  }
-  const auto& pieces = ctx.options.wheelPieces;
+int DrawWheelPiece(const std::vector<WheelPiece>& pieces, bool controlResultReward, uint64_t bits) {
+  if (pieces.empty()) return -1;
+  // The bounds are small: the bias of a remainder is far below one in a billion.
+  if (!controlResultReward) return static_cast<int>(bits % pieces.size());
   uint64_t total = 0;
   for (const WheelPiece& piece : pieces) total += static_cast<uint64_t>(std::max(piece.weight, 0));
-  const int index = total == 0 ? -1 : PickWheelPiece(pieces, WheelDraw(ctx, spinsEver, total));
+  return total == 0 ? -1 : PickWheelPiece(pieces, bits % total);
+}
+
+namespace {
+
+// The largest prize of the wheel, which the day's grant bound must still have room for.
+int64_t LargestPrize(const std::vector<WheelPiece>& pieces) {
+  int64_t largest = 0;
+  for (const WheelPiece& p : pieces)
+    if (p.category == "Money") largest = std::max<int64_t>(largest, p.amount);
+  return largest;
+}
+
+// Draws at spin time by the wheel's own rule and records the spin; nothing is paid until the claim.
+Result SpinFortuneWheel(const CallContext& ctx, const json&) {
+  constexpr const char* kType = "spinFortuneWheel";
+  const auto& pieces = ctx.options.wheelPieces;
+  if (GrantedToday(ctx, ctx.playerId, "PT") + LargestPrize(pieces) > ctx.options.maxPointGrantPerDay)
+    return Answer(kType, false, "The wheel has given today's prizes. Come back tomorrow!");
+  int64_t spinsEver = 0;
+  {
+    SqlStatement q = ctx.db.Query("SELECT COUNT(*) FROM wheel_spins WHERE player_id = ?");
+    q.Bind(ctx.playerId);
+    if (q.Step()) spinsEver = q.Int(0);
+  }
+  const int index = DrawWheelPiece(pieces, ctx.options.wheelControlResultReward, WheelBits(ctx, spinsEver));
   if (index < 0) throw ApiError("UnknownError", "The wheel has no pieces to win");
   const WheelPiece& won = pieces[static_cast<size_t>(index)];
-  const int64_t paid = won.category == "Money" ? std::max(won.amount, 0) : 0;
-  if (paid > 0) Reward(ctx, ctx.playerId, paid, kType);
+  const int64_t prize = won.category == "Money" ? std::max(won.amount, 0) : 0;
   SqlStatement q = ctx.db.Query(
-      "INSERT INTO wheel_spins(player_id, day, piece, category, amount, at) VALUES(?, ?, ?, ?, ?, ?)");
+      "INSERT INTO wheel_spins(player_id, day, piece, category, amount, at, claimed) VALUES(?, ?, ?, ?, ?, "
+      "?, 0)");
   q.Bind(ctx.playerId)
-      .Bind(day)
+      .Bind(ServerCalendar::DayIndex(ctx.now))
       .Bind(static_cast<int64_t>(index))
       .Bind(won.category)
-      .Bind(paid)
+      .Bind(prize)
       .Bind(ctx.now)
       .Run();
 
   Result r = Answer(kType, true, std::to_string(index));
   r.value["rewardCategory"] = won.category;
   r.value["rewardAmount"] = won.amount;
-  r.value["pointsPaid"] = paid;
-  r.value["spinsLeft"] = allowance - spinsToday - 1;
+  r.value["spinId"] = ctx.db.LastInsertId();
   return r;
+}
+
+// Pays the spin the claim names, once. Only the player's latest spin can be claimed: spinning again (or
+// closing the wheel, after which the game never claims) forfeits an unclaimed prize.
+Result ClaimFortuneWheel(const CallContext& ctx, const json& parameter) {
+  constexpr const char* kType = "claimFortuneWheel";
+  RequestParams p(parameter, "FunctionParameter");
+  const int64_t spinId = p.Int64("spinId");
+  if (spinId < 1) throw ApiError::InvalidParam("spinId", "must be positive");
+  int64_t amount = 0, latest = 0;
+  bool claimed = false;
+  {
+    SqlStatement q = ctx.db.Query("SELECT amount, claimed FROM wheel_spins WHERE id = ? AND player_id = ?");
+    q.Bind(spinId).Bind(ctx.playerId);
+    if (!q.Step()) return Answer(kType, false, "There is no such spin");
+    amount = q.Int(0);
+    claimed = q.Int(1) != 0;
+  }
+  if (claimed) return Answer(kType, false, "This prize has been claimed already");
+  {
+    SqlStatement q = ctx.db.Query("SELECT MAX(id) FROM wheel_spins WHERE player_id = ?");
+    q.Bind(ctx.playerId);
+    if (q.Step()) latest = q.Int(0);
+  }
+  if (latest != spinId) return Answer(kType, false, "This prize was given up by a later spin");
+  {
+    SqlStatement q = ctx.db.Query("UPDATE wheel_spins SET claimed = 1 WHERE id = ?");
+    q.Bind(spinId).Run();
+  }
+  if (amount > 0) {
+    Reward(ctx, ctx.playerId, amount, kType);
+    AddGrantedToday(ctx, ctx.playerId, "PT", amount);
+  }
+  return Answer(kType, true, std::to_string(amount));
 }
 
 // --- Payment-service link -----------------------------------------------------------------------
@@ -544,6 +583,7 @@ constexpr std::array kFunctions{
     Entry{"RedeemReferral", &RedeemReferral},
     Entry{"grantShareReward", &GrantShareReward},
     Entry{"spinFortuneWheel", &SpinFortuneWheel},
+    Entry{"claimFortuneWheel", &ClaimFortuneWheel},
     Entry{"getUserData", &GetUserData},
     Entry{"getLedger", &GetLedger},
 };
@@ -560,8 +600,10 @@ bool IsKnown(std::string_view name) {
   return backend::FindCloudFunction(name) != nullptr && HandlerOf(name) != nullptr;
 }
 
-bool HasHandler(std::string_view name) {
-  return HandlerOf(name) != nullptr;
+std::vector<std::string_view> HandlerNames() {
+  std::vector<std::string_view> names;
+  for (const Entry& e : kFunctions) names.push_back(e.name);
+  return names;
 }
 
 Result Execute(std::string_view name, const CallContext& ctx, const json& parameter) {

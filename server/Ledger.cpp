@@ -80,16 +80,14 @@ Page Entries(TitleDatabase& db, std::string_view playerId, int64_t page, int pag
 }
 
 std::optional<Mismatch> FirstMismatch(TitleDatabase& db) {
+  // One pass over balances and entries together, grouped by player and currency (a sum of entries with no
+  // stored balance counts against a balance of 0).
   SqlStatement q = db.Query(
-      "WITH balances AS (SELECT player_id, code AS currency, balance FROM currencies "
-      "UNION ALL SELECT id, 'ZR', zorit_cents FROM players), "
-      "sums AS (SELECT player_id, currency, SUM(amount) AS total FROM ledger GROUP BY player_id, currency) "
-      "SELECT b.player_id, b.currency, b.balance, COALESCE(s.total, 0) FROM balances b "
-      "LEFT JOIN sums s ON s.player_id = b.player_id AND s.currency = b.currency "
-      "WHERE b.balance != COALESCE(s.total, 0) "
-      "UNION ALL SELECT s.player_id, s.currency, 0, s.total FROM sums s WHERE s.total != 0 AND NOT EXISTS "
-      "(SELECT 1 FROM balances b WHERE b.player_id = s.player_id AND b.currency = s.currency) "
-      "LIMIT 1");
+      "SELECT player_id, currency, SUM(balance), SUM(entries) FROM ("
+      "SELECT player_id, code AS currency, balance, 0 AS entries FROM currencies "
+      "UNION ALL SELECT id, 'ZR', zorit_cents, 0 FROM players "
+      "UNION ALL SELECT player_id, currency, 0, amount FROM ledger) "
+      "GROUP BY player_id, currency HAVING SUM(balance) != SUM(entries) LIMIT 1");
   if (!q.Step()) return std::nullopt;
   return Mismatch{q.Text(0), q.Text(1), q.Int(2), q.Int(3)};
 }

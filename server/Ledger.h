@@ -28,7 +28,6 @@ CREATE TABLE IF NOT EXISTS ledger(
   call_id TEXT,
   server_time INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS ledger_player ON ledger(player_id, id);
-CREATE INDEX IF NOT EXISTS ledger_balance ON ledger(player_id, currency, amount);
 -- The operator dashboard's figures: range scans by time, and by currency and time, that never visit the
 -- table itself.
 CREATE INDEX IF NOT EXISTS ledger_time ON ledger(server_time, currency, amount, function, player_id);

@@ -118,7 +118,8 @@ CREATE TABLE IF NOT EXISTS wheel_spins(
   piece INTEGER NOT NULL,
   category TEXT NOT NULL,
   amount INTEGER NOT NULL,
-  at INTEGER NOT NULL);
+  at INTEGER NOT NULL,
+  claimed INTEGER NOT NULL DEFAULT 1);
 CREATE TABLE IF NOT EXISTS call_results(
   player_id TEXT NOT NULL REFERENCES players(id),
   call_id TEXT NOT NULL,
@@ -132,25 +133,24 @@ CREATE TABLE IF NOT EXISTS db_records(
   body TEXT NOT NULL,
   updated INTEGER NOT NULL);
 )sql";
-// The layout this server writes (PRAGMA user_version). Version 0 is a store written before the store had
-// a version: it is upgraded at start.
-constexpr int kSchemaVersion = 2;
+// The layout this server writes (PRAGMA user_version): 2 added the ledger, 3 the claim of a wheel spin.
+// Version 0 is a store written before the store had a version. Older layouts are upgraded at start.
+constexpr int kSchemaVersion = 3;
 
-// Columns added to `players` over time, which an unversioned store may lack.
-constexpr const char* kPlayerColumns[][2] = {
-    {"display_name", "TEXT"},
-    {"last_login", "INTEGER"},
-    {"profile_created", "INTEGER NOT NULL DEFAULT 0"},
-    {"zorit_cents", "INTEGER NOT NULL DEFAULT 0"},
-    {"redemption_day", "INTEGER NOT NULL DEFAULT 0"},
-    {"zbd_gamertag", "TEXT"},
-    {"zbd_email", "TEXT"},
-    {"high_score", "INTEGER NOT NULL DEFAULT 0"},
+// Columns added over time, which a store of an older layout may lack: (table, column, declaration).
+// Spins of an older store were paid when they were drawn, so they count as claimed.
+constexpr const char* kAddedColumns[][3] = {
+    {"players", "display_name", "TEXT"},
+    {"players", "last_login", "INTEGER"},
+    {"players", "profile_created", "INTEGER NOT NULL DEFAULT 0"},
+    {"players", "zorit_cents", "INTEGER NOT NULL DEFAULT 0"},
+    {"players", "redemption_day", "INTEGER NOT NULL DEFAULT 0"},
+    {"players", "zbd_gamertag", "TEXT"},
+    {"players", "zbd_email", "TEXT"},
+    {"players", "high_score", "INTEGER NOT NULL DEFAULT 0"},
+    {"wheel_spins", "claimed", "INTEGER NOT NULL DEFAULT 1"},
 };
 
-// What `PRAGMA integrity_check` says of the file at `path`, on one line; empty when the file is sound,
-// missing or in memory. A file that is merely busy or unreadable is not called damaged: it may be
-// perfectly good.
 // The columns of every table of the layout this server writes, "table.column" (built once from the
 // schema text in a scratch in-memory database).
 const std::set<std::string>& LayoutColumns() {
@@ -634,13 +634,12 @@ TitleDatabase::Layout TitleDatabase::InspectLayout() {
                               std::to_string(kSchemaVersion) + "); run a server of that version or newer");
   }
   if (layout.empty) return layout;
-  // Tables missing whole are created; of the columns, only the players' later ones can be added.
+  // Tables missing whole are created; of the columns, only the ones added over time can be added.
   for (const std::string& column : LayoutColumns()) {
     const std::string table = column.substr(0, column.find('.'));
     if (have.count(column) || !tables.count(table)) continue;
-    const bool addable = table == "players" &&
-                         std::any_of(std::begin(kPlayerColumns), std::end(kPlayerColumns),
-                                     [&](const auto& c) { return "players." + std::string(c[0]) == column; });
+    const bool addable = std::any_of(std::begin(kAddedColumns), std::end(kAddedColumns),
+                                     [&](const auto& c) { return std::string(c[0]) + "." + c[1] == column; });
     if (addable) continue;
     throw TitleStoreError(TitleStoreError::Kind::Layout, path_,
                           "the title database " + path_ + " has an older layout (schema version " +
@@ -656,14 +655,13 @@ void TitleDatabase::CreateSchema(const Layout& layout) {
   if (layout.version == kSchemaVersion) return;
   Transaction tx(*this);
   if (!layout.empty) {
-    std::set<std::string> have;
-    {
-      SqlStatement q = Query("SELECT name FROM pragma_table_info('players')");
-      while (q.Step()) have.insert(q.Text(0));
-    }
-    for (const auto& [column, declaration] : kPlayerColumns) {
-      if (have.count(column)) continue;
-      Exec(("ALTER TABLE players ADD COLUMN " + std::string(column) + " " + declaration).c_str());
+    for (const auto& [table, column, declaration] : kAddedColumns) {
+      SqlStatement q = Query(
+          "SELECT (SELECT COUNT(*) FROM sqlite_schema WHERE type = 'table' AND name = ?1), "
+          "(SELECT COUNT(*) FROM pragma_table_info(?1) WHERE name = ?2)");
+      q.Bind(table).Bind(column);
+      if (!q.Step() || q.Int(0) == 0 || q.Int(1) > 0) continue;  // created whole below, or there
+      Exec(("ALTER TABLE " + std::string(table) + " ADD COLUMN " + column + " " + declaration).c_str());
     }
   }
   Exec(kSchema);

@@ -24,6 +24,15 @@ void Ball::Awake() {
   set_IsActive(isPreactive);
 }
 
+void Ball::OnEnable() {
+  std::erase_if(enabled_, [](const Ref<Ball>& b) { return !b; });
+  enabled_.emplace_back(this);
+}
+
+void Ball::OnDisable() {
+  std::erase_if(enabled_, [this](const Ref<Ball>& b) { return !b || b.get() == this; });
+}
+
 void Ball::set_IsActive(bool value) {
   isActive_ = value;
   MeshRenderer* r = rend.get();

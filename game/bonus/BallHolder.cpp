@@ -5,6 +5,7 @@
 #include "game/bonus/BallDATA.h"
 #include "game/bonus/GameManagerb.h"
 #include "game/bonus/ShopManager.h"
+#include "platform/base/Prefs.h"
 #include "platform/engine/Reflection.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -38,8 +39,12 @@ void BallHolder::HandlePressButton() {
   }
   GameManagerb* manager = GameManagerb::Instance();
   if (!manager || manager->wallet.Money() < price) return;
-  manager->wallet.CanBuy(price);
-  skin->Unlock();
+  {
+    // The money and the ball reach the store together: a kill keeps both or neither.
+    PlayerPrefs::Batch purchase;
+    manager->wallet.CanBuy(price);
+    skin->Unlock();
+  }
   shop->SelectBall(skin);
   Set(skin);
 }

@@ -144,8 +144,12 @@ void UpgradeHandler::BuyUpgrade(std::string type) {
     Log::Info("Not enough coins " + type);
     return;
   }
-  StoreManager::DeductCoins(price);
-  StartCoroutine(Unlock(selectUpgrade, 0));
+  {
+    // The coins and the model reach the store together (the unlock runs at once, with no delay).
+    PlayerPrefs::Batch purchase;
+    StoreManager::DeductCoins(price);
+    StartCoroutine(Unlock(selectUpgrade, 0));
+  }
   dummyunlocknum = selectUpgrade;
   RefreshEquipped();
 }

@@ -31,8 +31,8 @@ void UiHandler::Start() {
 }
 
 void UiHandler::Update() {
-  if (Input::GetKeyDown(KeyCode::C)) SetActive(Chest_Page, true);
-  if (Input::GetKeyDown(KeyCode::U)) SetActive(Upgradeunlock_Page, true);
+  if (Input::DeveloperKeyDown(KeyCode::C)) SetActive(Chest_Page, true);
+  if (Input::DeveloperKeyDown(KeyCode::U)) SetActive(Upgradeunlock_Page, true);
   // The help card lies over the running game: the first steering drag under it counts as having read it.
   if (GameObject* help = _gHelp.get(); help && help->activeSelf()) {
     GameObject* sticks = Gamejpysticks.get();

@@ -22,7 +22,7 @@ void OnlinePanels::SpinFortuneWheel(std::function<void(const PlayfabGameControll
         if (r.is_object()) {
           if (auto it = r.find("rewardCategory"); it != r.end() && it->is_string()) spin.category = *it;
           if (auto it = r.find("rewardAmount"); it != r.end() && it->is_number_integer()) spin.amount = *it;
-          if (auto it = r.find("spinsLeft"); it != r.end() && it->is_number_integer()) spin.spinsLeft = *it;
+          if (auto it = r.find("spinId"); it != r.end() && it->is_number_integer()) spin.spinId = *it;
         }
         if (spin.success) {
           const std::optional<int> index = online_local::ParseDecimalInt32(answer.data);
@@ -39,6 +39,23 @@ void OnlinePanels::SpinFortuneWheel(std::function<void(const PlayfabGameControll
       },
       [onFailure](PlayfabGameController&, const backend::PlayFabError& error) {
         Log::Warning("Failed to spin the wheel: " + error.GenerateErrorReport());
+        if (onFailure) onFailure();
+      });
+}
+
+void OnlinePanels::ClaimFortuneWheel(int64_t spinId,
+                                     std::function<void(bool, int, const std::string&)> onAnswer,
+                                     std::function<void()> onFailure) {
+  c_.ExecuteFunction(
+      "claimFortuneWheel", ordered_json{{"spinId", spinId}}, false,
+      [onAnswer](PlayfabGameController&, const json& r) {
+        const ResponseData answer = ResponseData::FromJson(r);
+        const bool paid = answer.type == "claimFortuneWheel" && answer.success;
+        const int amount = paid ? online_local::ParseDecimalInt32(answer.data).value_or(0) : 0;
+        if (onAnswer) onAnswer(paid, amount, paid ? std::string() : answer.data);
+      },
+      [onFailure](PlayfabGameController&, const backend::PlayFabError& error) {
+        Log::Warning("Failed to claim the wheel's prize: " + error.GenerateErrorReport());
         if (onFailure) onFailure();
       });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/online/DayChecker.h"
 #include "game/online/PlayfabGameController.h"
 #include "game/online/PlayfabGameController_local.h"
 #include "game/online/ResponseData.h"
@@ -163,6 +164,7 @@ void OnlineWithdraw::OnWithdrawAnswer(const json& functionResult) {
 void OnlineWithdraw::PaymentSuccessful() {
   if (Text* t = c_.ErrorMsg.get()) t->text = "WITHDRAW SUCCESSFUL!";
   SetActive(c_.NoticeMsg, true);
+  if (DayChecker* day = DayChecker::instance.get()) day->OnWithdrawal();
   // The bar moves with the server's count (GetsatRedeemed's answer), so a payment counts once however
   // often the button was pressed.
   c_.GetsatRedeemed();

@@ -236,6 +236,11 @@ void PlayfabGameController::SpinFortuneWheel(std::function<void(const WheelSpin&
                                              std::function<void()> onFailure) {
   OnlinePanels(*this).SpinFortuneWheel(std::move(onAnswer), std::move(onFailure));
 }
+void PlayfabGameController::ClaimFortuneWheel(int64_t spinId,
+                                              std::function<void(bool, int, const std::string&)> onAnswer,
+                                              std::function<void()> onFailure) {
+  OnlinePanels(*this).ClaimFortuneWheel(spinId, std::move(onAnswer), std::move(onFailure));
+}
 void PlayfabGameController::GrantShareReward(
     std::string url, std::function<void(bool granted, bool alreadyGranted)> onAnswer) {
   OnlinePanels(*this).GrantShareReward(url, std::move(onAnswer));

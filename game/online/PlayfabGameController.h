@@ -193,17 +193,20 @@ class PlayfabGameController : public wr::Component {
   void OnEnrolmentAnswer(const nlohmann::json& functionResult, TournamentType asked, int request);
 
   // --- Menu panels ----------------------------------------------------------------------------------
-  // A spin of the fortune wheel, drawn and paid by the title.
+  // A spin of the fortune wheel, drawn and recorded by the title (paid by its claim).
   struct WheelSpin {
     bool success = false;
     int index = -1;  // the piece won, 0..7
     std::string category;
     int amount = 0;
-    int spinsLeft = 0;
+    int64_t spinId = 0;
     std::string message;  // the refusal text when !success
   };
   // "spinFortuneWheel". Exactly one of the handlers runs, unless the controller is gone by then.
   void SpinFortuneWheel(std::function<void(const WheelSpin&)> onAnswer, std::function<void()> onFailure);
+  // "claimFortuneWheel" for `spinId`: `onAnswer(paid, amount, refusal)`, or `onFailure` when the call failed.
+  void ClaimFortuneWheel(int64_t spinId, std::function<void(bool, int, const std::string&)> onAnswer,
+                         std::function<void()> onFailure);
   // "grantShareReward" for a visited link: `onAnswer(granted, alreadyGranted)` once the title has
   // decided; nothing runs when the call failed (the next visit asks again).
   void GrantShareReward(std::string url, std::function<void(bool granted, bool alreadyGranted)> onAnswer);

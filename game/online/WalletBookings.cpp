@@ -84,22 +84,23 @@ std::vector<WalletBooking> WalletBookings::Load() {
   return out;
 }
 
-void WalletBookings::Put(const WalletBooking& booking) {
+bool WalletBookings::Put(const WalletBooking& booking) {
   json stored = LoadArray();
   if (!stored.is_array()) {
     // Never write over what could not be read: the player's record of an unbooked payment.
     Log::Error("Wallet transaction " + booking.transactionId + " could not be stored for booking");
-    return;
+    return false;
   }
   for (json& j : stored) {
     if (SameId(j, booking.transactionId)) {
       j = ToJson(booking);
       SetString(kKey, stored.dump());
-      return;
+      return true;
     }
   }
   stored.push_back(ToJson(booking));
   SetString(kKey, stored.dump());
+  return true;
 }
 
 void WalletBookings::Remove(const std::string& transactionId) {

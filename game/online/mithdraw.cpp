@@ -179,7 +179,10 @@ void mithdraw::TransactionSuccessful(std::string transactionId) {
                         .timestamp = PlayfabGameController::UnixSeconds(device::PhoneClock::Now()),
                         .reason = ""};
   // The answer is stored before the pending amount goes: a restart between the two books it once.
-  WalletBookings::Put(booking);
+  if (!WalletBookings::Put(booking)) {
+    ShowMessage(kWaitingHeader, booking.waitingText());
+    return;  // the pending amount stays, so the answer can still be taken once the store is readable
+  }
   if (MainScriptZoritWallet* wallet = mainScriptZoritWallet.get()) {
     wallet->ClearPending();
   } else {

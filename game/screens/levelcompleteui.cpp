@@ -105,7 +105,7 @@ void levelcompleteui::Start() {
 }
 
 void levelcompleteui::Update() {
-  if (Input::GetKeyDown(KeyCode::C)) call_chestpage();
+  if (Input::DeveloperKeyDown(KeyCode::C)) call_chestpage();
 }
 
 void levelcompleteui::ResetLCStars() {

@@ -60,7 +60,7 @@ void SnakeHeadMovement::Set_Rotation() {
 void SnakeHeadMovement::Update() {
   SnakeController* sc = snakeController.get();
   if (sc && sc->isStartGame) curTime += Time::deltaTime();
-  if (Input::GetKeyDown(KeyCode::L)) StartCoroutine(CutSnake(0.1f));
+  if (Input::DeveloperKeyDown(KeyCode::L)) StartCoroutine(CutSnake(0.1f));
 }
 
 void SnakeHeadMovement::FixedUpdate() {

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/base/DataFile.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/crypto/SecureRandom.h"
@@ -108,9 +109,9 @@ std::string DesktopDeviceServices::UniqueDeviceId() {
   const std::filesystem::path file = dir / "device_id";
 
   std::error_code ec;
-  if (std::filesystem::exists(file, ec)) {
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // An id is 32 hex digits; a few more bytes allow for line ends.
+  if (DataFileRead read = ReadDataFile(file, 256); read.status != DataFileRead::Status::Missing) {
+    std::string text = std::move(read.bytes);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
     if (IsDeviceId(text)) {
       deviceId_ = text;

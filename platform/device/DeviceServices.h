@@ -58,6 +58,8 @@ class DeviceServices {
   // in the order they were added. Listeners may add or remove listeners while being told; one removed
   // meanwhile is not called, one added meanwhile hears only later links.
   void DeliverDeepLink(std::string url);
+  // How many links DeliverDeepLink has delivered so far.
+  int deliveredLinkCount() const { return deliveredLinks_; }
   int AddDeepLinkListener(DeepLinkListener listener);
   void RemoveDeepLinkListener(int id);
 
@@ -73,6 +75,7 @@ class DeviceServices {
   std::vector<std::pair<int, WalletAnswerListener>> walletListeners_;
   std::vector<std::pair<bool, std::string>> unheardWalletAnswers_;
   std::string launchUrl_;
+  int deliveredLinks_ = 0;
   std::vector<std::pair<int, std::shared_ptr<DeepLinkListener>>> listeners_;
   int nextListenerId_ = 1;
 };

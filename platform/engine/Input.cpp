@@ -82,7 +82,18 @@ const char* KeyName(KeyCode key) {
   return kKeyNames[Index(key)];
 }
 
+namespace {
+bool developerKeysOn = false;
+bool (*textFocusProbe)() = nullptr;
+}  // namespace
+
 namespace Input {
+bool DeveloperKeyDown(KeyCode key) {
+  return developerKeysOn && GetKeyDown(key) && !(textFocusProbe && textFocusProbe());
+}
+bool developerKeys() {
+  return developerKeysOn;
+}
 bool GetKey(KeyCode key) {
   return S().held[Index(key)];
 }
@@ -181,6 +192,13 @@ void Reset() {
   S() = State{};
   S().width = w;
   S().height = h;
+}
+
+void EnableDeveloperKeys(bool on) {
+  developerKeysOn = on;
+}
+void SetTextFocusProbe(bool (*probe)()) {
+  textFocusProbe = probe;
 }
 
 void CommitFrame() {

@@ -42,15 +42,20 @@ void RawSql(const fs::path& file, const std::string& sql) {
   ASSERT_EQ(rc, SQLITE_OK) << message;
 }
 
-int UserVersion(const fs::path& file) {
+// The first column of the first row of `sql` on a store file, -1 when there is none.
+int64_t Count(const fs::path& file, const char* sql) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &stmt, nullptr);
-  const int version = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+  sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+  const int64_t value = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
   sqlite3_finalize(stmt);
   sqlite3_close(db);
-  return version;
+  return value;
+}
+
+int64_t UserVersion(const fs::path& file) {
+  return Count(file, "PRAGMA user_version");
 }
 
 // A server on a store file in a folder of its own. SetUp starts nothing: each test prepares the file
@@ -158,6 +163,10 @@ TEST_F(ServerStore, AnOlderLayoutIsUpgradedInOneStepWithOpeningBalances) {
     INSERT INTO players VALUES('0123456789ABCDEF', ')sql" +
                     hash + R"sql(', 'Oldtimer', 'oldtimer', 1700000000, 19000);
     INSERT INTO currencies VALUES('0123456789ABCDEF', 'PT', 70), ('0123456789ABCDEF', 'SR', 20);
+    CREATE TABLE wheel_spins(id INTEGER PRIMARY KEY AUTOINCREMENT, player_id TEXT NOT NULL, day INTEGER NOT NULL,
+                             piece INTEGER NOT NULL, category TEXT NOT NULL, amount INTEGER NOT NULL, at INTEGER NOT NULL);
+    INSERT INTO wheel_spins(player_id, day, piece, category, amount, at)
+      VALUES('0123456789ABCDEF', 19000, 4, 'Money', 50, 1700000000);
   )sql");
   ASSERT_EQ(UserVersion(file_), 0);
 
@@ -174,10 +183,17 @@ TEST_F(ServerStore, AnOlderLayoutIsUpgradedInOneStepWithOpeningBalances) {
     EXPECT_EQ(e["amount"], e["currency"] == "PT" ? 70 : 20);
     EXPECT_EQ(e["balanceAfter"], e["amount"]);
   }
-  GrantPoints(p, 5);
+  // That layout paid a spin when it was drawn: its spin cannot be claimed again.
+  EXPECT_EQ(Result(p, "claimFortuneWheel", {{"spinId", 1}})["data"], "This prize has been claimed already");
+  ASSERT_EQ(Result(p, "addPoint", {{"amount", 5}, {"callId", "call-5"}})["success"], true);
   EXPECT_EQ(Points(p), 75);
   Close();
-  EXPECT_EQ(UserVersion(file_), 2);
+  EXPECT_EQ(UserVersion(file_), 3);
+  EXPECT_EQ(Count(file_,
+                  "SELECT COUNT(*) FROM ledger WHERE call_id = 'call-5' AND function = 'addPoint' AND "
+                  "amount = 5 AND balance_after = 75"),
+            1)
+      << "the entry carries the call's id";
   Open();  // and it opens again as it is
   EXPECT_EQ(Points(p), 75);
 }
@@ -192,7 +208,7 @@ TEST_F(ServerStore, ALayoutThatCannotBeServedIsRefusedWithItsVersion) {
            Case{"CREATE TABLE t(x); PRAGMA user_version = 7;",
                 "schema version 7, newer than this server knows"},
            Case{"CREATE TABLE players(id TEXT PRIMARY KEY, created INTEGER);",
-                "older layout (schema version 0) that cannot be upgraded to version 2: the column "
+                "older layout (schema version 0) that cannot be upgraded to version 3: the column "
                 "players.custom_id_hash is missing"},
        }) {
     SCOPED_TRACE(c.sql);

@@ -84,7 +84,8 @@ def withdraw_card():
               pos=(0, -390)),
         label("TodayCaption", "REDEEMED TODAY", 40, WHITE, True, amin=(0.5, 1), box=(760, 60), pos=(0, -560)),
         bar,
-        label("Cap", "Up to 200 sats a day", 36, DIM_TEXT, False, amin=(0.5, 1), box=(760, 56), pos=(0, -720)),
+        label("DayNotice", "Your cash-out day starts with your first withdrawal", 34, DIM_TEXT, False, amin=(0.5, 1),
+              box=(860, 56), pos=(0, -720)),
         label("TimerLabel", "*You can withdraw 200 sats in a day.", 36, YELLOW, True, amin=(0.5, 1), box=(860, 70),
               pos=(0, -815)),
         timer_bar,
@@ -99,7 +100,8 @@ def withdraw_card():
                 [image(SOLID, 48, shadow=24, gradient=0.12),
                  {"type": "TimeCashOutMnager", "timeLabel": f"{base}/TimerLabel",
                   "timerButton": f"{base}/WithdrawButton", "_progress": f"{base}/TimerBar/Fill",
-                  "hours": 4, "minutes": 0, "seconds": 0, "DataName": "CashOutStart", "DataName_2": "CashOutDay"}],
+                  "hours": 4, "minutes": 0, "seconds": 0, "DataName": "CashOutStart", "DataName_2": "CashOutDay"},
+                 {"type": "DayChecker", "remainingTimeText": f"{base}/DayNotice"}],
                 children)
 
 

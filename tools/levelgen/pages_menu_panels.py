@@ -36,9 +36,11 @@ SOLID = [0.114, 0.145, 0.251, 1]
 SHARE_LINK = "https://wrigglo.games/community"
 FOLLOW_LINK = "https://wrigglo.games/follow"
 
-# The wheel's pieces, in order: they must match the title's wheel (server/TitleServerOptions.h wheelPieces).
-WHEEL = [("Money", 10, "#3a86ff"), ("Gold", 100, "#ffb703"), ("Money", 20, "#3ddc84"), ("Gem1", 5, "#9b5de5"),
-         ("Money", 50, "#ff6b6b"), ("Energy", 3, "#00bbf9"), ("Money", 5, "#f15bb5"), ("Money", 100, "#ffd23f")]
+# The wheel's pieces, in order, and its chance rule: the table the title server draws and pays from too.
+with open(os.path.join(SOURCE, "config", "wheel.json"), encoding="utf-8") as _wheel_file:
+    WHEEL_TABLE = json.load(_wheel_file)
+WHEEL = [(p["rewardCategory"], p["rewardAmount"], p["rewardChance"], p["backgroundColor"])
+         for p in WHEEL_TABLE["pieces"]]
 ICONS = {"Money": "sats", "Gold": "star", "Gem1": "gem", "Energy": "heart"}
 
 
@@ -319,11 +321,11 @@ def make_wheel():
     p = "WheelPage"
     w = lambda *k: rel(p, *k)  # noqa: E731
     pieces = [{"rewardCategory": cat, "backgroundColor": colour, "rewardIcon": ICONS[cat], "rewardAmount": amount,
-               "rewardChance": 0, "confetiIcon": "star"} for cat, amount, colour in WHEEL]
+               "rewardChance": chance, "confetiIcon": "star"} for cat, amount, chance, colour in WHEEL]
     controller = {"type": "FortuneWheel.GameController", "PiecesOfWheel": pieces,
                   "wheelParent": w("WheelArea", "Wheel"), "piecePrefab": w("WheelArea", "PieceTemplate"),
                   "categoryIcons": [{"category": c, "rewardIcon": i} for c, i in ICONS.items()],
-                  "controlResultReward": False, "turnCost": 0, "maxLerpRotationTime": 5,
+                  "controlResultReward": WHEEL_TABLE["controlResultReward"], "turnCost": 0, "maxLerpRotationTime": 5,
                   "turnButton": w("SpinButton"), "popupPanel": w("Popup"),
                   "rewardImageHeader": w("Header", "Icon"), "rewardTextHeader": w("Header", "Amount"),
                   "rewardImagePopup": w("Popup", "Card", "Icon"), "rewardTextPopup": w("Popup", "Card", "Amount"),
@@ -354,6 +356,9 @@ def make_wheel():
                           amin=(0.5, 0), size=(560, 140), pos=(0, 220), font=60)),
             clicks(button("VideoButton", "CLAIM WITH VIDEO", [tcall(w(), "FortuneWheel.GameController", "CallRewardedAd")],
                           amin=(0.5, 0), size=(560, 120), pos=(0, 70), color=BLUE, text_color=WHITE, font=46)),
+            # Closes the wheel without claiming: the prize is given up.
+            clicks(button("CloseButton", "X", [tcall(w(), "FortuneWheel.GameController", "ClosePanel")], amin=(1, 1),
+                          size=(100, 100), pos=(-70, -70), color=[1, 1, 1, 0.9], font=48)),
         ])], active=False)
     kids = [
         clicks(button("CloseButton", "X", [tcall(w(), "FortuneWheel.GameController", "ClosePanel")], amin=(1, 1),

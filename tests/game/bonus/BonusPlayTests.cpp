@@ -111,17 +111,21 @@ TEST_F(BonusGame, AWinPaysFiveHundredCoinsPerBallOnceAndMovesTheLevelOn) {
   Manager()->PlayerLost();
   EXPECT_EQ(PlayerPrefs::GetInt("totalCoins"), 1700);
   EXPECT_FALSE(Manager()->lost);
-  // The reward buttons: false does nothing, true moves to the next level (adding 5 × 0 money).
+  // The reward buttons: false does nothing; the claim pays 100 once for the win and moves on.
   UIManager* ui = UIManager::instance.get();
   ui->GetReward(false);
   ui->GetReward2(false);
   EXPECT_EQ(Manager()->wallet.Money(), 0);
   ui->GetReward2(true);
   EXPECT_EQ(PlayerPrefs::GetInt("Money"), 100) << "stored with the change, not at the scene's end";
-  ui->GetReward(true);
+  ui->GetReward2(true);  // pressed again before the next level is there
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 100);
   engine->Frame();
   EXPECT_EQ(Manager()->level, 4);
   EXPECT_EQ(Manager()->wallet.Money(), 100);
+  ui = UIManager::instance.get();
+  ui->GetReward2(true);
+  EXPECT_EQ(Manager()->wallet.Money(), 100) << "the new level is not won: nothing to claim";
 }
 
 TEST_F(BonusGame, TheWalletBuysWithExactlyThePriceAndRefusesOneShort) {

@@ -15,6 +15,7 @@
 #include "game/online/TimeCashOutMnager.h"
 #include "game/online/TimeManger.h"
 #include "game/online/Toast.h"
+#include "game/online/WalletBookings.h"
 #include "game/online/ZBDLoginController.h"
 #include "game/online/mithdraw.h"
 #include "platform/base/Config.h"
@@ -506,6 +507,7 @@ TEST_F(Cashout, TheDayNoticeCountsOnServerTimeAndSaysOnceThatTheDayIsOver) {
   StartAndSettle();
   GameObject* screen = engine_->CreateGameObject("DayScreen");
   Text* label = screen->AddComponent<Text>();
+  label->text = "This cash-out day ends in 00:00:01";  // what an earlier run showed last
   PlayerPrefs::SetString(DayChecker::kTargetDateKey, "01/01/2020 00:00:00");
   PlayerPrefs::SetInt(DayChecker::kStartNowKey, 1);
   DayChecker* day = screen->AddComponent<DayChecker>();
@@ -514,16 +516,40 @@ TEST_F(Cashout, TheDayNoticeCountsOnServerTimeAndSaysOnceThatTheDayIsOver) {
   RunSeconds(0.5);
   EXPECT_EQ(log_.Count("The day is over!"), 1);
   EXPECT_EQ(PlayerPrefs::GetInt(DayChecker::kStartNowKey, 9), 0);
+  EXPECT_EQ(label->text, DayChecker::kIdleText) << "a finished countdown does not stand at its last second";
 
   day->SetTime();
   ASSERT_TRUE(Settle());
   RunSeconds(0.2);
-  EXPECT_TRUE(label->text.starts_with("Next day in: 23:59:")) << label->text;
+  EXPECT_TRUE(label->text.starts_with("This cash-out day ends in 23:59:")) << label->text;
   // The phone's clock jumps a day ahead: the notice keeps counting on server time.
   device::PhoneClock::Shift(86400);
   RunSeconds(0.2);
-  EXPECT_TRUE(label->text.starts_with("Next day in: 23:59:")) << label->text;
+  EXPECT_TRUE(label->text.starts_with("This cash-out day ends in 23:59:")) << label->text;
   EXPECT_EQ(PlayerPrefs::GetInt(DayChecker::kStartNowKey, 0), 1);
+}
+
+// On the cash-out screen the day begins with the first paid withdrawal; later ones keep it running.
+TEST_F(Cashout, TheCashOutScreensDayNoticeBeginsWithThePaidWithdrawal) {
+  PlayfabGameController* c = StartAndSettle();
+  c->OpenWithdrawPanel();
+  RunSeconds(0.5);
+  const std::string notice = "OnlineController/WithdrawPage/Card/DayNotice";
+  EXPECT_EQ(Shown(notice), DayChecker::kIdleText);
+  EXPECT_NE(Shown(notice), Shown("OnlineController/WithdrawPage/Card/TimerLabel"));
+  Link();
+  Grant(c, 30);
+  c->Withdraw(0);
+  ASSERT_TRUE(Settle());
+  RunSeconds(0.2);
+  EXPECT_TRUE(Shown(notice).starts_with("This cash-out day ends in 23:59:")) << Shown(notice);
+  const std::string target = PlayerPrefs::GetString(DayChecker::kTargetDateKey, "");
+  EXPECT_FALSE(target.empty());
+  Grant(c, 10);
+  RunSeconds(2);
+  c->Withdraw(0);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(PlayerPrefs::GetString(DayChecker::kTargetDateKey, ""), target) << "the running day goes on";
 }
 
 TEST_F(Cashout, TheWalletAppIsHandedTheBookedAmountAndEachTransactionIsBookedOnce) {
@@ -590,6 +616,36 @@ TEST_F(Cashout, TheWalletAppIsHandedTheBookedAmountAndEachTransactionIsBookedOnc
   EXPECT_EQ(c->TotalZorit, 2.f);
   EXPECT_EQ(c->Totalsats, 8);
   EXPECT_TRUE(log_.Contains("-3"));
+}
+
+// A paid withdrawal whose booking got no answer is booked once the title answers again, in the same run.
+TEST_F(Cashout, AWalletBookingWithoutAnswerIsMadeWhenTheTitleIsBack) {
+  PlayfabGameController* c = StartAndSettle();
+  Grant(c, 20);
+  c->OpenWithdrawPanel();
+  c->OpenWalletScreen();
+  engine_->Frame();
+  MainScriptZoritWallet* wallet = c->withdrawalObject->mainScriptZoritWallet.get();
+  device_->installedPackages.insert("com.brovik.crypto.wallet");
+  wallet->withdrawlAmountInput->set_text("9");
+  wallet->AmountValidate();
+  TakeTitleDown();
+  ASSERT_TRUE(device_->AnswerWalletSuccess("tx-down-1"));
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(WalletBookings::Load().size(), 1u);
+  EXPECT_EQ(WalletBookings::Load()[0].reason, "No connection to the server");
+  EXPECT_EQ(Shown("OnlineController/WithdrawPage/WalletScreen/MessagePanel/Header"), "Withdrawal Pending");
+  wallet->withdrawlAmountInput->set_text("5");
+  wallet->AmountValidate();
+  EXPECT_EQ(device_->walletLaunches.size(), 1u) << "nothing more is handed over while one waits";
+  BringTitleBack();
+  RunSeconds(6);
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(WalletBookings::Load().empty());
+  EXPECT_TRUE(mithdraw::WasSettled("tx-down-1"));
+  EXPECT_EQ(c->Totalsats, 11);
+  EXPECT_EQ(Shown("OnlineController/WithdrawPage/WalletScreen/MessagePanel/Header"),
+            "Transaction Successful");
 }
 
 TEST_F(Cashout, NoticesShowInTheirPanelAndTheLinkedPlayerIsPostedUnderOneKey) {
