@@ -24,7 +24,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scenegen import (BLUE, CORAL, GREEN, NAVY, WHITE, YELLOW, button, clicks, full, image,  # noqa: E402
+from scenegen import (BLUE, CORAL, GREEN, NAVY, WHITE, YELLOW, SOURCE, button, clicks, full, image,  # noqa: E402
                       label, node, sprite, tcall, text, write)
 
 C = "OnlineController"
