@@ -35,16 +35,22 @@ function(wrigglo_generated_main target kind)
   target_sources(${target} PRIVATE ${file})
 endfunction()
 
-# wrigglo_test(NAME <name> SOURCES ... DEPS ... [REGISTER <registration headers>...]): a GoogleTest
-# executable registered with CTest.
+# wrigglo_test(NAME <name> SOURCES ... DEPS ... [REGISTER <registration headers>...] [LABELS ...]): a GoogleTest
+# executable registered with CTest. LABELS (one label) goes on each of its tests; `network` marks tests that drive real
+# sockets on loopback, the only ones scripts/test.sh runs again after a failure.
 function(wrigglo_test)
-  cmake_parse_arguments(A "" "NAME" "SOURCES;DEPS;REGISTER" ${ARGN})
+  cmake_parse_arguments(A "" "NAME" "SOURCES;DEPS;REGISTER;LABELS" ${ARGN})
   add_executable(${A_NAME} ${A_SOURCES})
   wrigglo_generated_main(${A_NAME} test ${A_REGISTER})
   target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} wrigglo_test_support GTest::gtest GTest::gmock)
   target_compile_definitions(${A_NAME} PRIVATE WRIGGLO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # One value per property: gtest_discover_tests writes a list value as separate words.
+  set(properties ENVIRONMENT SDL_VIDEODRIVER=offscreen ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy)
+  if(A_LABELS)
+    list(APPEND properties LABELS ${A_LABELS})
+  endif()
   gtest_discover_tests(${A_NAME} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+                       PROPERTIES ${properties})
 endfunction()
 
 # wrigglo_bench(NAME <name> SOURCES ... DEPS ... [REGISTER ...] [OWN_MAIN]): a Google Benchmark executable

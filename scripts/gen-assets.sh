@@ -7,7 +7,9 @@
 # are never edited by hand (change the generator and run this script). Everything else under assets/ is
 # hand-written. Files of the previous GENERATED that no generator writes any more are removed from DIR.
 #
-# The sound clips need the clipgen tool: $CLIPGEN, else build/default/tools/clipgen/clipgen.
+# The sound clips come from the clipgen tool: $CLIPGEN, else build/default/tools/clipgen/clipgen. Without that
+# binary the clips of DIR's source tree are kept as they are when the sound generator's sources are those they
+# were made from (sounds/clipgen.sha256 records them); when those sources changed, the script builds clipgen.
 #
 # To add a generator: one `gen NAME COMMAND...` line below; the command gets its output folder as its last
 # argument and must write only there (Python generators also find it in $WRIGGLO_ASSETS_OUT); a generator
@@ -19,6 +21,11 @@ clipgen="${CLIPGEN:-$src/build/default/tools/clipgen/clipgen}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export PYTHONDONTWRITEBYTECODE=1
+
+# The sources the sound clips are made from, as one digest.
+clip_sources() {
+  (cd "$src" && sha256sum tools/clipgen/* platform/audio/WavFile.h platform/audio/WavFile.cpp | sha256sum | cut -d' ' -f1)
+}
 
 step=0
 gen() {
@@ -47,11 +54,22 @@ gen levelgen python3 "$src/tools/levelgen/levelgen.py"
 gen scenegen python3 "$src/tools/levelgen/scenegen.py"
 bonus() { python3 "$src/tools/bonusgen/bonusgen.py" "$1/bonus"; }
 gen bonusgen bonus
-[ -x "$clipgen" ] || {
-  echo "gen-assets: no clipgen at $clipgen (build it, or set CLIPGEN)" >&2
-  exit 1
+clips() {
+  local dir="$1/sounds" sources
+  mkdir -p "$dir"
+  sources="$(clip_sources)"
+  if [ -x "$clipgen" ]; then
+    "$clipgen" "$dir"
+  elif [ -f "$src/assets/sounds/clipgen.sha256" ] && [ "$(cat "$src/assets/sounds/clipgen.sha256")" = "$sources" ]; then
+    grep -P '\tclipgen$' "$src/assets/GENERATED" | cut -f1 | grep -v '^sounds/clipgen.sha256$' |
+      while IFS= read -r file; do cp "$src/assets/$file" "$1/$file"; done
+  else
+    echo "gen-assets: the sound generator changed; building clipgen" >&2
+    (cd "$src" && cmake --preset default >/dev/null && cmake --build --preset default --target clipgen >&2)
+    "$src/build/default/tools/clipgen/clipgen" "$dir"
+  fi
+  echo "$sources" >"$dir/clipgen.sha256"
 }
-clips() { "$clipgen" "$1/sounds"; }
 gen clipgen clips
 # -------------------------------------------------------------------------------------------------------
 

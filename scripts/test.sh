@@ -12,10 +12,13 @@ if [ -n "$free_kb" ] && [ "$free_kb" -lt 3000000 ]; then
 fi
 cmake --preset "$preset"
 cmake --build --preset "$preset" -j "$(nproc)"
-# A test that fails is run again (up to twice) before the run counts as failed: a few tests drive real
-# servers and sockets on loopback and can miss a deadline on a machine loaded by other work. ctest lists
-# every test that needed a second run, so such a test stays visible.
-ctest --preset "$preset" --output-on-failure -j "$(nproc)" --repeat until-pass:3
+# Every test has to pass on its first run. Only the tests labelled `network` (real servers and sockets on
+# loopback, which can miss a deadline on a machine loaded by other work) are run again, up to twice, after a
+# failure; ctest lists every test that needed a second run, so such a test stays visible.
+status=0
+ctest --preset "$preset" --output-on-failure -j "$(nproc)" -LE network || status=$?
+ctest --preset "$preset" --output-on-failure -j "$(nproc)" -L network --repeat until-pass:3 || status=$?
+[ "$status" = 0 ] || exit "$status"
 # The fuzz targets, briefly (skipped with a message where clang is missing). WRIGGLO_FUZZ_SECONDS=0 skips them.
 if [ "$preset" = default ] && [ "${WRIGGLO_FUZZ_SECONDS:-10}" != 0 ]; then
   scripts/fuzz.sh "${WRIGGLO_FUZZ_SECONDS:-10}"

@@ -556,7 +556,9 @@ Result GetLedger(const CallContext& ctx, const json& parameter) {
                        {"function", e.function},
                        {"serverTime", e.serverTime}});
   }
-  return Answer("getLedger", true, {{"entries", std::move(entries)}, {"hasMore", found.hasMore}});
+  // The title's clock comes along, so that the earnings page counts down to the next redemption day by it.
+  return Answer("getLedger", true,
+                {{"entries", std::move(entries)}, {"hasMore", found.hasMore}, {"serverTime", ctx.now}});
 }
 
 using Function = Result (*)(const CallContext&, const json&);

@@ -28,6 +28,10 @@ CREATE TABLE IF NOT EXISTS ledger(
   call_id TEXT,
   server_time INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS ledger_player ON ledger(player_id, id);
+-- The operator dashboard's figures: range scans by time, and by currency and time, that never visit the
+-- table itself.
+CREATE INDEX IF NOT EXISTS ledger_time ON ledger(server_time, currency, amount, function, player_id);
+CREATE INDEX IF NOT EXISTS ledger_currency_time ON ledger(currency, server_time, player_id, amount, function);
 )sql";
 
 struct Booking {

@@ -10,6 +10,7 @@
 
 #include "platform/backend/CloudFunctions.h"
 #include "platform/base/Log.h"
+#include "server/AdminDashboard.h"
 #include "server/ApiError.h"
 #include "server/CallContext.h"
 #include "server/ClientApi.h"
@@ -134,6 +135,7 @@ struct TitleServer::Impl {
 
   std::unique_ptr<HttpTransport> http;
   std::unique_ptr<RunQueue> runs;  // verified runs' workers (after db, before the listener stops)
+  std::unique_ptr<AdminDashboard> admin;
 
   std::mutex superMutex;
   std::condition_variable superCv;
@@ -269,6 +271,17 @@ struct TitleServer::Impl {
                  [this](const httplib::Request& req, httplib::Response& res) { HandleControl(req, res); });
     server.Route("GET", R"(/__control/([a-z]+))",
                  [this](const httplib::Request& req, httplib::Response& res) { HandleControl(req, res); });
+    if (!admin) {
+      admin = std::make_unique<AdminDashboard>(
+          AdminDashboardSettings{.dbPath = options.dbPath,
+                                 .key = options.adminKey,
+                                 .webRoot = options.adminWebRoot,
+                                 .dailyRedemptionCap = options.dailyRedemptionCap,
+                                 .workers = 0,
+                                 .limits = {}},
+          clock);
+    }
+    admin->Register(server);
   }
 
   // --- Logging ------------------------------------------------------------------------------------

@@ -107,6 +107,11 @@ struct TitleServerOptions {
   int32_t runVerifierWorkers = 0;
   int64_t runJobTimeLimitMs = 60000;
   RunVerifierFactory runVerifierFactory = {};
+
+  // The operator dashboard at /admin/: its key (empty: no dashboard; never logged) and the folder of its
+  // page (web/ of the source tree, with the chart library installed under web/node_modules).
+  std::string adminKey{};
+  std::string adminWebRoot{};
 };
 
 }  // namespace wr::server

@@ -6,6 +6,9 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <string>
 
 #include <filesystem>
@@ -46,6 +49,12 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   bool quiet = false;
   app.add_flag("--quiet", quiet, "Do not log every request");
+  std::string adminKeyFile;
+  app.add_option("--admin-key-file", adminKeyFile,
+                 "File holding the operator key of the dashboard at /admin/ (or set WRIGGLO_ADMIN_KEY); "
+                 "without one there is no dashboard");
+  options.adminWebRoot = WRIGGLO_WEB_DIR;
+  app.add_option("--web-root", options.adminWebRoot, "Folder of the dashboard's page")->capture_default_str();
   CLI11_PARSE(app, argc, argv);
   options.logRequests = !quiet;
   if (!verifier.empty()) {
@@ -54,6 +63,21 @@ int main(int argc, char** argv) {
     options.runVerifierFactory = [command] {
       return std::make_unique<wr::server::RunWorkerProcess>(command);
     };
+  }
+  // The key is read from a file or the environment, never from the command line, where every user of
+  // the machine could read it in the process list.
+  if (!adminKeyFile.empty()) {
+    std::ifstream in(adminKeyFile);
+    if (!in || !std::getline(in, options.adminKey) || options.adminKey.empty()) {
+      std::cerr << "wrigglo-title-server: cannot read an operator key from " << adminKeyFile << "\n";
+      return 1;
+    }
+  } else if (const char* key = std::getenv("WRIGGLO_ADMIN_KEY"); key && *key) {
+    options.adminKey = key;
+  }
+  if (!options.adminKey.empty() && options.adminKey.size() < 16) {
+    std::cerr << "wrigglo-title-server: the operator key must have at least 16 characters\n";
+    return 1;
   }
   if (!restore.empty()) {
     std::string error;
@@ -72,6 +96,7 @@ int main(int argc, char** argv) {
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+  if (!options.adminKey.empty()) wr::Log::RegisterSecret(options.adminKey);
   wr::server::TitleServer server(options);
   if (!server.Start()) {
     std::fprintf(stderr, "wrigglo-title-server: %s\n",
@@ -82,6 +107,7 @@ int main(int argc, char** argv) {
   wr::Log::RegisterSecret(server.controlToken());
   const std::string address = server.baseUrl().substr(std::string("http://").size());
   std::printf("listening on %s\ncontrol token: %s\n", address.c_str(), server.controlToken().c_str());
+  if (!options.adminKey.empty()) std::printf("dashboard: %s/admin/\n", address.c_str());
   std::fflush(stdout);
 
   int received = 0;

@@ -10,6 +10,7 @@
 
 #define WR_ONLINE_TYPES(C, S)   \
   C(DayChecker)                 \
+  C(EarningsPage)               \
   C(FireBaseDatabaseController) \
   C(InternetChecking)           \
   C(LeaderboardManager)         \

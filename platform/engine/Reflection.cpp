@@ -185,6 +185,37 @@ bool FieldCodec<PersistentCall>::Read(const Json& j, PersistentCall& out, LoadCo
   out.method = j["method"].get<std::string>();
   out.args = j.value("args", Json::array());
   if (!out.args.is_array()) out.args = Json::array({out.args});
+  // The bound operation is checked once the target exists: a name that does not resolve is a load error
+  // naming the file, object and operation, not a log line at the first press.
+  PersistentCall* call = &out;
+  ctx.Defer([call](std::string& e) { return CheckBoundCall(*call, e); }, ctx.where);
+  return true;
+}
+
+bool CheckBoundCall(const PersistentCall& call, std::string& err) {
+  if (call.component.empty()) {
+    err = "the call to '" + call.method + "' names no component";
+    return false;
+  }
+  const TypeInfo* type = TypeRegistry::Get().Find(call.component);
+  if (!type) {
+    err = "the call to '" + call.method + "': unknown component type '" + call.component + "'";
+    return false;
+  }
+  const MethodInfo* m = type->FindMethod(call.method);
+  if (!m) {
+    err = "'" + call.component + "' has no operation '" + call.method + "'";
+    return false;
+  }
+  if (static_cast<int>(call.args.size()) != m->arity) {
+    err = "'" + call.method + "' takes " + std::to_string(m->arity) + " argument(s), the call gives " +
+          std::to_string(call.args.size());
+    return false;
+  }
+  if (const GameObject* go = call.target.get(); go && !go->GetComponent(call.component)) {
+    err = "the call to '" + call.method + "': '" + go->path() + "' has no component '" + call.component + "'";
+    return false;
+  }
   return true;
 }
 

@@ -374,6 +374,9 @@ class CallList {
  private:
   std::vector<std::function<void()>> listeners_;
 };
+// Whether a bound call resolves: its component type is registered and has the operation with as many
+// arguments as the call gives, and its target (when it names one) has that component.
+bool CheckBoundCall(const PersistentCall& call, std::string& err);
 template <>
 struct FieldCodec<PersistentCall> {
   static bool Read(const Json& j, PersistentCall& out, LoadContext& ctx, std::string& err);

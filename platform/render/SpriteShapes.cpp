@@ -179,6 +179,13 @@ ShapeFn ShapeFor(std::string_view n) {
       float d = Len(x, y);
       return White(d <= 0.97f && d >= 0.75f);
     };
+  if (n == "clock")  // the earnings history: a dial with its hands at ten past ten
+    return [](float x, float y) {
+      const float d = Len(x, y);
+      const float hands =
+          std::min(SegmentDistance(x, y, 0, 0, 0.0f, 0.62f), SegmentDistance(x, y, 0, 0, 0.42f, 0.12f));
+      return White((d <= 0.97f && d >= 0.78f) || hands <= 0.1f);
+    };
   if (n == "soft")
     return [](float x, float y) {
       float d = Len(x, y);

@@ -303,3 +303,30 @@ TEST_F(MenuPanelScenario, TypingCuInTheReferralFieldChangesNothingButTheField) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(MenuPanelScenario, TheEarningsPageListsTheLedgerAndKeepsTheLastPageOffline) {
+  const fs::path phone = Phone("phone");
+  Played run = Play("earnings.json", phone);
+  ASSERT_EQ(run.snapshots.size(), 2u);
+  const std::string card = "OnlineController/EarningsPage/Panel/Card/";
+  const json& online = run.snapshots[0];
+  EXPECT_EQ(Field(online, "OnlineController/EarningsPage/Panel.active"), true) << "HISTORY opens the page";
+  EXPECT_EQ(Field(online, card + "Rows/Row0/What.text"), "Share reward") << "the newest entry first";
+  EXPECT_EQ(Field(online, card + "Rows/Row0/Amount.text"), "+10");
+  EXPECT_EQ(Field(online, card + "Rows/Row0/Icon#Image.sprite"), "sats");
+  EXPECT_EQ(Field(online, card + "Rows/Row1/What.text"), "") << "one entry only";
+  EXPECT_EQ(Field(online, card + "MeterText.text"), "REDEEMED TODAY 0/200");
+  EXPECT_NE(Field(online, card + "NextDay.text").get<std::string>().find("Next redemption day in "),
+            std::string::npos)
+      << "counted down by the title's clock";
+  EXPECT_EQ(Field(online, card + "Status.text"), "Page 1");
+
+  // Without a network, the withdraw page's HISTORY shows the last page read, with its time.
+  const json& offline = run.snapshots[1];
+  EXPECT_EQ(Field(offline, card + "Rows/Row0/What.text"), "Share reward");
+  EXPECT_NE(Field(offline, card + "Status.text").get<std::string>().find("Offline: as of "),
+            std::string::npos)
+      << Field(offline, card + "Status.text");
+}
+}  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the cash-out screens: the withdraw page with its wallet-app screen, the notice panels and the
-payment-service login object. The hand-written online controller (templates/online/online_controller.json)
+payment-service login object. The online controller (templates/online/online_controller.json, written by
+pages_menu_panels.py from its hand-written part in tools/levelgen/online/)
 mounts the first two as "WithdrawPage" and "Toasts" and points its withdraw fields into them; the boot scene
 places the login object.
 
@@ -91,7 +92,9 @@ def withdraw_card():
         clicks(button("WithdrawButton", "WITHDRAW", [tcall(None, "PlayfabGameController", "WithdrawAll")],
                       amin=(0.5, 0), size=(640, 160), pos=(0, 250), font=64)),
         clicks(button("WalletButton", "WALLET APP", [tcall(None, "PlayfabGameController", "OpenWalletScreen")],
-                      amin=(0.5, 0), size=(480, 120), pos=(0, 90), color=BLUE, text_color=WHITE, font=48)),
+                      amin=(0.5, 0), size=(420, 120), pos=(-200, 90), color=BLUE, text_color=WHITE, font=46)),
+        clicks(button("HistoryButton", "HISTORY", [tcall(None, "EarningsPage", "Open")],
+                      amin=(0.5, 0), size=(340, 120), pos=(220, 90), color=BLUE, text_color=WHITE, font=46)),
     ]
     return node("Card", (0.5, 0.5), None, (940, 1320), (0, -60),
                 [image(SOLID, 48, shadow=24, gradient=0.12),

@@ -2,10 +2,11 @@
 """Writes the menu header's panels (templates/online/panels/), which the online controller mounts.
 
 Run from anywhere: python3 tools/levelgen/pages_menu_panels.py (scenegen.py runs it too, and so does
-scripts/gen-assets.sh). The hand-written templates that mount the panels (templates/online/online_controller.json:
-the pages as children, the components that drive them, the controller's references; the header's RANKS button
-and tournament part in templates/online/balance_header.json) are brought in line with
-`python3 tools/levelgen/pages_menu_panels.py --mount`, which edits those two files in the source tree.
+scripts/gen-assets.sh). It also writes the two templates that mount the panels, from their hand-written parts
+in tools/levelgen/online/: templates/online/online_controller.json (the pages as children, where the
+hand-written file places them, and the components that drive them and the controller's references into them,
+added here) and templates/online/balance_header.json (the header's RANKS button and its tournament part, added
+here). Change the hand-written parts there, never the written templates.
 The panels live under the online controller's object, which survives scene loads, so that its
 components (referrals, the tournament screen, the connectivity watch) can reach them for the whole run:
   ReferPage      referral code, copy, redeem box and the redeemed panel   (header: REFER)
@@ -431,16 +432,17 @@ def component(o, type_name, fields):
     o["components"] = comps
 
 
-def save_source(rel, doc):
-    with open(os.path.join(SOURCE, rel), "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+# The hand-written parts of the two mounting templates.
+HANDWRITTEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "online")
 
 
-def mount():
-    rel = "templates/online/online_controller.json"
-    with open(os.path.join(SOURCE, rel)) as f:
-        doc = json.load(f)
+def load_handwritten(name):
+    with open(os.path.join(HANDWRITTEN, name)) as f:
+        return json.load(f)
+
+
+def make_mounts():
+    doc = load_handwritten("online_controller.json")
     o = doc["object"]
     for c in o["components"]:
         if c["type"] == "PlayfabGameController":
@@ -467,14 +469,15 @@ def mount():
         "MinutesText": s("Countdown", "Minutes"), "SecondsText": s("Countdown", "Seconds"),
         "LeaderboardPanel": s(), "EntryFee": path("TournamentPage", "Screen", "EntryOffer")})
     component(o, "InternetChecking", {"InternetConnectionPanel": path("OfflinePanel"), "checkInterval": 5})
-    kids = [k for k in o.get("children", []) if k.get("name") not in PAGES]
-    kids += [{"name": name, "template": f"templates/online/panels/{name}.json"} for name in PAGES]
-    o["children"] = kids
-    save_source(rel, doc)
+    # The pages keep the places the hand-written file gives them among its children (the later ones draw
+    # over the earlier ones); a page it does not place goes last.
+    kids = o.setdefault("children", [])
+    placed = {k.get("name") for k in kids}
+    kids += [{"name": name, "template": f"templates/online/panels/{name}.json"} for name in PAGES
+             if name not in placed]
+    write("templates/online/online_controller.json", doc)
 
-    rel = "templates/online/balance_header.json"
-    with open(os.path.join(SOURCE, rel)) as f:
-        doc = json.load(f)
+    doc = load_handwritten("balance_header.json")
     for row in doc["object"]["children"]:
         for b in row.get("children", []):
             if b["name"] == "RanksButton":
@@ -484,7 +487,7 @@ def mount():
                                          "target": "BalanceHeader"}]
     # The header's tournament part: once the player's name is known it shows the countdown holder.
     component(doc["object"], "MainMenuLeaderboard", {})
-    save_source(rel, doc)
+    write("templates/online/balance_header.json", doc)
 
 
 def make_menu_panels():
@@ -493,12 +496,9 @@ def make_menu_panels():
                     ("TournamentTutorial", make_tutorial()), ("OfflinePanel", make_offline())):
         o["active"] = False
         write(f"templates/online/panels/{name}.json", {"object": o})
+    make_mounts()
 
 
 if __name__ == "__main__":
-    if "--mount" in sys.argv[1:]:
-        mount()
-        print("mounted the panels in templates/online/online_controller.json and balance_header.json")
-    else:
-        make_menu_panels()
-        print("wrote templates/online/panels/")
+    make_menu_panels()
+    print("wrote templates/online/panels/, online_controller.json and balance_header.json")

@@ -29,14 +29,9 @@ SHADE = [0, 0, 0, 0.45]
 PANEL_SOLID = PANEL[:3] + [1]
 
 
-def handwritten(rel):
-    """Whether the hand-written file `rel` (relative to assets/) exists in the source tree."""
-    return os.path.exists(os.path.join(SOURCE, rel))
-
-
-def optional_template(name, rel, **extra):
-    """An instance of a hand-written template that another part of the game provides, once its file exists."""
-    return [dict({"name": name, "template": rel}, **extra)] if handwritten(rel) else []
+def template(name, rel, **extra):
+    """An instance of the template `rel` (relative to assets/), as a one-entry list of children."""
+    return [dict({"name": name, "template": rel}, **extra)]
 
 
 def write(rel, doc):
@@ -187,7 +182,7 @@ def make_pages():
                               "Bonusgamebtn": "InGame/BonusButton"}], ingame_children)
     write("templates/pages/ingame.json", {"object": ingame})
 
-    header = optional_template("BalanceHeader", "templates/online/balance_header.json", components=[
+    header = template("BalanceHeader", "templates/online/balance_header.json", components=[
         {"type": "RectTransform", "anchoredPosition": [0, -TOP_BAR - 20]}])
     write("templates/pages/main_menu.json", {"object": full("MainMenu", [], header + [
         label("Title", "WRIGGLO", 140, YELLOW, True, amin=(0.5, 0.5), box=(1000, 190), pos=(0, 100), outline=6),
@@ -816,7 +811,7 @@ def make_boot_scene():
                 loading_label((0, -80))])]},
         make_ad_services(),
         {"name": "Boot", "components": [{"type": "XMLMenu"}]},
-    ] + optional_template("OnlineController", "templates/online/online_controller.json")
+    ] + template("OnlineController", "templates/online/online_controller.json")
       + [{"name": "ZbdLogin", "template": "templates/online/zbd_login.json"}]})
 
 
@@ -829,6 +824,8 @@ if __name__ == "__main__":
     make_menu_panels()
     import pages_cashout
     pages_cashout.make_cashout_pages()
+    import pages_earnings
+    pages_earnings.make_earnings_page()
     make_pages()
     make_level_scene()
     make_boot_scene()

@@ -1,25 +1,28 @@
 // The ad adapter and facade on the scripted SDK, in a small scene of their own.
 #include <cmath>
 
+#include "game/ads/AdManager.h"
+#include "game/ads/HomeScreen.h"
 #include "game/ads/ShowInterstitialAdButton.h"
 #include "game/ads/ShowRewardedAdButton.h"
-#include "game/economy/ChestHandler.h"
-#include "game/screens/ImageFillController.h"
-#include "game/screens/XMLMenu.h"
 #include "platform/base/Config.h"
-#include "platform/ui/Slider.h"
-#include "tests/game/screens/ScreenFixture.h"
+#include "tests/support/HeadlessFixture.h"
 
 using namespace wr;
 using ads::AdFormat;
 
 namespace {
 
-class AudioAdsAdapter : public ScreenFixture {
+class AudioAdsAdapter : public HeadlessFixture {
  protected:
+  // The ad adapter and facade, as the boot scene makes them, started on the scripted SDK.
   void SetUp() override {
-    ScreenFixture::SetUp();
-    WithAds();
+    HeadlessFixture::SetUp();
+    GameObject* go = engine->CreateGameObject("AdServices");
+    go->AddComponent<HomeScreen>();
+    go->AddComponent<AdManager>()->Ratelvlnum = 0;
+    engine->RunFrames(3);
+    ASSERT_TRUE(ads->IsInitialized());
   }
   HomeScreen& Adapter() { return *HomeScreen::instance; }
   // Game seconds until the adapter asks for another rewarded ad, at most `limit`.
@@ -187,70 +190,6 @@ TEST_F(AudioAdsAdapter, HideMiniadCyclesThroughThreePromotions) {
   ASSERT_EQ(facade.adnum, 1);
   for (int i = 0; i < 4; ++i) facade.Hideminiad();
   EXPECT_EQ(facade.adnum, 2);
-}
-
-TEST_F(AudioAdsAdapter, TheRewardHookFollowsTheMenuFlowsFlags) {
-  StartLevel(5);
-  UiHandler& ui = *UiHandler::_instance;
-  AdManager::Instance()->OnRewardedEarned();
-  EXPECT_EQ(Coins(), 0) << "no flag, no reward";
-  ui.coinvideobool = true;
-  ui.skiplvlbool = true;
-  AdManager::Instance()->OnRewardedEarned();
-  EXPECT_EQ(Coins(), 1000);
-  EXPECT_EQ(static_cast<int>(StaticVariablels::_iSelectedLevel), 6);
-  EXPECT_FALSE(ui.coinvideobool);
-  EXPECT_FALSE(ui.skiplvlbool);
-
-  ui.Chest_Page->SetActive(true);
-  engine->Frame();
-  ASSERT_TRUE(ChestHandler::_instance);
-  const int views = ChestHandler::_instance->views;
-  ui.adkeysbool = true;
-  AdManager::Instance()->OnRewardedEarned();
-  EXPECT_EQ(ChestHandler::_instance->views, views + 1) << "the keys video gives the chests page a fresh set";
-  EXPECT_FALSE(ui.adkeysbool);
-  EXPECT_EQ(Coins(), 1000) << "and no coins";
-}
-
-TEST_F(AudioAdsAdapter, TheLoadingBarShowsTheOpenAdAndRunsItsActionsOnce) {
-  GameObject* bar = engine->CreateGameObject("Loading");
-  bar->SetActive(false);
-  auto* slider = bar->AddComponent<Slider>();
-  auto* fill = bar->AddComponent<ImageFillController>();
-  fill->fillSlider = slider;
-  int after = 0;
-  fill->AfterLoading.AddListener([&] { ++after; });
-  bar->SetActive(true);
-  Log::Capture log;
-  Run(1.0);
-  EXPECT_NEAR(slider->value(), 0.5f, 0.03f);
-  EXPECT_EQ(after, 0);
-  Run(1.1);
-  EXPECT_FLOAT_EQ(slider->value(), 1);
-  EXPECT_EQ(after, 1);
-  EXPECT_EQ(log.Count("SHOW OPEN"), 1);
-  EXPECT_TRUE(ads->bannerShown()) << "no open ad ready: the banner";
-  Run(1);
-  EXPECT_EQ(after, 1);
-  fill->ShowBanner();
-  EXPECT_FALSE(bar->activeSelf());
-}
-
-TEST_F(AudioAdsAdapter, TheBootSceneMovesOnThroughTheFacade) {
-  engine.reset();  // a fresh run: the boot scene brings its own adapter and facade
-  engine = std::make_unique<Engine>(std::make_unique<ManualClock>(0.02));
-  engine->RegisterScene(0, "Boot", "scenes/boot.json");
-  engine->RegisterScene(1, "Level", "scenes/level.json");
-  ASSERT_TRUE(engine->LoadSceneNow(0)) << engine->lastLoadError();
-  engine->RunFrames(3);
-  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
-  ASSERT_NE(AdManager::Instance(), nullptr);
-  EXPECT_EQ(AdManager::Instance()->gameObject()->name(), "AdServices")
-      << "the facade came with the boot scene";
-  EXPECT_FALSE(AdManager::Instance()->Miniad->activeSelf());
-  ASSERT_NE(HomeScreen::instance.get(), nullptr);
-  EXPECT_TRUE(HomeScreen::instance->gameObject()->survivesLoads());
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // the proof that every level can be won.
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -158,138 +157,135 @@ TEST_F(BonusGame, WhenEveryBallIsGoneTheLevelFailsInsteadOfWaiting) {
 }
 
 // The edge cases of the cut, the regions' reach and the finish box, each on a fresh level 1.
-TEST_F(BonusGame, CutsReachAndTheFinishBoxBehaveAtTheirEdges) {
-  struct Case {
-    const char* name;
-    std::function<void(BonusGame&)> run;
-  };
-  const Case cases[] = {
-      {"a radius-2 cut on a grid point empties it, halves its neighbours and spares points 2 away",
-       [](BonusGame& t) {
-         GameObject* go = t.engine->CreateGameObject("Probe");
-         go->transform()->set_position({20, 0, 0});
-         auto* r = go->AddComponent<RegionGenerator>();
-         r->width = r->height = 9;
-         go->AddComponent<MeshGenerator>();
-         r->Awake();
-         r->Cut(Vector3{20, 0, 0}, 2);  // grid point (4, 4) is the region's centre
-         EXPECT_FLOAT_EQ(r->Density(4, 4), 0);
-         for (auto [x, y] : {std::pair{3, 4}, {5, 4}, {4, 3}, {4, 5}})
-           EXPECT_FLOAT_EQ(r->Density(x, y), 0.5f);
-         for (auto [x, y] : {std::pair{6, 4}, {2, 4}, {4, 6}, {4, 2}}) EXPECT_FLOAT_EQ(r->Density(x, y), 1);
-         EXPECT_NEAR(r->Density(5, 5), std::sqrt(2.0f) / 2, 1e-5f);
-         EXPECT_FALSE(r->Cut(Vector3{20.5f, 0, 0}, 1)) << "a later, smaller cut never raises a density";
-         EXPECT_FLOAT_EQ(r->Density(4, 4), 0);
-         EXPECT_FALSE(r->Cut(Vector3{20, 0, 0}, 2))
-             << "the same cut again (a finger held still) changes nothing";
-       }},
-      {"the rectangle cut compares with a fixed area of 6 square units",
-       [](BonusGame& t) {
-         auto fresh = [&t] {
-           GameObject* go = t.engine->CreateGameObject("Probe");
-           auto* r = go->AddComponent<RegionGenerator>();
-           r->width = r->height = 41;  // 10 units across, grid point (20, 20) at (0, 0)
-           r->scale = 0.25f;
-           go->AddComponent<MeshGenerator>();
-           r->Awake();
-           return r;
-         };
-         auto square = [](RegionGenerator* r, float half) {
-           return r->Cut(Vector3{-half, half, 0}, Vector3{half, half, 0}, Vector3{half, -half, 0},
-                         Vector3{-half, -half, 0});
-         };
-         // 2.3 x 2.3 (5.29): its inside and a rim of 0.71 / 2.3 = 0.31 beyond each side.
-         RegionGenerator* r = fresh();
-         EXPECT_TRUE(square(r, 1.15f));
-         EXPECT_FLOAT_EQ(r->Density(20 + 4, 20), 0) << "1.0 from the centre, inside";
-         EXPECT_FLOAT_EQ(r->Density(20 + 5, 20 + 5), 0) << "(1.25, 1.25), in the rim";
-         EXPECT_FLOAT_EQ(r->Density(20 + 6, 20), 1) << "1.5 from the centre, past the rim";
-         EXPECT_EQ(r->lastChangedPoints(), 11 * 11);
-         // 0.8 x 0.8 (0.64): a rim of (6 - 0.64) / 0.8 = 6.7 beyond each side, out to the grid's edges.
-         r = fresh();
-         EXPECT_TRUE(square(r, 0.4f));
-         EXPECT_FLOAT_EQ(r->Density(39, 20), 0) << "4.75 units to the side";
-         EXPECT_FLOAT_EQ(r->Density(39, 39), 1) << "4.75 units off both ways";
-         // 2.5 x 2.5 (6.25) and larger: nothing.
-         r = fresh();
-         EXPECT_FALSE(square(r, 1.25f));
-         EXPECT_FALSE(square(r, 6));
-         EXPECT_FLOAT_EQ(r->Density(20, 20), 1);
-       }},
-      {"a region exactly 3 units from the cutter is cut, one 3.25 away is not",
-       [](BonusGame& t) {
-         LevelManager* lm = LevelManager::Instance();
-         Cutter* cutter = lm->player.get();
-         ASSERT_NE(cutter, nullptr);
-         EXPECT_FLOAT_EQ(lm->detectionRadius, 3);
-         RegionGenerator* top = t.Find("Levels/Level01/R0")->GetComponent<RegionGenerator>();
-         RegionGenerator* low = t.Find("Levels/Level01/R1")->GetComponent<RegionGenerator>();
-         const float y = top->transform()->position().y - 3;  // 1.75 above the lower region: both near
-         cutter->transform()->set_position({2.5f, y, -0.6f});
-         lm->RefreshActive();
-         EXPECT_EQ(lm->activeRegions.size(), 2u);
-         cutter->transform()->set_position({2.5f, low->transform()->position().y - 3.25f, -0.6f});
-         lm->RefreshActive();
-         ASSERT_EQ(lm->activeRegions.size(), 0u);
-         cutter->transform()->set_position({2.5f, low->transform()->position().y - 3.0f, -0.6f});
-         cutter->CutHere();
-         ASSERT_EQ(lm->activeRegions.size(), 1u);
-         EXPECT_EQ(lm->activeRegions[0].get(), low);
-         EXPECT_GT(low->lastChangedPoints(), 0);
-       }},
-      {"two balls 1.5 s apart win 2 s after the second with a count of 2",
-       [](BonusGame& t) {
-         t.Run(0.6);  // the goal is 1 from here on
-         const int coins = PlayerPrefs::GetInt("totalCoins");
-         const float y = t.FinishY() + 0.5f;
-         t.SpawnBall(-1.5f, y, true);
-         t.Run(1.5);
-         EXPECT_EQ(Finish::Current()->currentAmount, 1);
-         t.SpawnBall(1.5f, y, true);
-         t.Run(1.8);
-         EXPECT_EQ(Finish::Current()->currentAmount, 2);
-         EXPECT_FALSE(t.Manager()->won) << "the second ball restarted the wait";
-         t.Run(0.5);
-         EXPECT_TRUE(t.Manager()->won);
-         EXPECT_EQ(PlayerPrefs::GetInt("totalCoins"), coins + 1000);
-         EXPECT_EQ(t.TextAt("Canvas/WinPopup/Panel/Reward/Amount"), "+1000");
-       }},
-      {"a goal of 0 is reached by the first ball, without a division by zero",
-       [](BonusGame& t) {
-         t.Run(0.6);
-         t.Manager()->levelGoal = 0;
-         t.SpawnBall(0, t.FinishY() + 0.5f, true);
-         t.Run(0.5);
-         EXPECT_TRUE(Finish::Current()->isComplete);
-         EXPECT_TRUE(std::isfinite(Finish::Current()->currentPercent));
-         t.Run(2.2);
-         EXPECT_TRUE(t.Manager()->won);
-       }},
-      {"a ball on an obstacle shows the failed panel, a later ball in the finish still wins",
-       [](BonusGame& t) {
-         t.Run(0.6);
-         // Above the sand of the first region.
-         GameObject* spike = t.engine->CreateGameObject("Spike");
-         spike->set_tag("Obstacle");
-         spike->transform()->set_position({2, 0.6f, 0});
-         spike->AddComponent<BoxCollider2D>()->size = {1, 0.3f};
-         Ball* doomed = t.SpawnBall(2, 1.1f, true);
-         t.Run(0.5);
-         EXPECT_FALSE(doomed->gameObject()->activeSelf());
-         EXPECT_TRUE(t.Shown("Canvas/FailPopup"));
-         EXPECT_FALSE(t.Manager()->lost) << "the panel shows, the outcome stays open";
-         t.SpawnBall(2, t.FinishY() + 0.5f, true);
-         t.Run(2.6);
-         EXPECT_TRUE(t.Manager()->won);
-       }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    MakeEngine();
+class BonusLevelOne : public BonusFixture {
+ protected:
+  void SetUp() override {
+    BonusFixture::SetUp();
     PlayerPrefs::DeleteAll();
     Load(1);
-    c.run(*this);
   }
+};
+
+// A radius-2 cut on a grid point empties it, halves its neighbours and spares points 2 away.
+TEST_F(BonusLevelOne, ARadiusTwoCutEmptiesItsPointHalvesTheNeighboursAndSparesPointsTwoAway) {
+  GameObject* go = engine->CreateGameObject("Probe");
+  go->transform()->set_position({20, 0, 0});
+  auto* r = go->AddComponent<RegionGenerator>();
+  r->width = r->height = 9;
+  go->AddComponent<MeshGenerator>();
+  r->Awake();
+  r->Cut(Vector3{20, 0, 0}, 2);  // grid point (4, 4) is the region's centre
+  EXPECT_FLOAT_EQ(r->Density(4, 4), 0);
+  for (auto [x, y] : {std::pair{3, 4}, {5, 4}, {4, 3}, {4, 5}}) EXPECT_FLOAT_EQ(r->Density(x, y), 0.5f);
+  for (auto [x, y] : {std::pair{6, 4}, {2, 4}, {4, 6}, {4, 2}}) EXPECT_FLOAT_EQ(r->Density(x, y), 1);
+  EXPECT_NEAR(r->Density(5, 5), std::sqrt(2.0f) / 2, 1e-5f);
+  EXPECT_FALSE(r->Cut(Vector3{20.5f, 0, 0}, 1)) << "a later, smaller cut never raises a density";
+  EXPECT_FLOAT_EQ(r->Density(4, 4), 0);
+  EXPECT_FALSE(r->Cut(Vector3{20, 0, 0}, 2)) << "the same cut again (a finger held still) changes nothing";
+}
+
+// The rectangle cut compares with a fixed area of 6 square units.
+TEST_F(BonusLevelOne, TheRectangleCutComparesWithAFixedAreaOfSix) {
+  auto fresh = [this] {
+    GameObject* go = engine->CreateGameObject("Probe");
+    auto* r = go->AddComponent<RegionGenerator>();
+    r->width = r->height = 41;  // 10 units across, grid point (20, 20) at (0, 0)
+    r->scale = 0.25f;
+    go->AddComponent<MeshGenerator>();
+    r->Awake();
+    return r;
+  };
+  auto square = [](RegionGenerator* r, float half) {
+    return r->Cut(Vector3{-half, half, 0}, Vector3{half, half, 0}, Vector3{half, -half, 0},
+                  Vector3{-half, -half, 0});
+  };
+  // 2.3 x 2.3 (5.29): its inside and a rim of 0.71 / 2.3 = 0.31 beyond each side.
+  RegionGenerator* r = fresh();
+  EXPECT_TRUE(square(r, 1.15f));
+  EXPECT_FLOAT_EQ(r->Density(20 + 4, 20), 0) << "1.0 from the centre, inside";
+  EXPECT_FLOAT_EQ(r->Density(20 + 5, 20 + 5), 0) << "(1.25, 1.25), in the rim";
+  EXPECT_FLOAT_EQ(r->Density(20 + 6, 20), 1) << "1.5 from the centre, past the rim";
+  EXPECT_EQ(r->lastChangedPoints(), 11 * 11);
+  // 0.8 x 0.8 (0.64): a rim of (6 - 0.64) / 0.8 = 6.7 beyond each side, out to the grid's edges.
+  r = fresh();
+  EXPECT_TRUE(square(r, 0.4f));
+  EXPECT_FLOAT_EQ(r->Density(39, 20), 0) << "4.75 units to the side";
+  EXPECT_FLOAT_EQ(r->Density(39, 39), 1) << "4.75 units off both ways";
+  // 2.5 x 2.5 (6.25) and larger: nothing.
+  r = fresh();
+  EXPECT_FALSE(square(r, 1.25f));
+  EXPECT_FALSE(square(r, 6));
+  EXPECT_FLOAT_EQ(r->Density(20, 20), 1);
+}
+
+// A region exactly 3 units from the cutter is cut, one 3.25 away is not.
+TEST_F(BonusLevelOne, ARegionExactlyThreeUnitsFromTheCutterIsCutOneFurtherIsNot) {
+  LevelManager* lm = LevelManager::Instance();
+  Cutter* cutter = lm->player.get();
+  ASSERT_NE(cutter, nullptr);
+  EXPECT_FLOAT_EQ(lm->detectionRadius, 3);
+  RegionGenerator* top = Find("Levels/Level01/R0")->GetComponent<RegionGenerator>();
+  RegionGenerator* low = Find("Levels/Level01/R1")->GetComponent<RegionGenerator>();
+  const float y = top->transform()->position().y - 3;  // 1.75 above the lower region: both near
+  cutter->transform()->set_position({2.5f, y, -0.6f});
+  lm->RefreshActive();
+  EXPECT_EQ(lm->activeRegions.size(), 2u);
+  cutter->transform()->set_position({2.5f, low->transform()->position().y - 3.25f, -0.6f});
+  lm->RefreshActive();
+  ASSERT_EQ(lm->activeRegions.size(), 0u);
+  cutter->transform()->set_position({2.5f, low->transform()->position().y - 3.0f, -0.6f});
+  cutter->CutHere();
+  ASSERT_EQ(lm->activeRegions.size(), 1u);
+  EXPECT_EQ(lm->activeRegions[0].get(), low);
+  EXPECT_GT(low->lastChangedPoints(), 0);
+}
+
+// Two balls 1.5 s apart win 2 s after the second with a count of 2.
+TEST_F(BonusLevelOne, TwoBallsApartWinTwoSecondsAfterTheSecondWithACountOfTwo) {
+  Run(0.6);  // the goal is 1 from here on
+  const int coins = PlayerPrefs::GetInt("totalCoins");
+  const float y = FinishY() + 0.5f;
+  SpawnBall(-1.5f, y, true);
+  Run(1.5);
+  EXPECT_EQ(Finish::Current()->currentAmount, 1);
+  SpawnBall(1.5f, y, true);
+  Run(1.8);
+  EXPECT_EQ(Finish::Current()->currentAmount, 2);
+  EXPECT_FALSE(Manager()->won) << "the second ball restarted the wait";
+  Run(0.5);
+  EXPECT_TRUE(Manager()->won);
+  EXPECT_EQ(PlayerPrefs::GetInt("totalCoins"), coins + 1000);
+  EXPECT_EQ(TextAt("Canvas/WinPopup/Panel/Reward/Amount"), "+1000");
+}
+
+// A goal of 0 is reached by the first ball, without a division by zero.
+TEST_F(BonusLevelOne, AGoalOfZeroIsReachedByTheFirstBallWithoutADivisionByZero) {
+  Run(0.6);
+  Manager()->levelGoal = 0;
+  SpawnBall(0, FinishY() + 0.5f, true);
+  Run(0.5);
+  EXPECT_TRUE(Finish::Current()->isComplete);
+  EXPECT_TRUE(std::isfinite(Finish::Current()->currentPercent));
+  Run(2.2);
+  EXPECT_TRUE(Manager()->won);
+}
+
+// A ball on an obstacle shows the failed panel, a later ball in the finish still wins.
+TEST_F(BonusLevelOne, ABallOnAnObstacleShowsTheFailedPanelALaterBallInTheFinishStillWins) {
+  Run(0.6);
+  // Above the sand of the first region.
+  GameObject* spike = engine->CreateGameObject("Spike");
+  spike->set_tag("Obstacle");
+  spike->transform()->set_position({2, 0.6f, 0});
+  spike->AddComponent<BoxCollider2D>()->size = {1, 0.3f};
+  Ball* doomed = SpawnBall(2, 1.1f, true);
+  Run(0.5);
+  EXPECT_FALSE(doomed->gameObject()->activeSelf());
+  EXPECT_TRUE(Shown("Canvas/FailPopup"));
+  EXPECT_FALSE(Manager()->lost) << "the panel shows, the outcome stays open";
+  SpawnBall(2, FinishY() + 0.5f, true);
+  Run(2.6);
+  EXPECT_TRUE(Manager()->won);
 }
 
 // In both forms the sand's collider can take in the 2D world: outline chains on a static body of their own

@@ -2,13 +2,20 @@
 #include <climits>
 
 #include "game/economy/CoinsStatus.h"
-#include "tests/game/screens/ScreenFixture.h"
+#include "game/economy/StoreManager.h"
+#include "tests/support/HeadlessFixture.h"
 
 using namespace wr;
 
 namespace {
 
-class EconomyStore : public ScreenFixture {};
+class EconomyStore : public HeadlessFixture {
+ protected:
+  void SetUp() override {
+    HeadlessFixture::SetUp();
+    StoreManager::totalCoins = 0;
+  }
+};
 
 TEST_F(EconomyStore, ChangesStayWithinZeroAndTheLargestBalance) {
   struct Case {

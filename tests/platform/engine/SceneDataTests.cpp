@@ -28,6 +28,7 @@ class Settings : public Component {
   Mood mood = Mood::Calm;
   std::vector<Ref<GameObject>> targets;
   Ref<Transform> anchor;
+  CallList onDone;
   int Add(int a, int b) { return a + b + lives; }
 };
 
@@ -48,6 +49,7 @@ WR_LOCAL_COMPONENT(Settings, t) {
   t.field("mood", &Settings::mood);
   t.field("targets", &Settings::targets);
   t.field("anchor", &Settings::anchor);
+  t.field("onDone", &Settings::onDone);
   t.method("Add", &Settings::Add);
 }
 
@@ -143,6 +145,47 @@ TEST(SceneDataTest, ErrorsNameTheFileTheObjectAndTheField) {
     EXPECT_FALSE(LoadSceneJson(engine, Json::parse(c.doc), "f.json", error));
     EXPECT_EQ(error, c.expected);
     EXPECT_TRUE(engine.RootObjects().empty()) << "a failed load keeps nothing";
+  }
+}
+
+// A bound call that does not resolve is a load error naming the file, the object and the name, not a log
+// line when it is first called.
+TEST(SceneDataTest, BoundCallsThatDoNotResolveAreLoadErrors) {
+  struct Case {
+    const char* call;
+    const char* expected;  // empty: the file loads
+  };
+  const Case cases[] = {
+      {R"({"target": "B", "component": "Settings", "method": "Add", "args": [1, 2]})", ""},
+      {R"({"component": "Settings", "method": "Add", "args": [1, 2]})", ""},
+      {R"({"target": "B", "component": "Settings", "method": "Ad", "args": [1, 2]})",
+       "'Settings' has no operation 'Ad'"},
+      {R"({"target": "B", "component": "Setings", "method": "Add", "args": [1, 2]})",
+       "the call to 'Add': unknown component type 'Setings'"},
+      {R"({"target": "B", "method": "Add", "args": [1, 2]})", "the call to 'Add' names no component"},
+      {R"({"target": "B", "component": "Settings", "method": "Add", "args": [1]})",
+       "'Add' takes 2 argument(s), the call gives 1"},
+      {R"({"target": "A", "component": "Settings", "method": "Add", "args": [1, 2]})",
+       "the call to 'Add': 'A' has no component 'Settings'"},
+      {R"({"target": "C", "component": "Settings", "method": "Add", "args": [1, 2]})",
+       "no object at path 'C'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    Engine engine;
+    const std::string doc = std::string(R"({"objects": [{"name": "A", "children": [{"name": "Button",
+        "components": [{"type": "Settings", "onDone": [)") +
+                            c.call + R"(]}]}]},
+        {"name": "B", "components": [{"type": "Settings"}]}]})";
+    std::string error;
+    const bool loaded = LoadSceneJson(engine, Json::parse(doc), "f.json", error);
+    if (*c.expected == 0) {
+      EXPECT_TRUE(loaded) << error;
+      continue;
+    }
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(error,
+              std::string("f.json: object 'A/Button': component 'Settings': field 'onDone': ") + c.expected);
   }
 }
 

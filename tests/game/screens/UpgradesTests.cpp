@@ -64,33 +64,40 @@ TEST_F(EconomyUpgrades, AnUnreadableArrayCountsAsNothingOwnedButModelZero) {
   for (int i = 1; i < 9; ++i) EXPECT_FALSE(owned[static_cast<size_t>(i)]) << i;
 }
 
-TEST_F(EconomyUpgrades, BuyingModelSixWithExactlyItsPrice) {
-  PlayerPrefs::SetInt("totalCoins", 400);
+// Model six costs 400: exactly the price buys it, one coin short buys nothing.
+struct PriceCase {
+  const char* name;
+  int coins;
+  bool bought;
+};
+class EconomyUpgradePrice : public EconomyUpgrades, public ::testing::WithParamInterface<PriceCase> {};
+
+TEST_P(EconomyUpgradePrice, ModelSixIsBoughtOnlyWithItsPrice) {
+  const PriceCase& c = GetParam();
+  PlayerPrefs::SetInt("totalCoins", c.coins);
   Open();
   Tap(Card(6));
   EXPECT_EQ(TextAt(kPage + "/BuyButton/Price"), "400");
   EXPECT_FALSE(Shown(kPage + "/SelectButton"));
-  Tap(kPage + "/BuyButton");
-  EXPECT_EQ(Coins(), 0);
-  EXPECT_TRUE(Owned()[6]);
-  EXPECT_EQ(Price(6), "Equipped");
-  EXPECT_EQ(Price(0), "Select") << "the model given up for it can be chosen again";
-  EXPECT_TRUE(Get<ParticleSystem>(kPage + "/Preview/Burst")->isPlaying()) << "the unlock effect";
-  EXPECT_TRUE(Shown(kPage + "/SelectButton"));
-  EXPECT_TRUE(Shown(kPage)) << "the page stays open";
-  EXPECT_FALSE(engine->scenePending());
-}
-
-TEST_F(EconomyUpgrades, TooFewCoinsBuyNothing) {
-  PlayerPrefs::SetInt("totalCoins", 399);
-  Open();
-  Tap(Card(6));
   Log::Capture log;
   Tap(kPage + "/BuyButton");
-  EXPECT_EQ(Coins(), 399);
-  EXPECT_FALSE(Owned()[6]);
-  EXPECT_TRUE(log.Contains("Not enough coins coins"));
+  EXPECT_EQ(Coins(), c.bought ? 0 : c.coins);
+  EXPECT_EQ(Owned()[6], c.bought);
+  EXPECT_EQ(log.Contains("Not enough coins coins"), !c.bought);
+  EXPECT_EQ(Shown(kPage + "/SelectButton"), c.bought);
+  EXPECT_TRUE(Shown(kPage)) << "the page stays open";
+  EXPECT_FALSE(engine->scenePending());
+  if (c.bought) {
+    EXPECT_EQ(Price(6), "Equipped");
+    EXPECT_EQ(Price(0), "Select") << "the model given up for it can be chosen again";
+    EXPECT_TRUE(Get<ParticleSystem>(kPage + "/Preview/Burst")->isPlaying()) << "the unlock effect";
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Boundary, EconomyUpgradePrice,
+                         ::testing::Values(PriceCase{"ExactlyThePrice", 400, true},
+                                           PriceCase{"OneCoinShort", 399, false}),
+                         [](const ::testing::TestParamInfo<PriceCase>& info) { return info.param.name; });
 
 TEST_F(EconomyUpgrades, UsingAnOwnedModelStoresItAndTheNextLevelShowsIt) {
   Own({0, 2});
