@@ -1,9 +1,11 @@
 #pragma once
-// The title server's HTTP/1.1 transport. One thread waits on every connection at once (epoll) and
-// gathers requests; each whole request goes to a pool of workers that run the handler and write the
-// answer. So a kept-alive connection that sits idle holds no worker, a client that sends its request a
-// byte at a time holds none either (and is cut off when the whole request has not arrived within a
-// deadline), and the number of open connections is capped with a clear refusal beyond it. Handlers
+// The title server's HTTP/1.1 transport. Event threads own every socket: they accept, read, parse
+// (llhttp, strict) and write; a pool of workers only runs handlers and hands back the bytes of each
+// answer. A worker never waits on a socket: answers are queued to their connection and written as the
+// socket drains, and a connection whose client leaves too much of its answers unread is closed. Idle
+// kept-alive connections and clients that send slowly hold no worker (a request must arrive whole
+// within a deadline); open connections are capped, and a connection beyond the cap is refused by the
+// accepting thread alone with a ready-made 503, so refusals take nothing from the served ones. Handlers
 // read cpp-httplib's Request and fill its Response, as they would under that library's own server.
 //
 //   HttpTransport http({.workerThreads = 8});
@@ -27,17 +29,19 @@ namespace wr::server {
 struct HttpTransportOptions {
   // Threads that run handlers. Connections waiting for their next request do not hold one.
   int workerThreads = 16;
+  // Threads that own the connections' sockets (reading, parsing, writing). Usually 1-4.
+  int ioThreads = 2;
   // Open connections beyond this are answered 503 with "Connection: close" at once.
   int maxConnections = 256;
   // A request (head and body) must arrive whole within this time of its first byte; else 408 and close.
   std::chrono::milliseconds requestDeadline{10000};
   // A kept-alive connection with no request for this long is closed.
   std::chrono::milliseconds keepAliveIdle{5000};
-  // An answer must be taken by the client within this time; else the connection is closed.
+  // A connection with answers waiting to be written that takes none of them for this long is closed.
   std::chrono::milliseconds writeDeadline{10000};
-  // After an answer, a worker with nothing else to do waits this long on the connection for the
-  // client's next request before handing it back (0: never).
-  std::chrono::microseconds linger{300};
+  // A connection whose answers not yet taken by the client (beyond what the kernel buffers) pass this
+  // many bytes is closed: a client that sends requests and never reads cannot make the server hoard.
+  size_t maxQueuedAnswerBytes = 256 * 1024;
   size_t maxHeadBytes = 16 * 1024;
   size_t maxBodyBytes = 64 * 1024;
   int listenBacklog = 1024;

@@ -142,6 +142,7 @@ struct TitleServer::Impl {
     t.maxConnections = std::max(1, options.maxConnections);
     t.requestDeadline = std::chrono::milliseconds(options.requestDeadlineMs);
     t.keepAliveIdle = std::chrono::milliseconds(options.keepAliveIdleMs);
+    t.ioThreads = std::max(1, options.ioThreads);
     t.maxBodyBytes = kMaxRequestBytes;
     auto transport = std::make_unique<HttpTransport>(t);
     Configure(*transport);
@@ -457,7 +458,7 @@ struct TitleServer::Impl {
       LogRequest(req, status, "");
     };
     if (!control.Allows(req.remote_addr, req.get_header_value("X-Control-Token"))) {
-      Log::Warning("title server: refused a control request without a valid token");
+      control.LogRefusedToken(req.remote_addr);
       return answer(403, {{"error", "forbidden"}});
     }
     const std::string action = req.matches[1];

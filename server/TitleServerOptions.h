@@ -81,6 +81,8 @@ struct TitleServerOptions {
   std::vector<OAuthClient> oauthClients = {{"wrigglo3d-local", "wrigglo3d://zbd-login"}};
   // Authorisation codes expire after this many seconds (server clock).
   int64_t oauthCodeLifetimeSeconds = 600;
+  // Threads that own the connections' sockets (accepting aside): they read, parse and write, never a handler.
+  int ioThreads = 2;
 };
 
 }  // namespace wr::server

@@ -3,6 +3,7 @@
 //   control token: TOKEN
 // on standard output and runs until SIGINT or SIGTERM.
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -23,10 +24,23 @@ int main(int argc, char** argv) {
   app.add_option("--bind", options.bindAddress, "Loopback address to listen on")->capture_default_str();
   app.add_option("--title-id", options.titleId, "Title id a login must name (empty accepts any)");
   app.add_option("--threads", options.workerThreads, "Worker threads")->capture_default_str();
+  app.add_option("--io-threads", options.ioThreads, "Threads that read and write the connections")
+      ->capture_default_str();
+  options.maxConnections = 4096;
+  app.add_option("--max-connections", options.maxConnections,
+                 "Open connections beyond this are refused (503)")
+      ->capture_default_str();
   bool quiet = false;
   app.add_flag("--quiet", quiet, "Do not log every request");
   CLI11_PARSE(app, argc, argv);
   options.logRequests = !quiet;
+
+  // Every connection is a descriptor: take all the process may have (the soft limit is often 1,024).
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
 
   // Block the stop signals before any thread starts, so that only sigwait below receives them.
   sigset_t signals;
