@@ -38,6 +38,12 @@ constexpr uint64_t kFirstConnTag = 2;
 constexpr auto kSweepEvery = std::chrono::milliseconds(100);
 // How long the listener rests when the process is out of descriptors and none can be freed to refuse.
 constexpr auto kListenerRest = std::chrono::milliseconds(100);
+// How long an event thread with answers due, and up to kSpinners idle workers, look for work before
+// they sleep.
+constexpr auto kPollFor = std::chrono::microseconds(50);
+constexpr int kSpinners = 2;
+// Requests of one connection answered on its event thread before the other connections get their turn.
+constexpr int kTurn = 4;
 
 const char* Reason(int status) {
   switch (status) {
@@ -189,6 +195,7 @@ struct HttpTransport::Impl {
     bool readyKeepAlive = false;
 
     bool inFlight = false;  // a worker has its request
+    bool dead = false;      // closed while a worker had it: waits for the answer to close the descriptor
     bool closing = false;   // no more requests: close once the answers are out
 
     std::string out;  // answers not yet taken by the kernel, from outPos
@@ -204,32 +211,46 @@ struct HttpTransport::Impl {
 
   struct Completion {
     uint64_t conn;
-    std::string bytes;
+    std::string bytes;  // what is left to write
     bool keepAlive;
+    bool failed = false;  // the worker's write found the connection broken
   };
 
   struct Loop {
     int epollFd = -1;
     int wakeFd = -1;
     std::thread thread;
-    std::mutex mutex;  // guards the three queues below and `woken`
+    std::mutex mutex;  // guards the three queues below, `sleeping` and `woken`
     std::vector<std::function<void()>> commands;
     std::vector<Completion> completions;
     std::vector<std::unique_ptr<Conn>> arrivals;
-    bool woken = false;
-    std::unordered_map<uint64_t, std::unique_ptr<Conn>> conns;  // owned by the loop's thread
+    bool sleeping = false;  // the thread waits in epoll_wait and must be woken for new mail
+    bool woken = false;     // a wake-up is on its way
+    // Owned by the loop's thread:
+    std::unordered_map<uint64_t, std::unique_ptr<Conn>> conns;
+    int answering = 0;            // connections whose request a worker has
+    std::vector<uint64_t> again;  // connections with requests left to parse after their turn
   };
+
+  // Leaves mail for `loop`'s thread; the caller holds loop.mutex. Only a sleeping thread is woken: a
+  // busy one looks at its mail after each round.
+  static bool NeedsWake(Loop& loop) { return loop.sleeping && !std::exchange(loop.woken, true); }
 
   struct RouteEntry {
     std::string method;
     std::regex pattern;
     Handler handler;
+    EventThreadTest onEventThread;
   };
   struct Job {
     Loop* loop;
     uint64_t conn;
+    const RouteEntry* route;
     std::unique_ptr<httplib::Request> request;
     bool keepAlive;
+    // Nothing is queued on the connection: the worker may hand the answer to the kernel itself, with
+    // one write that never waits. The descriptor stays open until the job's completion is back.
+    int directFd;
   };
 
   HttpTransportOptions options;
@@ -258,7 +279,9 @@ struct HttpTransport::Impl {
   std::mutex jobMutex;
   std::condition_variable jobCv;
   std::deque<Job> jobs;
-  bool stopWorkers = false;
+  std::atomic<size_t> queued{0};  // jobs.size(), read without the lock
+  std::atomic<int> spinners{0};   // workers looking for a job without sleeping
+  std::atomic<bool> stopWorkers{false};
   std::vector<std::thread> workers;
 
   Clock::time_point lastRefusalLog;
@@ -271,7 +294,7 @@ struct HttpTransport::Impl {
     {
       std::lock_guard lock(loop.mutex);
       loop.commands.push_back(std::move(fn));
-      wake = !std::exchange(loop.woken, true);
+      wake = NeedsWake(loop);
     }
     if (wake) Signal(loop.wakeFd);
   }
@@ -292,7 +315,7 @@ struct HttpTransport::Impl {
     {
       std::lock_guard lock(loop.mutex);
       loop.completions.push_back(std::move(c));
-      wake = !std::exchange(loop.woken, true);
+      wake = NeedsWake(loop);
     }
     if (wake) Signal(loop.wakeFd);
   }
@@ -434,7 +457,7 @@ struct HttpTransport::Impl {
       {
         std::lock_guard lock(loop.mutex);
         loop.arrivals.push_back(std::move(c));
-        wake = !std::exchange(loop.woken, true);
+        wake = NeedsWake(loop);
       }
       if (wake) Signal(loop.wakeFd);
     }
@@ -570,7 +593,18 @@ struct HttpTransport::Impl {
   void Close(Loop& loop, uint64_t id) {
     auto it = loop.conns.find(id);
     if (it == loop.conns.end()) return;
-    ::close(it->second->fd);  // also leaves the epoll set
+    Conn& c = *it->second;
+    if (c.inFlight) {
+      // A worker may still write to the descriptor: it is shut now and closed when the answer is back,
+      // so that it cannot be reused for another client meanwhile.
+      if (!c.dead) {
+        c.dead = true;
+        ::epoll_ctl(loop.epollFd, EPOLL_CTL_DEL, c.fd, nullptr);
+        ::shutdown(c.fd, SHUT_RDWR);
+      }
+      return;
+    }
+    ::close(c.fd);  // also leaves the epoll set
     loop.conns.erase(it);
     open.fetch_sub(1, std::memory_order_relaxed);
   }
@@ -601,7 +635,15 @@ struct HttpTransport::Impl {
   // Parses what has arrived, hands a whole request to the workers, refuses a bad one, writes what is
   // queued and closes a connection that is done. May close `c`.
   void Advance(Conn& c, Clock::time_point now) {
+    int answered = 0;
+    bool later = false;
     while (!c.inFlight && !c.closing && !c.in.empty()) {
+      // Requests answered on this thread take turns with the other connections' (pipelining clients).
+      if (answered == kTurn) {
+        c.loop->again.push_back(c.id);
+        later = true;
+        break;
+      }
       const llhttp_errno_t err = llhttp_execute(&c.parser, c.in.data(), c.in.size());
       if (err == HPE_OK) {
         c.in.clear();
@@ -611,6 +653,7 @@ struct HttpTransport::Impl {
         c.in.erase(0, static_cast<size_t>(llhttp_get_error_pos(&c.parser) - c.in.data()));
         llhttp_resume(&c.parser);
         Dispatch(c);
+        ++answered;
         continue;
       }
       c.in.clear();
@@ -622,7 +665,7 @@ struct HttpTransport::Impl {
       c.closing = true;
     }
     // A request that arrived whole is answered even when the client has already said it sends no more.
-    if (c.peerClosed && !c.inFlight) c.closing = true;
+    if (c.peerClosed && !c.inFlight && !later) c.closing = true;
     // While a request is answered the connection reads ahead, but no further than one more request.
     c.reading = !c.closing && c.in.size() <= options.maxHeadBytes + options.maxBodyBytes;
     if (!Flush(c, now)) return Close(*c.loop, c.id);
@@ -649,12 +692,21 @@ struct HttpTransport::Impl {
     request->remote_port = c.remotePort;
     const bool keepAlive = c.readyKeepAlive;
     if (!keepAlive) c.closing = true;  // nothing after this request is read
+    const RouteEntry* route = Match(*request);
+    if (!route || (route->onEventThread && route->onEventThread(*request))) {
+      c.out += Answer(route, *request, keepAlive && !draining);
+      if (draining) c.closing = true;
+      return;
+    }
     c.inFlight = true;
+    ++c.loop->answering;
     {
       std::lock_guard lock(jobMutex);
-      jobs.push_back({c.loop, c.id, std::move(request), keepAlive});
+      jobs.push_back({c.loop, c.id, route, std::move(request), keepAlive, c.pending() == 0 ? c.fd : -1});
+      queued.store(jobs.size(), std::memory_order_release);
     }
-    jobCv.notify_one();
+    // A worker that is looking for work takes it without being woken.
+    if (spinners.load(std::memory_order_acquire) == 0) jobCv.notify_one();
   }
 
   void Read(Conn& c, Clock::time_point now) {
@@ -699,6 +751,8 @@ struct HttpTransport::Impl {
     if (it == loop.conns.end()) return;  // closed meanwhile
     Conn& c = *it->second;
     c.inFlight = false;
+    --loop.answering;
+    if (c.dead || done.failed) return Close(loop, c.id);
     c.lastActive = now;
     if (!done.keepAlive) c.closing = true;
     if (c.out.empty()) {
@@ -714,6 +768,7 @@ struct HttpTransport::Impl {
     std::vector<uint64_t> idle, late;
     for (auto& [id, conn] : loop.conns) {
       Conn& c = *conn;
+      if (c.dead) continue;
       if (c.pending() > 0 && now - c.lastWrite > options.writeDeadline) {
         idle.push_back(id);
       } else if (c.inFlight || c.closing) {
@@ -754,28 +809,50 @@ struct HttpTransport::Impl {
     std::vector<Completion> completions;
     std::vector<std::unique_ptr<Conn>> arrivals;
     auto nextSweep = Clock::now() + kSweepEvery;
+    auto lastWork = Clock::now();
     while (!stopping) {
-      const int n = ::epoll_wait(loop.epollFd, events.data(), static_cast<int>(events.size()),
-                                 static_cast<int>(kSweepEvery.count()));
+      // While answers are due the thread polls instead of sleeping, for a short while: being woken
+      // costs more than the answer's own work.
+      int timeout = 0;
+      {
+        std::lock_guard lock(loop.mutex);
+        const bool mail = !loop.commands.empty() || !loop.completions.empty() || !loop.arrivals.empty();
+        if (!mail && loop.again.empty() && (loop.answering == 0 || Clock::now() - lastWork > kPollFor)) {
+          loop.sleeping = true;
+          timeout = static_cast<int>(kSweepEvery.count());
+        }
+      }
+      const int n = ::epoll_wait(loop.epollFd, events.data(), static_cast<int>(events.size()), timeout);
       Clock::time_point now = Clock::now();
+      {
+        std::lock_guard lock(loop.mutex);
+        loop.sleeping = false;
+        commands.swap(loop.commands);
+        completions.swap(loop.completions);
+        arrivals.swap(loop.arrivals);
+      }
+      if (n > 0 || !commands.empty() || !completions.empty() || !arrivals.empty()) lastWork = now;
+      if (!loop.again.empty()) {
+        std::vector<uint64_t> turn;
+        turn.swap(loop.again);
+        for (uint64_t id : turn) {
+          auto it = loop.conns.find(id);
+          if (it != loop.conns.end() && !it->second->dead) Advance(*it->second, now);
+        }
+      }
+      for (auto& conn : arrivals) Arrive(loop, std::move(conn), now);
+      for (Completion& done : completions) Finish(loop, done, now);
+      for (auto& fn : commands) fn();
+      arrivals.clear();
+      completions.clear();
+      commands.clear();
       for (int i = 0; i < n; ++i) {
         const uint64_t tag = events[i].data.u64;
         if (tag == kWakeTag) {
           uint64_t count = 0;
           [[maybe_unused]] ssize_t r = ::read(loop.wakeFd, &count, sizeof count);
-          {
-            std::lock_guard lock(loop.mutex);
-            loop.woken = false;
-            commands.swap(loop.commands);
-            completions.swap(loop.completions);
-            arrivals.swap(loop.arrivals);
-          }
-          for (auto& conn : arrivals) Arrive(loop, std::move(conn), now);
-          for (Completion& done : completions) Finish(loop, done, now);
-          for (auto& fn : commands) fn();
-          arrivals.clear();
-          completions.clear();
-          commands.clear();
+          std::lock_guard lock(loop.mutex);
+          loop.woken = false;
         } else if (tag == kListenTag) {
           if (listenFd >= 0 && !listenerResting) Accept();
         } else {
@@ -807,17 +884,18 @@ struct HttpTransport::Impl {
 
   // --- Workers ------------------------------------------------------------------------------------
 
-  std::string Answer(httplib::Request& req, bool keepAlive) {
+  // The route of `req` (its groups in req.matches), or null.
+  const RouteEntry* Match(httplib::Request& req) const {
+    const std::string_view method = req.method == "HEAD" ? "GET" : req.method;
+    for (const RouteEntry& r : routes) {
+      if (r.method == method && std::regex_match(req.path, req.matches, r.pattern)) return &r;
+    }
+    return nullptr;
+  }
+
+  std::string Answer(const RouteEntry* route, httplib::Request& req, bool keepAlive) {
     httplib::Response res;
     const bool head = req.method == "HEAD";
-    const std::string method = head ? "GET" : req.method;
-    const RouteEntry* route = nullptr;
-    for (const RouteEntry& r : routes) {
-      if (r.method == method && std::regex_match(req.path, req.matches, r.pattern)) {
-        route = &r;
-        break;
-      }
-    }
     if (!route) {
       res.status = 404;
     } else {
@@ -839,19 +917,48 @@ struct HttpTransport::Impl {
     return Serialize(res, keepAlive, head);
   }
 
+  bool TakeJob(Job& job) {
+    std::unique_lock lock(jobMutex, std::defer_lock);
+    // A few workers look for the next job for a moment before they sleep: under load it comes at once,
+    // and waking a sleeping thread costs more than the work of a cheap call.
+    if (spinners.fetch_add(1, std::memory_order_acq_rel) < kSpinners) {
+      const auto until = Clock::now() + kPollFor;
+      for (int i = 0; !stopWorkers.load(std::memory_order_relaxed); ++i) {
+        if (queued.load(std::memory_order_acquire) > 0) {
+          lock.lock();
+          if (!jobs.empty()) break;
+          lock.unlock();
+        }
+        if ((i & 63) == 63 && Clock::now() > until) break;
+        __builtin_ia32_pause();
+      }
+    }
+    spinners.fetch_sub(1, std::memory_order_acq_rel);
+    if (!lock.owns_lock()) lock.lock();
+    jobCv.wait(lock, [&] { return stopWorkers || !jobs.empty(); });
+    if (jobs.empty()) return false;
+    job = std::move(jobs.front());
+    jobs.pop_front();
+    queued.store(jobs.size(), std::memory_order_release);
+    return true;
+  }
+
   void WorkLoop() {
     for (;;) {
       Job job;
-      {
-        std::unique_lock lock(jobMutex);
-        jobCv.wait(lock, [&] { return stopWorkers || !jobs.empty(); });
-        if (jobs.empty()) return;
-        job = std::move(jobs.front());
-        jobs.pop_front();
-      }
+      if (!TakeJob(job)) return;
       const bool keepAlive = job.keepAlive && !draining && !stopping;
-      std::string bytes = Answer(*job.request, keepAlive);
-      Complete(*job.loop, {job.conn, std::move(bytes), keepAlive});
+      Completion done{job.conn, Answer(job.route, *job.request, keepAlive), keepAlive};
+      if (job.directFd >= 0) {
+        const ssize_t n =
+            ::send(job.directFd, done.bytes.data(), done.bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+          done.bytes.erase(0, static_cast<size_t>(n));
+        } else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+          done.failed = true;
+        }
+      }
+      Complete(*job.loop, std::move(done));
     }
   }
 
@@ -894,8 +1001,9 @@ HttpTransport::~HttpTransport() {
   Stop();
 }
 
-void HttpTransport::Route(const std::string& method, const std::string& pattern, Handler handler) {
-  impl_->routes.push_back({method, std::regex(pattern), std::move(handler)});
+void HttpTransport::Route(const std::string& method, const std::string& pattern, Handler handler,
+                          EventThreadTest onEventThread) {
+  impl_->routes.push_back({method, std::regex(pattern), std::move(handler), std::move(onEventThread)});
 }
 
 void HttpTransport::SetExceptionHandler(ExceptionHandler handler) {

@@ -1,12 +1,13 @@
 #pragma once
 // The title server's HTTP/1.1 transport. Event threads own every socket: they accept, read, parse
-// (llhttp, strict) and write; a pool of workers only runs handlers and hands back the bytes of each
-// answer. A worker never waits on a socket: answers are queued to their connection and written as the
-// socket drains, and a connection whose client leaves too much of its answers unread is closed. Idle
-// kept-alive connections and clients that send slowly hold no worker (a request must arrive whole
-// within a deadline); open connections are capped, and a connection beyond the cap is refused by the
-// accepting thread alone with a ready-made 503, so refusals take nothing from the served ones. Handlers
-// read cpp-httplib's Request and fill its Response, as they would under that library's own server.
+// (llhttp, strict) and write; a pool of workers runs handlers and hands back the bytes of each answer
+// (handlers that never wait may run on the event thread itself). A worker never waits on a socket: answers
+// are queued to their connection and written as the socket drains, and a connection whose client leaves too
+// much of its answers unread is closed. Idle kept-alive connections and clients that send slowly hold no
+// worker (a request must arrive whole within a deadline); open connections are capped, and a connection
+// beyond the cap is refused by the accepting thread alone with a ready-made 503, so refusals take nothing
+// from the served ones. Handlers read cpp-httplib's Request and fill its Response, as they would under that
+// library's own server.
 //
 //   HttpTransport http({.workerThreads = 8});
 //   http.Route("GET", "/hello", [](const httplib::Request&, httplib::Response& res) {
@@ -58,10 +59,18 @@ class HttpTransport {
   HttpTransport(const HttpTransport&) = delete;
   HttpTransport& operator=(const HttpTransport&) = delete;
 
+  // Says of a request whether its handler can run on the event thread that read it: only when the
+  // handler never waits (no store writes, no locks held by slow work, no blocking log). Saves two
+  // thread hand-overs per request; a wrong "true" costs the connections of that thread time, not
+  // correctness. Runs on the event thread, with Request::matches filled.
+  using EventThreadTest = std::function<bool(const httplib::Request&)>;
+
   // A handler for `method` ("GET", "POST", "PUT") on paths matching `pattern` (an ECMAScript regular
   // expression over the whole decoded path; its groups are in Request::matches). HEAD runs the GET
-  // handler and sends no body. Routes are set up before Start().
-  void Route(const std::string& method, const std::string& pattern, Handler handler);
+  // handler and sends no body. Without `onEventThread` (or when it says false) a worker runs it. Routes
+  // are set up before Start().
+  void Route(const std::string& method, const std::string& pattern, Handler handler,
+             EventThreadTest onEventThread = {});
   // Called when a handler throws; it fills the answer. Without one the answer is a bare 500.
   void SetExceptionHandler(ExceptionHandler handler);
 

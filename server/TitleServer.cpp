@@ -212,24 +212,47 @@ struct TitleServer::Impl {
           res.set_content(Dump(ApiError("UnknownError", "Internal server error").ToJson()), kJson);
         });
 
-    server.Route("POST", R"(/Client/([A-Za-z]+))",
-                 [this](const httplib::Request& req, httplib::Response& res) { HandleClient(req, res); });
-    server.Route("GET", "/api/ip",
-                 [this](const httplib::Request& req, httplib::Response& res) { HandleWorldTime(req, res); });
-    server.Route("GET", "/timemanager.php", [this](const httplib::Request& req, httplib::Response& res) {
-      HandleTimeManager(req, res);
-    });
-    server.Route("GET", "/generate_204", [this](const httplib::Request& req, httplib::Response& res) {
-      if (InjectedFailure("Connectivity", req, res)) return;
-      res.status = 204;
-      LogRequest(req, res.status, "");
-    });
-    server.Route("GET", "/", [this](const httplib::Request& req, httplib::Response& res) {
-      if (InjectedFailure("Connectivity", req, res)) return;
-      res.set_content("<!doctype html><title>Wrigglo title server</title><p>Wrigglo local title server</p>\n",
-                      "text/html; charset=utf-8");
-      LogRequest(req, 200, "");
-    });
+    // Calls that only read (from the store's reader connections) never wait, and run on the event
+    // thread that read them; a logged request waits for the log's sinks and goes to a worker.
+    const auto quick = [this](const httplib::Request&) { return !options.logRequests; };
+    const auto readsOnly = [this](const httplib::Request& req) {
+      if (options.logRequests || !db->hasReaders()) return false;
+      const std::string name = req.matches[1];
+      std::string function;
+      if (name == "ExecuteCloudScript") {
+        const json body = json::parse(req.body, nullptr, false);
+        if (body.is_object())
+          if (auto fn = body.find("FunctionName"); fn != body.end() && fn->is_string()) function = *fn;
+      }
+      return ReadsOnly(name, function);
+    };
+    server.Route(
+        "POST", R"(/Client/([A-Za-z]+))",
+        [this](const httplib::Request& req, httplib::Response& res) { HandleClient(req, res); }, readsOnly);
+    server.Route(
+        "GET", "/api/ip",
+        [this](const httplib::Request& req, httplib::Response& res) { HandleWorldTime(req, res); }, quick);
+    server.Route(
+        "GET", "/timemanager.php",
+        [this](const httplib::Request& req, httplib::Response& res) { HandleTimeManager(req, res); }, quick);
+    server.Route(
+        "GET", "/generate_204",
+        [this](const httplib::Request& req, httplib::Response& res) {
+          if (InjectedFailure("Connectivity", req, res)) return;
+          res.status = 204;
+          LogRequest(req, res.status, "");
+        },
+        quick);
+    server.Route(
+        "GET", "/",
+        [this](const httplib::Request& req, httplib::Response& res) {
+          if (InjectedFailure("Connectivity", req, res)) return;
+          res.set_content(
+              "<!doctype html><title>Wrigglo title server</title><p>Wrigglo local title server</p>\n",
+              "text/html; charset=utf-8");
+          LogRequest(req, 200, "");
+        },
+        quick);
     server.Route("PUT", R"(/db/([\s\S]+))", [this](const httplib::Request& req, httplib::Response& res) {
       HandleDatabase(req, res, true);
     });

@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
                  "Open connections beyond this are refused (503)")
       ->capture_default_str();
   bool quiet = false;
+  app.add_option("--max-point-grant-per-day", options.maxPointGrantPerDay,
+                 "Points a player may be granted per server day (addPoint)")
+      ->capture_default_str();
   app.add_flag("--quiet", quiet, "Do not log every request");
   CLI11_PARSE(app, argc, argv);
   options.logRequests = !quiet;
