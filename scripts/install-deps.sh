@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libglx-mesa0 curl ca-certificates
   clang libclang-rt-14-dev
+  wrk
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -181,9 +181,11 @@ class Transport : public ::testing::Test {
     http_->Route("GET", "/small", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("ok", "text/plain");
     });
-    http_->Route("GET", "/big", [](const httplib::Request&, httplib::Response& res) {
+    const auto big = [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(64 * 1024, 'b'), "text/plain");
-    });
+    };
+    http_->Route("GET", "/big", big);
+    http_->Route("GET", "/big-here", big, [](const httplib::Request&) { return true; });
     port_ = http_->Start("127.0.0.1", 0);
     ASSERT_GT(port_, 0);
   }
@@ -223,12 +225,15 @@ TEST_F(Transport, FramesEveryRequestOfTheCorpusAsLlhttpDoes) {
 }
 
 TEST_F(Transport, ClientsThatNeverReadStallNoOneAndAreClosed) {
-  // Each pipelines far more large answers than the kernel's buffers hold, and never reads.
+  // Each pipelines far more large answers than the kernel's buffers hold, and never reads; half of them
+  // ask for answers made by workers, half for answers made on the event thread.
   constexpr int kSlow = 8;
-  std::string pipelined;
-  for (int i = 0; i < 300; ++i) pipelined += "GET /big HTTP/1.1\r\nHost: x\r\n\r\n";
   std::vector<std::unique_ptr<RawClient>> slow;
   for (int i = 0; i < kSlow; ++i) {
+    std::string pipelined;
+    for (int r = 0; r < 300; ++r)
+      pipelined +=
+          i % 2 ? "GET /big HTTP/1.1\r\nHost: x\r\n\r\n" : "GET /big-here HTTP/1.1\r\nHost: x\r\n\r\n";
     slow.push_back(std::make_unique<RawClient>(port_, 4096));
     ASSERT_TRUE(slow.back()->connected());
     ASSERT_TRUE(slow.back()->Send(pipelined));
