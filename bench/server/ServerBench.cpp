@@ -3,7 +3,8 @@
 // runs wrk for kSeconds against the responder, then against the title server, on kept-alive connections.
 // Counters: successful calls per second and latency percentiles (microseconds) of the title server, the
 // same for the peer, and title/peer ratios. The write runs check that the players' balances grew by
-// exactly the number of successful grants and fail the run if not.
+// the number of successful grants (plus at most the calls still open when wrk stopped counting) and fail
+// the run if not.
 //
 //   build/default/bench/server/bench_server --benchmark_repetitions=5
 //   (every case runs 5 times by default; --benchmark_filter=Slow picks the slow-reader case)
@@ -238,7 +239,9 @@ void BM_TitleServer(benchmark::State& state) {
     if (kind == kWrite) {
       int64_t granted = 0;
       for (const std::string& t : tickets) granted += Points(servers.titlePort, t);
-      if (granted != title.successes()) {
+      // wrk stops counting at the end of its time with up to one call per connection still open; the
+      // server may still book those.
+      if (granted < title.successes() || granted > title.successes() + connections) {
         state.SkipWithError(("balances grew by " + std::to_string(granted) + " for " +
                              std::to_string(title.successes()) + " successful grants")
                                 .c_str());

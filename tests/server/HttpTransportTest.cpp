@@ -238,7 +238,9 @@ TEST_F(Transport, ClientsThatNeverReadStallNoOneAndAreClosed) {
     ASSERT_TRUE(slow.back()->connected());
     ASSERT_TRUE(slow.back()->Send(pipelined));
   }
-  // Both workers would be held by the slow readers if they wrote the answers themselves.
+  // Time for their answers to fill every buffer on the way: a transport whose workers wrote the answers
+  // themselves would now have both workers stuck in a write.
+  std::this_thread::sleep_for(300ms);
   httplib::Client normal("127.0.0.1", port_);
   normal.set_keep_alive(true);
   normal.set_read_timeout(5, 0);
