@@ -44,6 +44,7 @@ constexpr auto kPollFor = std::chrono::microseconds(50);
 constexpr int kSpinners = 2;
 // Requests of one connection answered on its event thread before the other connections get their turn.
 constexpr int kTurn = 4;
+constexpr auto kRound = std::chrono::microseconds(300);
 
 const char* Reason(int status) {
   switch (status) {
@@ -230,6 +231,7 @@ struct HttpTransport::Impl {
     std::unordered_map<uint64_t, std::unique_ptr<Conn>> conns;
     int answering = 0;            // connections whose request a worker has
     std::vector<uint64_t> again;  // connections with requests left to parse after their turn
+    Clock::time_point roundEnds;  // of answering pipelined requests in this round
   };
 
   // Leaves mail for `loop`'s thread; the caller holds loop.mutex. Only a sleeping thread is woken: a
@@ -436,6 +438,10 @@ struct HttpTransport::Impl {
       open.fetch_add(1, std::memory_order_relaxed);
       int yes = 1;
       ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+      // A fixed send buffer instead of the kernel's growing one (up to megabytes): what a client that
+      // does not read can make the server answer before it stops is this much.
+      const int sendBuffer = static_cast<int>(options.socketSendBuffer);
+      if (sendBuffer > 0) ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
       auto c = std::make_unique<Conn>();
       c->id = nextConnId.fetch_add(1, std::memory_order_relaxed);
       c->fd = fd;
@@ -638,8 +644,16 @@ struct HttpTransport::Impl {
     int answered = 0;
     bool later = false;
     while (!c.inFlight && !c.closing && !c.in.empty()) {
-      // Requests answered on this thread take turns with the other connections' (pipelining clients).
-      if (answered == kTurn) {
+      // No request is taken while the kernel holds back the answers already made: a client that does
+      // not read costs a socket buffer of answers, then nothing until it reads or times out.
+      if (c.pending() > 0) {
+        if (!Flush(c, now)) return Close(*c.loop, c.id);
+        if (c.pending() > 0) break;
+      }
+      // Requests answered on this thread take turns with the other connections' (pipelining clients):
+      // a few per connection, and past the round's time one, so that no number of pipelining
+      // clients holds up a connection that sends one request at a time.
+      if (answered == kTurn || (answered > 0 && Clock::now() > c.loop->roundEnds)) {
         c.loop->again.push_back(c.id);
         later = true;
         break;
@@ -824,6 +838,7 @@ struct HttpTransport::Impl {
       }
       const int n = ::epoll_wait(loop.epollFd, events.data(), static_cast<int>(events.size()), timeout);
       Clock::time_point now = Clock::now();
+      loop.roundEnds = now + kRound;
       {
         std::lock_guard lock(loop.mutex);
         loop.sleeping = false;

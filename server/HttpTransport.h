@@ -1,12 +1,13 @@
 #pragma once
 // The title server's HTTP/1.1 transport. Event threads own every socket: they accept, read, parse
 // (llhttp, strict) and write; a pool of workers runs handlers and hands back the bytes of each answer
-// (handlers that never wait may run on the event thread itself). A worker never waits on a socket: answers
-// are queued to their connection and written as the socket drains, and a connection whose client leaves too
-// much of its answers unread is closed. Idle kept-alive connections and clients that send slowly hold no
-// worker (a request must arrive whole within a deadline); open connections are capped, and a connection
-// beyond the cap is refused by the accepting thread alone with a ready-made 503, so refusals take nothing
-// from the served ones. Handlers read cpp-httplib's Request and fill its Response, as they would under that
+// (handlers that never wait may run on the event thread itself). A worker never waits on a socket:
+// answers are queued to their connection and written as the socket drains; a client that leaves its
+// answers unread gets no more until it reads, and is closed when its queue passes a bound or does not
+// move for a deadline. Idle kept-alive connections and clients that send slowly hold no worker (a
+// request must arrive whole within a deadline); open connections are capped, and a connection beyond
+// the cap is refused by the accepting thread alone with a ready-made 503, so refusals take nothing from
+// the served ones. Handlers read cpp-httplib's Request and fill its Response, as they would under that
 // library's own server.
 //
 //   HttpTransport http({.workerThreads = 8});
@@ -40,9 +41,14 @@ struct HttpTransportOptions {
   std::chrono::milliseconds keepAliveIdle{5000};
   // A connection with answers waiting to be written that takes none of them for this long is closed.
   std::chrono::milliseconds writeDeadline{10000};
-  // A connection whose answers not yet taken by the client (beyond what the kernel buffers) pass this
-  // many bytes is closed: a client that sends requests and never reads cannot make the server hoard.
+  // While the kernel holds back a connection's answers, its next requests wait unread; answers queued
+  // beyond what the kernel buffers that pass this many bytes close the connection. So a client that
+  // sends requests and never reads costs one socket buffer of answers, then holds only its connection
+  // until the write deadline.
   size_t maxQueuedAnswerBytes = 256 * 1024;
+  // The kernel's send buffer of each connection (SO_SNDBUF; the kernel doubles it), 0 for the kernel's
+  // own, which grows to megabytes. Usually 64-256 KiB.
+  size_t socketSendBuffer = 128 * 1024;
   size_t maxHeadBytes = 16 * 1024;
   size_t maxBodyBytes = 64 * 1024;
   int listenBacklog = 1024;

@@ -47,8 +47,9 @@ constexpr int kIoThreads = 2;
 class Child {
  public:
   explicit Child(std::vector<std::string> args) {
+    // Nothing of this process leaks into the child (wrk sizes its event loop by its own descriptors).
     int out[2];
-    if (::pipe(out) != 0) return;
+    if (::pipe2(out, O_CLOEXEC) != 0) return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
@@ -198,6 +199,7 @@ Load RunWrk(int port, int connections, const std::string& script, const TempFold
   load.socketErrors = connect + read + write + timeout;
   load.seconds = static_cast<double>(durationMicros) / 1e6;
   load.ok = static_cast<bool>(in);
+  if (load.answers == 0) std::fprintf(stderr, "wrk got no answer:\n%s\n", output.c_str());
   return load;
 }
 
@@ -276,7 +278,7 @@ class SlowReaders {
 
  private:
   int Connect() const {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     int small = 4096;
     ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
     sockaddr_in addr{};

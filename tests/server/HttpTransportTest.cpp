@@ -224,7 +224,14 @@ TEST_F(Transport, FramesEveryRequestOfTheCorpusAsLlhttpDoes) {
   EXPECT_EQ(smuggling, 2);
 }
 
-TEST_F(Transport, ClientsThatNeverReadStallNoOneAndAreClosed) {
+class TransportWithSlowReaders : public Transport {
+ protected:
+  HttpTransportOptions Options() override {
+    return {.workerThreads = 2, .ioThreads = 1, .writeDeadline = std::chrono::milliseconds(1000)};
+  }
+};
+
+TEST_F(TransportWithSlowReaders, ClientsThatNeverReadStallNoOneAndAreClosed) {
   // Each pipelines far more large answers than the kernel's buffers hold, and never reads; half of them
   // ask for answers made by workers, half for answers made on the event thread.
   constexpr int kSlow = 8;
@@ -251,7 +258,8 @@ TEST_F(Transport, ClientsThatNeverReadStallNoOneAndAreClosed) {
     EXPECT_EQ(r->body, "ok");
     EXPECT_LT(Clock::now() - start, 2s) << "call " << i;
   }
-  // The slow readers' queued answers passed the bound: their connections are gone, the normal one stays.
+  // The slow readers' answers did not move for the write deadline: their connections are gone, the
+  // normal one stays.
   const auto end = Clock::now() + 10s;
   while (http_->openConnections() > 1 && Clock::now() < end) std::this_thread::sleep_for(20ms);
   EXPECT_EQ(http_->openConnections(), 1);
