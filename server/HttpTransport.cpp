@@ -714,13 +714,15 @@ struct HttpTransport::Impl {
     }
     c.inFlight = true;
     ++c.loop->answering;
+    size_t waiting = 0;
     {
       std::lock_guard lock(jobMutex);
       jobs.push_back({c.loop, c.id, route, std::move(request), keepAlive, c.pending() == 0 ? c.fd : -1});
-      queued.store(jobs.size(), std::memory_order_release);
+      waiting = jobs.size();
+      queued.store(waiting, std::memory_order_release);
     }
-    // A worker that is looking for work takes it without being woken.
-    if (spinners.load(std::memory_order_acquire) == 0) jobCv.notify_one();
+    // Workers that are looking for work take it without being woken; only jobs beyond them wake one.
+    if (static_cast<size_t>(spinners.load(std::memory_order_acquire)) < waiting) jobCv.notify_one();
   }
 
   void Read(Conn& c, Clock::time_point now) {
