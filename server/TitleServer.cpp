@@ -19,6 +19,7 @@
 #include "server/ServerCalendar.h"
 #include "server/ServerClock.h"
 #include "server/SessionCache.h"
+#include "server/StaticFiles.h"
 #include "server/TitleDatabase.h"
 #include "server/ZbdAuthority.h"
 
@@ -126,6 +127,7 @@ struct TitleServer::Impl {
   std::atomic<bool> running{false};
 
   std::unique_ptr<HttpTransport> http;
+  std::unique_ptr<StaticFiles> web;  // the web build at /play/, when a folder is set
 
   std::mutex superMutex;
   std::condition_variable superCv;
@@ -241,6 +243,10 @@ struct TitleServer::Impl {
                  [this](const httplib::Request& req, httplib::Response& res) { HandleControl(req, res); });
     server.Route("GET", R"(/__control/([a-z]+))",
                  [this](const httplib::Request& req, httplib::Response& res) { HandleControl(req, res); });
+    if (!options.webBuildDir.empty()) {
+      if (!web) web = std::make_unique<StaticFiles>(options.webBuildDir, "/play/");
+      web->AddRoutes(server);
+    }
   }
 
   // --- Logging ------------------------------------------------------------------------------------

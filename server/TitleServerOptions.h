@@ -81,6 +81,8 @@ struct TitleServerOptions {
   std::vector<OAuthClient> oauthClients = {{"wrigglo3d-local", "wrigglo3d://zbd-login"}};
   // Authorisation codes expire after this many seconds (server clock).
   int64_t oauthCodeLifetimeSeconds = 600;
+  // When not empty, the files of this folder (the web build) are served at /play/.
+  std::string webBuildDir;
 };
 
 }  // namespace wr::server

@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "platform/base/Log.h"
@@ -23,6 +24,10 @@ int main(int argc, char** argv) {
   app.add_option("--bind", options.bindAddress, "Loopback address to listen on")->capture_default_str();
   app.add_option("--title-id", options.titleId, "Title id a login must name (empty accepts any)");
   app.add_option("--threads", options.workerThreads, "Worker threads")->capture_default_str();
+  std::error_code ec;
+  if (std::filesystem::is_directory(WRIGGLO_WEB_BUILD_DIR, ec)) options.webBuildDir = WRIGGLO_WEB_BUILD_DIR;
+  app.add_option("--web", options.webBuildDir, "Folder of the web build, served at /play/ (empty: none)")
+      ->capture_default_str();
   bool quiet = false;
   app.add_flag("--quiet", quiet, "Do not log every request");
   CLI11_PARSE(app, argc, argv);
