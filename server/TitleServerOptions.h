@@ -82,7 +82,7 @@ struct TitleServerOptions {
   // Authorisation codes expire after this many seconds (server clock).
   int64_t oauthCodeLifetimeSeconds = 600;
   // When not empty, the files of this folder (the web build) are served at /play/.
-  std::string webBuildDir;
+  std::string webBuildDir{};
 };
 
 }  // namespace wr::server
