@@ -37,6 +37,7 @@ constexpr std::chrono::milliseconds kRetryInterval{500};
 
 // Main thread only, like the rest of the game's state.
 struct Store {
+  uint64_t committed = 0;  // transactions that reached the file
   // std::less<> lets reads look a string_view up without building a std::string.
   std::map<std::string, Value, std::less<>> values;
   sqlite3* db = nullptr;
@@ -374,6 +375,7 @@ bool FlushPending(Store& s, std::string& error) {
   Log::Info("Preference store " + s.file.string() + " accepts writes again; saved " +
             std::to_string(s.pending.size()) + " kept " + (s.pending.size() == 1 ? "write" : "writes"));
   s.pending.clear();
+  ++s.committed;
   s.journalFailed = false;
   SaveJournal(s);
   return true;
@@ -384,7 +386,10 @@ bool FlushPending(Store& s, std::string& error) {
 bool Write(Store& s, PendingWrite::Kind kind, std::string_view key, const Value& value) {
   if (!s.db) return true;
   std::string error;
-  if (s.pending.empty() && Apply(s, kind, key, value, error)) return true;
+  if (s.pending.empty() && Apply(s, kind, key, value, error)) {
+    ++s.committed;
+    return true;
+  }
   const auto now = std::chrono::steady_clock::now();
   if (s.pending.empty()) {
     Log::Error("Could not save preferences in " + s.file.string() + " (" + error +
@@ -547,6 +552,10 @@ void DeleteKey(std::string_view key) {
   if (it == s.values.end()) return;
   s.values.erase(it);
   Write(s, PendingWrite::kErase, key, Value());
+}
+
+uint64_t CommittedWrites() {
+  return GetStore().committed;
 }
 
 void DeleteAll() {
