@@ -20,3 +20,14 @@ ctest --preset "$preset" --output-on-failure -j "$(nproc)" --repeat until-pass:3
 if [ "$preset" = default ] && [ "${WRIGGLO_FUZZ_SECONDS:-10}" != 0 ]; then
   scripts/fuzz.sh "${WRIGGLO_FUZZ_SECONDS:-10}"
 fi
+# The browser build's libraries (preset wasm), where emscripten is installed; WRIGGLO_WASM=0 skips it. It
+# runs after the desktop tests, which never depend on it; its libraries build once into build/wasm/deps
+# (about 3.5 minutes, then about 2 minutes for the game's own libraries at -j8).
+if [ "$preset" = default ] && [ "${WRIGGLO_WASM:-1}" != 0 ]; then
+  if command -v emcmake >/dev/null; then
+    scripts/install-deps.sh --wasm
+    cmake --preset wasm && cmake --build --preset wasm -j "$(nproc)"
+  else
+    echo "test.sh: the wasm build is skipped: emscripten is not installed (scripts/install-deps.sh --wasm)"
+  fi
+fi
