@@ -137,7 +137,12 @@ void Report(Engine& engine, double& nextReport) {
 }  // namespace
 
 int RunWindowed(const DemoOptions& options) {
+#if defined(__EMSCRIPTEN__)
+  // The page's frame loop outlives this call: the engine stays for the page's life.
+  Engine& engine = *new Engine(std::make_unique<SteadyClock>());
+#else
   Engine engine(std::make_unique<SteadyClock>());
+#endif
   ShellOptions shell;
   shell.onStart = [&](Engine& e) { StartGame(e, options); };
   shell.screenshotPath = options.screenshotPath;

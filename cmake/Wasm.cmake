@@ -11,7 +11,7 @@ endif()
 list(PREPEND CMAKE_FIND_ROOT_PATH ${WRIGGLO_WASM_DEPS})
 list(PREPEND CMAKE_PREFIX_PATH ${WRIGGLO_WASM_DEPS})
 # Package descriptions of the header-only libraries and of what the build takes from emscripten itself.
-file(COPY ${PROJECT_SOURCE_DIR}/cmake/wasm/ DESTINATION ${WRIGGLO_WASM_DEPS}/lib)
+file(COPY ${PROJECT_SOURCE_DIR}/cmake/wasm/ DESTINATION ${WRIGGLO_WASM_DEPS})
 set(ENV{PKG_CONFIG_LIBDIR} ${WRIGGLO_WASM_DEPS}/lib/pkgconfig)
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 set(ENV{PKG_CONFIG_PATH} "")

@@ -83,4 +83,12 @@ mkdir -p "$prefix/include"
 for dir in nlohmann glm stb; do
   [ -e "$prefix/include/$dir" ] || ln -s "/usr/include/$dir" "$prefix/include/$dir"
 done
+# stb's PNG reader and writer (Debian compiles them into a shared library; here they are compiled once).
+if ! [ -f "$prefix/lib/libstb.a" ]; then
+  mkdir -p "$prefix/build/stb"
+  printf '#define STB_IMAGE_IMPLEMENTATION\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image.h>\n#include <stb_image_write.h>\n' \
+    >"$prefix/build/stb/stb.c"
+  emcc -O2 -c "$prefix/build/stb/stb.c" -I/usr/include/stb -o "$prefix/build/stb/stb.o"
+  emar rcs "$prefix/lib/libstb.a" "$prefix/build/stb/stb.o"
+fi
 echo "build-wasm-deps: all libraries in $prefix"

@@ -4,14 +4,17 @@
 //   - <coroutine>: its <experimental/coroutine> with the names in std (the compiler finds
 //     std::experimental::coroutine_traits itself);
 //   - std::to_chars of float and double (shortest form that reads back to the same value);
+//   - std::from_chars of double (the plain decimal and exponent forms it reads);
 //   - std::bit_cast.
 #if defined(__EMSCRIPTEN__)
 #include <bit>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <experimental/coroutine>
+#include <string>
 #include <system_error>
 #include <type_traits>
 
@@ -61,6 +64,19 @@ inline to_chars_result to_chars(char* first, char* last, float value) {
 }
 inline to_chars_result to_chars(char* first, char* last, double value) {
   return wr::compat::ShortestChars(first, last, value);
+}
+inline from_chars_result from_chars(const char* first, const char* last, double& value) {
+  // strtod would also take spaces, a '+', hex and "inf"/"nan" words: from_chars takes none of those.
+  if (first == last || !(*first == '-' || *first == '.' || (*first >= '0' && *first <= '9')))
+    return {first, errc::invalid_argument};
+  const std::string text(first, last);
+  char* end = nullptr;
+  errno = 0;
+  const double parsed = std::strtod(text.c_str(), &end);
+  if (end == text.c_str()) return {first, errc::invalid_argument};
+  if (errno == ERANGE) return {first + (end - text.c_str()), errc::result_out_of_range};
+  value = parsed;
+  return {first + (end - text.c_str()), errc{}};
 }
 }  // namespace std
 #else

@@ -88,6 +88,10 @@ bool DesktopDeviceServices::OpenURL(std::string_view url) {
     Log::Warning("OpenURL refused, not an http or https address: " + address);
     return false;
   }
+#if defined(__EMSCRIPTEN__)
+  Log::Warning("OpenURL: no programs to start in the browser");  // WebDeviceServices opens a tab
+  return false;
+#else
   std::string program = options_.urlOpener;
   char* argv[] = {program.data(), const_cast<char*>(address.c_str()), nullptr};
   pid_t pid = 0;
@@ -100,6 +104,7 @@ bool DesktopDeviceServices::OpenURL(std::string_view url) {
   // Reap the opener without holding up the frame.
   std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
   return true;
+#endif
 }
 
 std::string DesktopDeviceServices::UniqueDeviceId() {

@@ -55,12 +55,12 @@ EM_JS(char*, WrParseUrl, (const char* text), {
   let out;
   try {
     const u = new URL(UTF8ToString(text));
-    const scheme = u.protocol.replace(/ : $ /, "");
+    const scheme = u.protocol.slice(0, -1);
     const port = u.port || (scheme == "https" ? "443" : scheme == "http" ? "80" : "0");
     out = [ "ok", scheme, (u.username || u.password) ? "1" : "0", u.hostname, port, u.pathname || "/" ].join(
         "\n");
   } catch (e) {
-    out = "error\n" + e.message;
+    out = "error" + String.fromCharCode(10) + e.message;
   }
   const size = lengthBytesUTF8(out) + 1;
   const buffer = _malloc(size);

@@ -24,6 +24,13 @@
 namespace wr {
 
 namespace {
+#if defined(__EMSCRIPTEN__)
+// OpenGL ES takes a 24-bit depth texture only with unsigned integer texels.
+constexpr GLenum kDepthTexelType = GL_UNSIGNED_INT;
+#else
+constexpr GLenum kDepthTexelType = GL_FLOAT;
+#endif
+
 
 const char* kLitVs = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
@@ -209,7 +216,7 @@ bool Renderer::Init(std::string& error) {
   glGenTextures(1, &shadowTex_);
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, quality_.shadowMapSize, quality_.shadowMapSize, 0,
-               GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+               GL_DEPTH_COMPONENT, kDepthTexelType, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -237,7 +244,7 @@ void Renderer::ApplyQuality() {
   if (wanted.shadowMapSize != quality_.shadowMapSize) {
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, wanted.shadowMapSize, wanted.shadowMapSize, 0,
-                 GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+                 GL_DEPTH_COMPONENT, kDepthTexelType, nullptr);
     glBindTexture(GL_TEXTURE_2D, 0);
   }
   const bool samplesChanged = wanted.msaaSamples != quality_.msaaSamples;
