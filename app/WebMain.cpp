@@ -14,12 +14,23 @@
 #include "app/GameSetup.h"
 #include "app/GameTypes.h"
 #include "app/ScenarioRunner.h"
+#include "game/flow/GameHandler.h"
+#include "game/flow/UiHandler.h"
+#include "game/snake/SnakeController.h"
+#include "game/snake/SnakeHeadMovement.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/base/WebStorage.h"
 #include "platform/device/ScriptedDeviceServices.h"
 #include "platform/device/WebDeviceServices.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/UiDriver.h"
+#include "platform/ui/UiEventSystem.h"
 
 namespace {
 
@@ -81,6 +92,107 @@ void Start() {
 }
 
 }  // namespace
+
+// What the page tells a driver of the browser (the browser test) about the running game, as JSON: where a
+// widget is (drawable pixels, bottom-left origin, with the drawable size), and the level's state with the
+// snake's head and the nearest food ahead, so a finger can be moved the way a player looks at the screen.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE const char* wr_widget_centre(const char* path) {
+  static std::string answer;
+  wr::Vector2 centre;
+  if (!wr::UiDriver::ScreenCentre(path, centre)) return "null";
+  answer = "{\"x\":" + std::to_string(centre.x) + ",\"y\":" + std::to_string(centre.y) + "}";
+  return answer.c_str();
+}
+
+// Where a finger taps to press the button at `path`: its centre, or, when a panel lies over it (an intro,
+// a notice), the centre of that panel's first button that takes the tap. "null" when neither is there.
+EMSCRIPTEN_KEEPALIVE const char* wr_tap_point(const char* path) {
+  static std::string answer;
+  wr::Engine* engine = wr::Engine::Current();
+  wr::Vector2 at;
+  if (!engine || !wr::UiDriver::ScreenCentre(path, at)) return "null";
+  wr::Component* reached = nullptr;
+  wr::UiEventSystem::Get().HandlerAt(at, &reached);
+  wr::GameObject* target = engine->Find(path);
+  if (!reached || reached->gameObject() != target) {
+    wr::Graphic* top = wr::UiEventSystem::Get().RaycastGraphic(at);
+    wr::GameObject* panel = top ? top->gameObject() : nullptr;
+    target = nullptr;
+    // A panel that asks for a text (a name) gets it typed first: its empty field is the tap point then.
+    for (wr::GameObject* p = panel; p && !target;
+         p = p->transform()->parent() ? p->transform()->parent()->gameObject() : nullptr) {
+      for (wr::InputField* f : p->GetComponentsInChildren<wr::InputField>()) {
+        wr::Vector2 c;
+        if (!f->text().empty() || !wr::UiDriver::ScreenCentre(f->gameObject()->path(), c)) continue;
+        target = f->gameObject();
+        at = c;
+        break;
+      }
+      if (p->transform()->parent() && !p->transform()->parent()->parent()) break;  // up to the root's child
+    }
+    for (wr::GameObject* p = panel; p && !target;
+         p = p->transform()->parent() ? p->transform()->parent()->gameObject() : nullptr) {
+      for (wr::Button* b : p->GetComponentsInChildren<wr::Button>()) {
+        wr::Vector2 c;
+        wr::Component* hit = nullptr;
+        if (!b->IsInteractable() || !wr::UiDriver::ScreenCentre(b->gameObject()->path(), c)) continue;
+        wr::UiEventSystem::Get().HandlerAt(c, &hit);
+        if (hit && hit->gameObject() == b->gameObject()) {
+          target = b->gameObject();
+          at = c;
+          break;
+        }
+      }
+    }
+    if (!target) return "null";
+  }
+  answer = "{\"x\":" + std::to_string(at.x) + ",\"y\":" + std::to_string(at.y) + ",\"path\":\"" +
+           target->path() + "\",\"field\":" + (target->GetComponent<wr::InputField>() ? "true" : "false") +
+           "}";
+  return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* wr_level_state() {
+  static std::string answer;
+  wr::Engine* engine = wr::Engine::Current();
+  if (!engine) return "null";
+  std::string json = "{\"scene\":" + std::to_string(engine->activeScene().buildIndex);
+  if (GameHandler::_instance) {
+    json += ",\"level\":" + std::to_string(GameHandler::_instance->levelPlaced()) +
+            ",\"state\":" + std::to_string(static_cast<int>(GameHandler::_instance->m_GameState));
+  }
+  if (UiHandler::_instance) {
+    UiHandler& ui0 = *UiHandler::_instance;
+    UiHandler* ui = &ui0;
+    json += std::string(",\"complete\":") +
+            (ui->Lcomplete_Page && ui->Lcomplete_Page->activeInHierarchy() ? "true" : "false");
+    json += std::string(",\"failed\":") +
+            (ui->Lfail_Page && ui->Lfail_Page->activeInHierarchy() ? "true" : "false");
+    json += std::string(",\"help\":") + (ui->_gHelp && ui->_gHelp->activeSelf() ? "true" : "false");
+  }
+  if (SnakeController::_instance) {
+    SnakeController* snake = &*SnakeController::_instance;
+    json += std::string(",\"started\":") + (snake->isStartGame ? "true" : "false");
+    if (auto* head = snake->snakeHead.get()) {
+      const wr::Vector3 h = head->transform()->position();
+      float best = 1e9f, targetX = h.x;
+      for (wr::GameObject* food : engine->FindGameObjectsWithTag("Food")) {
+        const wr::Vector3 p = food->transform()->position();
+        const float ahead = p.z - h.z;
+        if (ahead > 1.0f && ahead < 16.0f && ahead < best) {
+          best = ahead;
+          targetX = p.x;
+        }
+      }
+      json += ",\"headX\":" + std::to_string(h.x) + ",\"headZ\":" + std::to_string(h.z) +
+              ",\"targetX\":" + std::to_string(targetX);
+    }
+  }
+  answer = json + "}";
+  return answer.c_str();
+}
+}
 
 int main() {
   RegisterGameTypes();

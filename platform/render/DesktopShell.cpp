@@ -259,6 +259,11 @@ struct ShellRun {
     if (!o.offscreen) {
       renderer.Present(dw, dh);
       window->Swap();
+#if defined(__EMSCRIPTEN__)
+      // When the page showed its first frame, for those who measure it.
+      if (!firstFrameShown) EM_ASM(self.wrFirstFrameAt = performance.now(););
+      firstFrameShown = true;
+#endif
       if (o.printFps)
         fps.Frame(frameStart, SDL_GetPerformanceCounter(), renderer.ui().drawCalls(), renderer.ui().quads());
 #if !defined(__EMSCRIPTEN__)  // the browser paces its own frames
@@ -292,6 +297,7 @@ struct ShellRun {
   int dw = 0, dh = 0;
   int result = 0;
   bool shot = false;
+  bool firstFrameShown = false;
   double start = 0;
   Uint64 ticksPerSecond;
   FpsMeter fps;
