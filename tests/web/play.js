@@ -171,14 +171,20 @@ async function scenarioInPage(browser, base, name, seed) {
   await page.goto(`${base}/play/?script=${encodeURIComponent(name)}&seed=${seed}`);
   await waitFor(`the end of scenario ${name} in the page`, () => lines.some((l) => l.startsWith('scenario exit')), 120000);
   await context.close();
-  return lines.filter((l) => l.startsWith('{'));
+  return results(lines);
+}
+
+// The lines a scenario's steps print (snapshots, checks, its end), without the log lines between them:
+// those name the title server's address and port, which differ from one run to the next on any machine.
+function results(lines) {
+  return lines.filter((l) => l.startsWith('{') && !l.startsWith('{"kind":"log"'));
 }
 
 function scenarioOnDesktop(name, seed, dataDir) {
   const r = spawnSync(args.game, ['--headless', '--script', path.join(__dirname, '../../assets/scenarios', name),
                                   '--seed', String(seed), '--data-dir', dataDir],
                       { encoding: 'utf8', timeout: 120000, env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' } });
-  return r.stdout.split('\n').filter((l) => l.startsWith('{'));
+  return results(r.stdout.split('\n'));
 }
 
 (async () => {
