@@ -2,6 +2,7 @@
 // game starts on a canvas that fills the page, driven by the page's animation frames. With
 // "?script=NAME" in the address (a file of assets/scenarios/, or a path) the scenario runner plays that
 // script headless instead and prints its JSON lines to the console; "&seed=N" seeds it as --seed does.
+// "?fps=1" prints the frame rate and each frame's work once a second, as --print-fps does.
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
@@ -88,6 +89,7 @@ void Start() {
   wr::device::SetServices(std::make_unique<wr::device::WebDeviceServices>());
   // The page's frame loop outlives this call (see RunDesktop).
   static wr::DemoOptions demo;
+  demo.printFps = Query("fps") == "1";  // the frame rate and the frame's work once a second, in the console
   wr::RunWindowed(demo);
 }
 

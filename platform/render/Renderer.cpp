@@ -1,5 +1,11 @@
 #include "platform/render/Renderer.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+#endif
+
 #include <algorithm>
 #include <cmath>
 
@@ -30,7 +36,6 @@ constexpr GLenum kDepthTexelType = GL_UNSIGNED_INT;
 #else
 constexpr GLenum kDepthTexelType = GL_FLOAT;
 #endif
-
 
 const char* kLitVs = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
@@ -185,9 +190,30 @@ bool Renderer::BuildLit(int shadowFilter, std::string& error) {
   return true;
 }
 
+#if defined(__EMSCRIPTEN__)
+// WebGL names itself "WebKit WebGL" whatever draws underneath; the browser tells the real renderer (a
+// software rasteriser such as SwiftShader, say) through its debug extension where it offers one.
+EM_JS(char*, WrUnmaskedRenderer, (), {
+  const ext = GLctx.getExtension("WEBGL_debug_renderer_info");
+  const name =
+      String(ext ? GLctx.getParameter(ext.UNMASKED_RENDERER_WEBGL) : GLctx.getParameter(GLctx.RENDERER));
+  const size = lengthBytesUTF8(name) + 1;
+  const buffer = _malloc(size);
+  stringToUTF8(name, buffer, size);
+  return buffer;
+});
+#endif
+
 bool Renderer::Init(std::string& error) {
+#if defined(__EMSCRIPTEN__)
+  char* unmasked = WrUnmaskedRenderer();
+  const std::string renderer = unmasked;
+  std::free(unmasked);
+  QualitySettings::SetRenderer(renderer, forWindow);
+#else
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   QualitySettings::SetRenderer(renderer ? renderer : "", forWindow);
+#endif
   quality_ = QualitySettings::ProfileOf(QualitySettings::InForce());
   Log::Info(std::string("Renderer: ") + QualitySettings::rendererName() + ", quality " + qualityName());
   std::string spriteFs = std::string(kSpriteFsHead) + kFogGlsl + kSpriteFsBody;

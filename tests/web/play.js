@@ -198,7 +198,7 @@ function scenarioOnDesktop(name, seed, dataDir) {
     const { page, lines } = await openPhone(browser);
     const cdp = await page.context().newCDPSession(page);
     const opened = Date.now();
-    await page.goto(`${base}/play/`);
+    await page.goto(`${base}/play/?fps=1`);
     const firstFrame = await waitFor('the first frame', () => page.evaluate(() => self.wrFirstFrameAt), 60000);
     console.log(`first frame ${Math.round(firstFrame)} ms after navigation start (${Date.now() - opened} ms wall)`);
     const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
@@ -209,7 +209,15 @@ function scenarioOnDesktop(name, seed, dataDir) {
       const s = await call(page, 'wr_level_state');
       return s && s.scene === 1 && s.level > 0 ? s : null;
     }, 60000);
+    const playFrom = lines.length;
     const { state, taps } = await playLevel(page, cdp);
+    // The page's frame figures while the level ran (one line a second from "?fps=1").
+    const work = lines.slice(playFrom).map((l) => l.match(/^fps ([\d.]+) \(frame work ([\d.]+) ms/)).filter(Boolean);
+    if (work.length) {
+      const ms = work.map((m) => Number(m[2])).sort((a, b) => a - b), fps = work.map((m) => Number(m[1])).sort((a, b) => a - b);
+      console.log(`in the level: frame work median ${ms[ms.length >> 1]} ms (min ${ms[0]}, max ${ms[ms.length - 1]}), ` +
+                  `fps median ${fps[fps.length >> 1]} (min ${fps[0]}, max ${fps[fps.length - 1]}), ${work.length} s`);
+    }
     check(state.complete, `level ${start.level} won by touch (${taps} taps, then a drag)`);
     // Panels still over the page (a name to choose) are answered first; then the page as it stays.
     const nextPath = 'Canvas/LevelComplete/Panel/NextButton';
