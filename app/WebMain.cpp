@@ -21,6 +21,7 @@
 #include "game/snake/SnakeHeadMovement.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "platform/base/Prefs.h"
 #include "platform/base/WebStorage.h"
 #include "platform/device/ScriptedDeviceServices.h"
 #include "platform/device/WebDeviceServices.h"
@@ -152,6 +153,14 @@ EMSCRIPTEN_KEEPALIVE const char* wr_tap_point(const char* path) {
   answer = "{\"x\":" + std::to_string(at.x) + ",\"y\":" + std::to_string(at.y) + ",\"path\":\"" +
            target->path() + "\",\"field\":" + (target->GetComponent<wr::InputField>() ? "true" : "false") +
            "}";
+  return answer.c_str();
+}
+
+// The preference writes committed so far and those the data folder's last copy to IndexedDB holds.
+EMSCRIPTEN_KEEPALIVE const char* wr_storage_state() {
+  static std::string answer;
+  answer = "{\"committed\":" + std::to_string(wr::PlayerPrefs::CommittedWrites()) +
+           ",\"persisted\":" + std::to_string(wr::WebStorage::PersistedWrites()) + "}";
   return answer.c_str();
 }
 

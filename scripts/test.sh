@@ -12,6 +12,21 @@ if [ -n "$free_kb" ] && [ "$free_kb" -lt 3000000 ]; then
 fi
 cmake --preset "$preset"
 cmake --build --preset "$preset" -j "$(nproc)"
+# The web build (preset wasm) where emscripten is installed, before the tests so that the browser test
+# (web_play_in_browser) has its page; WRIGGLO_WASM=0 skips it. A failure here is reported at the end and
+# fails the run, but never stops the desktop tests. Its libraries build once into build/wasm/deps (about
+# 3.5 minutes), then the game for the browser about 3 minutes at -j8.
+wasm_failed=0
+if [ "$preset" = default ] && [ "${WRIGGLO_WASM:-1}" != 0 ]; then
+  if command -v emcmake >/dev/null; then
+    if ! { scripts/install-deps.sh --wasm && cmake --preset wasm && cmake --build --preset wasm -j "$(nproc)"; }; then
+      echo "test.sh: the wasm build failed (the desktop tests run anyway)" >&2
+      wasm_failed=1
+    fi
+  else
+    echo "test.sh: the wasm build is skipped: emscripten is not installed (scripts/install-deps.sh --wasm)"
+  fi
+fi
 # A test that fails is run again (up to twice) before the run counts as failed: a few tests drive real
 # servers and sockets on loopback and can miss a deadline on a machine loaded by other work. ctest lists
 # every test that needed a second run, so such a test stays visible.
@@ -20,14 +35,7 @@ ctest --preset "$preset" --output-on-failure -j "$(nproc)" --repeat until-pass:3
 if [ "$preset" = default ] && [ "${WRIGGLO_FUZZ_SECONDS:-10}" != 0 ]; then
   scripts/fuzz.sh "${WRIGGLO_FUZZ_SECONDS:-10}"
 fi
-# The browser build's libraries (preset wasm), where emscripten is installed; WRIGGLO_WASM=0 skips it. It
-# runs after the desktop tests, which never depend on it; its libraries build once into build/wasm/deps
-# (about 3.5 minutes, then about 2 minutes for the game's own libraries at -j8).
-if [ "$preset" = default ] && [ "${WRIGGLO_WASM:-1}" != 0 ]; then
-  if command -v emcmake >/dev/null; then
-    scripts/install-deps.sh --wasm
-    cmake --preset wasm && cmake --build --preset wasm -j "$(nproc)"
-  else
-    echo "test.sh: the wasm build is skipped: emscripten is not installed (scripts/install-deps.sh --wasm)"
-  fi
+if [ "$wasm_failed" = 1 ]; then
+  echo "test.sh: the wasm build failed (see above)" >&2
+  exit 1
 fi

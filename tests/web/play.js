@@ -212,11 +212,11 @@ function scenarioOnDesktop(name, seed, dataDir) {
     const playFrom = lines.length;
     const { state, taps } = await playLevel(page, cdp);
     // The page's frame figures while the level ran (one line a second from "?fps=1").
-    const work = lines.slice(playFrom).map((l) => l.match(/^fps ([\d.]+) \(frame work ([\d.]+) ms/)).filter(Boolean);
-    if (work.length) {
-      const ms = work.map((m) => Number(m[2])).sort((a, b) => a - b), fps = work.map((m) => Number(m[1])).sort((a, b) => a - b);
+    const frames = lines.slice(playFrom).map((l) => l.match(/^fps ([\d.]+) \(frame work ([\d.]+) ms/)).filter(Boolean);
+    if (frames.length) {
+      const ms = frames.map((m) => Number(m[2])).sort((a, b) => a - b), fps = frames.map((m) => Number(m[1])).sort((a, b) => a - b);
       console.log(`in the level: frame work median ${ms[ms.length >> 1]} ms (min ${ms[0]}, max ${ms[ms.length - 1]}), ` +
-                  `fps median ${fps[fps.length >> 1]} (min ${fps[0]}, max ${fps[fps.length - 1]}), ${work.length} s`);
+                  `fps median ${fps[fps.length >> 1]} (min ${fps[0]}, max ${fps[fps.length - 1]}), ${frames.length} s`);
     }
     check(state.complete, `level ${start.level} won by touch (${taps} taps, then a drag)`);
     // Panels still over the page (a name to choose) are answered first; then the page as it stays.
@@ -252,7 +252,12 @@ function scenarioOnDesktop(name, seed, dataDir) {
     }, 30000);
     check(!!moved, `NEXT leads to level ${start.level + 1}`);
     // The save survives a reload: the page comes back at the level it was left at.
-    await waitFor('the save on IndexedDB', () => page.evaluate(() => new Promise((r) => FS.syncfs(false, (e) => r(!e)))), 10000);
+    // The page's own copy of its data folder to IndexedDB (after the frame of the writes) must hold them all.
+    const stored = await waitFor('the save on IndexedDB', async () => {
+      const st = await call(page, 'wr_storage_state');
+      return st && st.committed > 0 && st.persisted === st.committed ? st : null;
+    }, 10000);
+    console.log(`preference writes committed ${stored.committed}, all of them on IndexedDB`);
     await page.reload();
     const again = await waitFor('the level scene after the reload', async () => {
       const s = await call(page, 'wr_level_state');
@@ -273,7 +278,7 @@ function scenarioOnDesktop(name, seed, dataDir) {
       check(same, `scenario ${name}: the same ${desktop.length} JSON lines in the browser as on the desktop`);
     }
   } catch (e) {
-    check(false, e.message);
+    check(false, process.env.WRIGGLO_WEB_TRACE ? e.stack : e.message);
   } finally {
     await browser.close();
     child.kill('SIGTERM');

@@ -1,7 +1,7 @@
 #pragma once
 // The web build's GL: OpenGL ES 3.0 (WebGL 2) of emscripten, under the header the renderer includes.
-#include <GLES3/gl3.h>
 #include <GLES2/gl2ext.h>
+#include <GLES3/gl3.h>
 
 // The two desktop calls the renderer makes that OpenGL ES 3.0 spells differently.
 static inline void glDrawBuffer(GLenum buffer) {
