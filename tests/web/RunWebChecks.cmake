@@ -1,7 +1,8 @@
-# Runs the wasm build's checks under node; exit 77 (skipped) when the wasm build has not made them.
+# Runs the wasm build's checks under node; says "SKIPPED:" (the test's skip mark) when the wasm build has
+# not made them.
 if(NOT EXISTS ${CHECKS})
   message("SKIPPED: no ${CHECKS} (cmake --preset wasm && cmake --build --preset wasm)")
-  cmake_language(EXIT 77)
+  return()
 endif()
 # Node's own fetch would make the module load its wasm file as a URL; the file is read from disk instead.
 execute_process(COMMAND ${NODE} --no-experimental-fetch ${CHECKS} RESULT_VARIABLE result)
