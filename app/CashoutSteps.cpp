@@ -155,6 +155,10 @@ bool ReadSeconds(const Json& v, int64_t& out) {
 std::string Title(const Json& arg) {
   if (!arg.is_object() || arg.size() != 1)
     return R"("title" takes {"shift_clock": SECONDS} or {"fail": FUNCTION_NAME|null})";
+#if defined(__EMSCRIPTEN__)
+  (void)LocalTitleServer;
+  return "the page's title server takes no controls from a script";
+#else
   server::TitleServer* title = LocalTitleServer();
   if (!title) return "the in-process title server is not running";
   const std::string key = arg.begin().key();
@@ -176,6 +180,7 @@ std::string Title(const Json& arg) {
     return "";
   }
   return "unknown title control '" + key + "'";
+#endif
 }
 
 std::string PhoneClockStep(const Json& arg) {
