@@ -95,6 +95,13 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view n) const {
   return nullptr;
 }
 
+const MethodInfo* TypeInfo::FindMethod(std::string_view n, int arity) const {
+  for (const TypeInfo* t = this; t; t = t->baseInfo())
+    for (const auto& m : t->methods)
+      if (m.name == n && m.arity == arity) return &m;
+  return nullptr;
+}
+
 std::vector<const FieldInfo*> TypeInfo::AllFields() const {
   std::vector<const TypeInfo*> chain;
   for (const TypeInfo* t = this; t; t = t->baseInfo()) chain.push_back(t);
@@ -207,7 +214,7 @@ bool CheckBoundCall(const PersistentCall& call, std::string& err) {
     err = "'" + call.component + "' has no operation '" + call.method + "'";
     return false;
   }
-  if (static_cast<int>(call.args.size()) != m->arity) {
+  if (!type->FindMethod(call.method, static_cast<int>(call.args.size()))) {
     err = "'" + call.method + "' takes " + std::to_string(m->arity) + " argument(s), the call gives " +
           std::to_string(call.args.size());
     return false;
@@ -323,6 +330,8 @@ Json CallMethod(Component& c, std::string_view method, const Json& args, std::st
     return nullptr;
   }
   Json list = args.is_array() ? args : Json::array({args});
+  if (const MethodInfo* overload = c.typeInfo()->FindMethod(method, static_cast<int>(list.size())))
+    m = overload;
   if (static_cast<int>(list.size()) != m->arity) {
     err = "'" + std::string(method) + "' takes " + std::to_string(m->arity) + " argument(s), got " +
           std::to_string(list.size());

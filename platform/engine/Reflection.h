@@ -437,6 +437,9 @@ struct TypeInfo {
 
   const FieldInfo* FindField(std::string_view name) const;
   const MethodInfo* FindMethod(std::string_view name) const;
+  // An operation of that name taking `arity` arguments (overloads differ in their number of arguments);
+  // null when there is none.
+  const MethodInfo* FindMethod(std::string_view name, int arity) const;
   // Own fields and the bases', base first.
   std::vector<const FieldInfo*> AllFields() const;
   const TypeInfo* baseInfo() const;
