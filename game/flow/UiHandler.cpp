@@ -11,31 +11,81 @@
 
 using namespace wr;
 
+template <>
+struct wr::EnumTraits<UiPageId> {
+  static constexpr std::array names = {"Settings", "LevelComplete", "LevelFail",     "MainMenu", "InGame",
+                                       "Upgrades", "Chest",         "UpgradeUnlock", "LevelSkip"};
+};
+template <>
+struct wr::EnumTraits<UiPage::AtStart> {
+  static constexpr std::array names = {"keep", "hide", "show"};
+};
+
+// A page in data: {"page": NAME, "object": PATH, "atStart": "keep" | "hide" | "show"} ("keep" when left out).
+template <>
+struct wr::FieldCodec<UiPage> {
+  static bool Read(const Json& j, UiPage& out, LoadContext& ctx, std::string& err) {
+    if (!j.is_object() || !j.contains("page") || !j.contains("object")) {
+      err = R"(a page is {"page": NAME, "object": PATH, "atStart": "keep"|"hide"|"show"})";
+      return false;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      std::string e;
+      const bool ok =
+          it.key() == "page"      ? FieldCodec<UiPageId>::Read(it.value(), out.page, ctx, e)
+          : it.key() == "object"  ? FieldCodec<Ref<GameObject>>::Read(it.value(), out.object, ctx, e)
+          : it.key() == "atStart" ? FieldCodec<UiPage::AtStart>::Read(it.value(), out.atStart, ctx, e)
+                                  : (e = "unknown key", false);
+      if (!ok) {
+        err = "'" + it.key() + "': " + e;
+        return false;
+      }
+    }
+    return true;
+  }
+  static Json Write(const UiPage& p) {
+    return {{"page", FieldCodec<UiPageId>::Write(p.page)},
+            {"object", FieldCodec<Ref<GameObject>>::Write(p.object)},
+            {"atStart", FieldCodec<UiPage::AtStart>::Write(p.atStart)}};
+  }
+  static void Remap(UiPage& p, const CloneMap& m) { FieldCodec<Ref<GameObject>>::Remap(p.object, m); }
+};
+
 namespace {
 void SetActive(const Ref<GameObject>& go, bool on) {
   if (GameObject* g = go.get()) g->SetActive(on);
 }
 }  // namespace
 
+GameObject* UiHandler::Page(UiPageId page) const {
+  for (const UiPage& p : pages)
+    if (p.page == page) return p.object.get();
+  return nullptr;
+}
+
+void UiHandler::ShowPage(UiPageId page, bool on) const {
+  if (GameObject* g = Page(page)) g->SetActive(on);
+}
+
 void UiHandler::Start() {
   if (Camera* cam = UIcam.get()) cam->gameObject()->SetActive(false);
   coinvideobool = skiplvlbool = adkeysbool = false;
   _instance = this;
-  SetActive(InagmeUI_Page, true);
+  for (const UiPage& p : pages)
+    if (p.atStart == UiPage::AtStart::Show) SetActive(p.object, true);
   starsCollected = 3;
-  for (const auto* page : {&Settings_Page, &Lcomplete_Page, &Lfail_Page, &Upgrade_Page, &Chest_Page,
-                           &Upgradeunlock_Page, &LSkip_Page})
-    SetActive(*page, false);
+  for (const UiPage& p : pages)
+    if (p.atStart == UiPage::AtStart::Hide) SetActive(p.object, false);
   SetActive(_gPauseBtn, StaticVariablels::_iSelectedLevel > 20);
 }
 
 void UiHandler::Update() {
-  if (Input::GetKeyDown(KeyCode::C)) SetActive(Chest_Page, true);
-  if (Input::GetKeyDown(KeyCode::U)) SetActive(Upgradeunlock_Page, true);
+  if (Input::GetKeyDown(KeyCode::C)) ShowPage(UiPageId::Chest, true);
+  if (Input::GetKeyDown(KeyCode::U)) ShowPage(UiPageId::UpgradeUnlock, true);
 }
 
 void UiHandler::PlayButton() {
-  SetActive(MainMenu_Page, false);
+  ShowPage(UiPageId::MainMenu, false);
   SetActive(_gHelp, true);
   playPressedEvent.Raise();
 }
@@ -47,13 +97,13 @@ void UiHandler::HelpDone() {
 
 void UiHandler::Call_LC() {
   if (Camera* cam = UIcam.get()) cam->gameObject()->SetActive(true);
-  SetActive(Lcomplete_Page, true);
-  SetActive(InagmeUI_Page, false);
+  ShowPage(UiPageId::LevelComplete, true);
+  ShowPage(UiPageId::InGame, false);
   SetActive(Gamejpysticks, false);
 }
 
 void UiHandler::Call_LF() {
-  SetActive(Lfail_Page, true);
+  ShowPage(UiPageId::LevelFail, true);
 }
 
 int UiHandler::LevelCount() {
@@ -94,7 +144,7 @@ void UiHandler::Call_SkipLevel() {
   Log::Info("----  Total Unlocked Levels :::: " + std::to_string(unlocked));
   StaticVariablels::_iSelectedLevel = unlocked;
   if (GameHandler::_instance) GameHandler::_instance->m_GameState = GameHandler::e_GameState::Pause;
-  SetActive(LSkip_Page, true);
+  ShowPage(UiPageId::LevelSkip, true);
   Invoke("LoadScene", 1.5f);
 }
 
@@ -105,15 +155,7 @@ void UiHandler::LoadScene() {
 
 WR_COMPONENT(UiHandler, t) {
   t.field("UIcam", &UiHandler::UIcam);
-  t.field("Settings_Page", &UiHandler::Settings_Page);
-  t.field("Lcomplete_Page", &UiHandler::Lcomplete_Page);
-  t.field("Lfail_Page", &UiHandler::Lfail_Page);
-  t.field("MainMenu_Page", &UiHandler::MainMenu_Page);
-  t.field("InagmeUI_Page", &UiHandler::InagmeUI_Page);
-  t.field("Upgrade_Page", &UiHandler::Upgrade_Page);
-  t.field("Chest_Page", &UiHandler::Chest_Page);
-  t.field("Upgradeunlock_Page", &UiHandler::Upgradeunlock_Page);
-  t.field("LSkip_Page", &UiHandler::LSkip_Page);
+  t.field("pages", &UiHandler::pages);
   t.field("Gamejpysticks", &UiHandler::Gamejpysticks);
   t.field("RewardCoins", &UiHandler::RewardCoins);
   t.field("starsCollected", &UiHandler::starsCollected);
