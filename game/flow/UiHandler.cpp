@@ -11,11 +11,12 @@
 
 using namespace wr;
 
+#define WR_UI_PAGE_NAME(name) #name,
 template <>
 struct wr::EnumTraits<UiPageId> {
-  static constexpr std::array names = {"Settings", "LevelComplete", "LevelFail",     "MainMenu", "InGame",
-                                       "Upgrades", "Chest",         "UpgradeUnlock", "LevelSkip"};
+  static constexpr std::array names = {WR_UI_PAGES(WR_UI_PAGE_NAME)};
 };
+#undef WR_UI_PAGE_NAME
 template <>
 struct wr::EnumTraits<UiPage::AtStart> {
   static constexpr std::array names = {"keep", "hide", "show"};

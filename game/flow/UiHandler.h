@@ -12,20 +12,21 @@ class Camera;
 }
 
 // The level scene's pages. The scene's UiHandler lists them with their objects and what each does when the
-// level starts, e.g. {"page": "Settings", "object": "Canvas/Settings", "atStart": "hide"}; a name the list
-// does not know is a load error. A new page is a name here (and in UiHandler.cpp's names) and a row in the
-// scene generator's list.
-enum class UiPageId {
-  Settings,
-  LevelComplete,
-  LevelFail,
-  MainMenu,
-  InGame,
-  Upgrades,
-  Chest,
-  UpgradeUnlock,
-  LevelSkip
-};
+// level starts, e.g. {"page": "Settings", "object": "Canvas/Settings", "atStart": "hide"}; a name this list
+// does not know is a load error. A new page is one name here and a row in the scene generator's list.
+#define WR_UI_PAGES(X) \
+  X(Settings)          \
+  X(LevelComplete)     \
+  X(LevelFail)         \
+  X(MainMenu)          \
+  X(InGame)            \
+  X(Upgrades)          \
+  X(Chest)             \
+  X(UpgradeUnlock)     \
+  X(LevelSkip)
+#define WR_UI_PAGE_ID(name) name,
+enum class UiPageId { WR_UI_PAGES(WR_UI_PAGE_ID) };
+#undef WR_UI_PAGE_ID
 struct UiPage {
   enum class AtStart { Keep, Hide, Show };
   UiPageId page = UiPageId::Settings;
