@@ -82,7 +82,6 @@ class GameController : public wr::Component {
   bool waitingForTitle() const { return waiting_; }
   // The prize of the last spin as the title drew it.
   int wonAmount() const { return wonAmount_; }
-  RewardEnum wonCategory() const { return wonCategory_; }
 
  private:
   void BuildWheel();

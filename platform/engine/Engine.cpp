@@ -777,7 +777,6 @@ bool Engine::LoadSceneEntry(const SceneEntry& entry) {
     bool& flag;
     ~Done() { flag = false; }
   } done{loadingScene_};
-  ForEachSystem([&](EngineSystem* s) { s->OnSceneUnloading(); });
   for (GameObject* root : RootObjects())
     if (!root->survivesLoads_) DestroyNow(root);
   componentsDirty_ = true;

@@ -42,14 +42,12 @@ class EngineSystem {
   virtual void OnAfterUpdate() {}              // with routines and delayed calls (tweens run here)
   virtual void OnLateFrame() {}                // after every LateUpdate, before rendering
   virtual void OnRender() {}
-  virtual void OnSceneUnloading() {}  // before the scene's objects are destroyed
-  virtual void OnSceneLoaded() {}     // after a scene's data is in place
+  virtual void OnSceneLoaded() {}  // after a scene's data is in place
 };
 
 struct Scene {
   int buildIndex = -1;
   std::string name;
-  bool IsValid() const { return buildIndex >= 0 || !name.empty(); }
 };
 
 enum class LoadSceneMode { Single };
@@ -147,7 +145,6 @@ class Engine {
   // Loads at once, outside the frame loop (start-up and tests).
   bool LoadSceneNow(int buildIndex);
   bool LoadSceneNow(std::string_view name);
-  int sceneCount() const { return static_cast<int>(scenes_.size()); }
   using SceneLoadedListener = std::function<void(Scene, LoadSceneMode)>;
   int AddSceneLoadedListener(SceneLoadedListener listener);
   void RemoveSceneLoadedListener(int id);

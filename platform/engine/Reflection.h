@@ -464,7 +464,6 @@ class TypeRegistry {
   const TypeInfo* Find(std::type_index type) const;
   StaticInfo& AddStatic(std::string name);
   const StaticInfo* FindStatic(std::string_view name) const;
-  std::vector<std::string> TypeNames() const;
 
  private:
   friend bool FirstRegistration(void (*fn)());

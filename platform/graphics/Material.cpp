@@ -26,10 +26,6 @@ Color Material::GetColor(std::string_view property) const {
   return property == kEmissionColor ? Color{0, 0, 0, 1} : Color{1, 1, 1, 1};
 }
 
-bool Material::HasColor(std::string_view property) const {
-  return colors_.find(property) != colors_.end();
-}
-
 void Material::SetFloat(std::string_view property, float v) {
   auto it = floats_.find(property);
   if (it == floats_.end())

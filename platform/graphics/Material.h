@@ -26,7 +26,6 @@ class Material {
   void SetColor(std::string_view property, const Color& c);
   // Black with alpha 1 for "_EmissionColor" when unset, white for other unset colours.
   Color GetColor(std::string_view property) const;
-  bool HasColor(std::string_view property) const;
   void SetFloat(std::string_view property, float v);
   float GetFloat(std::string_view property, float fallback = 0) const;
 
