@@ -14,7 +14,7 @@
 #include "platform/base/Prefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 #include "platform/engine/ScriptHooks.h"
 #include "platform/engine/Selector.h"
 #include "platform/net/HttpClient.h"

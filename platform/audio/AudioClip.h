@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 
 namespace wr {
 

@@ -12,7 +12,7 @@
 #include "platform/base/Paths.h"
 #include "platform/engine/Guarded.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 #include "platform/engine/SceneData.h"
 #include "platform/engine/Time.h"
 

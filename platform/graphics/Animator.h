@@ -32,7 +32,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 #include "platform/graphics/Ease.h"
 
 namespace wr {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/engine/Math.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 
 namespace wr {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 
 namespace wr {
 

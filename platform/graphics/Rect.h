@@ -1,7 +1,7 @@
 #pragma once
 // An axis-aligned rectangle: position of the lower-left corner and size.
 #include "platform/engine/Math.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 
 namespace wr {
 
