@@ -5,7 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 #include "platform/engine/Time.h"
 #include "platform/graphics/Camera.h"
 

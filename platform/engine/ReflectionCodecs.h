@@ -310,9 +310,11 @@ struct FieldCodec<TrackedField<T, Owner>> {
   static void Remap(TrackedField<T, Owner>&, const CloneMap&) {}
 };
 
-// The codec of a type through its FieldCodec (plain values are compiled once, in Reflection.cpp).
-template <class T, class E>
-const ValueCodec& CodecOf<T, E>::get() {
+// The codec of a type through its FieldCodec. A header that declares `CodecOf<X>` for a type of its own (so
+// that it need not include this one) defines `get()` in its source file as `return
+// CodecThroughFieldCodec<X>();`.
+template <class T>
+const ValueCodec& CodecThroughFieldCodec() {
   static const ValueCodec c{
       [](const Json& j, void* p, LoadContext& ctx, std::string& err) {
         return FieldCodec<T>::Read(j, *static_cast<T*>(p), ctx, err);
@@ -320,6 +322,11 @@ const ValueCodec& CodecOf<T, E>::get() {
       [](const void* p, Json& out) { out = FieldCodec<T>::Write(*static_cast<const T*>(p)); },
       [](void* p, const CloneMap& m) { FieldCodec<T>::Remap(*static_cast<T*>(p), m); }};
   return c;
+}
+// Plain values are compiled once, in Reflection.cpp.
+template <class T, class E>
+const ValueCodec& CodecOf<T, E>::get() {
+  return CodecThroughFieldCodec<T>();
 }
 
 // Calls an operation by name with JSON arguments (an overload is chosen by the number of arguments).

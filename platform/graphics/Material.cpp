@@ -1,8 +1,21 @@
 #include "platform/graphics/Material.h"
 
+#include "platform/engine/ReflectionCodecs.h"
+
 #include "platform/graphics/Materials.h"
 
 namespace wr {
+
+template <>
+struct FieldCodec<std::shared_ptr<Material>> {
+  static bool Read(const Json& j, std::shared_ptr<Material>& out, LoadContext& ctx, std::string& err);
+  static Json Write(const std::shared_ptr<Material>& m) { return m ? Json(m->name()) : Json(); }
+  static void Remap(std::shared_ptr<Material>&, const CloneMap&) {}
+};
+
+const ValueCodec& CodecOf<std::shared_ptr<Material>>::get() {
+  return CodecThroughFieldCodec<std::shared_ptr<Material>>();
+}
 
 Material::Material() : Material("Material") {}
 

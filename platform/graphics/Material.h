@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/engine/Math.h"
-#include "platform/engine/ReflectionCodecs.h"
+#include "platform/engine/Reflection.h"
 
 namespace wr {
 
@@ -59,10 +59,8 @@ class Material {
 //  "texture": "circle"} which registers the material under that name (or updates its values) and uses it.
 // Written back as the name.
 template <>
-struct FieldCodec<std::shared_ptr<Material>> {
-  static bool Read(const Json& j, std::shared_ptr<Material>& out, LoadContext& ctx, std::string& err);
-  static Json Write(const std::shared_ptr<Material>& m) { return m ? Json(m->name()) : Json(); }
-  static void Remap(std::shared_ptr<Material>&, const CloneMap&) {}
+struct CodecOf<std::shared_ptr<Material>> {
+  static const ValueCodec& get();
 };
 
 }  // namespace wr

@@ -4,7 +4,7 @@
 #include "game/snake/LevelCourseCheck.h"
 #include "game/snake/SnakeRunHost.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
