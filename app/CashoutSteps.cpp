@@ -49,10 +49,17 @@ std::string LaunchUrl(const Json& arg) {
   return "";
 }
 
+// Where the browser of a "leave" step was sent back to; the player had closed the game meanwhile.
+std::string& BrowserReturn() {
+  static std::string location;
+  return location;
+}
+
 // Fetches the last address the game opened, as a browser would, without following redirects, and
-// hands the redirect target to the game as a deep link.
+// hands the redirect target to the game as a deep link ("follow"), or keeps it for the device snapshot
+// ("leave": the game is closed before the browser comes back, and a later start gets the link).
 std::string Browser(const Json& arg) {
-  if (arg != "follow") return "\"browser\" takes \"follow\"";
+  if (arg != "follow" && arg != "leave") return "\"browser\" takes \"follow\" or \"leave\"";
   device::ScriptedDeviceServices& phone = Scripted();
   if (phone.openedUrls.empty()) return "the game has not opened an address";
   const std::string url = phone.openedUrls.back();
@@ -70,7 +77,29 @@ std::string Browser(const Json& arg) {
   const std::optional<std::string> location = answer->Header("Location");
   if (answer->status < 300 || answer->status >= 400 || !location || location->empty())
     return "the page answered " + std::to_string(answer->status) + " without a redirect";
+  if (arg == "leave") {
+    BrowserReturn() = *location;
+    return "";
+  }
   device::Services().DeliverDeepLink(*location);
+  return "";
+}
+
+// Runs frames in real time until a deep link arrives from outside the script (a second start of the
+// game handing one over), at most `seconds`.
+std::string WaitDeepLink(const Json& arg) {
+  if (!arg.is_number() || !(arg.get<double>() > 0) || arg.get<double>() > 60)
+    return "\"wait_deeplink\" takes seconds (at most 60)";
+  Engine* engine = Engine::Current();
+  if (!engine) return "no engine is running";
+  const int before = device::Services().deliveredLinkCount();
+  const auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::milliseconds(static_cast<int>(arg.get<double>() * 1000));
+  while (device::Services().deliveredLinkCount() == before) {
+    if (std::chrono::steady_clock::now() > deadline) return "no deep link arrived";
+    engine->RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   return "";
 }
 
@@ -87,6 +116,7 @@ std::string Wallet(const Json& arg) {
   std::optional<bool> installed;
   std::optional<device::ScriptedDeviceServices::WalletResult> result;
   std::string transactionId, message;
+  bool hasTransactionId = false;
   for (auto it = arg.begin(); it != arg.end(); ++it) {
     const Json& v = it.value();
     if (it.key() == "installed") {
@@ -106,13 +136,17 @@ std::string Wallet(const Json& arg) {
     } else if (it.key() == "transactionId" || it.key() == "message") {
       if (!v.is_string()) return "\"" + it.key() + "\" is a text";
       (it.key() == "transactionId" ? transactionId : message) = v.get<std::string>();
+      hasTransactionId = hasTransactionId || it.key() == "transactionId";
     } else {
       return "unknown wallet key '" + it.key() + "'";
     }
   }
-  if (result == device::ScriptedDeviceServices::WalletResult::Success && transactionId.empty())
+  // An empty id given on purpose plays a wallet app that reports success without one.
+  if (result == device::ScriptedDeviceServices::WalletResult::Success && !hasTransactionId)
     return "a successful wallet answer needs a \"transactionId\"";
-  Scripted().ScriptWallet(installed, result, transactionId, message);
+  Scripted().ScriptWallet(installed, result,
+                          hasTransactionId ? std::optional<std::string>(transactionId) : std::nullopt,
+                          message);
   return "";
 }
 
@@ -213,6 +247,7 @@ Json DeviceSnapshot(const Json& arg, std::string& error) {
           {"vibrations", phone.vibrations},
           {"walletLaunches", launches},
           {"walletWaiting", phone.walletLaunchWaiting()},
+          {"browserReturn", BrowserReturn()},
           {"phoneClockShift", device::PhoneClock::ShiftSeconds()}};
 }
 
@@ -221,6 +256,7 @@ Json DeviceSnapshot(const Json& arg, std::string& error) {
 void RegisterCashoutSteps() {
   ScriptHooks::Register("deeplink", DeepLink);
   ScriptHooks::Register("browser", Browser);
+  ScriptHooks::Register("wait_deeplink", WaitDeepLink);
   ScriptHooks::Register("focus", Focus);
   ScriptHooks::Register("wallet", Wallet);
   ScriptHooks::Register("title", Title);

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <iostream>
+#include "app/DeepLinkHandoff.h"
 
+#include "app/DeepLinkHandoff.h"
 #include "app/GameSetup.h"
 #include "game/flow/GameHandler.h"
 #include "game/flow/StaticVariablels.h"
@@ -26,6 +28,7 @@ namespace {
 
 void StartGame(Engine& engine, const DemoOptions& options) {
   InstallServices(engine);
+  ListenForDeepLinks(engine);
   RegisterGameScenes(engine);
   for (const std::string& link : options.deepLinks) device::Services().SetLaunchUrl(link);
   if (!options.startScene.empty()) {
@@ -139,8 +142,10 @@ void Report(Engine& engine, double& nextReport) {
 }  // namespace
 
 int RunWindowed(const DemoOptions& options) {
-  Engine engine(std::make_unique<SteadyClock>());
+  // One fixed step per frame, paced to real time by the shell: runs are recorded as they are replayed.
+  Engine engine(std::make_unique<ManualClock>(Engine::kFixedDeltaTime));
   ShellOptions shell;
+  shell.fixedStepFrames = true;
   shell.onStart = [&](Engine& e) { StartGame(e, options); };
   shell.screenshotPath = options.screenshotPath;
   shell.screenshotAt = options.screenshotPath.empty() ? -1 : options.screenshotAt;

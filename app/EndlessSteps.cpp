@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
+#include "platform/base/DataFile.h"
 #include "platform/base/Paths.h"
 #include "platform/crypto/Base64.h"
 
@@ -75,15 +75,14 @@ std::string ReadScriptFile(const Json& name, Json& line) {
     return "\"file\" takes the plain name of a file in the data directory";
   line = {{"kind", "file"}, {"name", name}};
   const std::filesystem::path path = Paths::DataDir() / name.get<std::string>();
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
+  const DataFileRead read = ReadDataFile(path, 16u << 20);
+  if (read.status == DataFileRead::Status::Missing) {
     line["missing"] = true;
     return "";
   }
-  std::ifstream in(path, std::ios::binary);
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return "cannot read " + path.string();
-  line["base64"] = crypto::Base64Encode(bytes);
+  if (read.status == DataFileRead::Status::Refused) return "cannot read " + path.string() + ": " + read.error;
+  line["base64"] =
+      crypto::Base64Encode(std::span(reinterpret_cast<const uint8_t*>(read.bytes.data()), read.bytes.size()));
   return "";
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "game/economy/ChestHandler.h"
 #include "game/online/LocalTitle.h"
+#include "game/online/RunSession.h"
 #include "platform/base/Config.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
@@ -20,6 +22,7 @@ void OpenServices(const StartOptions& options) {
   Log::SetConsole(options.logToConsole);
   Log::OpenFile(Paths::DataDir());
   PlayerPrefs::Open(Paths::DataDir() / "prefs.sqlite3");
+  ChestHandler::PayOwedPrizes();
   QualitySettings::Load();
   Config::Load();
   if (options.seed) Random::InitState(*options.seed);
@@ -44,6 +47,8 @@ void InstallServices(Engine& engine) {
   // The in-process title server starts before the first request, so the game works with no network.
   StartLocalTitleIfConfigured();
   engine.GetOrCreateSystem<NetPump>(SystemOrder::Network);
+  // Runs of the endless mode and of levels are recorded on the title's tickets when it can be reached.
+  RunSession::Install(engine);
 }
 
 void RegisterGameScenes(Engine& engine) {

@@ -7,6 +7,7 @@
 #include "platform/ads/AdSdk.h"
 #include "platform/base/Config.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/ScriptHooks.h"
 #include "platform/net/HttpClient.h"
 #include "platform/ui/FloatingJoystick.h"
@@ -33,6 +34,31 @@ std::string Joystick(const Json& arg) {
     stick->ClearInput();
   else
     stick->SetInput(h, v);
+  return "";
+}
+
+// Types text as a keyboard does: for each character its key goes down (letters and digits) with the
+// character as typed text, one frame, then the key goes up, one frame.
+std::string Type(const Json& arg) {
+  if (!arg.is_string() || arg.get<std::string>().empty() || arg.get<std::string>().size() > 200)
+    return "\"type\" takes a text of 1 to 200 characters";
+  Engine* engine = Engine::Current();
+  if (!engine) return "no engine is running";
+  for (const char c : arg.get<std::string>()) {
+    const KeyCode key =
+        std::isalnum(static_cast<unsigned char>(c)) ? KeyFromName(std::string(1, c)) : KeyCode::None;
+    if (key != KeyCode::None) InputFeed::KeyDown(key);
+    InputFeed::Text(std::string(1, c));
+    engine->RunFrames(1);
+    if (key != KeyCode::None) InputFeed::KeyUp(key);
+    engine->RunFrames(1);
+  }
+  return "";
+}
+
+std::string DevKeys(const Json& on) {
+  if (!on.is_boolean()) return "\"dev_keys\" takes true or false";
+  InputFeed::EnableDeveloperKeys(on.get<bool>());
   return "";
 }
 
@@ -68,6 +94,8 @@ Json Settings(const Json& keys, std::string& error) {
 
 void RegisterScriptSteps() {
   RegisterCashoutSteps();
+  ScriptHooks::Register("type", Type);
+  ScriptHooks::RegisterSetting("dev_keys", DevKeys);
   ScriptHooks::Register("click", Click);
   ScriptHooks::Register("joystick", Joystick);
   ScriptHooks::Register("network", Network);

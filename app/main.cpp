@@ -6,14 +6,17 @@
 #include <iostream>
 #include <optional>
 
+#include "app/DeepLinkHandoff.h"
 #include "app/DemoRun.h"
 #include "app/GameSetup.h"
 #include "app/GameTypes.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScreenshotStep.h"
 #include "platform/base/Log.h"
+#include "platform/base/Paths.h"
 #include "platform/device/ScriptedDeviceServices.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/render/DesktopShell.h"
 
 int main(int argc, char** argv) {
@@ -32,14 +35,31 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", screenshot, "Write a frame to this PNG file");
   cli.add_option("--at", screenshotAt, "Game second at which --screenshot is taken");
   cli.add_option("--duration", duration, "Quit after this many seconds (0: play until closed / demo length)");
-  cli.add_option("--deeplink", deepLinks, "Deliver a deep link to the game at start");
+  cli.add_option("--deeplink", deepLinks,
+                 "Open the game through this link: a game already running on the data folder takes it and "
+                 "this start ends; otherwise the game starts with it");
   std::string startScene;
   cli.add_option("--scene", startScene,
                  "Start in this scene (a name such as \"StartMenu\", or a build index)");
+  bool devKeys = false;
+  cli.add_flag(
+      "--dev-keys", devKeys,
+      "Developer keys: L shrinks the snake, C opens the chest page, U the upgrade page, F adds a part "
+      "to a prototype mover (never while a text field has the focus)");
   bool printFps = false;
   cli.add_flag("--print-fps", printFps,
                "In a window: print the frame rate once a second and its mean at the end");
   CLI11_PARSE(cli, argc, argv);
+  wr::InputFeed::EnableDeveloperKeys(devKeys);
+
+  // The link scheme's handler starts the game with the link: a running game takes it as a deep link.
+  if (!deepLinks.empty()) {
+    if (!dataDir.empty()) wr::Paths::SetDataDir(dataDir);
+    if (wr::HandLinkToRunningGame(deepLinks.back())) {
+      std::cout << "The link was handed to the running game." << std::endl;
+      return 0;
+    }
+  }
 
   wr::StartOptions options;
   options.dataDir = dataDir;
@@ -54,8 +74,10 @@ int main(int argc, char** argv) {
   if (!script.empty()) {
     // Scenario runs record what the phone's services are asked to do instead of doing it.
     wr::device::SetServices(std::make_unique<wr::device::ScriptedDeviceServices>());
+    if (!deepLinks.empty()) wr::device::Services().SetLaunchUrl(deepLinks.back());
     wr::Engine engine(std::make_unique<wr::ManualClock>(1.0 / 60.0));
     wr::InstallServices(engine);
+    wr::ListenForDeepLinks(engine);
     wr::RegisterGameScenes(engine);
     wr::ScenarioRunner runner(engine, std::cout);
     if (std::string error; render && !wr::EnableScriptScreenshots(error)) {

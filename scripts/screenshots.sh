@@ -13,4 +13,7 @@ for script in docs/screenshots/scripts/*.json; do
   fi
   rm -rf "$data"
 done
+for mode in play win shop; do
+  build/default/tools/bonusgen/bonus_shots "$mode" "docs/screenshots/bonus_$mode.png" >/dev/null
+done
 echo "screenshots written to docs/screenshots/"

@@ -14,6 +14,7 @@ struct CallContext {
   const TitleServerOptions& options;
   int64_t now = 0;  // server clock, whole seconds since 1970-01-01 00:00 UTC
   std::string playerId;
+  std::string callId;  // the cloud-script call's id ("callId"), empty when it has none
 };
 
 }  // namespace wr::server

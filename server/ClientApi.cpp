@@ -39,8 +39,6 @@ std::string CreatePlayer(const CallContext& ctx, const std::string& customIdHash
         ctx.db.Query("INSERT INTO players(id, custom_id_hash, created, redemption_day) VALUES(?, ?, ?, ?)");
     q.Bind(id).Bind(customIdHash).Bind(ctx.now).Bind(ServerCalendar::DayIndex(ctx.now)).Run();
   }
-  ctx.db.SetBalance(id, "PT", 0);
-  ctx.db.SetBalance(id, "SR", 0);
   return id;
 }
 
@@ -379,7 +377,10 @@ json ExecuteCloudScript(const CallContext& ctx, const json& body) {
   CloudScripts::Result result;
   std::optional<ApiError> thrown;
   try {
-    result = CloudScripts::Execute(name, ctx, args);
+    // Balances the function changes are booked under this call's id.
+    CallContext scriptCtx = ctx;
+    scriptCtx.callId = callId.value_or("");
+    result = CloudScripts::Execute(name, scriptCtx, args);
   } catch (const ApiError& e) {
     thrown = e;
     ctx.db.Query("ROLLBACK TO cloud_script").Run();

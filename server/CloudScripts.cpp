@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/backend/CloudFunctions.h"
 #include "server/ApiError.h"
+#include "server/Ledger.h"
 #include "server/PlayerRecords.h"
 #include "server/RequestParams.h"
+#include "server/RunTickets.h"
 #include "server/ServerCalendar.h"
 #include "server/ServerCrypto.h"
 #include "server/TitleStatistics.h"
@@ -112,7 +115,7 @@ Result SetSatRedeemed(const CallContext& ctx, const json&) {
   if (PlayerRecords::RedemptionDay(ctx, ctx.playerId) >= today) {
     return Answer("setsatRedeemed", false, "A day has not passed yet.");
   }
-  ctx.db.SetBalance(ctx.playerId, "SR", 0);
+  Ledger::Book(ctx, ctx.playerId, "SR", -ctx.db.Balance(ctx.playerId, "SR"), "setsatRedeemed");
   SqlStatement q = ctx.db.Query("UPDATE players SET redemption_day = ? WHERE id = ?");
   q.Bind(today).Bind(ctx.playerId).Run();
   return Answer("setsatRedeemed", true, "0");
@@ -129,6 +132,10 @@ Result GetSatRedeemed(const CallContext& ctx, const json&) {
 }
 
 Result AddPoint(const CallContext& ctx, const json& parameter) {
+  if (!ctx.options.allowClientGrants) {
+    throw ApiError("NotAuthorized",
+                   "addPoint is not available to game clients: points are granted by the title itself");
+  }
   RequestParams p(parameter, "FunctionParameter");
   const int32_t amount = p.Int32("amount");
   if (amount < 1) throw ApiError::InvalidParam("amount", "must be positive");
@@ -139,8 +146,7 @@ Result AddPoint(const CallContext& ctx, const json& parameter) {
   const int64_t balance = ctx.db.Balance(ctx.playerId, "PT");
   if (balance + amount > kInt32Max) throw ApiError("OverLimit", "The points balance cannot grow any further");
   CountDailyGrant(ctx, "PT", amount, ctx.options.maxPointGrantPerDay);
-  ctx.db.AddBalance(ctx.playerId, "PT", amount);
-  return Answer("addPoint", true, std::to_string(balance + amount));
+  return Answer("addPoint", true, std::to_string(Ledger::Book(ctx, ctx.playerId, "PT", amount, "addPoint")));
 }
 
 Result SubtractPoint(const CallContext& ctx, const json& parameter) {
@@ -149,8 +155,8 @@ Result SubtractPoint(const CallContext& ctx, const json& parameter) {
   if (amount < 1) throw ApiError::InvalidParam("amount", "must be positive");
   const int64_t balance = ctx.db.Balance(ctx.playerId, "PT");
   if (amount > balance) throw ApiError("InsufficientFunds", "Not enough points");
-  ctx.db.AddBalance(ctx.playerId, "PT", -amount);
-  return Answer("subtractPoint", true, std::to_string(balance - amount));
+  return Answer("subtractPoint", true,
+                std::to_string(Ledger::Book(ctx, ctx.playerId, "PT", -amount, "subtractPoint")));
 }
 
 Result UpdateHighScore(const CallContext& ctx, const json& parameter) {
@@ -159,19 +165,10 @@ Result UpdateHighScore(const CallContext& ctx, const json& parameter) {
   if (score < 0 || score > ctx.options.maxScore) {
     throw ApiError::InvalidParam("amount", "must be between 0 and " + std::to_string(ctx.options.maxScore));
   }
+  // The player's own best only: tournament boards take scores the title verified (BookVerifiedScore).
   {
     SqlStatement q = ctx.db.Query("UPDATE players SET high_score = MAX(high_score, ?) WHERE id = ?");
     q.Bind(static_cast<int64_t>(score)).Bind(ctx.playerId).Run();
-  }
-  for (const char* name : {"Daily", "PlayerScore", "Monthly"}) {
-    TitleStatistics::Submit(ctx, *TitleStatistics::Find(name), score);
-  }
-  {
-    // The bound of the player's own statistic posts (UpdatePlayerStatistics).
-    SqlStatement q = ctx.db.Query(
-        "INSERT INTO accepted_scores(player_id, score) VALUES(?, ?) "
-        "ON CONFLICT(player_id) DO UPDATE SET score = excluded.score");
-    q.Bind(ctx.playerId).Bind(static_cast<int64_t>(score)).Run();
   }
   SqlStatement q = ctx.db.Query("SELECT high_score FROM players WHERE id = ?");
   q.Bind(ctx.playerId);
@@ -211,8 +208,8 @@ Result Withdraw(const CallContext& ctx, const json& parameter) {
   }
   if (amount > ctx.db.Balance(ctx.playerId, "PT")) return Answer("withdraw", false, "NOT ENOUGH BALANCE!");
 
-  ctx.db.AddBalance(ctx.playerId, "PT", -amount);
-  ctx.db.AddBalance(ctx.playerId, "SR", amount);
+  Ledger::Book(ctx, ctx.playerId, "PT", -amount, "withdraw");
+  Ledger::Book(ctx, ctx.playerId, "SR", amount, "withdraw");
   SqlStatement q =
       ctx.db.Query("INSERT INTO payouts(player_id, gamertag, amount, paid_at) VALUES(?, ?, ?, ?)");
   q.Bind(ctx.playerId).Bind(gamertag).Bind(static_cast<int64_t>(amount)).Bind(ctx.now).Run();
@@ -228,7 +225,7 @@ Result GetZorit(const CallContext& ctx, const json&) {
 Result AddZorit(const CallContext& ctx, const json& parameter) {
   RequestParams p(parameter, "FunctionParameter");
   const int64_t score = p.Int32("score");
-  const std::string type = p.OptionalString("type", 200).value_or("");
+  p.OptionalString("type", 200);  // the client's note of what it books; the ledger names the function
   ReadTimestamp(p);
   if (p.OptionalBool("isTournamentFee").value_or(false)) {
     throw ApiError::InvalidParam("isTournamentFee",
@@ -245,7 +242,7 @@ Result AddZorit(const CallContext& ctx, const json& parameter) {
   } else if (-score * 100 > balance) {
     throw ApiError("InsufficientFunds", "Not enough Zorit");
   }
-  PlayerRecords::AddZoritCents(ctx, ctx.playerId, score * 100, type);
+  PlayerRecords::AddZoritCents(ctx, ctx.playerId, score * 100, "addZorit");
   return Answer("addZorit", true, ZoritText(balance + score * 100));
 }
 
@@ -311,8 +308,7 @@ Result SubtractZoritForTournament(const CallContext& ctx, const json& parameter)
   if (int64_t{fee} * 100 > PlayerRecords::ZoritCents(ctx, ctx.playerId))
     return Answer(kType, false, "Not enough Zorit");
 
-  PlayerRecords::AddZoritCents(ctx, ctx.playerId, -int64_t{fee} * 100,
-                               std::string("Tournament fee ") + def.name);
+  PlayerRecords::AddZoritCents(ctx, ctx.playerId, -int64_t{fee} * 100, kType);
   SqlStatement q = ctx.db.Query(
       "INSERT INTO enrolments(player_id, statistic, period, fee, enrolled_at) VALUES(?, ?, ?, ?, ?)");
   q.Bind(ctx.playerId)
@@ -333,9 +329,9 @@ Result Refuse(const std::string& message) {
 }
 
 // Adds server-side rewards, stopping at the largest balance a 32-bit client can show.
-void Reward(const CallContext& ctx, const std::string& playerId, int64_t amount) {
+void Reward(const CallContext& ctx, const std::string& playerId, int64_t amount, std::string_view function) {
   const int64_t balance = ctx.db.Balance(playerId, "PT");
-  ctx.db.AddBalance(playerId, "PT", std::min(amount, kInt32Max - std::min(balance, kInt32Max)));
+  Ledger::Book(ctx, playerId, "PT", std::min(amount, kInt32Max - std::min(balance, kInt32Max)), function);
 }
 
 // A typed or pasted code: blanks anywhere in it and letter case do not matter.
@@ -367,9 +363,9 @@ Result RedeemReferral(const CallContext& ctx, const json& parameter) {
   const int64_t ownerEarned = GrantedToday(ctx, code, "RF");
   const int64_t ownerReward = std::clamp<int64_t>(
       ctx.options.maxReferralRewardPerReferrerPerDay - ownerEarned, 0, ctx.options.referralRewardReferrer);
-  Reward(ctx, ctx.playerId, ctx.options.referralRewardRedeemer);
+  Reward(ctx, ctx.playerId, ctx.options.referralRewardRedeemer, "RedeemReferral");
   if (ownerReward > 0) {
-    Reward(ctx, code, ownerReward);
+    Reward(ctx, code, ownerReward, "referralReward");
     AddGrantedToday(ctx, code, "RF", ownerReward);
   }
   PlayerRecords::GrantItem(ctx, ctx.playerId, kBadge, "badge");
@@ -404,7 +400,7 @@ Result GrantShareReward(const CallContext& ctx, const json& parameter) {
     q.Bind(ctx.playerId).Bind(url);
     if (q.Step()) return Answer(kType, false, "Already Granted");
   }
-  Reward(ctx, ctx.playerId, ctx.options.shareReward);
+  Reward(ctx, ctx.playerId, ctx.options.shareReward, kType);
   SqlStatement q = ctx.db.Query("INSERT INTO share_rewards(player_id, url, granted_at) VALUES(?, ?, ?)");
   q.Bind(ctx.playerId).Bind(url).Bind(ctx.now).Run();
   return Answer(kType, true, std::to_string(ctx.options.shareReward));
@@ -419,16 +415,14 @@ uint64_t SplitMix64(uint64_t x) {
   return x ^ (x >> 31);
 }
 
-// A uniform draw in [0, bound). Seeded, it depends only on the seed and the number of the player's spin,
+// 64 random bits for a spin. Seeded, they depend only on the seed and the number of the player's spin,
 // so a test (or a replayed run) sees the same results for every new player.
-uint64_t WheelDraw(const CallContext& ctx, int64_t spinNumber, uint64_t bound) {
+uint64_t WheelBits(const CallContext& ctx, int64_t spinNumber) {
+  if (ctx.options.wheelSeed != 0)
+    return SplitMix64(SplitMix64(ctx.options.wheelSeed) ^ static_cast<uint64_t>(spinNumber));
   uint64_t bits = 0;
-  if (ctx.options.wheelSeed != 0) {
-    bits = SplitMix64(SplitMix64(ctx.options.wheelSeed) ^ static_cast<uint64_t>(spinNumber));
-  } else {
-    for (uint8_t b : ServerCrypto::RandomBytes(8)) bits = (bits << 8) | b;
-  }
-  return bits % bound;  // bound is small: the bias is far below one in a billion
+  for (uint8_t b : ServerCrypto::RandomBytes(8)) bits = (bits << 8) | b;
+  return bits;
 }
 
 }  // namespace
@@ -446,50 +440,91 @@ int PickWheelPiece(const std::vector<WheelPiece>& pieces, uint64_t draw) {
   return -1;
 }
 
-namespace {
-
-Result SpinFortuneWheel(const CallContext& ctx, const json&) {
-  constexpr const char* kType = "spinFortuneWheel";
-  const int64_t day = ServerCalendar::DayIndex(ctx.now);
-  int64_t spinsToday = 0, spinsEver = 0;
-  {
-    SqlStatement q = ctx.db.Query("SELECT COUNT(*), SUM(day = ?) FROM wheel_spins WHERE player_id = ?");
-    q.Bind(day).Bind(ctx.playerId);
-    if (q.Step()) {
-      spinsEver = q.Int(0);
-      spinsToday = q.IsNull(1) ? 0 : q.Int(1);
-    }
-  }
-  const int64_t allowance = ctx.options.wheelSpinsPerDay;
-  if (spinsToday >= allowance) {
-    Result r = Answer(kType, false, "No spins left today. Come back tomorrow!");
-    r.value["spinsLeft"] = 0;
-    return r;
-  }
-  const auto& pieces = ctx.options.wheelPieces;
+int DrawWheelPiece(const std::vector<WheelPiece>& pieces, bool controlResultReward, uint64_t bits) {
+  if (pieces.empty()) return -1;
+  // The bounds are small: the bias of a remainder is far below one in a billion.
+  if (!controlResultReward) return static_cast<int>(bits % pieces.size());
   uint64_t total = 0;
   for (const WheelPiece& piece : pieces) total += static_cast<uint64_t>(std::max(piece.weight, 0));
-  const int index = total == 0 ? -1 : PickWheelPiece(pieces, WheelDraw(ctx, spinsEver, total));
+  return total == 0 ? -1 : PickWheelPiece(pieces, bits % total);
+}
+
+namespace {
+
+// The largest prize of the wheel, which the day's grant bound must still have room for.
+int64_t LargestPrize(const std::vector<WheelPiece>& pieces) {
+  int64_t largest = 0;
+  for (const WheelPiece& p : pieces)
+    if (p.category == "Money") largest = std::max<int64_t>(largest, p.amount);
+  return largest;
+}
+
+// Draws at spin time by the wheel's own rule and records the spin; nothing is paid until the claim.
+Result SpinFortuneWheel(const CallContext& ctx, const json&) {
+  constexpr const char* kType = "spinFortuneWheel";
+  const auto& pieces = ctx.options.wheelPieces;
+  if (GrantedToday(ctx, ctx.playerId, "PT") + LargestPrize(pieces) > ctx.options.maxPointGrantPerDay)
+    return Answer(kType, false, "The wheel has given today's prizes. Come back tomorrow!");
+  int64_t spinsEver = 0;
+  {
+    SqlStatement q = ctx.db.Query("SELECT COUNT(*) FROM wheel_spins WHERE player_id = ?");
+    q.Bind(ctx.playerId);
+    if (q.Step()) spinsEver = q.Int(0);
+  }
+  const int index = DrawWheelPiece(pieces, ctx.options.wheelControlResultReward, WheelBits(ctx, spinsEver));
   if (index < 0) throw ApiError("UnknownError", "The wheel has no pieces to win");
   const WheelPiece& won = pieces[static_cast<size_t>(index)];
-  const int64_t paid = won.category == "Money" ? std::max(won.amount, 0) : 0;
-  if (paid > 0) Reward(ctx, ctx.playerId, paid);
+  const int64_t prize = won.category == "Money" ? std::max(won.amount, 0) : 0;
   SqlStatement q = ctx.db.Query(
-      "INSERT INTO wheel_spins(player_id, day, piece, category, amount, at) VALUES(?, ?, ?, ?, ?, ?)");
+      "INSERT INTO wheel_spins(player_id, day, piece, category, amount, at, claimed) VALUES(?, ?, ?, ?, ?, "
+      "?, 0)");
   q.Bind(ctx.playerId)
-      .Bind(day)
+      .Bind(ServerCalendar::DayIndex(ctx.now))
       .Bind(static_cast<int64_t>(index))
       .Bind(won.category)
-      .Bind(paid)
+      .Bind(prize)
       .Bind(ctx.now)
       .Run();
 
   Result r = Answer(kType, true, std::to_string(index));
   r.value["rewardCategory"] = won.category;
   r.value["rewardAmount"] = won.amount;
-  r.value["pointsPaid"] = paid;
-  r.value["spinsLeft"] = allowance - spinsToday - 1;
+  r.value["spinId"] = ctx.db.LastInsertId();
   return r;
+}
+
+// Pays the spin the claim names, once. Only the player's latest spin can be claimed: spinning again (or
+// closing the wheel, after which the game never claims) forfeits an unclaimed prize.
+Result ClaimFortuneWheel(const CallContext& ctx, const json& parameter) {
+  constexpr const char* kType = "claimFortuneWheel";
+  RequestParams p(parameter, "FunctionParameter");
+  const int64_t spinId = p.Int64("spinId");
+  if (spinId < 1) throw ApiError::InvalidParam("spinId", "must be positive");
+  int64_t amount = 0, latest = 0;
+  bool claimed = false;
+  {
+    SqlStatement q = ctx.db.Query("SELECT amount, claimed FROM wheel_spins WHERE id = ? AND player_id = ?");
+    q.Bind(spinId).Bind(ctx.playerId);
+    if (!q.Step()) return Answer(kType, false, "There is no such spin");
+    amount = q.Int(0);
+    claimed = q.Int(1) != 0;
+  }
+  if (claimed) return Answer(kType, false, "This prize has been claimed already");
+  {
+    SqlStatement q = ctx.db.Query("SELECT MAX(id) FROM wheel_spins WHERE player_id = ?");
+    q.Bind(ctx.playerId);
+    if (q.Step()) latest = q.Int(0);
+  }
+  if (latest != spinId) return Answer(kType, false, "This prize was given up by a later spin");
+  {
+    SqlStatement q = ctx.db.Query("UPDATE wheel_spins SET claimed = 1 WHERE id = ?");
+    q.Bind(spinId).Run();
+  }
+  if (amount > 0) {
+    Reward(ctx, ctx.playerId, amount, kType);
+    AddGrantedToday(ctx, ctx.playerId, "PT", amount);
+  }
+  return Answer(kType, true, std::to_string(amount));
 }
 
 // --- Payment-service link -----------------------------------------------------------------------
@@ -500,6 +535,30 @@ Result GetUserData(const CallContext& ctx, const json& parameter) {
       ctx, p.String("client_id", 256), p.String("code_verifier", 256), p.String("grant_type", 64),
       p.String("redirect_uri", 2048), p.String("code", 256));
   return Answer("getUserData", true, {{"email", identity.email}, {"gamertag", identity.gamertag}});
+}
+
+// --- Ledger -------------------------------------------------------------------------------------
+
+// The caller's own ledger entries, newest first.
+Result GetLedger(const CallContext& ctx, const json& parameter) {
+  RequestParams p(parameter, "FunctionParameter");
+  const int32_t page = p.OptionalInt32("page").value_or(0);
+  const int32_t pageSize = p.OptionalInt32("pageSize").value_or(20);
+  if (page < 0 || page > 1000000) throw ApiError::InvalidParam("page", "must be between 0 and 1000000");
+  if (pageSize < 1 || pageSize > 100) throw ApiError::InvalidParam("pageSize", "must be between 1 and 100");
+  const Ledger::Page found = Ledger::Entries(ctx.db, ctx.playerId, page, pageSize);
+  json entries = json::array();
+  for (const Ledger::Entry& e : found.entries) {
+    entries.push_back({{"id", e.id},
+                       {"currency", e.currency},
+                       {"amount", e.amount},
+                       {"balanceAfter", e.balanceAfter},
+                       {"function", e.function},
+                       {"serverTime", e.serverTime}});
+  }
+  // The title's clock comes along, so that the earnings page counts down to the next redemption day by it.
+  return Answer("getLedger", true,
+                {{"entries", std::move(entries)}, {"hasMore", found.hasMore}, {"serverTime", ctx.now}});
 }
 
 using Function = Result (*)(const CallContext&, const json&);
@@ -525,21 +584,34 @@ constexpr std::array kFunctions{
     Entry{"RedeemReferral", &RedeemReferral},
     Entry{"grantShareReward", &GrantShareReward},
     Entry{"spinFortuneWheel", &SpinFortuneWheel},
+    Entry{"claimFortuneWheel", &ClaimFortuneWheel},
     Entry{"getUserData", &GetUserData},
+    Entry{"getLedger", &GetLedger},
+    Entry{"startRun", &RunTickets::StartRun},
+    Entry{"submitRun", &RunTickets::SubmitRun},
+    Entry{"getRunResult", &RunTickets::GetRunResult},
 };
+
+Function HandlerOf(std::string_view name) {
+  for (const Entry& e : kFunctions) {
+    if (e.name == name) return e.function;
+  }
+  return nullptr;
+}
 }  // namespace
 
 bool IsKnown(std::string_view name) {
-  for (const Entry& e : kFunctions) {
-    if (e.name == name) return true;
-  }
-  return false;
+  return backend::FindCloudFunction(name) != nullptr && HandlerOf(name) != nullptr;
+}
+
+std::vector<std::string_view> HandlerNames() {
+  std::vector<std::string_view> names;
+  for (const Entry& e : kFunctions) names.push_back(e.name);
+  return names;
 }
 
 Result Execute(std::string_view name, const CallContext& ctx, const json& parameter) {
-  for (const Entry& e : kFunctions) {
-    if (e.name == name) return e.function(ctx, parameter);
-  }
+  if (Function f = IsKnown(name) ? HandlerOf(name) : nullptr) return f(ctx, parameter);
   throw ApiError("CloudScriptNotFound", "No cloud script function named " + std::string(name));
 }
 

@@ -21,11 +21,18 @@ struct Result {
   std::vector<std::string> logs;  // the function's log lines ("Logs", level Info)
 };
 
+// Whether the title serves `name`: a row of the function table (platform/backend/CloudFunctions.h) with a
+// handler here.
 bool IsKnown(std::string_view name);
+// The names of the handlers here, row or not (the function table's check compares both ways).
+std::vector<std::string_view> HandlerNames();
 
 // The wheel piece a uniform draw in [0, sum of weights) lands on: pieces take consecutive ranges of
 // the draw as wide as their weights (a draw beyond the sum wraps). -1 when no piece has a weight.
 int PickWheelPiece(const std::vector<WheelPiece>& pieces, uint64_t draw);
+// The piece 64 random bits win by the wheel's rule: without controlled results each piece equally often,
+// with them in proportion to the weights (PickWheelPiece). -1 when nothing can be won.
+int DrawWheelPiece(const std::vector<WheelPiece>& pieces, bool controlResultReward, uint64_t bits);
 
 // Runs `name` with its FunctionParameter (null when none was sent).
 Result Execute(std::string_view name, const CallContext& ctx, const nlohmann::json& parameter);

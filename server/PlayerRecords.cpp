@@ -1,6 +1,7 @@
 #include "server/PlayerRecords.h"
 
 #include "server/ApiError.h"
+#include "server/Ledger.h"
 #include "server/ServerCalendar.h"
 #include "server/ServerCrypto.h"
 
@@ -35,20 +36,12 @@ nlohmann::json VirtualCurrency(const CallContext& ctx, const std::string& player
 }
 
 int64_t ZoritCents(const CallContext& ctx, const std::string& playerId) {
-  SqlStatement q = ctx.db.Query("SELECT zorit_cents FROM players WHERE id = ?");
-  q.Bind(playerId);
-  return q.Step() ? q.Int(0) : 0;
+  return Ledger::Balance(ctx.db, playerId, "ZR");
 }
 
 void AddZoritCents(const CallContext& ctx, const std::string& playerId, int64_t delta,
-                   std::string_view reason) {
-  {
-    SqlStatement q = ctx.db.Query("UPDATE players SET zorit_cents = zorit_cents + ? WHERE id = ?");
-    q.Bind(delta).Bind(playerId).Run();
-  }
-  SqlStatement q =
-      ctx.db.Query("INSERT INTO zorit_ledger(player_id, delta_cents, reason, at) VALUES(?, ?, ?, ?)");
-  q.Bind(playerId).Bind(delta).Bind(reason).Bind(ctx.now).Run();
+                   std::string_view function) {
+  Ledger::Book(ctx, playerId, "ZR", delta, function);
 }
 
 bool HasItem(const CallContext& ctx, const std::string& playerId, std::string_view itemId) {

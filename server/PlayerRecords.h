@@ -22,10 +22,10 @@ int64_t RedemptionDay(const CallContext& ctx, const std::string& playerId);
 
 // {"PT": points, "SR": sats redeemed today}.
 nlohmann::json VirtualCurrency(const CallContext& ctx, const std::string& playerId);
-// Zorit in hundredths.
+// Zorit in hundredths, and a change of it booked in the ledger under `function`.
 int64_t ZoritCents(const CallContext& ctx, const std::string& playerId);
 void AddZoritCents(const CallContext& ctx, const std::string& playerId, int64_t delta,
-                   std::string_view reason);
+                   std::string_view function);
 
 bool HasItem(const CallContext& ctx, const std::string& playerId, std::string_view itemId);
 void GrantItem(const CallContext& ctx, const std::string& playerId, std::string_view itemId,

@@ -6,13 +6,15 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
 #include "platform/base/Log.h"
-#include "platform/base/Paths.h"
 #include "platform/base/SqliteSetup.h"
+#include "server/Ledger.h"
 
 namespace wr::server {
 
@@ -116,7 +118,8 @@ CREATE TABLE IF NOT EXISTS wheel_spins(
   piece INTEGER NOT NULL,
   category TEXT NOT NULL,
   amount INTEGER NOT NULL,
-  at INTEGER NOT NULL);
+  at INTEGER NOT NULL,
+  claimed INTEGER NOT NULL DEFAULT 1);
 CREATE TABLE IF NOT EXISTS call_results(
   player_id TEXT NOT NULL REFERENCES players(id),
   call_id TEXT NOT NULL,
@@ -130,54 +133,139 @@ CREATE TABLE IF NOT EXISTS db_records(
   body TEXT NOT NULL,
   updated INTEGER NOT NULL);
 )sql";
-// True (and the reason) when the file at `path` is there but is not a sound SQLite database. A file
-// that is merely busy or unreadable is not called corrupt: it may be perfectly good.
-bool IsCorrupt(const std::string& path, std::string& reason) {
+// The layout this server writes (PRAGMA user_version): 2 added the ledger, 3 the claim of a wheel spin.
+// Version 0 is a store written before the store had a version. Older layouts are upgraded at start.
+constexpr int kSchemaVersion = 3;
+
+// Columns added over time, which a store of an older layout may lack: (table, column, declaration).
+// Spins of an older store were paid when they were drawn, so they count as claimed.
+constexpr const char* kAddedColumns[][3] = {
+    {"players", "display_name", "TEXT"},
+    {"players", "last_login", "INTEGER"},
+    {"players", "profile_created", "INTEGER NOT NULL DEFAULT 0"},
+    {"players", "zorit_cents", "INTEGER NOT NULL DEFAULT 0"},
+    {"players", "redemption_day", "INTEGER NOT NULL DEFAULT 0"},
+    {"players", "zbd_gamertag", "TEXT"},
+    {"players", "zbd_email", "TEXT"},
+    {"players", "high_score", "INTEGER NOT NULL DEFAULT 0"},
+    {"wheel_spins", "claimed", "INTEGER NOT NULL DEFAULT 1"},
+};
+
+// The columns of every table of the layout this server writes, "table.column" (built once from the
+// schema text in a scratch in-memory database).
+const std::set<std::string>& LayoutColumns() {
+  static const std::set<std::string> columns = [] {
+    std::set<std::string> out;
+    sqlite3* scratch = nullptr;
+    sqlite3_open(":memory:", &scratch);
+    sqlite3_exec(scratch, kSchema, nullptr, nullptr, nullptr);
+    sqlite3_exec(scratch, Ledger::kSchema, nullptr, nullptr, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(scratch,
+                       "SELECT t.name || '.' || c.name FROM sqlite_schema t, pragma_table_info(t.name) c "
+                       "WHERE t.type = 'table'",
+                       -1, &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+      out.insert(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    sqlite3_close(scratch);
+    return out;
+  }();
+  return columns;
+}
+
+std::string DamageReport(const std::string& path) {
   std::error_code ec;
-  if (path == ":memory:" || !std::filesystem::is_regular_file(path, ec)) return false;
+  if (path == ":memory:" || !std::filesystem::is_regular_file(path, ec)) return {};
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     sqlite3_close(db);
-    return false;
+    return {};
   }
   sqlite3_busy_timeout(db, 2000);
   sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
-  bool corrupt = false;
-  if (rc == SQLITE_ROW) {
-    const char* verdict = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-    corrupt = !verdict || std::string_view(verdict) != "ok";
-    reason = verdict ? std::string(verdict).substr(0, 160) : "integrity check failed";
-  } else if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB) {
-    corrupt = true;
-    reason = sqlite3_errmsg(db);
+  int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(20)", -1, &stmt, nullptr);
+  std::string report;
+  if (rc == SQLITE_OK) {
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+      const char* line = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+      const std::string_view text = line ? line : "";
+      if (text == "ok") continue;
+      if (!report.empty()) report += "; ";
+      report += text;
+    }
+  }
+  if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB) {
+    if (!report.empty()) report += "; ";
+    report += sqlite3_errmsg(db);
   }
   sqlite3_finalize(stmt);
   sqlite3_close(db);
-  for (char& c : reason)
+  for (char& c : report)
     if (c == '\n') c = ' ';
-  return corrupt;
-}
-
-// A damaged store is moved aside (never over an earlier backup) so that a new one can start.
-void SetAsideIfCorrupt(const std::string& path) {
-  std::string reason;
-  if (!IsCorrupt(path, reason)) return;
-  std::string moveError;
-  const std::filesystem::path aside = Paths::MoveAsideCorrupt(path, moveError);
-  if (aside.empty()) {
-    throw std::runtime_error("the title database " + path + " is corrupt (" + reason +
-                             ") and could not be moved aside: " + moveError);
-  }
-  Log::Error("Title database " + path + " is corrupt (" + reason + "); moved it to " + aside.string() +
-             " and started a new one");
+  if (report.size() > 2000) report = report.substr(0, 2000) + "...";
+  return report;
 }
 }  // namespace
 
-TitleDatabase::TitleDatabase(const std::string& path) {
+std::string TitleDatabase::IntegrityReport(const std::string& file) {
+  return DamageReport(file);
+}
+
+void TitleDatabase::BackupTo(const std::string& file) {
+  if (path_ == ":memory:") throw std::runtime_error("an in-memory title store has no backups");
+  sqlite3* source = nullptr;
+  sqlite3* target = nullptr;
+  std::string error;
+  if (sqlite3_open_v2(path_.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    error = "cannot open " + path_ + ": " + sqlite3_errmsg(source);
+  } else if (sqlite3_open_v2(file.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+             SQLITE_OK) {
+    error = "cannot create " + file + ": " + sqlite3_errmsg(target);
+  } else {
+    sqlite3_busy_timeout(source, 5000);
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
+    if (!backup) {
+      error = sqlite3_errmsg(target);
+    } else {
+      // All pages in one step: one read transaction, so one consistent snapshot that writes beside it
+      // (WAL) neither wait for nor restart.
+      int rc = SQLITE_OK;
+      for (int attempt = 0; attempt < 50; ++attempt) {
+        rc = sqlite3_backup_step(backup, -1);
+        if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED) break;
+        sqlite3_sleep(100);
+      }
+      sqlite3_backup_finish(backup);
+      if (rc != SQLITE_DONE) error = std::string("backup failed: ") + sqlite3_errstr(rc);
+    }
+  }
+  sqlite3_close(target);
+  sqlite3_close(source);
+  if (!error.empty()) {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    throw std::runtime_error("title database backup to " + file + ": " + error);
+  }
+}
+
+TitleStoreError::TitleStoreError(Kind kind, std::string path, const std::string& message)
+    : std::runtime_error(message), kind_(kind), path_(std::move(path)) {}
+
+std::string TitleStoreError::DamagedMessage(const std::string& path, const std::string& report) {
+  return "the title database " + path + " is damaged (PRAGMA integrity_check: " + report +
+         "). Nothing was changed and no empty store is served in its place. To recover: stop every "
+         "program using it, then restore the newest good backup with `wrigglo-title-server --db " +
+         path + " --restore " + path +
+         ".backup.1` (backups are numbered, 1 the newest), or move the file "
+         "aside to start a new, empty title.";
+}
+
+TitleDatabase::TitleDatabase(const std::string& path) : path_(path) {
   PrepareSqlite();
-  SetAsideIfCorrupt(path);
+  if (const std::string report = IntegrityReport(path); !report.empty())
+    throw TitleStoreError(TitleStoreError::Kind::Damaged, path,
+                          TitleStoreError::DamagedMessage(path, report));
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
   if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -185,17 +273,22 @@ TitleDatabase::TitleDatabase(const std::string& path) {
     db_ = nullptr;
     throw std::runtime_error("cannot open the title database " + path + ": " + message);
   }
+  writer_.db = db_;
   try {
     sqlite3_busy_timeout(db_, 5000);
+    // Judged before anything is written: a store that is refused is left exactly as it was.
+    const Layout layout = InspectLayout();
     if (path != ":memory:") Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
     Exec("PRAGMA foreign_keys=ON;");
-    CreateSchema();
+    CreateSchema(layout);
+    CheckLedger();
   } catch (...) {
+    for (auto& [sql, stmt] : writer_.cache) sqlite3_finalize(stmt);
+    writer_.cache.clear();
     sqlite3_close(db_);
     db_ = nullptr;
     throw;
   }
-  writer_.db = db_;
   if (path != ":memory:") StartWalUpkeep(path);
   writer_thread_ = std::thread([this] {
     pthread_setname_np(pthread_self(), "title-writer");
@@ -512,8 +605,85 @@ void TitleDatabase::Exec(const char* sql) {
   }
 }
 
-void TitleDatabase::CreateSchema() {
+int TitleDatabase::SchemaVersion() {
+  SqlStatement q = Query("PRAGMA user_version");
+  return q.Step() ? static_cast<int>(q.Int(0)) : 0;
+}
+
+// The version of the store and whether it holds anything yet. A store of a newer layout than this server
+// knows, or of an older one missing columns the upgrade cannot add, is refused here.
+TitleDatabase::Layout TitleDatabase::InspectLayout() {
+  Layout layout;
+  std::set<std::string> have, tables;
+  {
+    Transaction tx(*this, Access::Write);
+    layout.version = SchemaVersion();
+    SqlStatement q = Query(
+        "SELECT t.name, t.name || '.' || c.name FROM sqlite_schema t, pragma_table_info(t.name) c "
+        "WHERE t.type = 'table'");
+    while (q.Step()) {
+      tables.insert(q.Text(0));
+      have.insert(q.Text(1));
+    }
+  }
+  layout.empty = !tables.count("players");
+  if (layout.version > kSchemaVersion) {
+    throw TitleStoreError(TitleStoreError::Kind::Layout, path_,
+                          "the title database " + path_ + " has schema version " +
+                              std::to_string(layout.version) + ", newer than this server knows (up to " +
+                              std::to_string(kSchemaVersion) + "); run a server of that version or newer");
+  }
+  if (layout.empty) return layout;
+  // Tables missing whole are created; of the columns, only the ones added over time can be added.
+  for (const std::string& column : LayoutColumns()) {
+    const std::string table = column.substr(0, column.find('.'));
+    if (have.count(column) || !tables.count(table)) continue;
+    const bool addable = std::any_of(std::begin(kAddedColumns), std::end(kAddedColumns),
+                                     [&](const auto& c) { return std::string(c[0]) + "." + c[1] == column; });
+    if (addable) continue;
+    throw TitleStoreError(TitleStoreError::Kind::Layout, path_,
+                          "the title database " + path_ + " has an older layout (schema version " +
+                              std::to_string(layout.version) + ") that cannot be upgraded to version " +
+                              std::to_string(kSchemaVersion) + ": the column " + column +
+                              " is missing; nothing was changed");
+  }
+  return layout;
+}
+
+// A new store gets the whole layout; a store of an older layout is upgraded in one transaction.
+void TitleDatabase::CreateSchema(const Layout& layout) {
+  if (layout.version == kSchemaVersion) return;
+  Transaction tx(*this);
+  if (!layout.empty) {
+    for (const auto& [table, column, declaration] : kAddedColumns) {
+      SqlStatement q = Query(
+          "SELECT (SELECT COUNT(*) FROM sqlite_schema WHERE type = 'table' AND name = ?1), "
+          "(SELECT COUNT(*) FROM pragma_table_info(?1) WHERE name = ?2)");
+      q.Bind(table).Bind(column);
+      if (!q.Step() || q.Int(0) == 0 || q.Int(1) > 0) continue;  // created whole below, or there
+      Exec(("ALTER TABLE " + std::string(table) + " ADD COLUMN " + column + " " + declaration).c_str());
+    }
+  }
   Exec(kSchema);
+  Exec(Ledger::kSchema);
+  // Balances written before the ledger existed open it; a new store has none.
+  Ledger::BookOpeningBalances(*this, static_cast<int64_t>(std::time(nullptr)));
+  Exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+  tx.Commit();
+  if (!layout.empty) {
+    Log::Info("title database " + path_ + ": upgraded from schema version " + std::to_string(layout.version) +
+              " to " + std::to_string(kSchemaVersion));
+  }
+}
+
+void TitleDatabase::CheckLedger() {
+  Transaction tx(*this);
+  if (std::optional<Ledger::Mismatch> m = Ledger::FirstMismatch(*this)) {
+    throw TitleStoreError(TitleStoreError::Kind::Ledger, path_,
+                          "the title database " + path_ + " does not add up: " + Ledger::Describe(*m) +
+                              ". The balance was changed outside the ledger; the title is not served until "
+                              "it is restored from a backup or corrected by a booked entry");
+  }
 }
 
 TitleDatabase::Transaction::Transaction(TitleDatabase& db, Access access) : db_(db) {
@@ -603,20 +773,6 @@ int64_t TitleDatabase::Balance(const std::string& playerId, const char* code) {
   SqlStatement q = Query("SELECT balance FROM currencies WHERE player_id = ? AND code = ?");
   q.Bind(playerId).Bind(code);
   return q.Step() ? q.Int(0) : 0;
-}
-
-void TitleDatabase::AddBalance(const std::string& playerId, const char* code, int64_t delta) {
-  SqlStatement q = Query(
-      "INSERT INTO currencies(player_id, code, balance) VALUES(?, ?, ?) "
-      "ON CONFLICT(player_id, code) DO UPDATE SET balance = balance + excluded.balance");
-  q.Bind(playerId).Bind(code).Bind(delta).Run();
-}
-
-void TitleDatabase::SetBalance(const std::string& playerId, const char* code, int64_t value) {
-  SqlStatement q = Query(
-      "INSERT INTO currencies(player_id, code, balance) VALUES(?, ?, ?) "
-      "ON CONFLICT(player_id, code) DO UPDATE SET balance = excluded.balance");
-  q.Bind(playerId).Bind(code).Bind(value).Run();
 }
 
 }  // namespace wr::server

@@ -24,12 +24,28 @@ struct sqlite3_stmt;
 
 namespace wr::server {
 
+// A store the server must not serve: damaged (PRAGMA integrity_check fails), of a layout it cannot read or
+// upgrade, or with balances that disagree with their ledger. The message names the file and what to do.
+class TitleStoreError : public std::runtime_error {
+ public:
+  enum class Kind { Damaged, Layout, Ledger };
+  TitleStoreError(Kind kind, std::string path, const std::string& message);
+  Kind kind() const { return kind_; }
+  const std::string& path() const { return path_; }
+  static std::string DamagedMessage(const std::string& path, const std::string& report);
+
+ private:
+  Kind kind_;
+  std::string path_;
+};
+
 class TitleDatabase {
   struct Connection;
 
  public:
-  // Opens (and creates) the store; ":memory:" keeps everything in memory. Throws std::runtime_error when
-  // the file cannot be opened or its schema cannot be created.
+  // Opens (and creates) the store; ":memory:" keeps everything in memory. A store of an older layout is
+  // upgraded in one transaction. Throws TitleStoreError for a store that must not be served (left as it
+  // is), std::runtime_error when the file cannot be opened.
   explicit TitleDatabase(const std::string& path);
   ~TitleDatabase();
   TitleDatabase(const TitleDatabase&) = delete;
@@ -82,14 +98,29 @@ class TitleDatabase {
   int64_t NextSequence(const char* name);
   int64_t LastInsertId() const;
 
-  // Balance of a virtual currency ("PT", "SR"); 0 when the player has none.
+  // Balance of a virtual currency ("PT", "SR"); 0 when the player has none. Balances change only
+  // through Ledger::Book.
   int64_t Balance(const std::string& playerId, const char* code);
-  void AddBalance(const std::string& playerId, const char* code, int64_t delta);
-  void SetBalance(const std::string& playerId, const char* code, int64_t value);
+
+  // Copies the whole store, while it serves, into a new file `file` (one consistent snapshot). Throws
+  // std::runtime_error. File-backed stores only.
+  void BackupTo(const std::string& file);
+  // What PRAGMA integrity_check says of a store file, on one line; empty when it is sound (or missing).
+  static std::string IntegrityReport(const std::string& file);
+
+  // The store's layout version (PRAGMA user_version). Inside a transaction.
+  int SchemaVersion();
+  const std::string& path() const { return path_; }
 
  private:
   void Exec(const char* sql);
-  void CreateSchema();
+  struct Layout {
+    int version = 0;
+    bool empty = true;
+  };
+  Layout InspectLayout();
+  void CreateSchema(const Layout& layout);
+  void CheckLedger();
   void StartWalUpkeep(const std::string& path);
   void StopWalUpkeep();
   Connection& Current();
@@ -104,6 +135,7 @@ class TitleDatabase {
     // Runs a cached statement that returns no rows; throws std::runtime_error with SQLite's message.
     void Run(const char* sql);
   };
+  std::string path_;
   sqlite3* db_ = nullptr;  // the writing connection
   std::mutex mutex_;       // held by write transactions
   Connection writer_;      // db_ with its statements

@@ -8,18 +8,24 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/backend/CloudFunctions.h"
 #include "platform/base/Log.h"
+#include "server/AdminDashboard.h"
 #include "server/ApiError.h"
 #include "server/CallContext.h"
 #include "server/ClientApi.h"
 #include "server/CloudScripts.h"
 #include "server/ControlPanel.h"
 #include "server/HttpTransport.h"
+#include "server/PlayerRecords.h"
 #include "server/RequestParams.h"
+#include "server/RunQueue.h"
 #include "server/ServerCalendar.h"
 #include "server/ServerClock.h"
 #include "server/SessionCache.h"
+#include "server/TitleBackup.h"
 #include "server/TitleDatabase.h"
+#include "server/TitleStatistics.h"
 #include "server/ZbdAuthority.h"
 
 namespace wr::server {
@@ -105,10 +111,10 @@ std::string DatabaseKey(const std::string& target, std::string& problem) {
 bool ReadsOnly(std::string_view api, std::string_view function) {
   static constexpr std::string_view kApis[] = {"GetAccountInfo", "GetLeaderboard",
                                                "GetLeaderboardAroundPlayer", "GetUserInventory"};
-  static constexpr std::string_view kFunctions[] = {"getPoints", "getsatRedeemed", "getZorit",
-                                                    "isEnrolledInTournament", "getUserData"};
-  if (api == "ExecuteCloudScript")
-    return std::find(std::begin(kFunctions), std::end(kFunctions), function) != std::end(kFunctions);
+  if (api == "ExecuteCloudScript") {
+    const backend::CloudFunction* row = backend::FindCloudFunction(function);
+    return row && row->access == backend::CloudAccess::Read;
+  }
   return std::find(std::begin(kApis), std::end(kApis), api) != std::end(kApis);
 }
 }  // namespace
@@ -120,12 +126,16 @@ struct TitleServer::Impl {
   ServerClock clock;
   ControlPanel control;
   std::unique_ptr<TitleDatabase> db;
-  SessionCache sessions;  // of `db`: emptied whenever another store is opened
+  std::string startError;     // why the last Start() failed
+  bool storeRefused = false;  // ... because the store must not be served
+  SessionCache sessions;      // of `db`: emptied whenever another store is opened
   std::string host;
   std::atomic<int> port{0};
   std::atomic<bool> running{false};
 
   std::unique_ptr<HttpTransport> http;
+  std::unique_ptr<RunQueue> runs;  // verified runs' workers (after db, before the listener stops)
+  std::unique_ptr<AdminDashboard> admin;
 
   std::mutex superMutex;
   std::condition_variable superCv;
@@ -133,6 +143,24 @@ struct TitleServer::Impl {
   bool refuseRequested = false;
   std::chrono::steady_clock::time_point refuseUntil;
   std::thread supervisor;
+
+  // Online backups of a file-backed store, every options.backupIntervalSeconds.
+  std::thread backups;
+
+  void TakeBackups() {
+    std::unique_lock lock(superMutex);
+    const auto interval = std::chrono::seconds(options.backupIntervalSeconds);
+    while (!superCv.wait_for(lock, interval, [&] { return stopping; })) {
+      lock.unlock();
+      try {
+        const std::string file = TitleBackup::Take(*db, options.backupsKept);
+        Log::Info("title server: backup written to " + file);
+      } catch (const std::exception& e) {
+        Log::Error(std::string("title server: ") + e.what());
+      }
+      lock.lock();
+    }
+  }
 
   // --- Listener -----------------------------------------------------------------------------------
 
@@ -142,7 +170,9 @@ struct TitleServer::Impl {
     t.maxConnections = std::max(1, options.maxConnections);
     t.requestDeadline = std::chrono::milliseconds(options.requestDeadlineMs);
     t.keepAliveIdle = std::chrono::milliseconds(options.keepAliveIdleMs);
-    t.maxBodyBytes = kMaxRequestBytes;
+    // A submitted run record (Base64) must fit.
+    t.maxBodyBytes =
+        std::max(kMaxRequestBytes, static_cast<size_t>(options.runMaxRecordBytes) / 3 * 4 + 4096);
     auto transport = std::make_unique<HttpTransport>(t);
     Configure(*transport);
     const int bound = transport->Start(host, wantedPort);
@@ -241,6 +271,17 @@ struct TitleServer::Impl {
                  [this](const httplib::Request& req, httplib::Response& res) { HandleControl(req, res); });
     server.Route("GET", R"(/__control/([a-z]+))",
                  [this](const httplib::Request& req, httplib::Response& res) { HandleControl(req, res); });
+    if (!admin) {
+      admin = std::make_unique<AdminDashboard>(
+          AdminDashboardSettings{.dbPath = options.dbPath,
+                                 .key = options.adminKey,
+                                 .webRoot = options.adminWebRoot,
+                                 .dailyRedemptionCap = options.dailyRedemptionCap,
+                                 .workers = 0,
+                                 .limits = {}},
+          clock);
+    }
+    admin->Register(server);
   }
 
   // --- Logging ------------------------------------------------------------------------------------
@@ -264,7 +305,7 @@ struct TitleServer::Impl {
     return true;
   }
 
-  CallContext Context() { return CallContext{*db, options, clock.NowSeconds(), {}}; }
+  CallContext Context() { return CallContext{*db, options, clock.NowSeconds(), {}, {}}; }
 
   // --- Backend REST calls -------------------------------------------------------------------------
 
@@ -448,6 +489,16 @@ struct TitleServer::Impl {
     LogRequest(req, res.status, "");
   }
 
+  int BookVerifiedScore(const std::string& playerId, int32_t score) {
+    int boards = -1;
+    db->Write([&] {
+      CallContext ctx = Context();
+      if (PlayerRecords::Exists(ctx, playerId))
+        boards = TitleStatistics::BookVerifiedScore(ctx, playerId, score);
+    });
+    return boards;
+  }
+
   // --- Test controls ------------------------------------------------------------------------------
 
   void HandleControl(const httplib::Request& req, httplib::Response& res) {
@@ -494,6 +545,15 @@ struct TitleServer::Impl {
         Refuse(std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000)));
         return answer(200, {{"refusingSeconds", seconds}});
       }
+      if (action == "score") {
+        // Stands in for a run the title verified (the test of a board, a scenario's rival).
+        const std::string playerId = p.String("playerId", 64);
+        const int32_t score = p.Int32("score");
+        if (score < 0 || score > options.maxScore) throw ApiError::InvalidParam("score", "is out of range");
+        const int boards = BookVerifiedScore(playerId, score);
+        if (boards < 0) throw ApiError::InvalidParam("playerId", "is not a player");
+        return answer(200, {{"boards", boards}});
+      }
       if (action == "reset") {
         clock.ResetShift();
         control.ClearFailures();
@@ -521,16 +581,26 @@ bool TitleServer::Start() {
     return false;
   }
   m.host = *host;
+  m.startError.clear();
+  m.storeRefused = false;
   try {
     m.db = std::make_unique<TitleDatabase>(m.options.dbPath);
     m.sessions.Clear();
     m.db->OpenReaders(m.options.workerThreads);
+    m.runs = std::make_unique<RunQueue>(*m.db, m.options, [&m] { return m.clock.NowSeconds(); });
+  } catch (const TitleStoreError& e) {
+    m.startError = e.what();
+    m.storeRefused = true;
+    Log::Error(std::string("title server: ") + e.what());
+    return false;
   } catch (const std::exception& e) {
+    m.startError = e.what();
     Log::Error(std::string("title server: ") + e.what());
     return false;
   }
   if (!m.StartListener(m.options.port)) {
     Log::Error("title server: cannot listen on " + m.host + ":" + std::to_string(m.options.port));
+    m.runs.reset();
     m.db.reset();
     return false;
   }
@@ -540,6 +610,8 @@ bool TitleServer::Start() {
     m.refuseRequested = false;
   }
   m.supervisor = std::thread([&m] { m.Supervise(); });
+  if (m.options.dbPath != ":memory:" && m.options.backupIntervalSeconds > 0)
+    m.backups = std::thread([&m] { m.TakeBackups(); });
   m.running = true;
   Log::Info("title server listening on " + m.host + ":" + std::to_string(m.port.load()));
   return true;
@@ -553,9 +625,19 @@ void TitleServer::Stop() {
   }
   m.superCv.notify_all();
   if (m.supervisor.joinable()) m.supervisor.join();
+  if (m.backups.joinable()) m.backups.join();
   m.StopListener();
+  m.runs.reset();
   m.db.reset();
   m.running = false;
+}
+
+const std::string& TitleServer::startError() const {
+  return impl_->startError;
+}
+
+bool TitleServer::storeRefused() const {
+  return impl_->storeRefused;
 }
 
 bool TitleServer::running() const {
@@ -593,6 +675,21 @@ bool TitleServer::FailNextCalls(const std::string& api, int count, const std::st
 
 void TitleServer::RefuseConnectionsFor(std::chrono::milliseconds duration) {
   impl_->Refuse(duration);
+}
+
+std::string TitleServer::BackupNow() {
+  if (!impl_->db) return {};
+  try {
+    return TitleBackup::Take(*impl_->db, impl_->options.backupsKept);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("title server: ") + e.what());
+    return {};
+  }
+}
+
+int TitleServer::BookVerifiedScore(const std::string& playerId, int32_t score) {
+  if (!impl_->db || score < 0 || score > impl_->options.maxScore) return -1;
+  return impl_->BookVerifiedScore(playerId, score);
 }
 
 void TitleServer::ClearFailures() {

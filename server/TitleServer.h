@@ -31,6 +31,11 @@ class TitleServer {
   // Stops answering and joins every thread; the store closes. Safe to call twice.
   void Stop();
   bool running() const;
+  // Why the last Start() failed (empty after a good start).
+  const std::string& startError() const;
+  // True when it failed because the store must not be served: damaged, of a layout this server cannot
+  // read, or with balances that disagree with the ledger. The file is left exactly as it was.
+  bool storeRefused() const;
 
   // The bound port (after Start), and "http://127.0.0.1:<port>".
   int port() const;
@@ -47,6 +52,11 @@ class TitleServer {
   // Closes the listening socket for `duration` (new connections are refused), then listens again on
   // the same port. Open connections are closed too.
   void RefuseConnectionsFor(std::chrono::milliseconds duration);
+  // Takes an online backup now (as the backup interval does); the file written, empty on failure.
+  std::string BackupNow();
+  // Books a score the title verified for a player (see TitleStatistics::BookVerifiedScore): -1 when there
+  // is no such player, else the number of tournament boards it was posted to.
+  int BookVerifiedScore(const std::string& playerId, int32_t score);
   // Pending failures dropped (the clock stays shifted).
   void ClearFailures();
   // Clock shift back to 0, pending failures dropped.

@@ -1,8 +1,12 @@
 #pragma once
 // Settings of the local title server. Every limit the server enforces lives here, with its default.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "server/RunVerifier.h"
 
 namespace wr::server {
 
@@ -12,13 +16,17 @@ struct OAuthClient {
   std::string redirectUri;  // compared exactly, as registered
 };
 
-// One piece of the fortune wheel, in the wheel's order. Only "Money" pieces pay (points); `weight` is the
-// piece's share of the spins (weights need not add up to anything in particular).
+// One piece of the fortune wheel, in the wheel's order. A "Money" piece pays its amount in points;
+// `weight` is the piece's rewardChance, its share of the spins when the wheel's results are controlled.
 struct WheelPiece {
   std::string category;
   int32_t amount = 0;
   int32_t weight = 0;
 };
+
+// The wheel of assets/config/wheel.json (server/WheelTable.cpp).
+std::vector<WheelPiece> BuiltInWheelPieces();
+bool BuiltInWheelControlsResults();
 
 struct TitleServerOptions {
   // Where the title's data lives; ":memory:" keeps it for the life of the server only.
@@ -65,12 +73,10 @@ struct TitleServerOptions {
   std::vector<std::string> shareRewardUrls = {"https://wrigglo.games/follow",
                                               "https://wrigglo.games/community"};
   int32_t shareReward = 10;
-  // The fortune wheel: eight pieces, spins per player and server day, and the seed of its draws (0: a
-  // secure random draw; any other value makes every player's sequence of results repeatable).
-  std::vector<WheelPiece> wheelPieces = {{"Money", 10, 26}, {"Gold", 100, 14}, {"Money", 20, 18},
-                                         {"Gem1", 5, 10},   {"Money", 50, 8},  {"Energy", 3, 10},
-                                         {"Money", 5, 12},  {"Money", 100, 2}};
-  int32_t wheelSpinsPerDay = 5;
+  // The fortune wheel: its eight pieces (the table the wheel page is built from), and the seed of its
+  // draws (0: a secure random draw; any other value makes every player's sequence of results repeatable).
+  // Its prizes count towards maxPointGrantPerDay; there is no other bound on spins.
+  std::vector<WheelPiece> wheelPieces = BuiltInWheelPieces();
   uint64_t wheelSeed = 0;
   // Entry fees in whole Zorit per tournament statistic.
   int32_t feeDaily = 10;
@@ -81,6 +87,31 @@ struct TitleServerOptions {
   std::vector<OAuthClient> oauthClients = {{"wrigglo3d-local", "wrigglo3d://zbd-login"}};
   // Authorisation codes expire after this many seconds (server clock).
   int64_t oauthCodeLifetimeSeconds = 600;
+  // "addPoint" is refused unless this is set: points come from what the server decided, not from a
+  // client's word. Setting it gives the client-trusted form (any client may grant itself points within
+  // maxPointGrantPerCall and maxPointGrantPerDay).
+  bool allowClientGrants = false;
+  // A file-backed store is copied online (sqlite3_backup) every this many seconds (0: never) to
+  // <dbPath>.backup.1 (the newest) .. <dbPath>.backup.<backupsKept>.
+  int64_t backupIntervalSeconds = 3600;
+  int32_t backupsKept = 5;
+  // The wheel's own rule (its "controlResultReward"): false, each piece is won 1 time in 8; true, in
+  // proportion to the pieces' weights.
+  bool wheelControlResultReward = BuiltInWheelControlsResults();
+  // Verified runs: a ticket's life (server clock), a record's bounds (50 frames a second), the verifier
+  // workers (0: one per core), a job's wall-time limit, and what makes a worker's verifier (none: the
+  // submissions wait in the queue until a server with verifiers runs).
+  int64_t runTicketLifetimeSeconds = 2 * 3600;
+  int32_t runMaxFrames = 90000;
+  int32_t runMaxRecordBytes = 1024 * 1024;
+  int32_t runVerifierWorkers = 0;
+  int64_t runJobTimeLimitMs = 60000;
+  RunVerifierFactory runVerifierFactory = {};
+
+  // The operator dashboard at /admin/: its key (empty: no dashboard; never logged) and the folder of its
+  // page (web/ of the source tree, with the chart library installed under web/node_modules).
+  std::string adminKey{};
+  std::string adminWebRoot{};
 };
 
 }  // namespace wr::server

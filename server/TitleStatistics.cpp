@@ -76,6 +76,31 @@ void Submit(const CallContext& ctx, const StatisticDef& def, int32_t value) {
       .Run();
 }
 
+int BookVerifiedScore(const CallContext& ctx, const std::string& playerId, int32_t score) {
+  if (score < 0) return 0;
+  CallContext player = ctx;
+  player.playerId = playerId;
+  int boards = 0;
+  for (const StatisticDef& def : kStatistics) {
+    SqlStatement q =
+        ctx.db.Query("SELECT 1 FROM enrolments WHERE player_id = ? AND statistic = ? AND period = ?");
+    q.Bind(playerId).Bind(def.name).Bind(ServerCalendar::PeriodIndex(def.period, ctx.now));
+    if (!q.Step()) continue;
+    Submit(player, def, score);
+    ++boards;
+  }
+  {
+    SqlStatement q = ctx.db.Query("UPDATE players SET high_score = MAX(high_score, ?) WHERE id = ?");
+    q.Bind(static_cast<int64_t>(score)).Bind(playerId).Run();
+  }
+  // The bound of the player's own statistic posts (UpdatePlayerStatistics).
+  SqlStatement q = ctx.db.Query(
+      "INSERT INTO accepted_scores(player_id, score) VALUES(?, ?) "
+      "ON CONFLICT(player_id) DO UPDATE SET score = excluded.score");
+  q.Bind(playerId).Bind(static_cast<int64_t>(score)).Run();
+  return boards;
+}
+
 std::optional<int32_t> Value(const CallContext& ctx, const StatisticDef& def, const std::string& playerId) {
   SqlStatement q =
       ctx.db.Query("SELECT value FROM statistics WHERE player_id = ? AND name = ? AND period = ?");

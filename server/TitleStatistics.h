@@ -27,6 +27,12 @@ const StatisticDef* Find(std::string_view name);
 // Records `value` for the caller in the current period when it beats the value already there.
 void Submit(const CallContext& ctx, const StatisticDef& def, int32_t value);
 
+// A score the server itself verified (a checked run) for `playerId`: posted to every tournament statistic
+// the player is enrolled in for its current period, and kept as the player's accepted score (the bound of
+// its own statistic posts) and best score. Inside the caller's write transaction. Returns the number of
+// boards written. Tournament statistics get scores from here only.
+int BookVerifiedScore(const CallContext& ctx, const std::string& playerId, int32_t score);
+
 // The player's value in the current period, if any.
 std::optional<int32_t> Value(const CallContext& ctx, const StatisticDef& def, const std::string& playerId);
 

@@ -6,9 +6,16 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <string>
 
+#include <filesystem>
 #include "platform/base/Log.h"
+
+#include "server/RunWorkerProcess.h"
+#include "server/TitleBackup.h"
 #include "server/TitleServer.h"
 
 int main(int argc, char** argv) {
@@ -23,10 +30,64 @@ int main(int argc, char** argv) {
   app.add_option("--bind", options.bindAddress, "Loopback address to listen on")->capture_default_str();
   app.add_option("--title-id", options.titleId, "Title id a login must name (empty accepts any)");
   app.add_option("--threads", options.workerThreads, "Worker threads")->capture_default_str();
+  app.add_option("--backup-interval", options.backupIntervalSeconds,
+                 "Seconds between online backups of the store (0: none)")
+      ->capture_default_str();
+  app.add_option("--backups-kept", options.backupsKept, "Numbered backups kept (<db>.backup.1 is the newest)")
+      ->capture_default_str();
+  std::string restore;
+  app.add_option("--restore", restore,
+                 "Put this backup in the place of the store given with --db (the server must not be running "
+                 "on it), then exit");
+  std::string verifier = wr::server::SiblingProgram("wrigglo-verify");
+  if (!std::filesystem::exists(verifier)) verifier = wr::server::SiblingProgram("../app/wrigglo-verify");
+  app.add_option("--verifier", verifier, "The run verifier worker program (empty: runs wait unverified)")
+      ->capture_default_str();
+  app.add_option("--verifiers", options.runVerifierWorkers, "Verifier worker processes (0: one per core)")
+      ->capture_default_str();
+  app.add_option("--run-time-limit-ms", options.runJobTimeLimitMs, "Wall time one replay may take")
+      ->capture_default_str();
   bool quiet = false;
   app.add_flag("--quiet", quiet, "Do not log every request");
+  std::string adminKeyFile;
+  app.add_option("--admin-key-file", adminKeyFile,
+                 "File holding the operator key of the dashboard at /admin/ (or set WRIGGLO_ADMIN_KEY); "
+                 "without one there is no dashboard");
+  options.adminWebRoot = WRIGGLO_WEB_DIR;
+  app.add_option("--web-root", options.adminWebRoot, "Folder of the dashboard's page")->capture_default_str();
   CLI11_PARSE(app, argc, argv);
   options.logRequests = !quiet;
+  if (!verifier.empty()) {
+    const std::vector<std::string> command = {verifier, "--max-frames", std::to_string(options.runMaxFrames),
+                                              "--max-bytes", std::to_string(options.runMaxRecordBytes)};
+    options.runVerifierFactory = [command] {
+      return std::make_unique<wr::server::RunWorkerProcess>(command);
+    };
+  }
+  // The key is read from a file or the environment, never from the command line, where every user of
+  // the machine could read it in the process list.
+  if (!adminKeyFile.empty()) {
+    std::ifstream in(adminKeyFile);
+    if (!in || !std::getline(in, options.adminKey) || options.adminKey.empty()) {
+      std::cerr << "wrigglo-title-server: cannot read an operator key from " << adminKeyFile << "\n";
+      return 1;
+    }
+  } else if (const char* key = std::getenv("WRIGGLO_ADMIN_KEY"); key && *key) {
+    options.adminKey = key;
+  }
+  if (!options.adminKey.empty() && options.adminKey.size() < 16) {
+    std::cerr << "wrigglo-title-server: the operator key must have at least 16 characters\n";
+    return 1;
+  }
+  if (!restore.empty()) {
+    std::string error;
+    if (!wr::server::TitleBackup::Restore(restore, options.dbPath, error)) {
+      std::fprintf(stderr, "wrigglo-title-server: %s\n", error.c_str());
+      return 1;
+    }
+    std::printf("restored %s to %s\n", restore.c_str(), options.dbPath.c_str());
+    return 0;
+  }
 
   // Block the stop signals before any thread starts, so that only sigwait below receives them.
   sigset_t signals;
@@ -35,12 +96,18 @@ int main(int argc, char** argv) {
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+  if (!options.adminKey.empty()) wr::Log::RegisterSecret(options.adminKey);
   wr::server::TitleServer server(options);
-  if (!server.Start()) return 1;
+  if (!server.Start()) {
+    std::fprintf(stderr, "wrigglo-title-server: %s\n",
+                 server.startError().empty() ? "cannot start" : server.startError().c_str());
+    return 1;
+  }
   // The token goes to standard output only, never to the log.
   wr::Log::RegisterSecret(server.controlToken());
   const std::string address = server.baseUrl().substr(std::string("http://").size());
   std::printf("listening on %s\ncontrol token: %s\n", address.c_str(), server.controlToken().c_str());
+  if (!options.adminKey.empty()) std::printf("dashboard: %s/admin/\n", address.c_str());
   std::fflush(stdout);
 
   int received = 0;

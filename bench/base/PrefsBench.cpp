@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -24,8 +25,9 @@ class StoreFile {
   StoreFile() {
     std::string pattern = (std::filesystem::temp_directory_path() / "wrigglo-bench-XXXXXX").string();
     if (char* made = mkdtemp(pattern.data())) dir_ = made;
-    Prefs::Open(dir_ / "prefs.db");
+    Prefs::Open(file());
   }
+  std::filesystem::path file() const { return dir_ / "prefs.db"; }
   ~StoreFile() {
     Prefs::Close();
     std::error_code ec;
@@ -59,29 +61,59 @@ void BM_PrefsSetStringFile(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsSetStringFile)->Arg(16)->Arg(4096);
 
-// What a write costs the main thread, one by one, as p50/p99 in microseconds: a coin count changing
-// every call. Next to it the peer: plain SQLite in WAL mode with synchronous=NORMAL, one upsert each.
-double Percentile(std::vector<double>& v, double q) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
+// What a write costs the main thread, one by one, over 100,000 writes: p50, p99, p99.9 and the maximum
+// in microseconds, a coin count changing every call. Back to back is the worst case (the log grows while
+// the background copy cannot catch up); "paced" leaves 1 ms after every 16 writes, as a game does between
+// frames. Next to it the peer: plain SQLite in WAL mode with synchronous=NORMAL, one upsert each, which
+// copies its log into the file inside the commit that fills it.
+constexpr int kLatencyWrites = 100000;
+
+void ReportLatency(benchmark::State& state, std::vector<double>& micros, const std::filesystem::path& wal,
+                   uintmax_t largestLog) {
+  std::sort(micros.begin(), micros.end());
+  auto at = [&](double q) { return micros[static_cast<size_t>(q * static_cast<double>(micros.size() - 1))]; };
+  state.counters["p50_us"] = at(0.50);
+  state.counters["p99_us"] = at(0.99);
+  state.counters["p99.9_us"] = at(0.999);
+  state.counters["max_us"] = micros.back();
+  state.counters["over_500us"] =
+      static_cast<double>(micros.end() - std::upper_bound(micros.begin(), micros.end(), 500.0));
+  std::error_code ec;
+  state.counters["log_MB"] =
+      static_cast<double>(std::max(largestLog, std::filesystem::file_size(wal, ec))) / 1e6;
+}
+
+// Runs `write(i)` kLatencyWrites times, timing each, pausing as `paced` asks.
+template <typename Write>
+void TimeWrites(benchmark::State& state, const std::filesystem::path& wal, Write write) {
+  const bool paced = state.range(0) != 0;
+  std::vector<double> micros;
+  micros.reserve(kLatencyWrites);
+  uintmax_t largestLog = 0;
+  int i = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    write(i);
+    micros.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    if (++i % 1024 == 0) {
+      std::error_code ec;
+      largestLog = std::max(largestLog, std::filesystem::file_size(wal, ec));
+    }
+    if (paced && i % 16 == 0) {
+      state.PauseTiming();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      state.ResumeTiming();
+    }
+  }
+  ReportLatency(state, micros, wal, largestLog);
 }
 
 void BM_PrefsWriteLatency(benchmark::State& state) {
   StoreFile store;
-  std::vector<double> micros;
-  micros.reserve(100000);
-  int i = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    Prefs::SetInt("totalCoins", i++);
-    micros.push_back(
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-  }
-  state.counters["p50_us"] = Percentile(micros, 0.50);
-  state.counters["p99_us"] = Percentile(micros, 0.99);
+  TimeWrites(state, store.file().string() + "-wal", [](int i) { Prefs::SetInt("totalCoins", i); });
 }
-BENCHMARK(BM_PrefsWriteLatency)->Iterations(5000);
+BENCHMARK(BM_PrefsWriteLatency)->ArgName("paced")->Arg(0)->Arg(1)->Iterations(kLatencyWrites);
 
 void BM_PeerSqliteWalNormalWrite(benchmark::State& state) {
   std::string pattern = (std::filesystem::temp_directory_path() / "wrigglo-bench-XXXXXX").string();
@@ -97,24 +129,16 @@ void BM_PeerSqliteWalNormalWrite(benchmark::State& state) {
                      "INSERT INTO prefs(key, value) VALUES('totalCoins', ?) "
                      "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                      -1, &stmt, nullptr);
-  std::vector<double> micros;
-  micros.reserve(100000);
-  int i = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    sqlite3_bind_int(stmt, 1, i++);
+  TimeWrites(state, dir / "peer.db-wal", [&](int i) {
+    sqlite3_bind_int(stmt, 1, i);
     sqlite3_step(stmt);
     sqlite3_reset(stmt);
-    micros.push_back(
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-  }
+  });
   sqlite3_finalize(stmt);
   sqlite3_close(db);
   std::filesystem::remove_all(dir);
-  state.counters["p50_us"] = Percentile(micros, 0.50);
-  state.counters["p99_us"] = Percentile(micros, 0.99);
 }
-BENCHMARK(BM_PeerSqliteWalNormalWrite)->Iterations(5000);
+BENCHMARK(BM_PeerSqliteWalNormalWrite)->ArgName("paced")->Arg(0)->Arg(1)->Iterations(kLatencyWrites);
 
 void BM_PrefsSetIntMemory(benchmark::State& state) {
   Prefs::OpenInMemory();

@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics2d/CircleCollider2D.h"
 #include "platform/physics2d/PhysicsWorld2D.h"
+#include "platform/physics2d/PhysicsWorld2D_local.h"
 #include "platform/physics2d/PolygonCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
 
@@ -134,7 +135,8 @@ BENCHMARK(BM_Step2D_OnePathRebuilt_Balls)
 
 namespace {
 
-// The same as BM_PeerBox2D_RestingBalls through the engine: N balls resting in a box, asleep.
+// The same as BM_PeerBox2D_RestingBalls through the engine: N balls resting in a box, asleep (awake:0) or
+// kept from sleeping (awake:1, every ball simulated every step: the worst case).
 void BM_Step2D_RestingBalls(benchmark::State& state) {
   Log::SetConsole(false);
   const int n = static_cast<int>(state.range(0));
@@ -152,10 +154,20 @@ void BM_Step2D_RestingBalls(benchmark::State& state) {
     b->AddComponent<Rigidbody2D>();
     b->AddComponent<CircleCollider2D>()->radius = 0.5f;
   }
+  if (state.range(1))
+    for (b2Body* b = PhysicsWorld2D::Get().impl().raw().GetBodyList(); b; b = b->GetNext())
+      b->SetSleepingAllowed(false);
   engine.RunFrames(500);
   for (auto _ : state) engine.Frame();
   state.counters["pairs"] = PhysicsWorld2D::Get().contactPairCount();
+  int awake = 0;
+  for (b2Body* b = PhysicsWorld2D::Get().impl().raw().GetBodyList(); b; b = b->GetNext())
+    awake += b->GetType() == b2_dynamicBody && b->IsAwake();
+  state.counters["awake"] = awake;
 }
-BENCHMARK(BM_Step2D_RestingBalls)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Step2D_RestingBalls)
+    ->ArgNames({"balls", "awake"})
+    ->ArgsProduct({{200}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -59,7 +59,8 @@ BENCHMARK(BM_PeerBullet_VelocityDrivenBodies)
 // ball (radius 0.5, friction 0.4, no bounciness, density spreading a mass of 1). Balls: angular damping
 // 0.05, no linear damping, gravity scale 1, sleeping allowed; gravity (0, -9.81), 8 velocity and 3
 // position iterations, the default contact filter's result (the engine's own filter lets every pair of
-// these collide). 500 steps of 0.02 s to settle until every ball sleeps; then one step per iteration.
+// these collide). 500 steps of 0.02 s to settle until every ball sleeps (awake:1, sleeping not allowed:
+// every ball stays awake); then one step per iteration.
 void BM_PeerBox2D_RestingBalls(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   b2World world({0, -9.81f});
@@ -68,6 +69,7 @@ void BM_PeerBox2D_RestingBalls(benchmark::State& state) {
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.angularDamping = 0.05f;
+    def.allowSleep = state.range(1) == 0;
     def.position = {-19.5f + static_cast<float>(i % 36) * 1.1f, 0.5f + static_cast<float>(i / 36) * 1.1f};
     balls.push_back(world.CreateBody(&def));
   }
@@ -101,6 +103,9 @@ void BM_PeerBox2D_RestingBalls(benchmark::State& state) {
   state.counters["awake"] = awake;
   state.counters["touching"] = touching;
 }
-BENCHMARK(BM_PeerBox2D_RestingBalls)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PeerBox2D_RestingBalls)
+    ->ArgNames({"balls", "awake"})
+    ->ArgsProduct({{200}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

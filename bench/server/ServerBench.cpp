@@ -53,6 +53,7 @@ wr::server::TitleServerOptions BenchOptions(const std::string& dbPath) {
   wr::server::TitleServerOptions o;  // default transport settings: what the game runs with
   o.dbPath = dbPath;
   o.maxPointGrantPerDay = 1'000'000'000;
+  o.allowClientGrants = true;  // the write measured is a client's grant
   return o;
 }
 

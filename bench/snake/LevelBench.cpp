@@ -85,6 +85,9 @@ using namespace wr;
 
 namespace {
 
+// Tiles of 20 units: long enough for the growth to 1,000 parts and 2,000 steps after it.
+constexpr int kTiles = 250;
+
 struct Level {
   explicit Level(int parts) {
     PlayerPrefs::OpenInMemory();
@@ -92,7 +95,7 @@ struct Level {
     engine.LoadSceneNow(1);
     engine.Frame();
     engine.Destroy(GameHandler::_instance->levelObject());
-    for (int i = -10; i < 200; ++i) {
+    for (int i = -10; i < kTiles; ++i) {
       GameObject* tile = engine.CreateGameObject("Tile");
       tile->SetActive(false);  // the shape joins the world with its final size
       tile->transform()->set_position({0, -0.5f, i * 20.0f + 10});
@@ -127,6 +130,9 @@ void Label(benchmark::State& state) {
   }
   state.counters["parts_below_track"] = below;
   state.counters["parts_piled"] = piled;
+  // Where the head is: the track ends at z = kTiles * 20.
+  if (const auto& head = SnakeController::_instance->snakeBody; !head.empty() && head.front())
+    state.counters["head_z"] = head.front()->transform()->position().z;
 }
 
 // A whole frame (input, one fixed step, updates, UI, late updates; no window to draw into).
@@ -135,12 +141,6 @@ void BM_LevelFrame(benchmark::State& state) {
   for (auto _ : state) level.engine.Frame();
   Label(state);
 }
-BENCHMARK(BM_LevelFrame)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(300)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
 
 // One fixed step: every FixedUpdate and the physics step, as the frame runs them (Engine::FixedStep).
 void BM_LevelFixedStep(benchmark::State& state) {
@@ -164,11 +164,20 @@ void BM_LevelFixedStep(benchmark::State& state) {
   Label(state);
   state.counters["mallocs_per_step"] = static_cast<double>(mallocs) / static_cast<double>(state.iterations());
 }
-// A fixed count of steps (40 game seconds keep the snake on the track), for 10, 100 and 300 parts.
+// A fixed count of steps (40 game seconds, which the track holds after the longest growth), for 10, 100,
+// 300 and 1,000 parts.
 void FixedStepRuns(benchmark::internal::Benchmark* b) {
-  b->Iterations(2000)->Arg(10)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+  b->Iterations(2000)
+      ->Arg(10)
+      ->Arg(100)
+      ->Arg(300)
+      ->Arg(1000)
+      ->Unit(benchmark::kMicrosecond)
+      ->Complexity(benchmark::oN);
 }
 BENCHMARK(BM_LevelFixedStep)->Apply(FixedStepRuns);
+// The same fixed count of frames, so the snake stays on the track here too.
+BENCHMARK(BM_LevelFrame)->Apply(FixedStepRuns);
 
 // The peer of BM_LevelFixedStep: raw Bullet with the same bodies (bench/support/BulletPeer.h) — the
 // track's tiles, and the head and every part as the spheres the engine made of them, where the engine's

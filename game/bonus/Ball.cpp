@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/bonus/BallDATA.h"
 #include "game/bonus/CameraController.h"
+#include "game/bonus/ShopManager.h"
 #include "game/bonus/SoundManagerb.h"
 #include "game/bonus/UIManager.h"
 #include "platform/base/Random.h"
@@ -21,7 +23,24 @@ using namespace wr;
 void Ball::Awake() {
   if (!rb) rb = GetComponent<Rigidbody2D>();
   if (!rend) rend = GetComponent<MeshRenderer>();
+  // A ball placed after the shop started (the next level's) takes the selected skin too.
+  if (ShopManager* shop = ShopManager::Instance())
+    if (BallDATA* skin = shop->SelectedSkin()) ShopManager::Dress(gameObject(), *skin);
   set_IsActive(isPreactive);
+}
+
+void Ball::OnEnable() {
+  std::erase_if(enabled_, [](const Ref<Ball>& b) { return !b; });
+  enabled_.emplace_back(this);
+}
+
+void Ball::OnDisable() {
+  std::erase_if(enabled_, [this](const Ref<Ball>& b) { return !b || b.get() == this; });
+}
+
+void Ball::set_restingColor(const Color& c) {
+  inactiveColor = c;
+  if (MeshRenderer* r = rend.get(); r && !isActive_) r->material()->set_color(c);
 }
 
 void Ball::set_IsActive(bool value) {

@@ -40,8 +40,12 @@ void Finish::Update() {
   if (Animator* a = animator.get()) a->SetFloat("CompleteLevel", currentPercent);
   if (GameObject* f = fill.get()) {
     Vector3 scale = f->transform()->localScale();
-    scale.x = std::clamp(currentPercent, 0.0f, 1.0f);
-    f->transform()->set_localScale(scale);
+    const float x = std::clamp(currentPercent, 0.0f, 1.0f);
+    // Only a change is set: setting a transform marks it (and the physics walk after it) moved.
+    if (scale.x != x) {
+      scale.x = x;
+      f->transform()->set_localScale(scale);
+    }
   }
   if (currentAmount > 0 && isActive) {
     timer += Time::deltaTime();

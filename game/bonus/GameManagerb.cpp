@@ -62,8 +62,10 @@ int GameManagerb::BallsInPlay() const {
   Engine* engine = Engine::Current();
   if (!engine) return 0;
   int n = 0;
-  for (Ball* b : engine->FindObjectsOfType<Ball>())
-    if (b->IsActive() && !b->swallowed()) ++n;
+  for (const Ref<Ball>& ref : Ball::Enabled())
+    if (const Ball* b = ref.get();
+        b && !b->gameObject()->destroyRequested() && b->IsActive() && !b->swallowed())
+      ++n;
   return n;
 }
 
@@ -137,6 +139,7 @@ WR_COMPONENT(GameManagerb, t) {
   t.field("Levels", &GameManagerb::Levels);
   t.field("won", &GameManagerb::won);
   t.field("lost", &GameManagerb::lost);
+  t.getter("claimed", [](const GameManagerb& m) { return m.claimed; });
   t.field("collectedAmount", &GameManagerb::collectedAmount);
   t.method("PlayerWon", &GameManagerb::PlayerWon);
   t.method("PlayerLost", &GameManagerb::PlayerLost);

@@ -17,6 +17,7 @@ class GameManagerb : public Singleton<GameManagerb> {
   bool autoBalls = true;                        // the goal starts as the number of balls in the level
   std::vector<wr::Ref<wr::GameObject>> Levels;  // one root per level; level L is entry L-1
   bool won = false, lost = false;
+  bool claimed = false;  // the win panel's claim was paid for this level
   Wallet wallet;
   int32_t collectedAmount = 0;
 

@@ -93,26 +93,19 @@ bool RegionGenerator::Cut(const Vector3& a, const Vector3& b, const Vector3& c, 
   lastChanged_ = 0;
   if (!built_) return false;
   const Vector2 qa{a.x, a.y}, qb{b.x, b.y}, qc{c.x, c.y}, qd{d.x, d.y};
-  // A point lies inside when the four triangles it makes with the sides add up to the quadrilateral's own
-  // area (with a small tolerance for rounding); outside, they add up to more.
-  const float area = TriangleArea(qa, qb, qc) + TriangleArea(qa, qc, qd);
-  if (!(area > 0) || !std::isfinite(area)) return false;
-  const float limit = area * (1 + 1e-4f) + 1e-6f;
+  // The four triangles a point makes with the sides add up to the quadrilateral's area inside it and to
+  // more outside (by the distance times the side's length). Points where they add up to less than
+  // kRectangleCutArea are emptied: a quadrilateral of just under that area is cut with a thin rim, a
+  // smaller one with a wider rim, and one of that area or more not at all. Stamps are sized for it.
   const Vector3 here = transform()->position();
   const Vector2 origin{here.x - offset.x, here.y - offset.y};
-  const float minX = std::min({qa.x, qb.x, qc.x, qd.x}), maxX = std::max({qa.x, qb.x, qc.x, qd.x});
-  const float minY = std::min({qa.y, qb.y, qc.y, qd.y}), maxY = std::max({qa.y, qb.y, qc.y, qd.y});
-  const int x0 = std::max(0, static_cast<int>(std::floor((minX - origin.x) / scale)));
-  const int x1 = std::min(width - 1, static_cast<int>(std::ceil((maxX - origin.x) / scale)));
-  const int y0 = std::max(0, static_cast<int>(std::floor((minY - origin.y) / scale)));
-  const int y1 = std::min(height - 1, static_cast<int>(std::ceil((maxY - origin.y) / scale)));
   int cx0 = width, cy0 = height, cx1 = -1, cy1 = -1;
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x) {
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
       const Vector2 q{origin.x + x * scale, origin.y + y * scale};
       const float sum = TriangleArea(qa, q, qd) + TriangleArea(qd, q, qc) + TriangleArea(qc, q, qb) +
                         TriangleArea(q, qb, qa);
-      if (sum > limit) continue;
+      if (!(sum < kRectangleCutArea)) continue;
       float& cell = map[static_cast<size_t>(y * width + x)];
       if (cell > 0) {
         cell = 0;

@@ -28,8 +28,10 @@ class RegionGenerator : public wr::Component {
   // Erases a disc: each grid point within `radius` of `position` drops to its distance / radius.
   // Returns whether any density went down.
   bool Cut(const wr::Vector3& position, float radius);
-  // Erases the quadrilateral leftTop, rightTop, rightBottom, leftBottom (world positions).
+  // Erases the quadrilateral leftTop, rightTop, rightBottom, leftBottom (world positions) and a rim around
+  // it: the grid points whose triangles with its sides add up to less than kRectangleCutArea.
   bool Cut(const wr::Vector3& a, const wr::Vector3& b, const wr::Vector3& c, const wr::Vector3& d);
+  static constexpr float kRectangleCutArea = 6;
 
   float Density(int x, int y) const { return map[static_cast<size_t>(y * width + x)]; }
   // Densities lowered by the last cut, and the grid points that changed (inclusive; empty when nothing did).

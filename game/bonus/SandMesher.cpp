@@ -86,7 +86,8 @@ Vector3 SandMesher::EdgePosition(int e) const {
   return pos;
 }
 
-int SandMesher::VertexOf(Chunk& c, int key, int edge, int px, int py) {
+// Inlined: it runs up to six times per cell, and usually only finds the vertex a neighbour made.
+[[gnu::always_inline]] inline int SandMesher::VertexOf(Chunk& c, int key, int edge, int px, int py) {
   if (stamp_[static_cast<size_t>(key)] == pass_) return localIndex_[static_cast<size_t>(key)];
   const int index = static_cast<int>(c.vertices.size());
   c.vertices.push_back(edge >= 0 ? EdgePosition(edge) : PointPosition(px, py));
@@ -127,38 +128,62 @@ void SandMesher::MeshChunk(int cx, int cy) {
   for (int y = cy * kChunk; y < ye; ++y) {
     const float* row = map_ + y * w_;
     const float* up = row + w_;
+    bool fullRun = false;  // the cell before was solid: lastBR and lastTR are its right corners
+    int lastBR = 0, lastTR = 0;
     for (int x = cx * kChunk; x < xe; ++x) {
       const int config = (up[x] >= kIso ? 8 : 0) | (up[x + 1] >= kIso ? 4 : 0) |
                          (row[x + 1] >= kIso ? 2 : 0) | (row[x] >= kIso ? 1 : 0);
-      if (config == 0) continue;
-      const Shape& shape = kShapes[static_cast<size_t>(config)];
+      if (config == 0) {
+        fullRun = false;
+        continue;
+      }
       const int p = y * w_ + x;
+      // Vertex keys are local to the chunk, 3 per point: the point itself, the edge to its right, the
+      // edge above it.
+      const int lp = (y - cy * kChunk) * kKeyRow + (x - cx * kChunk);
+      if (config == 15) {
+        // A solid cell: two triangles, no outline. Along a run of them the left corners are the right
+        // corners of the cell before.
+        // (In the general path's order, so the vertices come out in the same order.)
+        const int tl = fullRun ? lastTR : VertexOf(c, 3 * (lp + kKeyRow), -1, x, y + 1);
+        const int tr = VertexOf(c, 3 * (lp + kKeyRow + 1), -1, x + 1, y + 1);
+        const int br = VertexOf(c, 3 * (lp + 1), -1, x + 1, y);
+        const int bl = fullRun ? lastBR : VertexOf(c, 3 * lp, -1, x, y);
+        const int quad[6] = {tl, tr, br, tl, br, bl};
+        c.triangles.insert(c.triangles.end(), quad, quad + 6);
+        lastBR = br;
+        lastTR = tr;
+        fullRun = true;
+        continue;
+      }
+      fullRun = false;
+      const Shape& shape = kShapes[static_cast<size_t>(config)];
       int idx[6];
       for (int i = 0; i < shape.n; ++i) {
         switch (shape.points[static_cast<size_t>(i)]) {
           case TL:
-            idx[i] = VertexOf(c, 3 * (p + w_), -1, x, y + 1);
+            idx[i] = VertexOf(c, 3 * (lp + kKeyRow), -1, x, y + 1);
             break;
           case TR:
-            idx[i] = VertexOf(c, 3 * (p + w_ + 1), -1, x + 1, y + 1);
+            idx[i] = VertexOf(c, 3 * (lp + kKeyRow + 1), -1, x + 1, y + 1);
             break;
           case BR:
-            idx[i] = VertexOf(c, 3 * (p + 1), -1, x + 1, y);
+            idx[i] = VertexOf(c, 3 * (lp + 1), -1, x + 1, y);
             break;
           case BL:
-            idx[i] = VertexOf(c, 3 * p, -1, x, y);
+            idx[i] = VertexOf(c, 3 * lp, -1, x, y);
             break;
           case CT:
-            idx[i] = VertexOf(c, 3 * (p + w_) + 1, 2 * (p + w_), 0, 0);
+            idx[i] = VertexOf(c, 3 * (lp + kKeyRow) + 1, 2 * (p + w_), 0, 0);
             break;
           case CR:
-            idx[i] = VertexOf(c, 3 * (p + 1) + 2, 2 * (p + 1) + 1, 0, 0);
+            idx[i] = VertexOf(c, 3 * (lp + 1) + 2, 2 * (p + 1) + 1, 0, 0);
             break;
           case CB:
-            idx[i] = VertexOf(c, 3 * p + 1, 2 * p, 0, 0);
+            idx[i] = VertexOf(c, 3 * lp + 1, 2 * p, 0, 0);
             break;
           default:
-            idx[i] = VertexOf(c, 3 * p + 2, 2 * p + 1, 0, 0);
+            idx[i] = VertexOf(c, 3 * lp + 2, 2 * p + 1, 0, 0);
             break;
         }
       }
@@ -326,13 +351,16 @@ void SandMesher::Build(const float* map, int width, int height, float s, float w
   chunks_.resize(static_cast<size_t>(chunksX_ * chunksY_));
   const size_t points = static_cast<size_t>(w_) * static_cast<size_t>(h_);
   const size_t cells = static_cast<size_t>(w_ - 1) * static_cast<size_t>(h_ - 1);
-  cellSeg_.assign(cells * 4, -1);
+  // A cell's segments are read only up to its count, and a vertex's local index only when its stamp is
+  // the current pass: neither needs clearing (the stamps are cleared when the pass counter wraps).
+  cellSeg_.resize(cells * 4);
   cellSegN_.assign(cells, 0);
   next_.assign(points * 2, -1);
   loopOf_.assign(points * 2, -1);
-  localIndex_.assign(points * 3, 0);
-  stamp_.assign(points * 3, 0u);
-  pass_ = 0;
+  if (stamp_.empty()) {
+    localIndex_.resize(kKeys);
+    stamp_.assign(kKeys, 0u);
+  }
   broken_ = 0;
   while (!loops_.empty()) {
     spare_.push_back(std::move(loops_.back()));

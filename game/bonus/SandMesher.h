@@ -92,8 +92,11 @@ class SandMesher {
   std::vector<uint8_t> cellSegN_;  // 0..2
   std::vector<int> next_;          // per edge node: the next node along its outline, or -1
   std::vector<int> loopOf_;        // per edge node: its outline's slot, or -1
-  std::vector<int> localIndex_;    // per vertex key: the index in the chunk being meshed
-  std::vector<uint32_t> stamp_;    // per vertex key: which meshing pass set localIndex_
+  // Vertex keys of one chunk: 3 per grid point of the chunk and its upper and right borders.
+  static constexpr int kKeyRow = kChunk + 1;
+  static constexpr int kKeys = 3 * kKeyRow * kKeyRow;
+  std::vector<int> localIndex_;  // per vertex key: the index in the chunk being meshed
+  std::vector<uint32_t> stamp_;  // per vertex key: which meshing pass (one per chunk) set localIndex_
   uint32_t pass_ = 0;
   std::vector<Loop> loops_;
   std::vector<Loop> spare_;   // freed outlines, kept for their capacity

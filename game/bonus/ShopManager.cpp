@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/bonus/Ball.h"
 #include "game/bonus/BallDATA.h"
 #include "game/bonus/BallHolder.h"
 #include "platform/base/Prefs.h"
@@ -43,9 +44,20 @@ void ShopManager::SelectBall(BallDATA* data) {
   for (const Ref<BallHolder>& h : ballHolders)
     if (BallHolder* holder = h.get()) holder->Selected(holder->data.get() == data);
   Engine* engine = Engine::Current();
-  if (!engine || !data->mesh) return;
-  for (GameObject* ball : engine->FindGameObjectsWithTag("Ball"))
-    if (MeshFilter* f = ball->GetComponent<MeshFilter>()) f->set_mesh(data->mesh);
+  if (!engine) return;
+  for (GameObject* ball : engine->FindGameObjectsWithTag("Ball")) Dress(ball, *data);
+}
+
+BallDATA* ShopManager::SelectedSkin() const {
+  const std::string chosen = PlayerPrefs::GetString("Selected", "default");
+  for (const Ref<BallDATA>& skin : skins)
+    if (skin && skin->skinName() == chosen) return skin.get();
+  return nullptr;
+}
+
+void ShopManager::Dress(GameObject* ball, const BallDATA& skin) {
+  if (MeshFilter* f = ball->GetComponent<MeshFilter>(); f && skin.mesh) f->set_mesh(skin.mesh);
+  if (Ball* b = ball->GetComponent<Ball>()) b->set_restingColor(skin.color);
 }
 
 WR_COMPONENT(ShopManager, t) {

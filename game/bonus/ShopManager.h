@@ -1,6 +1,6 @@
 #pragma once
-// The ball shop: one tile per skin, the selection stored under "Selected", and the selected skin's mesh on
-// every ball.
+// The ball shop: one tile per skin, the selection stored under "Selected", and the selected skin's mesh and
+// colour on every ball, those of a level placed later included.
 #include <vector>
 
 #include "game/bonus/Singleton.h"
@@ -19,4 +19,8 @@ class ShopManager : public Singleton<ShopManager> {
 
   void Awake() override;
   void SelectBall(BallDATA* data);
+  // The skin stored under "Selected", or null when no skin has that name.
+  BallDATA* SelectedSkin() const;
+  // Gives a ball the skin's mesh and resting colour.
+  static void Dress(wr::GameObject* ball, const BallDATA& skin);
 };

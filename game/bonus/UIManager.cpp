@@ -60,8 +60,17 @@ void UIManager::GetReward(bool get) {
 
 void UIManager::GetReward2(bool get) {
   if (!get) return;
-  if (GameManagerb* manager = GameManagerb::Instance())
-    manager->wallet.set_Money(manager->wallet.Money() + 100);
+  GameManagerb* manager = GameManagerb::Instance();
+  if (!manager) return;
+  // The win panel's claim: 100 once for the won level, then on to the next one. A press before the win
+  // or a second press (the scene loads at the end of the frame) pays nothing.
+  if (!manager->won || manager->claimed) {
+    Log::Info(manager->won ? "The win's reward was claimed already" : "There is no win to claim");
+    return;
+  }
+  manager->claimed = true;
+  manager->wallet.set_Money(manager->wallet.Money() + 100);
+  manager->NextLevel();
 }
 
 void UIManager::call_videoreward() {

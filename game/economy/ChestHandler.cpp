@@ -105,17 +105,23 @@ void ChestHandler::OpenRandomChest() {
 
 Routine ChestHandler::Opening(Ref<Transform> chest, int keyIcon) {
   Show(toHide, false);
-  PlayerPrefs::SetInt(GameEnums::keysCollected, 0);
-  StaticVariablels::_iTotalKeys = 0;
+  Transform* c = chest.get();
+  const int prize = c ? Random::Range(10, 50) * 10 : 0;
+  {
+    // The keys are spent and the prize is owed in one write. The coins follow after the flight below;
+    // should the game be killed (or the scene left) before that, the next start pays what is owed.
+    PlayerPrefs::Batch spend;
+    PlayerPrefs::SetInt(GameEnums::keysCollected, 0);
+    StaticVariablels::_iTotalKeys = 0;
+    if (prize > 0) PlayerPrefs::SetInt(kPrizeOwedKey, PlayerPrefs::GetInt(kPrizeOwedKey, 0) + prize);
+  }
   if (keyIcon >= 0 && keyIcon < static_cast<int>(keys.size()))
     if (Image* key = keys[static_cast<size_t>(keyIcon)].get())
       Tweens::Scale(key->transform(), Vector3{0, 0, 0}, 1.0f).SetEase(Ease::InOutCubic);
-  Transform* c = chest.get();
   if (!c) co_return;
   ShowPart(c, "coin icon", true);
   ShowPart(c, "Chest icon", false);
   ShowPart(c, "Chest selection", true);
-  const int prize = Random::Range(10, 50) * 10;
   lastPrize_ = prize;
   SetPrize(c, std::to_string(prize));
   if (Text* t = rewardTxt.get()) t->text = "+" + std::to_string(prize);
@@ -130,12 +136,32 @@ Routine ChestHandler::Opening(Ref<Transform> chest, int keyIcon) {
     CoinFlight::CollectCoinAnimation(coinRef.get(), c, destinatioPoint->transform(),
                                      CoinFlight::Variant::Chest);
   co_await WaitForSeconds(2.0f);
-  StoreManager::AddCoins(prize, true);
+  {
+    PlayerPrefs::Batch pay;
+    StoreManager::AddCoins(prize, true);
+    const int owed = PlayerPrefs::GetInt(kPrizeOwedKey, 0) - prize;
+    if (owed > 0) {
+      PlayerPrefs::SetInt(kPrizeOwedKey, owed);
+    } else {
+      PlayerPrefs::DeleteKey(kPrizeOwedKey);
+    }
+  }
   if (chestsOpen >= 3) {
     Show(backBtn, true);
     if (views <= 2) Show(watchVideoForKeys, true);
   }
   co_await WaitForSeconds(1.0f);
+}
+
+void ChestHandler::PayOwedPrizes() {
+  const int owed = PlayerPrefs::GetInt(kPrizeOwedKey, 0);
+  if (!PlayerPrefs::HasKey(kPrizeOwedKey)) return;
+  PlayerPrefs::Batch pay;
+  if (owed > 0) {
+    Log::Info("Paying " + std::to_string(owed) + " coins of chests opened before the game stopped");
+    StoreManager::AddCoins(owed, false);
+  }
+  PlayerPrefs::DeleteKey(kPrizeOwedKey);
 }
 
 void ChestHandler::WatchVideoToGetKeys() {

@@ -50,6 +50,11 @@ class ChestHandler : public wr::Component {
   // The prize of the chest opened last (0 before any).
   int lastPrize() const { return lastPrize_; }
 
+  // Coins of opened chests not paid yet (their keys are spent): kept under this preference until paid.
+  static constexpr const char* kPrizeOwedKey = "chestPrizeOwed";
+  // Pays what a run stopped before paying (the game calls it once at start, after the store opens).
+  static void PayOwedPrizes();
+
  private:
   wr::Routine Opening(wr::Ref<wr::Transform> chest, int keyIcon);
   void Settle(wr::Transform* chest);

@@ -18,6 +18,7 @@
   C(PieceObject)                \
   C(SkinTint)                   \
   C(Stopper)                    \
+  C(UIProfileController)        \
   C(UpgradeHandler)             \
   C(upgradeunlockui)            \
   S(StoreManager)

@@ -8,7 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 #include "platform/engine/Time.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/ui/Button.h"
@@ -122,14 +122,13 @@ void GameController::TurnWheel() {
         }
         wheel->wonAmount_ = spin.amount;
         wheel->wonCategory_ = CategoryNamed(spin.category).value_or(RewardEnum::None);
+        wheel->spinId_ = spin.spinId;
         if (spin.index < static_cast<int>(wheel->PiecesOfWheel.size())) {
           const PieceFeatures& piece = wheel->PiecesOfWheel[static_cast<size_t>(spin.index)];
           if (piece.rewardAmount != spin.amount || piece.rewardCategory != wheel->wonCategory_)
             Log::Warning("Wheel piece " + std::to_string(spin.index) +
                          " differs from the title's; the popup shows the title's prize");
         }
-        wheel->SetStatus(std::to_string(spin.spinsLeft) + (spin.spinsLeft == 1 ? " spin" : " spins") +
-                         " left today");
         wheel->StartSpin(spin.index);
       },
       [self] {
@@ -146,7 +145,8 @@ void GameController::StartSpin(int index) {
   finalAngle = sectorsAngles[static_cast<size_t>(index)] - 360.0f * static_cast<float>(turns);
   isStarted = true;
   if (!gameObject()->activeInHierarchy()) {
-    // Closed while the title was answering: the wheel rests on the prize, which is paid already.
+    // Closed while the title was answering: the prize is given up, and the wheel rests on it.
+    spinId_ = 0;
     currentLerpRotationTime = maxLerpRotationTime;
     isStarted = false;
     startAngle = RestAngle(finalAngle);
@@ -233,8 +233,9 @@ Routine GameController::RewardPopup() {
                                ? PiecesOfWheel[static_cast<size_t>(rewardIndex)].rewardIcon
                                : std::string();
   if (Image* image = rewardImagePopup.get()) image->sprite = icon;
-  if (Text* amount = rewardTextPopup.get()) amount->text = std::to_string(wonAmount_);
-  if (wonAmount_ <= 0) {
+  if (Text* amount = rewardTextPopup.get()) amount->text = std::to_string(wonAmount_) + " sats";
+  if (wonAmount_ <= 0 || spinId_ == 0) {
+    spinId_ = 0;
     SetTurnButton(true);
     co_return;
   }
@@ -242,31 +243,51 @@ Routine GameController::RewardPopup() {
 }
 
 void GameController::ClaimReward() {
-  if (ParticleSystem* fx = confetiEffect.get()) {
-    if (rewardIndex >= 0 && rewardIndex < static_cast<int>(PiecesOfWheel.size()) &&
-        !PiecesOfWheel[static_cast<size_t>(rewardIndex)].confetiIcon.empty())
-      fx->texture = PiecesOfWheel[static_cast<size_t>(rewardIndex)].confetiIcon;
-    fx->Play();
-  }
-  SetActive(popupPanel, false);
-  switch (wonCategory_) {
-    case RewardEnum::Money:
-      // The title paid the points with the spin: show the new balance.
-      if (WheelPrizeService* prizes = WheelPrizeService::Current()) prizes->RefreshPoints();
-      break;
-    case RewardEnum::Gold:
-    case RewardEnum::Life:
-    case RewardEnum::Energy:
-    case RewardEnum::Gem1:
-    case RewardEnum::Gem2:
-    case RewardEnum::Gem3:
-    case RewardEnum::Gem4:
-      break;
-    default:
-      Log::Info("There is no reward for this angle, please check angles");
-  }
+  // One claim per spin: the popup's buttons pay nothing once the spin is claimed or given up.
+  const int64_t spin = spinId_;
+  WheelPrizeService* prizes = WheelPrizeService::Current();
+  if (spin == 0 || claiming_ || !prizes) return;
+  claiming_ = true;
   rewardMultiplier = 1;
-  SetTurnButton(true);
+  Ref<GameController> self = this;
+  prizes->RequestClaim(
+      spin,
+      [self, spin](const WheelPrizeService::Claim& claim) {
+        GameController* wheel = self.get();
+        if (!wheel) return;
+        wheel->claiming_ = false;
+        if (wheel->spinId_ != spin) {
+          // Closed after the press: what the claim paid still shows in the balance.
+          if (claim.paid)
+            if (WheelPrizeService* p = WheelPrizeService::Current()) p->RefreshPoints();
+          return;
+        }
+        wheel->spinId_ = 0;
+        SetActive(wheel->popupPanel, false);
+        wheel->SetTurnButton(true);
+        if (!claim.paid) {
+          // A claim sent again after a lost answer finds its prize paid already: the balance shows it.
+          wheel->SetStatus(claim.message.empty() ? "This prize could not be paid" : claim.message);
+          if (WheelPrizeService* p = WheelPrizeService::Current()) p->RefreshPoints();
+          return;
+        }
+        wheel->SetStatus("+" + std::to_string(claim.amount) + " sats");
+        if (ParticleSystem* fx = wheel->confetiEffect.get()) {
+          const int i = wheel->rewardIndex;
+          if (i >= 0 && i < static_cast<int>(wheel->PiecesOfWheel.size()) &&
+              !wheel->PiecesOfWheel[static_cast<size_t>(i)].confetiIcon.empty())
+            fx->texture = wheel->PiecesOfWheel[static_cast<size_t>(i)].confetiIcon;
+          fx->Play();
+        }
+        if (WheelPrizeService* p = WheelPrizeService::Current()) p->RefreshPoints();
+      },
+      [self] {
+        // The claim did not reach the title: the popup stays, and CLAIM asks again.
+        if (GameController* wheel = self.get()) {
+          wheel->claiming_ = false;
+          wheel->SetStatus("The prize could not reach the server. Try again!");
+        }
+      });
 }
 
 void GameController::CallRewardedAd() {
@@ -288,8 +309,10 @@ void GameController::CallRewardedAdCost() {
 
 void GameController::ClosePanel() {
   rewardMultiplier = 1;
+  // Closing gives the prize up: it is never claimed (the title pays only a claimed spin).
+  spinId_ = 0;
   if (isStarted) {
-    // The prize is the title's already; the wheel comes to rest on it at once.
+    // The wheel comes to rest on the piece at once.
     StopAllCoroutines();
     isStarted = false;
     currentLerpRotationTime = maxLerpRotationTime;
@@ -338,6 +361,7 @@ static void wrDescribe_FortuneWheelGameController(::wr::TypeBuilder<FortuneWheel
   t.getter("isStarted", [](const W& w) { return w.isStarted; });
   t.getter("waitingForTitle", [](const W& w) { return w.waitingForTitle(); });
   t.getter("wonAmount", [](const W& w) { return w.wonAmount(); });
+  t.getter("spinId", [](const W& w) { return w.spinId(); });
   t.method("TurnWheel", &W::TurnWheel);
   t.method("ClaimReward", &W::ClaimReward);
   t.method("CallRewardedAd", &W::CallRewardedAd);

@@ -1,11 +1,13 @@
 #pragma once
-// The fortune wheel panel: eight pieces on a wheel that spins five to seven full turns and stops on the
-// piece the title drew ("spinFortuneWheel": the title holds the chances and the day's allowance of
-// spins, and pays a Money piece's points itself). A popup shows the prize; claiming it, directly or
-// after a rewarded video, plays the confetti and reads the points balance again. Closing hides the
-// panel, which can be opened again in the same run. The turn button is off from the press until the
-// claim, the close, the end of a spin on a zero-amount piece, or a refused or failed spin.
+// The fortune wheel panel: eight Money pieces, each showing its sats, on a wheel that spins five to seven
+// full turns and stops on the piece the title drew ("spinFortuneWheel": the title draws by the wheel's
+// own rule and records the spin). A popup shows the prize; claiming it, directly or after a rewarded
+// video, names that spin ("claimFortuneWheel"), which the title pays once; then the confetti plays and
+// the points balance is read again. Closing the panel, mid-spin or before the claim, gives the prize up.
+// The panel can be opened again in the same run. The turn button is off from the press until the claim,
+// the close, or a refused or failed spin.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,8 +36,9 @@ class GameController : public wr::Component {
   std::vector<std::string> CustomBackgrounds;
   bool useCustomBackgrounds = false;
   std::vector<CategoryIcons> categoryIcons;
-  bool controlResultReward = false;  // the local chance rule; the title's draw decides the spin
-  int turnCost = 0;                  // shown only; a spin costs nothing
+  bool controlResultReward =
+      false;         // the wheel's chance rule (assets/config/wheel.json); the title draws by it
+  int turnCost = 0;  // shown only; a spin costs nothing
   std::array<float, 8> sectorsAngles = {-90, -135, -180, -225, -270, -315, -360, -45};
   float startAngle = 0;
   float finalAngle = 0;
@@ -82,6 +85,9 @@ class GameController : public wr::Component {
   bool waitingForTitle() const { return waiting_; }
   // The prize of the last spin as the title drew it.
   int wonAmount() const { return wonAmount_; }
+  RewardEnum wonCategory() const { return wonCategory_; }
+  // The spin the popup's claim names; 0 once it is claimed or given up.
+  int64_t spinId() const { return spinId_; }
 
  private:
   void BuildWheel();
@@ -93,6 +99,8 @@ class GameController : public wr::Component {
   wr::Routine Spin();
   wr::Routine RewardPopup();
   bool waiting_ = false;
+  bool claiming_ = false;
+  int64_t spinId_ = 0;
   bool built_ = false;
   int wonAmount_ = 0;
   RewardEnum wonCategory_ = RewardEnum::None;

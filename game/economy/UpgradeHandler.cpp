@@ -97,9 +97,13 @@ void UpgradeHandler::RefreshSelectButton() {
   if (GameObject* b = selectBtn.get()) b->SetActive(Owns(selectUpgrade));
 }
 
+// The equipped model's card says so; the other owned cards offer "Select".
 void UpgradeHandler::RefreshEquipped() {
-  for (int i = 0; i < static_cast<int>(upgrades.size()); ++i)
+  for (int i = 0; i < static_cast<int>(upgrades.size()); ++i) {
     if (GameObject* mark = ChildNamed(Card(i), "Equipped")) mark->SetActive(i == dummyunlocknum);
+    if (i == 0 || Owns(i))
+      SetLabel(ChildNamed(Card(i), "UpgradePrice"), i == dummyunlocknum ? "Equipped" : "Select");
+  }
 }
 
 void UpgradeHandler::MarkOwned(int card) {
@@ -144,8 +148,12 @@ void UpgradeHandler::BuyUpgrade(std::string type) {
     Log::Info("Not enough coins " + type);
     return;
   }
-  StoreManager::DeductCoins(price);
-  StartCoroutine(Unlock(selectUpgrade, 0));
+  {
+    // The coins and the model reach the store together (the unlock runs at once, with no delay).
+    PlayerPrefs::Batch purchase;
+    StoreManager::DeductCoins(price);
+    StartCoroutine(Unlock(selectUpgrade, 0));
+  }
   dummyunlocknum = selectUpgrade;
   RefreshEquipped();
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/online/RunSession.h"
+#include "game/online/RunStatusLabel.h"
 #include "game/snake/SnakeController.h"
 #include "game/snake/SnakeHeadMovement.h"
 #include "platform/audio/AudioSource.h"
@@ -17,9 +19,20 @@
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiEventSystem.h"
 
 using namespace wr;
+
+namespace {
+bool OnAButton(const Vector2& screen) {
+  if (!Input::GetMouseButtonDown(0)) return false;
+  Component* owner = nullptr;
+  UiEventSystem::Get().HandlerAt(screen, &owner);
+  return dynamic_cast<Selectable*>(owner) != nullptr;
+}
+}  // namespace
 
 GameManager* GameManager::Find() {
   GameObject* cam = Engine::Current()->FindWithTag("MainCamera");
@@ -52,7 +65,9 @@ void GameManager::Start() {
 
 void GameManager::Update() {
   if (GameOver) {
-    const bool pressed = Input::anyKey() || Input::touchCount() > 0;
+    // A new press after the wait: a finger still held from the last move, or one that lands on the panel's
+    // buttons, does not start the next run.
+    const bool pressed = Input::anyKeyDown() && !OnAButton(Input::mousePosition());
     if (Time::realtimeSinceStartup() > static_cast<double>(currentTime) + timeBeforeRestart && pressed) {
       SceneManager::LoadScene("Main");
       return;
@@ -88,6 +103,9 @@ void GameManager::RestartLevel() {
   highscores = table_.scores();
   Save();
   if (finalScoreText) finalScoreText->text = "SCORE " + std::to_string(score);
+  // The final score is the run's claim for the tournaments; the title replays the run before it counts.
+  RunSession::Finish(RunKind::Endless, [this] { return nlohmann::json{{"score", score}}; });
+  RunStatusLabel::AttachBelow(finalScoreText.get(), 790.0f);
   if (highscoresText) highscoresText->text = table_.Format(rank);
   Log::Info("Endless: game over with " + std::to_string(score) +
             (rank >= 0 ? ", rank " + std::to_string(rank + 1) : std::string(", not in the best scores")));

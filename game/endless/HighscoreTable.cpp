@@ -71,7 +71,8 @@ std::string HighscoreTable::Format(int mark) const {
   for (size_t i = 0; i < scores_.size() && i < kKept; ++i) {
     if (i) out += "\n";
     out += std::to_string(i + 1) + ".  " + std::to_string(scores_[i]);
-    if (static_cast<int>(i) == mark) out += "  NEW!";
+    // The run's own row: "NEW!" only on a new best score, an arrow on a lower place.
+    if (static_cast<int>(i) == mark) out += mark == 0 ? "  NEW!" : "  \u25c0";
   }
   return out;
 }

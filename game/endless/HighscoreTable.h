@@ -29,7 +29,8 @@ class HighscoreTable {
   const std::vector<int>& scores() const { return scores_; }
   void set_scores(std::vector<int> scores) { scores_ = std::move(scores); }
 
-  // "1.  120\n2.  80 ..." with `mark` (a rank) flagged; "No scores yet" for an empty list.
+  // "1.  120\n2.  80 ..." with the row of rank `mark` flagged ("NEW!" on a new best, an arrow below it);
+  // "No scores yet" for an empty list.
   std::string Format(int mark = -1) const;
 
  private:

@@ -22,6 +22,10 @@ class GameHandler : public wr::Component {
 
   // True while the run is held (settings open, a skip reloading): the snake's bodies stand still then.
   static bool IsRunHeld() { return _instance && _instance->m_GameState == e_GameState::Pause; }
+  // True while held, and once the run is lost: a lost run's chain stops where it is.
+  static bool IsRunStopped() {
+    return IsRunHeld() || (_instance && _instance->m_GameState == e_GameState::LF);
+  }
 
   void OnEnable() override;
   void Start() override;

@@ -8,6 +8,7 @@
 #include "platform/engine/ReflectionCodecs.h"
 #include "platform/engine/Time.h"
 #include "platform/graphics/Camera.h"
+#include "platform/ui/FloatingJoystick.h"
 
 using namespace wr;
 
@@ -81,8 +82,14 @@ void UiHandler::Start() {
 }
 
 void UiHandler::Update() {
-  if (Input::GetKeyDown(KeyCode::C)) ShowPage(UiPageId::Chest, true);
-  if (Input::GetKeyDown(KeyCode::U)) ShowPage(UiPageId::UpgradeUnlock, true);
+  if (Input::DeveloperKeyDown(KeyCode::C)) ShowPage(UiPageId::Chest, true);
+  if (Input::DeveloperKeyDown(KeyCode::U)) ShowPage(UiPageId::UpgradeUnlock, true);
+  // The help card lies over the running game: the first steering drag under it counts as having read it.
+  if (GameObject* help = _gHelp.get(); help && help->activeSelf()) {
+    GameObject* sticks = Gamejpysticks.get();
+    auto* js = sticks ? sticks->GetComponent<FloatingJoystick>() : nullptr;
+    if (js && (js->Horizontal() != 0 || js->Vertical() != 0)) HelpDone();
+  }
 }
 
 void UiHandler::PlayButton() {

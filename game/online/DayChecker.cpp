@@ -24,6 +24,7 @@ int64_t PhoneLocalNow() {
 }  // namespace
 
 void DayChecker::Start() {
+  if (!instance) instance = this;
   StartCoroutine(StartRoutine(true));
 }
 
@@ -60,7 +61,7 @@ Routine DayChecker::StartRoutine(bool showIdleNotice) {
     StartNow = true;
     dayOverLogged_ = false;
   } else if (showIdleNotice) {
-    if (Text* t = remainingTimeText.get()) t->text = "*You can Cash Out once in a day.";
+    if (Text* t = remainingTimeText.get()) t->text = kIdleText;
   }
 }
 
@@ -85,6 +86,11 @@ void DayChecker::SetTime() {
   StartCoroutine(StartRoutine(false));
 }
 
+void DayChecker::OnWithdrawal() {
+  const bool running = StartNow && PlayerPrefs::GetInt(kStartNowKey, 0) == 1;
+  if (!running) SetTime();
+}
+
 void DayChecker::CheckDay() {
   const double now = SynchronizedSeconds();
   if (now >= static_cast<double>(targetDate)) {
@@ -92,6 +98,8 @@ void DayChecker::CheckDay() {
     if (!dayOverLogged_) {
       Log::Info("The day is over!");
       dayOverLogged_ = true;
+      // A finished countdown would stand at its last second: the notice says what comes next.
+      if (Text* t = remainingTimeText.get()) t->text = kIdleText;
     }
     if (PlayerPrefs::GetInt(kStartNowKey, 0) != 0) PlayerPrefs::SetInt(kStartNowKey, 0);
     return;
@@ -100,7 +108,7 @@ void DayChecker::CheckDay() {
   // Whole seconds left, so a full day reads 23:59:59 just after it began.
   const int64_t left = static_cast<int64_t>(std::floor(static_cast<double>(targetDate) - now));
   if (Text* t = remainingTimeText.get())
-    t->text = "Next day in: " + DateTimeText::TwoDigits(left / 3600 % 24, left / 60 % 60, left % 60);
+    t->text = kCountdownText + DateTimeText::TwoDigits(left / 3600 % 24, left / 60 % 60, left % 60);
 }
 
 WR_COMPONENT(DayChecker, t) {

@@ -1,6 +1,9 @@
 #pragma once
-// The once-a-day notice of the cash-out screen. Its button begins a waiting day of
-// `dayDurationInSeconds`; until the target moment the label counts down "Next day in: HH:MM:SS". The
+// The once-a-day notice of the cash-out screen. A withdrawal the title paid begins a cash-out day of
+// `dayDurationInSeconds` when none is running (SetTime, also bound by name, begins a new one at once);
+// until the target moment the label counts down "This cash-out day ends in HH:MM:SS", and otherwise
+// says when the next one starts. It speaks of the day only: when the next withdrawal may be made is the
+// cash-out timer's label (TimeCashOutMnager). The
 // moment is measured on a clock that the phone's own clock setting cannot move: the world-time service's
 // answer plus the real time that has run since it arrived. Before any answer the phone's clock stands in.
 // The target and the running flag survive restarts ("TargetDate", "TimeStartNow").
@@ -19,6 +22,11 @@ class DayChecker : public wr::Component {
  public:
   static constexpr const char* kTargetDateKey = "TargetDate";
   static constexpr const char* kStartNowKey = "TimeStartNow";
+  static constexpr const char* kIdleText = "Your cash-out day starts with your first withdrawal";
+  static constexpr const char* kCountdownText = "This cash-out day ends in ";
+
+  // The notice of the cash-out screen on show (the first one started).
+  static inline wr::Ref<DayChecker> instance;
 
   float dayDurationInSeconds = 86400;
   wr::Ref<wr::Text> remainingTimeText;
@@ -33,6 +41,8 @@ class DayChecker : public wr::Component {
   void Update() override;
 
   void SetTime();
+  // A withdrawal was paid: begins a day unless one is running.
+  void OnWithdrawal();
   void CheckDay();
   // Local date-time now: the last server answer plus the real time since, else the phone's clock.
   int64_t GetSynchronizedTime() const;

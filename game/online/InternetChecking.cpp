@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/online/PlayfabGameController.h"
 #include "platform/base/Config.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Reflection.h"
@@ -27,7 +28,11 @@ Routine InternetChecking::Watch() {
     AsyncOperationPtr op = net::Http().Get(
         url, {}, [result](const net::HttpResponse& response) { *result = response.result(); });
     co_await WaitAsync(op);
+    const bool wasDown = checkedDown_;
     isConnected_ = *result == net::HttpResult::Success;
+    checkedDown_ = !isConnected_;
+    // Steps that wait for the title (bookings, a withdraw, the payment-service link) go again now.
+    if (wasDown && isConnected_) PlayfabGameController::networkReturnedEvent.Raise();
     if (GameObject* panel = InternetConnectionPanel.get()) panel->SetActive(!isConnected_);
   }
 }

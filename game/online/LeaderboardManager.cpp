@@ -60,6 +60,8 @@ void LeaderboardManager::GetPlayerLeaderboardData() {
         }
         const backend::PlayerLeaderboardEntry& e = result.Leaderboard.front();
         const std::string name = e.DisplayName.value_or("");
+        // The player's own row names them even before their first score.
+        if (Text* t = m->UNameTxt.get(); t && !name.empty()) t->text = name;
         if (e.StatValue >= 1) {
           if (Text* t = m->URankTxt.get()) t->text = std::to_string(e.Position + 1) + ".";
           if (Text* t = m->UNameTxt.get()) t->text = name;

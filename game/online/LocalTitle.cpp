@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "platform/base/Config.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "server/RunWorkerProcess.h"
 #include "server/TitleServer.h"
 
 namespace {
@@ -17,6 +19,7 @@ namespace {
 struct LocalTitle {
   bool tried = false;
   std::unique_ptr<wr::server::TitleServer> server;  // its destructor stops it at exit
+  std::string notice;                               // shown to the player once the screens are up
 };
 
 LocalTitle& State() {
@@ -35,7 +38,23 @@ void DefaultSetting(const char* key, const std::string& value) {
   ours[key] = value;
 }
 
+// Every address of the title points at a loopback port nothing answers on: calls fail at once, as with the
+// title unreachable, and nothing goes to a real service in its place.
+void GoOffline() {
+  const std::string nowhere = "http://127.0.0.1:9";
+  wr::backend::PlayFab().SetBaseUrl(nowhere);
+  DefaultSetting("services.worldTimeUrl", nowhere + "/api/ip");
+  DefaultSetting("services.timeManagerUrl", nowhere + "/timemanager.php");
+  DefaultSetting("services.connectivityUrl", nowhere + "/generate_204");
+  DefaultSetting("services.databaseRoot", nowhere + "/db/");
+  DefaultSetting("services.zbdBaseUrl", nowhere + "/");
+}
+
 }  // namespace
+
+std::string LocalTitleNotice() {
+  return State().notice;
+}
 
 void StartLocalTitleIfConfigured() {
   LocalTitle& state = State();
@@ -54,9 +73,32 @@ void StartLocalTitleIfConfigured() {
   options.titleId = titleId;
   // A fixed seed makes the wheel's results repeatable (scenario runs); 0 keeps them secure random.
   options.wheelSeed = static_cast<uint64_t>(std::max(0, wr::Config::GetInt("backend.localWheelSeed", 0)));
+  // Only for test runs that fund a player by hand; the game itself never grants its own points.
+  options.allowClientGrants = wr::Config::GetBool("backend.localClientGrants", false);
+  // Recorded runs are replayed by worker processes of the game's verifier (one engine per process: the
+  // engine is single-threaded with globals), started on the first submission.
+  // "backend.localVerifier" names another worker program (tests).
+  std::string verifier = wr::Config::GetString("backend.localVerifier");
+  if (verifier.empty()) verifier = wr::server::SiblingProgram("wrigglo-verify");
+  if (std::filesystem::exists(verifier)) {
+    options.runVerifierWorkers = wr::Config::GetInt("backend.localVerifiers", 0);
+    const std::vector<std::string> command = {verifier, "--max-frames", std::to_string(options.runMaxFrames),
+                                              "--max-bytes", std::to_string(options.runMaxRecordBytes)};
+    options.runVerifierFactory = [command] {
+      return std::make_unique<wr::server::RunWorkerProcess>(command);
+    };
+  }
   auto server = std::make_unique<wr::server::TitleServer>(std::move(options));
   if (!server->Start()) {
     wr::Log::Error("The local title server could not start; online features are unavailable in this run");
+    if (server->storeRefused()) {
+      // The store is kept exactly as it is (a backup can be restored over it); the game plays offline
+      // rather than on an empty title that would show every balance as 0.
+      state.notice =
+          "Your online account could not be opened, so the game is playing offline. "
+          "Your points are safe and wait for a repair.";
+      GoOffline();
+    }
     return;
   }
 

@@ -13,13 +13,17 @@
 #include <string>
 
 // Idempotent: only the first call acts. A server that cannot start is logged as an error; the online
-// layer then behaves as with the title unreachable.
+// layer then behaves as with the title unreachable. A store the server refuses (damaged, of an unknown
+// layout, or not adding up) is left exactly as it is: the game plays offline and LocalTitleNotice() says so.
+// "backend.localClientGrants" lets the local title accept "addPoint" from the client (test runs only).
 void StartLocalTitleIfConfigured();
 namespace wr::server {
 class TitleServer;
 }
 // The running local server (for the scenario runner's title controls), null when none is running.
 wr::server::TitleServer* LocalTitleServer();
+// The notice for the player when the local title could not open its store (empty otherwise).
+std::string LocalTitleNotice();
 // The local server's base address ("http://127.0.0.1:40123"), empty when none is running.
 std::string LocalTitleBaseUrl();
 // The title id used when "backend.titleId" is not set.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "game/online/OpenUrl.h"
 #include "game/online/PlayfabGameController.h"
 #include "game/online/fetchBalance.h"
 #include "platform/base/Log.h"
@@ -54,7 +55,7 @@ void MainMenuLeaderboard::OpenTournament() {
 }
 
 void MainMenuLeaderboard::OpenURL(std::string url) {
-  if (!device::Services().OpenURL(url)) Log::Warning("The link could not be opened");
+  OpenUrl::Open(url);
 }
 
 WR_COMPONENT(MainMenuLeaderboard, t) {

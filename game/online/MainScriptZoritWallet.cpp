@@ -55,6 +55,10 @@ void MainScriptZoritWallet::OnStartReset() {
   SetActive(withdrawPanel, true);
   SetActive(messagePanel, false);
   SetActive(installPanel, false);
+  // A withdrawal the wallet app paid and the title has not booked is shown first, and tried again.
+  PlayfabGameController* c = PlayfabGameController::Instance.get();
+  mithdraw* launcher = withdrawlObject ? withdrawlObject.get() : (c ? c->withdrawalObject.get() : nullptr);
+  if (launcher && launcher->ShowWaiting()) launcher->SettleWaiting();
 }
 
 void MainScriptZoritWallet::DisableAllPanel() {
@@ -86,14 +90,16 @@ void MainScriptZoritWallet::AmountValidate() {
     ShowErrorMessage(message);
     return;
   }
-  SetPending(std::trunc(amount), !zorit);
   // Without a launcher of its own the screen uses the online controller's.
   mithdraw* launcher = withdrawlObject ? withdrawlObject.get() : (c ? c->withdrawalObject.get() : nullptr);
-  if (launcher) {
-    launcher->CheckWalletApp();
-  } else {
+  if (!launcher) {
     Log::Error("The wallet screen has no launcher");
+    return;
   }
+  // Nothing new is pending while a paid withdrawal waits for its booking (the launcher shows it).
+  if (launcher->ShowWaiting()) return;
+  SetPending(std::trunc(amount), !zorit);
+  launcher->CheckWalletApp();
 }
 
 void MainScriptZoritWallet::ShowErrorMessage(const std::string& message) {

@@ -94,7 +94,7 @@ void MyLeaderboardManager::GetPlayerLeaderboardData() {
   isTimerActive = true;
   const TournamentType asked = current();
   const std::string statistic(Tournaments::StatisticName(asked));
-  Log::Info((asked == TournamentType::WEEKLY ? std::string("WEEKLY") : statistic) + " LeaderBoard");
+  Log::Info(std::string(wr::EnumTraits<TournamentType>::names[static_cast<size_t>(asked)]) + " LeaderBoard");
   Ref<MyLeaderboardManager> self = this;
   backend::PlayFab().GetLeaderboardAroundPlayer(
       {.StatisticName = statistic, .MaxResultsCount = 1},

@@ -10,6 +10,7 @@
 
 #define WR_ONLINE_TYPES(C, S)   \
   C(DayChecker)                 \
+  C(EarningsPage)               \
   C(FireBaseDatabaseController) \
   C(InternetChecking)           \
   C(LeaderboardManager)         \
@@ -22,6 +23,7 @@
   C(PlayfabGameController)      \
   C(PlayfabManager)             \
   C(ReferralCodeDemo)           \
+  C(RunStatusLabel)             \
   C(ShareManager)               \
   C(TimeCashOutMnager)          \
   C(TimeManger)                 \
@@ -30,6 +32,7 @@
   C(ToastUIController)          \
   C(ZBDLoginController)         \
   C(fetchBalance)               \
+  C(SatsBalanceText)            \
   C(mithdraw)
 
 WR_DECLARE_ENTRIES(WR_ONLINE_TYPES)

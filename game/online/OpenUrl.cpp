@@ -1,6 +1,7 @@
 #include "game/online/OpenUrl.h"
 
 #include "game/online/PlayfabGameController.h"
+#include "game/online/Toast.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
 #include "platform/device/DeviceServices.h"
@@ -19,12 +20,14 @@ void OpenUrl::VisitUrl() {
     Log::Warning("This link button has no address");
     return;
   }
-  const bool opened = device::Services().OpenURL(url);
-  if (!opened) {
-    Log::Warning("The link could not be opened");
-    return;
-  }
+  if (!Open(url)) return;
   if (isRewarding) isVisiting = true;
+}
+
+bool OpenUrl::Open(const std::string& address) {
+  if (device::Services().OpenURL(address)) return true;
+  Toast::Notice(kNoBrowserNotice);
+  return false;
 }
 
 void OpenUrl::OnApplicationFocus(bool /*hasFocus*/) {

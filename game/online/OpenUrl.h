@@ -23,6 +23,9 @@ class OpenUrl : public wr::Component {
   void Awake() override;
   void OnApplicationFocus(bool hasFocus) override;
   void VisitUrl();
+  // Opens a page in the browser; when no browser takes it, the player gets a notice saying so.
+  static bool Open(const std::string& address);
+  static constexpr const char* kNoBrowserNotice = "No browser could open the link";
 
   // A reward request is out.
   bool claiming() const { return claiming_; }

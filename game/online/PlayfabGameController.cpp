@@ -1,32 +1,23 @@
 #include "game/online/PlayfabGameController.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <limits>
 #include <utility>
 
 #include "game/online/InfoRequestCodec.h"
 #include "game/online/LoginResultListener.h"
-#include "game/online/MainScriptZoritWallet.h"
-#include "game/online/MyLeaderboardManager.h"
-#include "game/online/ResponseData.h"
-#include "game/online/ResponseDataWithdraw.h"
-#include "game/online/ResponseGetZorit.h"
-#include "game/online/TimeCashOutMnager.h"
+#include "game/online/OnlineAccount.h"
+#include "game/online/OnlineBalances.h"
+#include "game/online/OnlinePanels.h"
+#include "game/online/OnlineTournament.h"
+#include "game/online/OnlineWallet.h"
+#include "game/online/OnlineWithdraw.h"
+#include "game/online/PlayfabGameController_local.h"
 #include "game/online/Toast.h"
-#include "game/online/ZBDLoginController.h"
 #include "game/online/mithdraw.h"
 #include "platform/backend/PlayFabClient.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
-#include "platform/device/DeviceServices.h"
-#include "platform/device/PhoneClock.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/SingleInstance.h"
-#include "platform/net/Json.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -34,47 +25,15 @@
 using namespace wr;
 using nlohmann::json;
 using nlohmann::ordered_json;
+using online_local::SetActive;
 
-namespace {
-
-void SetActive(const Ref<GameObject>& go, bool on) {
-  if (GameObject* g = go.get()) g->SetActive(on);
+void online_local::ShowNotice(const std::string& message, int popupType) {
+  if (Toast* toast = Toast::Instance().get()) {
+    toast->ShowAndroidToastMessage(message, popupType);
+  } else {
+    Log::Warning("No notice service to show: " + message);
+  }
 }
-
-int ClampToInt(int64_t v) {
-  if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(v);
-}
-
-// A decimal 32-bit integer written as text ("50", "-3"); nothing else, no blanks, no overflow.
-std::optional<int> ParseDecimalInt32(const std::string& text) {
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  if (begin != end && *begin == '+') ++begin;
-  int value = 0;
-  auto [ptr, ec] = std::from_chars(begin, end, value);
-  if (begin == end || ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
-
-// The shortest decimal form of a float, so that 0.1f is sent as 0.1 rather than 0.10000000149011612.
-double ShortestDouble(float f) {
-  if (!std::isfinite(f)) return f;
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, f);
-  double d = f;
-  if (ec == std::errc()) std::from_chars(buffer, end, d);
-  return d;
-}
-
-std::string FloatText(float f) {
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, f);
-  return ec == std::errc() ? std::string(buffer, end) : std::string("?");
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Lifecycle
@@ -115,125 +74,14 @@ void PlayfabGameController::Update() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Account
-
-void PlayfabGameController::Login() {
-  const std::string deviceId = device::Services().UniqueDeviceId();
-  // The device id is the account's only credential.
-  Log::RegisterSecret(deviceId);
-  backend::LoginWithCustomIDRequest request{
-      .CustomId = deviceId, .CreateAccount = true, .InfoRequestParameters = info};
-  Ref<PlayfabGameController> self = this;
-  backend::PlayFab().LoginWithCustomID(
-      request,
-      [self](const backend::LoginResult& result) {
-        if (PlayfabGameController* c = self.get()) c->OnLoginSuccess(result);
-      },
-      [self](const backend::PlayFabError& error) {
-        // No retry and no message: the overlay stays and later calls fail with their own handlers.
-        if (self) Log::Warning("Failed to log in to PlayFab. Error: " + error.GenerateErrorReport());
-      });
-}
-
-void PlayfabGameController::OnLoginSuccess(const backend::LoginResult& result) {
-  Log::Info("Successfully logged in to PlayFab.");
-  {
-    const auto* currencies =
-        result.InfoResultPayload ? &result.InfoResultPayload->UserVirtualCurrency : nullptr;
-    const auto read = [currencies](const char* code, int& field) {
-      if (currencies) {
-        if (auto it = currencies->find(code); it != currencies->end()) {
-          field = it->second;
-          return;
-        }
-      }
-      Log::Warning(std::string("The login returned no \"") + code +
-                   "\" balance; the title must define it and the info request must ask for it");
-    };
-    read("PT", Totalsats);
-    read("SR", satsRedeemed);
-  }
-  if (auto* listener = dynamic_cast<LoginResultListener*>(ReferralCode.get()))
-    listener->OnLoginCallback(result);
-  GetPlayerProfile();
-  SetActive(loding_canva, false);
-  CheckHasDayPassed();
-  if (WannaUseLeaderboard) {
-    if (MyLeaderboardManager* leaderboards = MyLeaderboardManager::instance.get())
-      leaderboards->GetPlayerLeaderboardData();
-    else
-      Log::Warning("WannaUseLeaderboard is set but there is no tournament screen manager");
-  }
-  Invoke("loginPexlaServer", 1.0f);
-}
-
-void PlayfabGameController::GetPlayerProfile() {
-  Ref<PlayfabGameController> self = this;
-  backend::PlayFab().GetAccountInfo(
-      {},
-      [self](const backend::GetAccountInfoResult& result) {
-        PlayfabGameController* c = self.get();
-        if (!c) return;
-        std::optional<std::string> name;
-        if (result.AccountInfo && result.AccountInfo->TitleInfo)
-          name = result.AccountInfo->TitleInfo->DisplayName;
-        Log::Info("Player display name: " + name.value_or(""));
-        if (!name || name->empty()) {
-          SetActive(c->UserNamePanel, true);
-        } else {
-          PlayerPrefs::SetString(kDisplayNameKey, *name);
-        }
-      },
-      [self](const backend::PlayFabError& error) {
-        PlayfabGameController* c = self.get();
-        if (!c) return;
-        SetActive(c->UserNamePanel, true);
-        Log::Warning("Failed to get player profile: " + error.GenerateErrorReport());
-      });
-}
-
-void PlayfabGameController::SetName() {
-  if (InputField* field = UserNameField.get()) SetPlayerDisplayName(field->text());
-}
-
-void PlayfabGameController::SetPlayerDisplayName(std::string displayName) {
-  Ref<PlayfabGameController> self = this;
-  backend::PlayFab().UpdateUserTitleDisplayName(
-      {.DisplayName = std::move(displayName)},
-      [self](const backend::UpdateUserTitleDisplayNameResult& result) {
-        PlayfabGameController* c = self.get();
-        if (!c) return;
-        Log::Info("Display name updated successfully");
-        if (!result.DisplayName.empty()) PlayerPrefs::SetString(kDisplayNameKey, result.DisplayName);
-        SetActive(c->UserNamePanel, false);
-        SetActive(c->ReferralPanel, true);
-      },
-      [self](const backend::PlayFabError& error) {
-        PlayfabGameController* c = self.get();
-        if (!c) return;
-        // Taken or invalid, the player reads the same notice and may try again.
-        if (Text* notice = c->UserNoticeText.get()) notice->text = "*Name is already exist.";
-        Log::Warning("Failed to set display name: " + error.GenerateErrorReport());
-      });
-}
-
-void PlayfabGameController::loginPexlaServer() {
-  Log::Info("loginPexlaServer");
-  ExecuteFunction(
-      "createUser", std::nullopt, false, [](PlayfabGameController& c, const json&) { c.GetZorit(); },
-      [](PlayfabGameController&, const backend::PlayFabError& error) {
-        Log::Warning("Failed to execute cloud script createUser. Error: " + error.GenerateErrorReport());
-      });
-}
-
-// ---------------------------------------------------------------------------------------------
 // Cloud scripts
 
 void PlayfabGameController::ExecuteFunction(const std::string& function,
                                             std::optional<ordered_json> parameters, bool generateEvent,
-                                            AnswerHandler onAnswer, FailureHandler onFailure) {
-  backend::ExecuteCloudScriptRequest request{.FunctionName = function,
-                                             .FunctionParameter = std::move(parameters)};
+                                            AnswerHandler onAnswer, FailureHandler onFailure,
+                                            std::string callId) {
+  backend::ExecuteCloudScriptRequest request{
+      .FunctionName = function, .FunctionParameter = std::move(parameters), .CallId = std::move(callId)};
   if (generateEvent) request.GeneratePlayStreamEvent = true;
   auto fail = [function, onFailure](PlayfabGameController& c, const backend::PlayFabError& error) {
     if (onFailure) {
@@ -248,6 +96,7 @@ void PlayfabGameController::ExecuteFunction(const std::string& function,
       [self, onAnswer, fail](const backend::ExecuteCloudScriptResult& result) {
         PlayfabGameController* c = self.get();
         if (!c) return;
+        c->NoteAnswered(true);
         if (result.Error) {
           // The script threw: nothing it was asked to do can be taken as done.
           backend::PlayFabError error;
@@ -260,327 +109,145 @@ void PlayfabGameController::ExecuteFunction(const std::string& function,
         if (onAnswer) onAnswer(*c, result.FunctionResult);
       },
       [self, fail](const backend::PlayFabError& error) {
-        if (PlayfabGameController* c = self.get()) fail(*c, error);
+        PlayfabGameController* c = self.get();
+        if (!c) return;
+        c->NoteAnswered(!IsNoAnswer(error));
+        fail(*c, error);
       });
 }
 
+bool PlayfabGameController::IsNoAnswer(const backend::PlayFabError& error) {
+  return error.Error == backend::PlayFabErrorCode::ConnectionError ||
+         error.Error == backend::PlayFabErrorCode::ServiceUnavailable || error.HttpCode >= 500;
+}
+
+void PlayfabGameController::NoteAnswered(bool answered) {
+  const bool returned = answered && unanswered_;
+  unanswered_ = !answered;
+  if (returned) {
+    Log::Info("The title answers again");
+    OnlineWithdraw(*this).RetryPending();
+    networkReturnedEvent.Raise();
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
-// Points
+// Operations called by name (scene buttons, delayed calls, other screens): each feature does the work.
+
+void PlayfabGameController::Login() {
+  OnlineAccount(*this).Login();
+}
+void PlayfabGameController::GetPlayerProfile() {
+  OnlineAccount(*this).GetPlayerProfile();
+}
+void PlayfabGameController::SetName() {
+  OnlineAccount(*this).SetName();
+}
+void PlayfabGameController::SetPlayerDisplayName(std::string displayName) {
+  OnlineAccount(*this).SetPlayerDisplayName(std::move(displayName));
+}
+void PlayfabGameController::loginPexlaServer() {
+  OnlineAccount(*this).loginPexlaServer();
+}
 
 void PlayfabGameController::AddPoint(int amount) {
-  ExecuteFunction("addPoint", ordered_json{{"amount", amount}}, false,
-                  [amount](PlayfabGameController& c, const json&) {
-                    Log::Info("work");
-                    c.Totalsats = ClampToInt(int64_t{c.Totalsats} + amount);
-                    c.GetPoint();
-                  });
+  OnlineBalances(*this).AddPoint(amount);
 }
-
 void PlayfabGameController::SubtractPoint(int amount) {
-  ExecuteFunction("subtractPoint", ordered_json{{"amount", amount}}, false,
-                  [amount](PlayfabGameController& c, const json&) {
-                    Log::Info("Points Subtracted");
-                    c.Totalsats = ClampToInt(int64_t{c.Totalsats} - amount);
-                    c.GetPoint();
-                  });
+  OnlineBalances(*this).SubtractPoint(amount);
 }
-
-namespace {
-void BalanceReadFailed(PlayfabGameController&, const backend::PlayFabError& error) {
-  Log::Warning("Failed to execute cloud script. Error: " + error.GenerateErrorReport());
-}
-}  // namespace
-
 void PlayfabGameController::GetPoint() {
-  ExecuteFunction(
-      "getPoints", std::nullopt, true, [](PlayfabGameController& c, const json& r) { c.OnBalanceAnswer(r); },
-      BalanceReadFailed);
+  OnlineBalances(*this).GetPoint();
 }
-
 void PlayfabGameController::GetsatRedeemed() {
-  ExecuteFunction(
-      "getsatRedeemed", std::nullopt, true,
-      [](PlayfabGameController& c, const json& r) { c.OnBalanceAnswer(r); }, BalanceReadFailed);
+  OnlineBalances(*this).GetsatRedeemed();
 }
-
-void PlayfabGameController::OnBalanceAnswer(const json& functionResult) {
-  Log::Info("Successfully executed cloud script.");
-  const ResponseData answer = ResponseData::FromJson(functionResult);
-  int* target = nullptr;
-  if (answer.type == "getPoints") target = &Totalsats;
-  if (answer.type == "getsatRedeemed") target = &satsRedeemed;
-  if (target) {
-    const std::optional<int> value = ParseDecimalInt32(answer.data);
-    if (!value) {
-      Log::Warning("The " + answer.type + " answer holds no whole number (\"" + answer.data +
-                   "\"); the balance stays as it was");
-      return;
-    }
-    *target = *value;
-    if (target == &satsRedeemed) OnOpenWithdrawPanel();
-  }
-  Log::Info("type " + answer.type + " Success: " + (answer.success ? "True" : "False") +
-            " Data: " + answer.data);
+void PlayfabGameController::OnBalanceAnswer(const json& r) {
+  OnlineBalances(*this).OnBalanceAnswer(r);
 }
-
 void PlayfabGameController::CheckHighScore(int score) {
-  ExecuteFunction("UpdateHighScore", ordered_json{{"amount", score}}, false,
-                  [score](PlayfabGameController& c, const json&) {
-                    Log::Info("Updated");
-                    c.PostScoreToLeaderboard(score);
-                  });
+  OnlineBalances(*this).CheckHighScore(score);
 }
-
 void PlayfabGameController::PostScoreToLeaderboard(int score) {
-  backend::UpdatePlayerStatisticsRequest request;
-  request.Statistics.push_back({.StatisticName = "PlayerScore", .Value = score});
-  Ref<PlayfabGameController> self = this;
-  backend::PlayFab().UpdatePlayerStatistics(
-      request,
-      [self](const backend::UpdatePlayerStatisticsResult&) {
-        if (self) Log::Info("Score posted to leaderboard: PlayerScore");
-      },
-      [self](const backend::PlayFabError& error) {
-        if (self) Log::Error("Failed to post score to leaderboard: " + error.GenerateErrorReport());
-      });
+  OnlineBalances(*this).PostScoreToLeaderboard(score);
 }
-
 void PlayfabGameController::AddCoinsToGame(int coins) {
-  const int total = ClampToInt(int64_t{PlayerPrefs::GetInt(kTotalCoinsKey, 0)} + coins);
-  PlayerPrefs::SetInt(kTotalCoinsKey, total);
-  if (PerUnit <= 0) {
-    Log::Error("PerUnit is " + std::to_string(PerUnit) +
-               "; coins are converted only with a positive PerUnit");
-    return;
-  }
-  const int converted = total / PerUnit;  // truncates toward zero
-  Log::Info(std::to_string(converted));
-  Log::Info(std::to_string(converted));
-  const int64_t difference = int64_t{Totalsats} - converted;
-  AddPoint(ClampToInt(difference < 0 ? -difference : difference));
+  OnlineBalances(*this).AddCoinsToGame(coins);
 }
-
-// ---------------------------------------------------------------------------------------------
-// Zorit
-
 void PlayfabGameController::GetZorit() {
-  Log::Info("GET ZORIT");
-  ExecuteFunction("getZorit", std::nullopt, false,
-                  [](PlayfabGameController& c, const json& r) { c.OnZoritAnswer(r); });
+  OnlineBalances(*this).GetZorit();
 }
-
-void PlayfabGameController::OnZoritAnswer(const json& functionResult) {
-  bool hasBalance = false;
-  const ResponseGetZorit answer = ResponseGetZorit::FromJson(functionResult, &hasBalance);
-  if (!hasBalance) {
-    // Taking the record's default of 0 would show (and store) a balance the title never sent.
-    Log::Warning("The getZorit answer holds no balance; the Zorit balance stays as it was");
-    return;
-  }
-  Log::Info("Zorit balance: " + FloatText(answer.data));
-  PlayerPrefs::SetFloat(kZoritKey, answer.data);
-  if (PlayfabGameController* c = Instance.get()) c->GetPoint();
-  TotalZorit = answer.data;
+void PlayfabGameController::OnZoritAnswer(const json& r) {
+  OnlineBalances(*this).OnZoritAnswer(r);
 }
-
 void PlayfabGameController::AddZorit(int score, std::string type, bool isTrounament) {
-  const int64_t now = UnixSeconds(device::PhoneClock::Now());
-  Log::Info("ADD ZORIT");
-  ExecuteFunction(
-      "addZorit", AddZoritParameters(score, type, isTrounament, now), false,
-      [](PlayfabGameController& c, const json& result) {
-        Log::Info("Zorit Added " + net::DumpJson(result));
-        c.GetZorit();
-      },
-      [](PlayfabGameController&, const backend::PlayFabError& error) {
-        Log::Error("Error calling cloud script: " + error.ErrorMessage);
-      });
+  OnlineBalances(*this).AddZorit(score, std::move(type), isTrounament);
 }
 
 void PlayfabGameController::WithdrawZorit(std::string /*email*/, std::string address, float amountInZorit) {
-  const int64_t now = UnixSeconds(device::PhoneClock::Now());
-  ExecuteFunction(
-      "withdrawZorit", WithdrawZoritParameters(address, amountInZorit, now), false,
-      [](PlayfabGameController& c, const json& result) {
-        const ResponseDataWithdraw answer = ResponseDataWithdraw::FromJson(result);
-        if (!answer.success) {
-          ShowNotice(answer.data, 1);
-          return;
-        }
-        c.GetZorit();
-        ShowNotice("Withdraw Success", 1);
-        Log::Info("addZorit: " + answer.data);
-      },
-      [](PlayfabGameController&, const backend::PlayFabError& error) {
-        ShowNotice("Withdraw Failed", 1);
-        Log::Error("Error calling cloud script: " + error.ErrorMessage);
-      });
+  OnlineWithdraw(*this).WithdrawZorit(address, amountInZorit);
 }
-
-ordered_json PlayfabGameController::AddZoritParameters(int score, const std::string& type,
-                                                       bool isTournamentFee, int64_t timestamp) {
-  return ordered_json{
-      {"score", score}, {"type", type}, {"timestamp", timestamp}, {"isTournamentFee", isTournamentFee}};
-}
-
-ordered_json PlayfabGameController::WithdrawZoritParameters(const std::string& address, float amountInZorit,
-                                                            int64_t timestamp) {
-  return ordered_json{{"address", address},
-                      {"amountInZorit", ShortestDouble(std::fabs(amountInZorit))},
-                      {"symbol", "ZORIT"},
-                      {"market", "ethereum"},
-                      {"timestamp", timestamp}};
-}
-
-int64_t PlayfabGameController::UnixSeconds(std::chrono::system_clock::time_point time) {
-  return std::chrono::floor<std::chrono::seconds>(time.time_since_epoch()).count();
-}
-
-backend::GetPlayerCombinedInfoRequestParams PlayfabGameController::DefaultInfoRequest() {
-  return {.GetPlayerProfile = true, .GetUserAccountInfo = true, .GetUserVirtualCurrency = true};
-}
-
-void PlayfabGameController::ShowNotice(const std::string& message, int popupType) {
-  if (Toast* toast = Toast::Instance().get()) {
-    toast->ShowAndroidToastMessage(message, popupType);
-  } else {
-    Log::Warning("No notice service to show: " + message);
-  }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Withdrawal
-
 void PlayfabGameController::CheckHasDayPassed() {
-  ExecuteFunction(
-      "hasDayPassed", std::nullopt, false,
-      [](PlayfabGameController& c, const json& r) {
-        const ResponseData answer = ResponseData::FromJson(r);
-        if (answer.type != "hasDayPassed") return;
-        if (answer.success) {
-          Log::Info("A day has passed!");
-          c.satsRedeemed = 0;
-          c.OnOpenWithdrawPanel();
-        } else {
-          Log::Info("A day has not passed yet. " + answer.data);
-        }
-      },
-      [](PlayfabGameController&, const backend::PlayFabError& error) {
-        Log::Error("Cloud Script execution failed: " + error.GenerateErrorReport());
-      });
+  OnlineWithdraw(*this).CheckHasDayPassed();
 }
-
 void PlayfabGameController::OnOpenWithdrawPanel() {
-  totalSatoshiRedeemed = std::max(0, satsRedeemed);
-  const int cap = satsRedeemedValue > 0 ? satsRedeemedValue : 200;
-  if (Slider* bar = FillSlider.get())
-    bar->set_value(static_cast<float>(totalSatoshiRedeemed) / static_cast<float>(cap));
-  if (Text* label = FillText.get())
-    label->text = std::to_string(totalSatoshiRedeemed) + "/" + std::to_string(cap);
+  OnlineWithdraw(*this).OnOpenWithdrawPanel();
 }
-
-int PlayfabGameController::WithdrawAmount(int points, int redeemedToday, int cap) {
-  const int64_t left = std::max<int64_t>(0, int64_t{cap} - std::max(0, redeemedToday));
-  return static_cast<int>(std::clamp<int64_t>(int64_t{points} < left ? points : left, 0, left));
-}
-
 void PlayfabGameController::Withdraw(int /*amount*/) {
-  ZBDLoginController* zbd = ZBDLoginController::instance.get();
-  if (!zbd) {
-    Log::Error("There is no payment-service login in this game");
-    return;
-  }
-  if (!zbd->LoggedIn) {
-    zbd->LoginViaBrowser();
-    return;
-  }
-  if (Totalsats < 1) {
-    if (Text* t = ErrorMsg.get()) t->text = "NOT ENOUGH BALANCE!";
-    SetActive(NoticeMsg, true);
-    return;
-  }
-  const int amount = WithdrawAmount(Totalsats, totalSatoshiRedeemed, satsRedeemedValue);
-  satoshiToDetuct = amount;
-  Log::Info("Withdraw amount: " + std::to_string(amount));
-  ExecuteFunction(
-      "withdraw", ordered_json{{"amount", amount}}, false,
-      [](PlayfabGameController& c, const json& r) { c.OnWithdrawAnswer(r); },
-      [](PlayfabGameController&, const backend::PlayFabError& error) {
-        Log::Warning("Failed to execute cloud script. Error: " + error.GenerateErrorReport());
-      });
+  OnlineWithdraw(*this).Withdraw();
 }
-
+void PlayfabGameController::RetryPendingWithdraw() {
+  OnlineWithdraw(*this).RetryPending();
+}
 void PlayfabGameController::WithdrawAll() {
-  Withdraw(0);
+  OnlineWithdraw(*this).Withdraw();
 }
-
-void PlayfabGameController::OnWithdrawAnswer(const json& functionResult) {
-  const ResponseData answer = ResponseData::FromJson(functionResult);
-  if (answer.data == "please login with ZEBEDEE") {
-    if (ZBDLoginController* zbd = ZBDLoginController::instance.get()) zbd->LoginViaBrowser();
-  } else if (answer.success && answer.type == "withdraw") {
-    // The bar still shows the count before this payment: reaching the cap here starts the wait.
-    if (totalSatoshiRedeemed >= satsRedeemedValue) {
-      if (TimeCashOutMnager* timer = TimeCashOutMnager::instance.get()) {
-        timer->rewardClicked();
-      } else {
-        Log::Warning("There is no cash-out timer on this screen");
-      }
-    }
-    PaymentSuccessful();
-  } else if (answer.success && answer.type == "hasDayPassed") {
-    Log::Info("A day has passed!");
-    satsRedeemed = 0;
-    OnOpenWithdrawPanel();
-    ExecuteFunction("setsatRedeemed", std::nullopt, false, [](PlayfabGameController& c, const json&) {
-      Log::Info("Sat Update");
-      c.GetsatRedeemed();
-    });
-  } else if (!answer.success && answer.type == "hasDayPassed") {
-    Log::Info("A day has not passed yet.");
-  }
-  if (Text* t = ErrorMsg.get()) t->text = answer.data;
-  SetActive(NoticeMsg, true);
-  GetPoint();
-}
-
 void PlayfabGameController::PaymentSuccessful() {
-  if (Text* t = ErrorMsg.get()) t->text = "WITHDRAW SUCCESSFUL!";
-  SetActive(NoticeMsg, true);
-  // The bar moves with the server's count (GetsatRedeemed's answer), so a payment counts once however
-  // often the button was pressed.
-  GetsatRedeemed();
+  OnlineWithdraw(*this).PaymentSuccessful();
+}
+void PlayfabGameController::OnWithdrawAnswer(const json& r) {
+  OnlineWithdraw(*this).OnWithdrawAnswer(r);
 }
 
 void PlayfabGameController::OpenWalletApponStore() {
-  const std::string url = mithdraw::StorePageUrl(MainScriptZoritWallet::kWalletPackage);
-  if (!device::Services().OpenURL(url)) Log::Warning("The store page could not be opened: " + url);
+  OnlineWallet(*this).OpenWalletApponStore();
+}
+void PlayfabGameController::AmountValidate() {
+  OnlineWallet(*this).AmountValidate();
+}
+void PlayfabGameController::OpenWalletScreen() {
+  OnlineWallet(*this).OpenWalletScreen();
 }
 
-void PlayfabGameController::AmountValidate() {
-  const std::string typed = withdrawalAmountInput ? withdrawalAmountInput->text() : std::string();
-  const bool zorit = dropDownCurrencyText && dropDownCurrencyText->text == "ZRT";
-  char* end = nullptr;
-  const float x = typed.empty() ? 0.f : std::strtof(typed.c_str(), &end);
-  if (typed.empty() || end != typed.c_str() + typed.size() || !std::isfinite(x) || x <= 0 ||
-      std::trunc(x) < 1) {
-    ShowErrorMessage("Invalid Amount");
-    return;
-  }
-  const float balance = zorit ? TotalZorit : static_cast<float>(Totalsats);
-  if (balance < x) {
-    ShowErrorMessage("Insufficient Balance");
-    return;
-  }
-  mithdraw* launcher = withdrawalObject.get();
-  MainScriptZoritWallet* wallet = launcher ? launcher->mainScriptZoritWallet.get() : nullptr;
-  if (!wallet) {
-    Log::Error("The withdraw screen has no wallet launcher");
-    return;
-  }
-  wallet->SetPending(std::trunc(x), !zorit);
-  launcher->CheckWalletApp();
+void PlayfabGameController::ShowTournament(std::string value) {
+  OnlineTournament(*this).ShowTournament(value);
 }
+void PlayfabGameController::EnrolledInTournament() {
+  OnlineTournament(*this).EnrolledInTournament();
+}
+void PlayfabGameController::subtractZoritForTournament(int amount) {
+  OnlineTournament(*this).subtractZoritForTournament(amount);
+}
+void PlayfabGameController::OnEnrolmentAnswer(const json& r, TournamentType asked, int request) {
+  OnlineTournament(*this).OnEnrolmentAnswer(r, asked, request);
+}
+
+void PlayfabGameController::SpinFortuneWheel(std::function<void(const WheelSpin&)> onAnswer,
+                                             std::function<void()> onFailure) {
+  OnlinePanels(*this).SpinFortuneWheel(std::move(onAnswer), std::move(onFailure));
+}
+void PlayfabGameController::ClaimFortuneWheel(int64_t spinId,
+                                              std::function<void(bool, int, const std::string&)> onAnswer,
+                                              std::function<void()> onFailure) {
+  OnlinePanels(*this).ClaimFortuneWheel(spinId, std::move(onAnswer), std::move(onFailure));
+}
+void PlayfabGameController::GrantShareReward(
+    std::string url, std::function<void(bool granted, bool alreadyGranted)> onAnswer) {
+  OnlinePanels(*this).GrantShareReward(url, std::move(onAnswer));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The controller's own panels and notices
 
 void PlayfabGameController::ShowErrorMessage(std::string message) {
   if (Text* t = errorMessage.get()) {
@@ -595,17 +262,6 @@ void PlayfabGameController::DisableErrorMessage() {
   if (Text* t = errorMessage.get()) t->gameObject()->SetActive(false);
 }
 
-void PlayfabGameController::OpenWalletScreen() {
-  mithdraw* launcher = withdrawalObject.get();
-  MainScriptZoritWallet* wallet = launcher ? launcher->mainScriptZoritWallet.get() : nullptr;
-  if (!wallet) {
-    Log::Error("The withdraw screen has no wallet screen");
-    return;
-  }
-  wallet->gameObject()->SetActive(true);
-  wallet->OnStartReset();
-}
-
 void PlayfabGameController::CloseWithdrawPanel() {
   SetActive(NoticeMsg, false);
   SetActive(parentPanel, false);
@@ -614,153 +270,6 @@ void PlayfabGameController::CloseWithdrawPanel() {
 void PlayfabGameController::CloseNotice() {
   SetActive(NoticeMsg, false);
 }
-
-// ---------------------------------------------------------------------------------------------
-// Tournaments
-
-void PlayfabGameController::ShowTournament(std::string value) {
-  const std::optional<TournamentType> type = Tournaments::FromOpener(value);
-  if (!type) {
-    Log::Error("ShowTournament: unknown tournament \"" + value + "\" (daily, weekly or monthly)");
-    return;
-  }
-  tournamentType = *type;
-  if (MyLeaderboardManager* m = MyLeaderboardManager::instance.get()) {
-    m->GetPlayer();
-  } else {
-    EnrolledInTournament();
-  }
-}
-
-void PlayfabGameController::EnrolledInTournament() {
-  const TournamentType asked = tournamentType;
-  const int request = ++enrolmentRequest_;
-  ExecuteFunction(
-      "isEnrolledInTournament", ordered_json{{"leaderBoard", std::string(Tournaments::StatisticName(asked))}},
-      true,
-      [asked, request](PlayfabGameController& c, const json& r) { c.OnEnrolmentAnswer(r, asked, request); },
-      [](PlayfabGameController&, const backend::PlayFabError&) {});
-}
-
-void PlayfabGameController::OnEnrolmentAnswer(const json& functionResult, TournamentType asked, int request) {
-  const ResponseData answer = ResponseData::FromJson(functionResult);
-  Log::Info("type " + answer.type + " Success: " + (answer.success ? "True" : "False") +
-            " Data: " + answer.data);
-  if (request != enrolmentRequest_) {
-    // Another tournament was opened meanwhile; its own answer fills the screen.
-    Log::Info("An older enrolment answer is dropped");
-    return;
-  }
-  tournamentType = asked;
-  GameObject* screen = go_leaderboard.get();
-  auto child = [screen](int i) -> GameObject* {
-    if (!screen) return nullptr;
-    const auto& kids = screen->transform()->children();
-    return i < static_cast<int>(kids.size()) ? kids[static_cast<size_t>(i)]->gameObject() : nullptr;
-  };
-  auto show = [](GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-  };
-  MyLeaderboardManager* manager = MyLeaderboardManager::instance.get();
-  if (answer.success) {
-    if (manager) {
-      manager->GetPlayerLeaderboardData();
-      SetActive(manager->LeaderboardPanel, true);
-      SetActive(manager->EntryFee, false);
-    }
-    show(child(1), false);
-    show(child(2), false);
-    show(child(0), true);
-    if (Text* t = winningPrizeText.get()) t->text = "17000 SATS";
-    return;
-  }
-  const int fee = Tournaments::EntryFee(asked);
-  const bool lowBalance = PlayerPrefs::GetFloat(kZoritKey, 0) < static_cast<float>(fee);
-  if (manager) SetActive(manager->LeaderboardPanel, false);
-  show(child(0), false);
-  show(child(1), lowBalance);
-  show(child(2), !lowBalance);
-  if (Text* t = lowBalanceText.get()) t->text = std::to_string(fee) + " Zorit \nneeds to participate";
-  if (Text* t = winningPrizeText.get()) t->text = "17000 Satoshi";
-  if (Text* t = entryRewardText.get())
-    t->text = "The Top Player will get 17000 satoshi at the end of tournament";
-  if (Text* t = entryFeeText.get()) t->text = "Pay " + std::to_string(fee) + " Zorit";
-}
-
-void PlayfabGameController::subtractZoritForTournament(int amount) {
-  Log::Info("SUBTRACT");
-  ExecuteFunction(
-      "subtractZoritForTournament",
-      ordered_json{{"amount", amount},
-                   {"isTournamentFee", true},
-                   {"leaderBoard", std::string(Tournaments::StatisticName(tournamentType))}},
-      false,
-      [](PlayfabGameController& c, const json& r) {
-        const ResponseData answer = ResponseData::FromJson(r);
-        Log::Info("type " + answer.type);
-        if (!answer.success) Log::Warning("The entry fee was refused: " + answer.data);
-        c.GetPoint();
-        c.GetZorit();
-        // The title now holds the enrolment: show the standings it opens.
-        if (answer.success) c.EnrolledInTournament();
-      },
-      [](PlayfabGameController&, const backend::PlayFabError&) {});
-}
-
-// ---------------------------------------------------------------------------------------------
-// Menu panels
-
-void PlayfabGameController::SpinFortuneWheel(std::function<void(const WheelSpin&)> onAnswer,
-                                             std::function<void()> onFailure) {
-  ExecuteFunction(
-      "spinFortuneWheel", std::nullopt, true,
-      [onAnswer, onFailure](PlayfabGameController&, const json& r) {
-        const ResponseData answer = ResponseData::FromJson(r);
-        WheelSpin spin;
-        spin.success = answer.type == "spinFortuneWheel" && answer.success;
-        if (r.is_object()) {
-          if (auto it = r.find("rewardCategory"); it != r.end() && it->is_string()) spin.category = *it;
-          if (auto it = r.find("rewardAmount"); it != r.end() && it->is_number_integer()) spin.amount = *it;
-          if (auto it = r.find("spinsLeft"); it != r.end() && it->is_number_integer()) spin.spinsLeft = *it;
-        }
-        if (spin.success) {
-          const std::optional<int> index = ParseDecimalInt32(answer.data);
-          if (!index || *index < 0 || *index > 7) {
-            Log::Warning("The wheel answer names no piece (\"" + answer.data + "\")");
-            if (onFailure) onFailure();
-            return;
-          }
-          spin.index = *index;
-        } else {
-          spin.message = answer.data;
-        }
-        if (onAnswer) onAnswer(spin);
-      },
-      [onFailure](PlayfabGameController&, const backend::PlayFabError& error) {
-        Log::Warning("Failed to spin the wheel: " + error.GenerateErrorReport());
-        if (onFailure) onFailure();
-      });
-}
-
-void PlayfabGameController::GrantShareReward(
-    std::string url, std::function<void(bool granted, bool alreadyGranted)> onAnswer) {
-  ExecuteFunction(
-      "grantShareReward", ordered_json{{"url", url}}, false,
-      [onAnswer](PlayfabGameController& c, const json& r) {
-        const ResponseData answer = ResponseData::FromJson(r);
-        const bool mine = answer.type == "grantShareReward";
-        if (mine && answer.success) c.GetPoint();
-        if (onAnswer)
-          onAnswer(mine && answer.success, mine && !answer.success && answer.data == "Already Granted");
-      },
-      [onAnswer](PlayfabGameController&, const backend::PlayFabError& error) {
-        Log::Warning("The visit reward could not be claimed: " + error.GenerateErrorReport());
-        if (onAnswer) onAnswer(false, false);
-      });
-}
-
-// ---------------------------------------------------------------------------------------------
-// Panels
 
 void PlayfabGameController::OpenWithdrawPanel() {
   OnStartReset();
@@ -806,6 +315,14 @@ void PlayfabGameController::OpenPanel(Ref<GameObject> panel) {
   SetActive(panel, true);
 }
 
+int64_t PlayfabGameController::UnixSeconds(std::chrono::system_clock::time_point time) {
+  return std::chrono::floor<std::chrono::seconds>(time.time_since_epoch()).count();
+}
+
+backend::GetPlayerCombinedInfoRequestParams PlayfabGameController::DefaultInfoRequest() {
+  return {.GetPlayerProfile = true, .GetUserAccountInfo = true, .GetUserVirtualCurrency = true};
+}
+
 // ---------------------------------------------------------------------------------------------
 // Registration
 
@@ -842,6 +359,7 @@ WR_COMPONENT(PlayfabGameController, t) {
   t.field("satsRedeemedValue", &PlayfabGameController::satsRedeemedValue);
   t.field("totalSatoshiRedeemed", &PlayfabGameController::totalSatoshiRedeemed);
   t.field("satoshiToDetuct", &PlayfabGameController::satoshiToDetuct);
+  t.getter("LoggedIn", [](const PlayfabGameController& c) { return c.LoggedIn; });
   t.field("go_leaderboard", &PlayfabGameController::go_leaderboard);
   t.field("lowBalanceText", &PlayfabGameController::lowBalanceText);
   t.field("entryFeeText", &PlayfabGameController::entryFeeText);
@@ -875,6 +393,7 @@ WR_COMPONENT(PlayfabGameController, t) {
   t.method("OnOpenWithdrawPanel", &PlayfabGameController::OnOpenWithdrawPanel);
   t.method("Withdraw", &PlayfabGameController::Withdraw);
   t.method("WithdrawAll", &PlayfabGameController::WithdrawAll);
+  t.method("RetryPendingWithdraw", &PlayfabGameController::RetryPendingWithdraw);
   t.method("PaymentSuccessful", &PlayfabGameController::PaymentSuccessful);
   t.method("OpenWalletApponStore", &PlayfabGameController::OpenWalletApponStore);
   t.method("AmountValidate", &PlayfabGameController::AmountValidate);

@@ -4,6 +4,9 @@
 // a display name and then keeps three balances for every screen: the points (worth sats), the sats
 // redeemed today and the Zorit. It is the only component that calls the title's cloud-script functions;
 // every reward, withdrawal and tournament operation goes through it (PlayfabGameController::Instance).
+// The work is done by one class per feature (OnlineAccount.h, OnlineBalances.h, OnlineWithdraw.h,
+// OnlineWallet.h, OnlineTournament.h, OnlinePanels.h); the operations here that scenes, delayed calls
+// and other screens call by name hand over to them.
 //
 // Cloud-script calls share one convention: the function name as the title spells it, an optional
 // parameter object whose keys are sent in the order given, an optional event flag, one success and one
@@ -24,6 +27,7 @@
 #include "platform/backend/PlayFabModels.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Notification.h"
 #include "platform/engine/Object.h"
 
 namespace wr {
@@ -40,6 +44,10 @@ class PlayfabGameController : public wr::Component {
   static inline wr::Ref<PlayfabGameController> Instance;
   // The introductory earn-sats panel has been shown in this run of the app.
   static inline bool EarnSatBool = false;
+  // Raised when the backend login has succeeded; steps that wait for the title start from here.
+  static inline Notification<> loggedInEvent;
+  // Raised when the title answers again after a call that got no answer (the network is back).
+  static inline Notification<> networkReturnedEvent;
 
   // Preference key: how often the Zorit wallet tutorial has been shown (it stops counting at 2).
   static constexpr const char* kTutorialKey = "zoritWalletTutorial";
@@ -110,6 +118,7 @@ class PlayfabGameController : public wr::Component {
   int satsRedeemedValue = 200;   // the day's redemption cap
   int totalSatoshiRedeemed = 0;  // the bar's total: the server's redeemed count of today
   int satoshiToDetuct = 0;       // the amount of the last withdrawal sent
+  bool LoggedIn = false;         // the backend login of this run has succeeded
 
   // --- Lifecycle ----------------------------------------------------------------------------------
   void Awake() override;
@@ -153,6 +162,9 @@ class PlayfabGameController : public wr::Component {
   // Payment-service withdraw of as much of the points as today's cap allows (the argument is unused).
   void Withdraw(int amount);
   void WithdrawAll();
+  // Sends again a withdraw that got no answer (stored with its call id); run after the login, when the
+  // title answers again, and by name a few seconds after a try without an answer.
+  void RetryPendingWithdraw();
   void PaymentSuccessful();
   // The answer of "withdraw" (read as ResponseData).
   void OnWithdrawAnswer(const nlohmann::json& functionResult);
@@ -181,17 +193,20 @@ class PlayfabGameController : public wr::Component {
   void OnEnrolmentAnswer(const nlohmann::json& functionResult, TournamentType asked, int request);
 
   // --- Menu panels ----------------------------------------------------------------------------------
-  // A spin of the fortune wheel, drawn and paid by the title.
+  // A spin of the fortune wheel, drawn and recorded by the title (paid by its claim).
   struct WheelSpin {
     bool success = false;
     int index = -1;  // the piece won, 0..7
     std::string category;
     int amount = 0;
-    int spinsLeft = 0;
+    int64_t spinId = 0;
     std::string message;  // the refusal text when !success
   };
   // "spinFortuneWheel". Exactly one of the handlers runs, unless the controller is gone by then.
   void SpinFortuneWheel(std::function<void(const WheelSpin&)> onAnswer, std::function<void()> onFailure);
+  // "claimFortuneWheel" for `spinId`: `onAnswer(paid, amount, refusal)`, or `onFailure` when the call failed.
+  void ClaimFortuneWheel(int64_t spinId, std::function<void(bool, int, const std::string&)> onAnswer,
+                         std::function<void()> onFailure);
   // "grantShareReward" for a visited link: `onAnswer(granted, alreadyGranted)` once the title has
   // decided; nothing runs when the call failed (the next visit asks again).
   void GrantShareReward(std::string url, std::function<void(bool granted, bool alreadyGranted)> onAnswer);
@@ -225,16 +240,31 @@ class PlayfabGameController : public wr::Component {
   static int64_t UnixSeconds(std::chrono::system_clock::time_point time);
   static wr::backend::GetPlayerCombinedInfoRequestParams DefaultInfoRequest();
 
- private:
+  // --- Cloud scripts ------------------------------------------------------------------------------
   using AnswerHandler = std::function<void(PlayfabGameController&, const nlohmann::json& functionResult)>;
   using FailureHandler = std::function<void(PlayfabGameController&, const wr::backend::PlayFabError&)>;
-  // Runs a cloud-script function. A script that threw on the title counts as a failure. Without a
-  // failure handler the failure is logged as a warning naming the function.
+  // Runs a cloud-script function; the one way of the features (OnlineAccount, OnlineBalances,
+  // OnlineWithdraw, OnlineWallet, OnlineTournament, OnlinePanels) to the title. A script that threw on
+  // the title counts as a failure. Without a failure handler the failure is logged as a warning naming
+  // the function. The handlers run only while the controller lives. A call that changes a balance and
+  // may be sent again (after a lost answer, a restart) passes the same `callId` each time, so the title
+  // applies it once; empty: a fresh id.
   void ExecuteFunction(const std::string& function, std::optional<nlohmann::ordered_json> parameters,
-                       bool generateEvent, AnswerHandler onAnswer, FailureHandler onFailure = nullptr);
-  void OnLoginSuccess(const wr::backend::LoginResult& result);
-  // Shows a notice through the notice service of the online screens, when there is one.
-  static void ShowNotice(const std::string& message, int popupType);
+                       bool generateEvent, AnswerHandler onAnswer, FailureHandler onFailure = nullptr,
+                       std::string callId = "");
+  // The failure means no answer came (no network, the title unreachable): the same call may be tried
+  // again later. Any other failure is the title's answer.
+  static bool IsNoAnswer(const wr::backend::PlayFabError& error);
+  // Whether a call to the title got an answer; the first answer after one without raises
+  // networkReturnedEvent. ExecuteFunction and the login note their own calls.
+  void NoteAnswered(bool answered);
+
+ private:
+  friend class OnlineTournament;
+  friend class OnlineAccount;
+  friend class OnlineWithdraw;
   bool isLive() const { return Instance.get() == this; }
-  int enrolmentRequest_ = 0;
+  bool unanswered_ = false;        // the last call got no answer
+  bool withdrawInFlight_ = false;  // a "withdraw" is on its way
+  int enrolmentRequest_ = 0;       // numbers the enrolment checks; only the latest one's answer is shown
 };

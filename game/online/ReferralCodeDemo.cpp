@@ -2,6 +2,7 @@
 
 #include "game/online/PlayfabGameController.h"
 #include "game/online/ShareManager.h"
+#include "game/online/Toast.h"
 #include "platform/backend/PlayFabClient.h"
 #include "platform/backend/PlayFabError.h"
 #include "platform/base/Log.h"
@@ -176,6 +177,7 @@ Routine ReferralCodeDemo::ClearMessage() {
 
 void ReferralCodeDemo::CopyToClipBoard() {
   device::Services().SetClipboard(ShareManager::ReferralMessage(referralCode));
+  Toast::Notice(ShareManager::kCodeCopied);
 }
 
 void ReferralCodeDemo::LogFailure(const backend::PlayFabError& error) {

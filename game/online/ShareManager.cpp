@@ -2,6 +2,7 @@
 
 #include "game/online/PlayfabGameController.h"
 #include "game/online/ReferralCodeDemo.h"
+#include "game/online/Toast.h"
 #include "platform/base/Config.h"
 #include "platform/base/Log.h"
 #include "platform/device/DeviceServices.h"
@@ -35,10 +36,13 @@ void ShareManager::ShareCode() {
   const std::string code = PlayerCode();
   device::Services().SetClipboard(code);
   ShareTextAndURL(ReferralMessage(code));
+  Toast::Notice(kCodeCopied);
 }
 
 void ShareManager::ShareBtn() {
+  device::Services().SetClipboard(StorePageLink());
   ShareTextAndURL(std::string("Hello, This is ") + kProductName, StorePageLink());
+  Toast::Notice(kLinkCopied);
 }
 
 void ShareManager::ShareTextAndURL(std::string text) {

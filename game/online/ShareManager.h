@@ -6,9 +6,9 @@
 
 class ShareManager : public wr::Component {
  public:
-  // Puts the referral code on the clipboard and shares the referral message.
+  // Puts the referral code on the clipboard, shares the referral message and says "Code copied".
   void ShareCode();
-  // Shares "Hello, This is <product>" with the store page link.
+  // Puts the store page link on the clipboard, shares "Hello, This is <product>" with it, says "Link copied".
   void ShareBtn();
   void ShareTextAndURL(std::string text);
   void ShareTextAndURL(std::string text, std::string url);
@@ -17,6 +17,8 @@ class ShareManager : public wr::Component {
   static std::string ReferralMessage(const std::string& code);
   // The store page of the game: the setting "ads.storeUrl" + "/store/apps/details?id=" + "ads.applicationId".
   static std::string StorePageLink();
+  static constexpr const char* kCodeCopied = "Code copied";
+  static constexpr const char* kLinkCopied = "Link copied";
 
  private:
   // The player's own code, from the referral component of the online controller (empty before login).

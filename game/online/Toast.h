@@ -15,8 +15,13 @@ class Toast : public wr::Component {
   wr::Ref<ToastUIController> toastUIController;
 
   void Awake() override;
+  void Start() override;
+  // A link the browser did not take after all gets the same notice as one that could not start.
+  void Update() override;
   // popupType 0: the small notice panel, 1: the pop-up panel.
   void ShowAndroidToastMessage(std::string message, int popupType);
+  // The small notice through the current instance; a log line when the scene has none.
+  static void Notice(const std::string& message);
 
  private:
   static inline wr::Ref<Toast> instance_;

@@ -22,8 +22,23 @@ void WheelPrizesFromTitle::RequestSpin(std::function<void(const Spin&)> onAnswer
                       .index = answer.index,
                       .category = answer.category,
                       .amount = answer.amount,
-                      .spinsLeft = answer.spinsLeft,
+                      .spinId = answer.spinId,
                       .message = answer.message});
+      },
+      std::move(onFailure));
+}
+
+void WheelPrizesFromTitle::RequestClaim(int64_t spinId, std::function<void(const Claim&)> onAnswer,
+                                        std::function<void()> onFailure) {
+  PlayfabGameController* c = PlayfabGameController::Instance.get();
+  if (!c) {
+    if (onFailure) onFailure();
+    return;
+  }
+  c->ClaimFortuneWheel(
+      spinId,
+      [onAnswer = std::move(onAnswer)](bool paid, int amount, const std::string& message) {
+        if (onAnswer) onAnswer(Claim{.paid = paid, .amount = amount, .message = message});
       },
       std::move(onFailure));
 }

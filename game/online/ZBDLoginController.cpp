@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "game/online/FireBaseDatabaseController.h"
+#include "game/online/PlayfabGameController.h"
 #include "platform/backend/PlayFabClient.h"
 #include "platform/base/Config.h"
 #include "platform/base/Log.h"
@@ -69,6 +70,11 @@ void ZBDLoginController::Awake() {
   deepLinkListener_ = device::Services().AddDeepLinkListener([self](const std::string& url) {
     if (ZBDLoginController* c = self.get()) c->onDeepLinkActivated(url);
   });
+  const auto resume = [self] {
+    if (ZBDLoginController* c = self.get()) c->ContinuePendingLogin();
+  };
+  loginListener_ = PlayfabGameController::loggedInEvent.Add(resume);
+  networkListener_ = PlayfabGameController::networkReturnedEvent.Add(resume);
   // Started through the link (the game was closed while the player was in the browser).
   const std::string launch = device::Services().LaunchUrl();
   if (!launch.empty()) onDeepLinkActivated(launch);
@@ -76,7 +82,9 @@ void ZBDLoginController::Awake() {
 
 void ZBDLoginController::OnDestroy() {
   if (deepLinkListener_) device::Services().RemoveDeepLinkListener(deepLinkListener_);
-  deepLinkListener_ = 0;
+  PlayfabGameController::loggedInEvent.Remove(loginListener_);
+  PlayfabGameController::networkReturnedEvent.Remove(networkListener_);
+  deepLinkListener_ = loginListener_ = networkListener_ = 0;
 }
 
 std::string ZBDLoginController::effectiveBaseUrl() const {
@@ -104,6 +112,7 @@ void ZBDLoginController::StartLogin() {
     Log::Error("The payment-service login is not configured (base address, client id, redirect address)");
     return;
   }
+  pendingLink_.clear();  // an answer of the login this one replaces is not taken any more
   auto [verifier, challenge] = GeneratePKCE();
   const std::string state = crypto::SecureRandomUuid();
   Log::RegisterSecret(verifier);
@@ -140,15 +149,39 @@ void ZBDLoginController::ContinueLogin(std::string url) {
     Log::Warning("A payment-service answer was ignored: it does not belong to the login this phone started");
     return;
   }
-  const std::string verifier = PlayerPrefs::GetString(kVerifierKey, "");
-  // The pair is good for one answer.
-  PlayerPrefs::DeleteKey(kStateKey);
-  PlayerPrefs::DeleteKey(kVerifierKey);
   if (code.empty()) {
+    // The player (or the service) turned the login down: this pair is done with.
+    SpendLogin();
     const std::string error = getParam(url, "error");
     Log::Warning("The payment-service login was not completed" + (error.empty() ? "" : ": " + error));
     return;
   }
+  pendingLink_ = std::move(url);
+  ContinuePendingLogin();
+}
+
+void ZBDLoginController::ContinuePendingLogin() {
+  if (pendingLink_.empty() || exchanging_) return;
+  const PlayfabGameController* controller = PlayfabGameController::Instance.get();
+  const bool loggedIn = controller ? controller->LoggedIn : backend::PlayFab().IsClientLoggedIn();
+  if (!loggedIn) {
+    Log::Info("The payment-service answer waits for the login");
+    return;
+  }
+  Exchange();
+}
+
+void ZBDLoginController::SpendLogin() {
+  PlayerPrefs::DeleteKey(kStateKey);
+  PlayerPrefs::DeleteKey(kVerifierKey);
+  pendingLink_.clear();
+}
+
+void ZBDLoginController::Exchange() {
+  const std::string redirect = effectiveRedirectUrl();
+  const std::string code = getParam(pendingLink_, "code");
+  const std::string verifier = PlayerPrefs::GetString(kVerifierKey, "");
+  Log::RegisterSecret(code);
   Log::RegisterSecret(verifier);
   backend::ExecuteCloudScriptRequest request{
       .FunctionName = "getUserData",
@@ -159,11 +192,17 @@ void ZBDLoginController::ContinueLogin(std::string url) {
                                         {"code", code}},
       .GeneratePlayStreamEvent = true};
   Ref<ZBDLoginController> self = this;
+  exchanging_ = true;
   backend::PlayFab().ExecuteCloudScript(
       request,
       [self](const backend::ExecuteCloudScriptResult& result) {
         ZBDLoginController* c = self.get();
         if (!c) return;
+        c->exchanging_ = false;
+        if (PlayfabGameController* controller = PlayfabGameController::Instance.get())
+          controller->NoteAnswered(true);
+        // The title answered: linked or refused, this pair is used up.
+        c->SpendLogin();
         if (result.Error) {
           Log::Warning("Failed to execute cloud script. Error: " + result.Error->Error + ": " +
                        result.Error->Message);
@@ -172,7 +211,20 @@ void ZBDLoginController::ContinueLogin(std::string url) {
         c->OnUserData(result.FunctionResult);
       },
       [self](const backend::PlayFabError& error) {
-        if (self) Log::Warning("Failed to execute cloud script. Error: " + error.GenerateErrorReport());
+        ZBDLoginController* c = self.get();
+        if (!c) return;
+        c->exchanging_ = false;
+        Log::Warning("Failed to execute cloud script. Error: " + error.GenerateErrorReport());
+        const bool noAnswer = PlayfabGameController::IsNoAnswer(error);
+        if (PlayfabGameController* controller = PlayfabGameController::Instance.get())
+          controller->NoteAnswered(!noAnswer);
+        if (!noAnswer) {
+          c->SpendLogin();
+          return;
+        }
+        // Kept: the same answer is exchanged once the title can be reached.
+        c->CancelInvoke("ContinuePendingLogin");
+        c->Invoke("ContinuePendingLogin", kRetrySeconds);
       });
 }
 
@@ -256,5 +308,6 @@ WR_COMPONENT(ZBDLoginController, t) {
   t.method("LoginViaBrowser", &ZBDLoginController::LoginViaBrowser);
   t.method("StartLogin", &ZBDLoginController::StartLogin);
   t.method("ContinueLogin", &ZBDLoginController::ContinueLogin);
+  t.method("ContinuePendingLogin", &ZBDLoginController::ContinuePendingLogin);
   t.instance([] { return ZBDLoginController::instance.get(); });
 }

@@ -5,8 +5,11 @@
 // cloud script "getUserData" exchanges the code for the player's gamer tag and e-mail.
 //
 // An answer is taken only when the link starts with `redirectUrl` and carries the state of the login
-// this phone started last; the stored state and verifier are cleared once used, so a link works once.
-// The code, the verifier and the e-mail never reach the log.
+// this phone started last. The exchange waits for the backend login (a cold start through the link
+// delivers it before the login is done) and, when it gets no answer, is tried again once the title
+// answers again or after a pause; the stored state and verifier are cleared only when the exchange
+// succeeded or was refused, so a link works once and a lost exchange can still be completed. The code
+// is kept in memory only. The code, the verifier and the e-mail never reach the log.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -48,6 +51,8 @@ class ZBDLoginController : public wr::Component {
   void StartLogin();
   void ContinueLogin(std::string url);
   void onDeepLinkActivated(std::string url);
+  // Sends the exchange of an answer that waits (for the login, for the network); by name after a pause.
+  void ContinuePendingLogin();
 
   // The percent-decoded value of the query parameter `name` (letter case ignored, the whole name
   // compared: "error_code" is not "code"); empty when absent.
@@ -67,7 +72,15 @@ class ZBDLoginController : public wr::Component {
   std::string effectiveRedirectUrl() const;
 
  private:
+  // Seconds of game time between tries of an exchange that got no answer.
+  static constexpr float kRetrySeconds = 5.0f;
+  void Exchange();
   void OnUserData(const nlohmann::json& functionResult);
+  void SpendLogin();
   bool isLive() const { return instance.get() == this; }
   int deepLinkListener_ = 0;
+  int loginListener_ = 0;
+  int networkListener_ = 0;
+  std::string pendingLink_;  // an answer of this login whose exchange has not been answered
+  bool exchanging_ = false;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/online/MyLeaderboardManager.h"
+#include "game/online/OpenUrl.h"
 #include "game/online/PlayfabGameController.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
@@ -35,9 +36,19 @@ std::string fetchBalance::ZoritLabel(float zorit) {
 void fetchBalance::updateHeaderScores() {
   const PlayfabGameController* controller = PlayfabGameController::Instance.get();
   if (!controller) return;
-  if (Text* sats = MenuSatValueTxt.get()) sats->text = std::to_string(controller->Totalsats) + " sats";
+  if (Text* sats = MenuSatValueTxt.get()) sats->text = SatsLabel(controller->Totalsats);
   if (Text* zorit = zoritText.get()) zorit->text = ZoritLabel(controller->TotalZorit);
   if (Animator* a = anim.get()) a->set_enabled(controller->TotalZorit > 0);
+}
+
+void SatsBalanceText::Update() {
+  const PlayfabGameController* controller = PlayfabGameController::Instance.get();
+  Text* label = text ? text.get() : GetComponent<Text>();
+  if (controller && label) label->text = fetchBalance::SatsLabel(controller->Totalsats);
+}
+
+WR_COMPONENT(SatsBalanceText, t) {
+  t.field("text", &SatsBalanceText::text);
 }
 
 void fetchBalance::RedeemPanel() {
@@ -67,7 +78,7 @@ void fetchBalance::FollowAndWinPanel() {
 }
 
 void fetchBalance::OpenLink(std::string url) {
-  if (!device::Services().OpenURL(url)) Log::Warning("The link could not be opened");
+  OpenUrl::Open(url);
 }
 
 void fetchBalance::OpenTournamentWithTutorial() {

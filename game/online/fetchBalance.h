@@ -52,4 +52,12 @@ class fetchBalance : public wr::Component {
 
   // "12.50 zrt": two decimals, then " zrt".
   static std::string ZoritLabel(float zorit);
+  static std::string SatsLabel(int sats) { return std::to_string(sats) + " sats"; }
+};
+
+// A label that shows the points balance in sats, like the header's (the wheel panel's currency bar).
+class SatsBalanceText : public wr::Component {
+ public:
+  wr::Ref<wr::Text> text;  // empty: the label on this object
+  void Update() override;
 };

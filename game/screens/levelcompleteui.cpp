@@ -10,6 +10,8 @@
 #include "game/flow/StaticVariablels.h"
 #include "game/flow/UiHandler.h"
 #include "game/online/PlayfabGameController.h"
+#include "game/online/RunSession.h"
+#include "game/online/RunStatusLabel.h"
 #include "game/screens/RatePopHandler.h"
 #include "game/sound/SoundManager.h"
 #include "platform/audio/AudioSource.h"
@@ -99,12 +101,18 @@ void levelcompleteui::Start() {
   }
   StoreManager::AddCoins(reward, true);
   if (SoundManager::obj) SoundManager::obj->PlayBgOf(2, false, 0);
-  AwardZorit();
+  // A level played on a ticket earns its token point when the title has replayed it; without one the
+  // point is asked for as before.
+  RunSession::Finish(RunKind::Level, [reward] { return nlohmann::json{{"coins", reward}}; });
+  if (RunSession::RunIsTicketed())
+    RunStatusLabel::AttachBelow(Text_LevelNum.get(), 1190.0f);
+  else
+    AwardZorit();
   Invoke("callratepopup", 1.0f);
 }
 
 void levelcompleteui::Update() {
-  if (Input::GetKeyDown(KeyCode::C)) call_chestpage();
+  if (Input::DeveloperKeyDown(KeyCode::C)) call_chestpage();
 }
 
 void levelcompleteui::ResetLCStars() {

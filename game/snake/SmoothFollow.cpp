@@ -17,12 +17,13 @@ void SmoothFollow::LateUpdate() {
   Transform* rig = transform();
 
   float yaw = Mathf::LerpAngle(rig->eulerAngles().y, 0.0f, Mathf::Clamp01(rotationDamping * dt));
-  float h = Mathf::Lerp(rig->position().y, tgt->position().y + height, Mathf::Clamp01(heightDamping * dt));
+  const Vector3 at = tgt->position() + worldOffset;
+  float h = Mathf::Lerp(rig->position().y, at.y + height, Mathf::Clamp01(heightDamping * dt));
   Vector3 back = Quat::Euler(0, yaw, 0) * Vector3{0, 0, 1};
-  Vector3 p = tgt->position() - back * distance;
+  Vector3 p = at - back * distance;
   p.y = h;
   rig->set_position(p);
-  rig->LookAt(tgt);
+  rig->LookAt(at);
 
   Transform* anchor = nullptr;
   float rate = 0;
@@ -60,6 +61,7 @@ void SmoothFollow::Set_LCView() {
 
 WR_COMPONENT(SmoothFollow, t) {
   t.field("target", &SmoothFollow::target);
+  t.field("worldOffset", &SmoothFollow::worldOffset);
   t.field("distance", &SmoothFollow::distance);
   t.field("height", &SmoothFollow::height);
   t.field("heightDamping", &SmoothFollow::heightDamping);

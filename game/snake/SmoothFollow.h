@@ -2,6 +2,7 @@
 // The camera rig: trails the target along world z at a fixed distance, eases its height, looks at the
 // target; inside it the camera object glides between the tunnel, normal and level-complete anchors.
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
 namespace wr {
@@ -11,6 +12,9 @@ class Transform;
 class SmoothFollow : public wr::Component {
  public:
   wr::Ref<wr::Transform> target;
+  // Added to the target's position along the world axes: a point ahead of the head that does not swing
+  // sideways when the head turns.
+  wr::Vector3 worldOffset{0, 0, 0};
   float distance = 10;
   float height = 5;
   float heightDamping = 2;

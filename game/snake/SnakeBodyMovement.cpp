@@ -45,7 +45,7 @@ void SnakeBodyMovement::FixedUpdate() {
   SnakeController* sc = snakeController.get();
   if (!sc || !sc->isStartGame) return;
   speed = sc->speed + 8;
-  if (GameHandler::IsRunHeld()) {  // the held run stands still, as the head does
+  if (GameHandler::IsRunStopped()) {  // a held or lost run stands still, as the head does
     if (Rigidbody* body = r.get()) {
       body->set_velocity(Vector3{0, 0, 0});
       body->set_angularVelocity(Vector3{0, 0, 0});

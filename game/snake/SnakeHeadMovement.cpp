@@ -60,13 +60,13 @@ void SnakeHeadMovement::Set_Rotation() {
 void SnakeHeadMovement::Update() {
   SnakeController* sc = snakeController.get();
   if (sc && sc->isStartGame) curTime += Time::deltaTime();
-  if (Input::GetKeyDown(KeyCode::L)) StartCoroutine(CutSnake(0.1f));
+  if (Input::DeveloperKeyDown(KeyCode::L)) StartCoroutine(CutSnake(0.1f));
 }
 
 void SnakeHeadMovement::FixedUpdate() {
   SnakeController* sc = snakeController.get();
   if (!sc || !sc->isStartGame) return;
-  if (GameHandler::IsRunHeld()) {
+  if (GameHandler::IsRunStopped()) {
     HoldStill();
     return;
   }
@@ -186,9 +186,10 @@ void SnakeHeadMovement::OnTriggerEnter(Collider* other) {
     return;
   }
   if (Has(tag, "Finish")) {
+    // A run that is already won or lost keeps its outcome.
+    if (CurrentState() != State::GamePlay) return;
     Log::Info("----- Finish : LC");
     Set_Rotation();
-    if (CurrentState() != State::GamePlay) return;
     SetState(State::LC);
     if (sc && sc->chainLength() >= 4) {
       DecreaseSnake();

@@ -25,7 +25,7 @@ void SnakeMovement::AddBodyPart() {
 
 void SnakeMovement::Update() {
   // Key edges last one frame, and a frame may have no physics step: remember the press for the next step.
-  if (Input::GetKeyDown(KeyCode::F)) addPending_ = true;
+  if (Input::DeveloperKeyDown(KeyCode::F)) addPending_ = true;
 }
 
 void SnakeMovement::FixedUpdate() {

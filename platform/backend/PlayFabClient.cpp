@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/backend/CloudFunctions.h"
 #include "platform/backend/PlayFabModels_local.h"
 #include "platform/base/Config.h"
 #include "platform/base/Log.h"
@@ -279,9 +280,19 @@ AsyncOperationPtr PlayFabClient::UpdateUserTitleDisplayName(
 AsyncOperationPtr PlayFabClient::ExecuteCloudScript(const ExecuteCloudScriptRequest& request,
                                                     ResultCallback<ExecuteCloudScriptResult> onSuccess,
                                                     ErrorCallback onError) {
-  // Balances change only through cloud scripts; each call goes with an id the title applies once.
+  // Only the title's own functions are sent; a name outside its table is a fault of the caller.
+  const CloudFunction* row = FindCloudFunction(request.FunctionName);
+  if (!row) {
+    return Refuse(
+        http_,
+        LocalError("/Client/ExecuteCloudScript", PlayFabErrorCode::CloudScriptNotFound, "CloudScriptNotFound",
+                   "The title has no cloud script function named " + request.FunctionName),
+        std::move(onError));
+  }
+  // Balances change only through the writing functions; each such call goes with an id the title applies
+  // once. A read needs none.
   ExecuteCloudScriptRequest withId = request;
-  if (withId.CallId.empty()) withId.CallId = crypto::SecureRandomHex(16);
+  if (withId.CallId.empty() && row->access == CloudAccess::Write) withId.CallId = crypto::SecureRandomHex(16);
   nlohmann::ordered_json body = detail::ToJson(withId);
   const bool carriesId = body.contains("FunctionParameter") && body["FunctionParameter"].contains("callId");
   return Call<ExecuteCloudScriptResult>("ExecuteCloudScript", std::move(body), true, carriesId,

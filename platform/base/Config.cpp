@@ -1,17 +1,19 @@
 #include "platform/base/Config.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "platform/base/DataFile.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 
 namespace wr::Config {
 namespace {
+// A settings file is a handful of keys; anything far larger is not one.
+constexpr size_t kMaxSettingsBytes = 1u << 20;
 
 struct State {
   nlohmann::json values = nlohmann::json::object();
@@ -38,19 +40,18 @@ void Merge(nlohmann::json& target, const nlohmann::json& source) {
 }
 
 void MergeFile(nlohmann::json& target, const std::filesystem::path& file, bool warnIfMissing) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) {
+  const DataFileRead read = ReadDataFile(file, kMaxSettingsBytes);
+  if (read.status == DataFileRead::Status::Missing) {
     if (warnIfMissing) Log::Warning("Settings file " + file.string() + " not found");
     return;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::Warning("Could not read settings file " + file.string());
+  if (read.status == DataFileRead::Status::Refused) {
+    Log::Warning("Could not read settings file " + file.string() + ": " + read.error);
     return;
   }
   nlohmann::json parsed;
   try {
-    parsed = nlohmann::json::parse(in);
+    parsed = nlohmann::json::parse(read.bytes);
   } catch (const nlohmann::json::exception& e) {
     Log::Warning("Settings file " + file.string() + " is not valid JSON, skipped: " + e.what());
     return;

@@ -1,20 +1,26 @@
 #include "platform/base/Prefs.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <cassert>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <fstream>
 #include <limits>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
-#include <sstream>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <variant>
 
 #include <sqlite3.h>
 
+#include "platform/base/DataFile.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Prefs_local.h"
@@ -32,8 +38,89 @@ enum StoredKind : int { kStoredInt = 0, kStoredFloat = 1, kStoredString = 2 };
 // How long opening waits for another program holding the store, and how long closing waits to save
 // writes still kept. Neither happens during play.
 constexpr int kOpenBusyMs = 1000;
+// The side file holds one write per key; far more than the game's preferences ever reach.
+constexpr size_t kMaxJournalBytes = 64u << 20;
 // How often a blocked store is tried again.
 constexpr std::chrono::milliseconds kRetryInterval{500};
+// The log size (in pages) at which the background thread copies it into the store; SQLite's own default.
+constexpr int kCheckpointPages = 1000;
+// The log starts over only when a write begins after a copy caught up with it, which an unbroken run of
+// writes faster than a copy (each ends with a flush to disk) never allows. Past this size (about 16 MB)
+// writes wait in the side file while a copy runs, so that the next one can start the log over; past four
+// times this size (a background copy that cannot run at all) the writer copies the log itself.
+constexpr int kLogHoldPages = 4 * kCheckpointPages;
+
+// Copies the write-ahead log into the store on a thread and connection of its own. SQLite would do it
+// inside the commit that crosses the log's size limit, which cost that one write on the main thread a few
+// milliseconds. A passive checkpoint never blocks a writer, and a kill during one loses nothing: the
+// log stays valid until a later write starts it over.
+class Checkpointer {
+ public:
+  explicit Checkpointer(std::filesystem::path file) : file_(std::move(file)), thread_([this] { Run(); }) {}
+  ~Checkpointer() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  Checkpointer(const Checkpointer&) = delete;
+  Checkpointer& operator=(const Checkpointer&) = delete;
+
+  // Cheap enough for every commit: only the first request after a checkpoint wakes the thread.
+  void Request() {
+    if (requested_.exchange(true, std::memory_order_acq_rel)) return;
+    busy_.store(true, std::memory_order_release);
+    std::lock_guard lock(mutex_);
+    wake_.notify_one();
+  }
+  // Checkpoints done so far (tests and benchmarks watch it).
+  int Count() const { return done_.load(std::memory_order_acquire); }
+  // A copy is asked for or running.
+  bool Busy() const { return busy_.load(std::memory_order_acquire); }
+  // The log's size in pages after the last commit (main thread).
+  int logPages = 0;
+
+ private:
+  void Run() {
+    sqlite3* db = nullptr;
+    while (true) {
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return stop_ || requested_.load(std::memory_order_acquire); });
+        if (stop_) break;
+      }
+      requested_.store(false, std::memory_order_release);
+      // A store that cannot be opened here, or is busy (another program mid-checkpoint), is left for the
+      // next request.
+      if ((db || OpenConnection(db)) &&
+          sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK)
+        done_.fetch_add(1, std::memory_order_acq_rel);
+      if (!requested_.load(std::memory_order_acquire)) busy_.store(false, std::memory_order_release);
+    }
+    sqlite3_close(db);
+  }
+
+  // A connection checkpoints only once it has read the store (which opens its log).
+  bool OpenConnection(sqlite3*& db) {
+    if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) == SQLITE_OK)
+      return true;
+    sqlite3_close(db);
+    db = nullptr;
+    return false;
+  }
+
+  const std::filesystem::path file_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool stop_ = false;
+  std::atomic<bool> requested_{false};
+  std::atomic<bool> busy_{false};
+  std::atomic<int> done_{0};
+  std::thread thread_;  // last: starts once the members above exist
+};
 
 // Main thread only, like the rest of the game's state.
 struct Store {
@@ -47,6 +134,11 @@ struct Store {
   std::vector<PendingWrite> pending;
   std::chrono::steady_clock::time_point lastRetry{};
   bool journalFailed = false;  // the side file could not be written either (said once)
+  // The waiting writes wait for a copy of the log to end (kLogHoldPages), not for another program.
+  bool holding = false;
+  int batchDepth = 0;
+  std::vector<PendingWrite> batch;  // the writes of the open batch, one per key
+  std::unique_ptr<Checkpointer> checkpointer;
 };
 
 Store& GetStore() {
@@ -66,6 +158,8 @@ const char* TextPtr(std::string_view text) {
 }
 
 void CloseDb(Store& s) {
+  if (s.db) sqlite3_wal_hook(s.db, nullptr, nullptr);
+  s.checkpointer.reset();  // before the main connection, whose close may then checkpoint what is left
   for (sqlite3_stmt** stmt : {&s.upsert, &s.erase, &s.eraseAll}) {
     sqlite3_finalize(*stmt);
     *stmt = nullptr;
@@ -172,6 +266,21 @@ OpenError TryOpen(Store& s, const std::filesystem::path& file, std::vector<std::
   }
   OpenError loaded = LoadRows(s, warnings);
   sqlite3_busy_timeout(s.db, 0);
+  if (loaded.code == SQLITE_OK) {
+    // The hook replaces SQLite's own checkpoint at commit.
+    s.checkpointer = std::make_unique<Checkpointer>(file);
+    sqlite3_wal_hook(
+        s.db,
+        [](void* arg, sqlite3* db, const char*, int pages) {
+          auto* checkpointer = static_cast<Checkpointer*>(arg);
+          checkpointer->logPages = pages;
+          if (pages >= kCheckpointPages) checkpointer->Request();
+          if (pages >= 4 * kLogHoldPages)
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+          return SQLITE_OK;
+        },
+        s.checkpointer.get());
+  }
   return loaded;
 }
 
@@ -343,24 +452,23 @@ void SaveJournal(Store& s) {
 
 // Adds a write to the waiting ones. An earlier waiting write it makes pointless is dropped, so the list
 // stays as long as the number of keys, however long the store stays blocked.
-void Keep(Store& s, PendingWrite w) {
+void Keep(std::vector<PendingWrite>& list, PendingWrite w) {
   if (w.kind == PendingWrite::kEraseAll) {
-    s.pending.clear();
+    list.clear();
   } else {
-    std::erase_if(s.pending,
+    std::erase_if(list,
                   [&](const PendingWrite& p) { return p.kind != PendingWrite::kEraseAll && p.key == w.key; });
   }
-  s.pending.push_back(std::move(w));
+  list.push_back(std::move(w));
 }
 
-// Writes every waiting write in one transaction; false (and everything kept) when that failed.
-bool FlushPending(Store& s, std::string& error) {
-  if (s.pending.empty() || !s.db) return s.pending.empty();
+// Writes `writes` in one transaction; false (and nothing written) when that failed.
+bool Commit(Store& s, const std::vector<PendingWrite>& writes, std::string& error) {
   if (sqlite3_exec(s.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
     error = sqlite3_errmsg(s.db);
     return false;
   }
-  for (const PendingWrite& w : s.pending) {
+  for (const PendingWrite& w : writes) {
     if (!Apply(s, w.kind, w.key, w.value, error)) {
       sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
       return false;
@@ -371,46 +479,95 @@ bool FlushPending(Store& s, std::string& error) {
     sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
   }
-  Log::Info("Preference store " + s.file.string() + " accepts writes again; saved " +
-            std::to_string(s.pending.size()) + " kept " + (s.pending.size() == 1 ? "write" : "writes"));
+  return true;
+}
+
+// Writes every waiting write in one transaction; false (and everything kept) when that failed.
+bool FlushPending(Store& s, std::string& error) {
+  if (s.pending.empty() || !s.db) return s.pending.empty();
+  if (!Commit(s, s.pending, error)) return false;
+  if (!s.holding)
+    Log::Info("Preference store " + s.file.string() + " accepts writes again; saved " +
+              std::to_string(s.pending.size()) + " kept " + (s.pending.size() == 1 ? "write" : "writes"));
   s.pending.clear();
   s.journalFailed = false;
+  s.holding = false;
   SaveJournal(s);
   return true;
 }
 
-// Saves one change, or keeps it for later. Never waits for the file: a blocked store costs a frame
-// nothing, and the change stays visible to readers either way.
-bool Write(Store& s, PendingWrite::Kind kind, std::string_view key, const Value& value) {
-  if (!s.db) return true;
-  std::string error;
-  if (s.pending.empty() && Apply(s, kind, key, value, error)) return true;
+// The log is large and a copy of it runs: writes wait (in the side file) until it ends.
+bool HoldForCheckpoint(const Store& s) {
+  return s.checkpointer && s.checkpointer->logPages >= kLogHoldPages && s.checkpointer->Busy();
+}
+
+// Keeps changes that could not be saved now (`error` says why when nothing waited before) with the
+// waiting ones, retrying all of them when a retry is due.
+void ReportCannotSave(const Store& s, const std::string& error) {
+  Log::Error("Could not save preferences in " + s.file.string() + " (" + error +
+             "); the changes are kept and saved as soon as the store accepts writes");
+}
+
+// Writes held for a copy of the log could not be saved after it either: from now on they wait for the
+// store like any refused write.
+void ReportHeldWritesFailed(Store& s, const std::string& error) {
+  s.holding = false;
+  ReportCannotSave(s, error);
+}
+
+// An empty `error` with nothing waiting yet: the writes are held for a copy of the log.
+bool KeepForLater(Store& s, std::vector<PendingWrite> writes, std::string& error) {
   const auto now = std::chrono::steady_clock::now();
-  if (s.pending.empty()) {
-    Log::Error("Could not save preferences in " + s.file.string() + " (" + error +
-               "); the changes are kept and saved as soon as the store accepts writes");
-    Keep(s, PendingWrite{kind, std::string(key), value});
+  const bool first = s.pending.empty();
+  if (first && error.empty()) {
+    s.holding = true;
+  } else if (first) {
+    ReportCannotSave(s, error);
     s.lastRetry = now;
-  } else {
-    Keep(s, PendingWrite{kind, std::string(key), value});
-    if (now - s.lastRetry >= kRetryInterval) {
-      s.lastRetry = now;
-      if (FlushPending(s, error)) return true;
-    }
+  }
+  for (PendingWrite& w : writes) Keep(s.pending, std::move(w));
+  if (!first && (s.holding ? !HoldForCheckpoint(s) : now - s.lastRetry >= kRetryInterval)) {
+    s.lastRetry = now;
+    if (FlushPending(s, error)) return true;
+    if (s.holding) ReportHeldWritesFailed(s, error);
   }
   SaveJournal(s);
   return false;
 }
 
+// Saves one change, or keeps it for later. Never waits for the file: a blocked store costs a frame
+// nothing, and the change stays visible to readers either way. Inside a batch the change waits for the
+// batch's end.
+bool Write(Store& s, PendingWrite::Kind kind, std::string_view key, const Value& value) {
+  if (!s.db) return true;
+  if (s.batchDepth > 0) {
+    Keep(s.batch, PendingWrite{kind, std::string(key), value});
+    return true;
+  }
+  std::string error;
+  if (s.pending.empty() && !HoldForCheckpoint(s) && Apply(s, kind, key, value, error)) return true;
+  std::vector<PendingWrite> one;
+  one.push_back(PendingWrite{kind, std::string(key), value});
+  return KeepForLater(s, std::move(one), error);
+}
+
+// Saves the writes of the batch that ended in one transaction, or keeps them, all together, for later.
+void CommitBatch(Store& s) {
+  std::vector<PendingWrite> writes = std::move(s.batch);
+  s.batch.clear();
+  if (writes.empty() || !s.db) return;
+  std::string error;
+  if (s.pending.empty() && !HoldForCheckpoint(s) && Commit(s, writes, error)) return;
+  KeepForLater(s, std::move(writes), error);
+}
+
 // Takes in writes a previous run could not save; they are newer than anything in the store.
 void ReplayJournal(Store& s) {
   const std::filesystem::path journal = JournalFile(s);
-  std::error_code ec;
-  if (!std::filesystem::exists(journal, ec)) return;
-  std::ifstream in(journal, std::ios::binary);
-  std::stringstream data;
-  data << in.rdbuf();
-  const std::optional<std::vector<PendingWrite>> writes = DecodeJournalText(data.str());
+  const DataFileRead read = ReadDataFile(journal, kMaxJournalBytes);
+  if (read.status == DataFileRead::Status::Missing) return;
+  const std::optional<std::vector<PendingWrite>> writes =
+      read.status == DataFileRead::Status::Read ? DecodeJournalText(read.bytes) : std::nullopt;
   if (!writes) {
     std::string moveError;
     const std::filesystem::path aside = Paths::MoveAsideCorrupt(journal, moveError);
@@ -426,7 +583,7 @@ void ReplayJournal(Store& s) {
     } else {
       s.values.insert_or_assign(w.key, w.value);
     }
-    Keep(s, w);
+    Keep(s.pending, w);
   }
   std::string error;
   if (!FlushPending(s, error)) {
@@ -495,6 +652,9 @@ void OpenInMemory() {
 
 void Close() {
   Store& s = GetStore();
+  assert(s.batchDepth == 0 && "the store closed inside a batch");
+  if (s.batchDepth > 0) CommitBatch(s);
+  s.batchDepth = 0;
   if (s.db && !s.pending.empty()) {
     // The last chance in this run: wait a little for the other program.
     sqlite3_busy_timeout(s.db, kOpenBusyMs);
@@ -506,6 +666,7 @@ void Close() {
   }
   s.pending.clear();
   s.journalFailed = false;
+  s.holding = false;
   CloseDb(s);
   s.values.clear();
   s.file.clear();
@@ -560,10 +721,12 @@ bool RetryKeptWrites() {
   if (s.pending.empty()) return true;
   if (!s.db) return false;
   const auto now = std::chrono::steady_clock::now();
-  if (now - s.lastRetry < kRetryInterval) return false;
+  if (s.holding ? HoldForCheckpoint(s) : now - s.lastRetry < kRetryInterval) return false;
   s.lastRetry = now;
   std::string error;
-  return FlushPending(s, error);
+  if (FlushPending(s, error)) return true;
+  if (s.holding) ReportHeldWritesFailed(s, error);
+  return false;
 }
 
 size_t KeptWriteCount() {
@@ -572,10 +735,17 @@ size_t KeptWriteCount() {
 
 void Save() {
   Store& s = GetStore();
-  if (!s.db) return;
-  int rc = sqlite3_wal_checkpoint_v2(s.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-  if (rc != SQLITE_OK)
-    Log::Warning(std::string("Preference store checkpoint failed: ") + sqlite3_errmsg(s.db));
+  if (s.checkpointer) s.checkpointer->Request();
+}
+
+Batch::Batch() {
+  ++GetStore().batchDepth;
+}
+
+Batch::~Batch() {
+  Store& s = GetStore();
+  if (s.batchDepth == 0) return;  // the store was closed (and the batch saved) meanwhile
+  if (--s.batchDepth == 0) CommitBatch(s);
 }
 
 std::optional<Kind> KindOf(std::string_view key) {
@@ -597,6 +767,11 @@ std::optional<std::vector<PendingWrite>> DecodeKeptWrites(std::string_view data)
 
 bool StoreString(std::string_view key, std::string_view value) {
   return Set(key, Value(std::string(value)));
+}
+
+int CheckpointCount() {
+  Store& s = GetStore();
+  return s.checkpointer ? s.checkpointer->Count() : 0;
 }
 }  // namespace detail
 

@@ -1,7 +1,9 @@
 #pragma once
 // The persistent preference store: integers, floats and texts under case-sensitive keys, backed by an
 // SQLite file. Every set is committed at once, so a crash or kill loses no completed write and never
-// leaves a half-written store. Reads come from an in-memory mirror.
+// leaves a half-written store. Reads come from an in-memory mirror. Changes that belong together (a price
+// paid and the thing bought) go in a Batch, which saves all of them or none. The log of commits is copied
+// into the file by a thread of its own, so no write waits for that copy.
 //
 // A set never waits for the file. When it cannot be saved (another program holds the store, the disk
 // refuses it) the change stays visible, is kept in order with the other unsaved ones (also in
@@ -33,8 +35,22 @@ void SetString(std::string_view key, std::string_view value);
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
-// Writes are already durable; Save exists for callers that want an explicit point (checkpoints the WAL).
+// Writes are already durable; Save exists for callers that want an explicit point (asks the background
+// thread to copy the log into the file; it does not wait for that).
 void Save();
+
+// While a Batch lives, the writes of this thread are gathered and reach the file in one transaction when
+// the outermost Batch ends: a kill keeps all of them or none. Readers see each write at once. Batches
+// nest (an inner one commits nothing of its own), so a helper that batches its own writes can be called
+// from inside a larger one. A batch the store cannot take yet is kept whole, like any other write.
+//   { PlayerPrefs::Batch purchase; SetInt("Money", money - price); SetInt("diceIsUnlocked", 1); }
+class Batch {
+ public:
+  Batch();
+  ~Batch();
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+};
 // Tries the kept writes again (at most twice a second; the game calls it every frame). True when none
 // are waiting any more.
 bool RetryKeptWrites();

@@ -13,6 +13,9 @@ bool StoreString(std::string_view key, std::string_view value);
 
 using Value = std::variant<int, float, std::string>;
 
+// Background checkpoints done since the store was opened.
+int CheckpointCount();
+
 // A write that has not reached the file yet (the store was held by another program, or the disk
 // refused it). Kept in order and retried until it lands.
 struct PendingWrite {

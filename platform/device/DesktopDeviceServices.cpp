@@ -14,6 +14,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/base/DataFile.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/crypto/SecureRandom.h"
@@ -97,8 +98,11 @@ bool DesktopDeviceServices::OpenURL(std::string_view url) {
     return false;
   }
   Log::Info("OpenURL: " + address);
-  // Reap the opener without holding up the frame.
-  std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+  // Reap the opener without holding up the frame; one that fails (no browser) is counted.
+  std::thread([pid, failed = failedOpens_] {
+    int status = 0;
+    if (::waitpid(pid, &status, 0) == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) ++*failed;
+  }).detach();
   return true;
 }
 
@@ -108,9 +112,9 @@ std::string DesktopDeviceServices::UniqueDeviceId() {
   const std::filesystem::path file = dir / "device_id";
 
   std::error_code ec;
-  if (std::filesystem::exists(file, ec)) {
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // An id is 32 hex digits; a few more bytes allow for line ends.
+  if (DataFileRead read = ReadDataFile(file, 256); read.status != DataFileRead::Status::Missing) {
+    std::string text = std::move(read.bytes);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
     if (IsDeviceId(text)) {
       deviceId_ = text;

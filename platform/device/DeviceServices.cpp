@@ -7,6 +7,7 @@
 namespace wr::device {
 
 void DeviceServices::DeliverDeepLink(std::string url) {
+  ++deliveredLinks_;
   launchUrl_ = std::move(url);
   const auto snapshot = listeners_;
   const std::string link = launchUrl_;  // a listener may deliver another link meanwhile

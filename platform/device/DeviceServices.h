@@ -43,6 +43,9 @@ class DeviceServices {
   virtual std::string GetClipboard() = 0;
   // Opens an address in the browser or store. False when it was refused or could not be started.
   virtual bool OpenURL(std::string_view url) = 0;
+  // How many addresses OpenURL started that turned out not to open (a desktop opener that found no
+  // browser) since the last call; the count starts again from zero.
+  virtual int TakeFailedOpens() { return 0; }
   // A stable id of this installation, the same on every start.
   virtual std::string UniqueDeviceId() = 0;
   virtual bool IsPackageInstalled(std::string_view packageName) = 0;
@@ -58,6 +61,8 @@ class DeviceServices {
   // in the order they were added. Listeners may add or remove listeners while being told; one removed
   // meanwhile is not called, one added meanwhile hears only later links.
   void DeliverDeepLink(std::string url);
+  // How many links DeliverDeepLink has delivered so far.
+  int deliveredLinkCount() const { return deliveredLinks_; }
   int AddDeepLinkListener(DeepLinkListener listener);
   void RemoveDeepLinkListener(int id);
 
@@ -73,6 +78,7 @@ class DeviceServices {
   std::vector<std::pair<int, WalletAnswerListener>> walletListeners_;
   std::vector<std::pair<bool, std::string>> unheardWalletAnswers_;
   std::string launchUrl_;
+  int deliveredLinks_ = 0;
   std::vector<std::pair<int, std::shared_ptr<DeepLinkListener>>> listeners_;
   int nextListenerId_ = 1;
 };

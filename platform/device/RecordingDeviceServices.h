@@ -2,6 +2,7 @@
 // A test double that records every call and answers what the test sets up.
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/device/DeviceServices.h"
@@ -20,6 +21,7 @@ class RecordingDeviceServices : public DeviceServices {
   void SetClipboard(std::string_view text) override;
   std::string GetClipboard() override;
   bool OpenURL(std::string_view url) override;
+  int TakeFailedOpens() override { return std::exchange(failedOpens, 0); }
   std::string UniqueDeviceId() override;
   bool IsPackageInstalled(std::string_view packageName) override;
   void LaunchWallet(const WalletLaunchRequest& request, WalletAnswer answer) override;
@@ -34,6 +36,7 @@ class RecordingDeviceServices : public DeviceServices {
   std::set<std::string> installedPackages;
   std::string deviceId = "00000000000000000000000000000001";
   bool openUrlSucceeds = true;
+  int failedOpens = 0;  // opened addresses that turn out not to open (TakeFailedOpens hands them out once)
 
   // What was called, in order ("Vibrate", "Share", "SetClipboard", "GetClipboard", "OpenURL",
   // "UniqueDeviceId", "IsPackageInstalled", "LaunchWallet"), and the arguments by kind.

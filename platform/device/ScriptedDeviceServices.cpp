@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/DataFile.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 
@@ -20,8 +21,8 @@ ScriptedDeviceServices::ScriptedDeviceServices(std::filesystem::path dataDir)
     : DesktopDeviceServices(Options{.dataDir = dataDir, .urlOpener = {}}) {
   const std::filesystem::path dir = dataDir.empty() ? Paths::DataDir() : dataDir;
   stateFile_ = dir / "wallet_stand_in.json";
-  std::ifstream in(stateFile_);
-  const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+  const DataFileRead read = ReadDataFile(stateFile_, 64u << 10);
+  const nlohmann::json state = nlohmann::json::parse(read.bytes, nullptr, false);
   const auto waiting = state.is_object() ? state.find("waiting") : state.end();
   persistedWaiting_ = waiting != state.end() && waiting->is_boolean() && waiting->get<bool>();
 }
@@ -75,10 +76,11 @@ void ScriptedDeviceServices::Answer(WalletAnswer answer) {
 }
 
 void ScriptedDeviceServices::ScriptWallet(std::optional<bool> installed, std::optional<WalletResult> result,
-                                          std::string transactionId, std::string failureMessage) {
+                                          std::optional<std::string> transactionId,
+                                          std::string failureMessage) {
   if (installed) walletInstalled_ = *installed;
   if (!failureMessage.empty()) failureMessage_ = std::move(failureMessage);
-  if (!transactionId.empty()) transactionId_ = std::move(transactionId);
+  if (transactionId) transactionId_ = std::move(*transactionId);
   if (!result) return;
   walletResult_ = *result;
   if (walletResult_ == WalletResult::None) return;

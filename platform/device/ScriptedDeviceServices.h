@@ -34,10 +34,10 @@ class ScriptedDeviceServices : public DesktopDeviceServices {
   void LaunchWallet(const WalletLaunchRequest& request, WalletAnswer answer) override;
 
   // Scripts the wallet app. When a result is given and a launch is waiting (in this run or in an
-  // earlier one), that launch is answered now; otherwise the result answers the next launches.
-  // False (and nothing changes) for a result without a transaction id.
+  // earlier one), that launch is answered now; otherwise the result answers the next launches. A
+  // transaction id that is given replaces the last one (an empty one plays a success without an id).
   void ScriptWallet(std::optional<bool> installed, std::optional<WalletResult> result,
-                    std::string transactionId, std::string failureMessage);
+                    std::optional<std::string> transactionId, std::string failureMessage);
   bool walletInstalled() const { return walletInstalled_; }
   bool walletLaunchWaiting() const { return waiting_.has_value() || persistedWaiting_; }
 

@@ -13,6 +13,7 @@
 #include "platform/engine/Guarded.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ReflectionCodecs.h"
+#include "platform/engine/RunRecorder.h"
 #include "platform/engine/SceneData.h"
 #include "platform/engine/Time.h"
 
@@ -82,6 +83,7 @@ void Engine::Frame() {
 
   // 1. Input.
   InputFeed::CommitFrame();
+  if (inputTap_) inputTap_->OnFrameInput();
   ForEachSystem([&](EngineSystem* s) { s->OnInput(); });
 
   // 2. Fixed steps due (objects created since the last frame start first, so they never step unstarted).

@@ -34,6 +34,8 @@ enum class SystemOrder : int {
 
 // A subsystem plugged into the frame: physics, UI, tweens, render, audio, network. Each hook runs at its
 // point of the frame order (Engine.cpp); SystemOrder sorts systems that share a hook.
+class InputTap;
+
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
@@ -145,6 +147,7 @@ class Engine {
   // Loads at once, outside the frame loop (start-up and tests).
   bool LoadSceneNow(int buildIndex);
   bool LoadSceneNow(std::string_view name);
+  int sceneCount() const { return static_cast<int>(scenes_.size()); }
   using SceneLoadedListener = std::function<void(Scene, LoadSceneMode)>;
   int AddSceneLoadedListener(SceneLoadedListener listener);
   void RemoveSceneLoadedListener(int id);
@@ -162,6 +165,9 @@ class Engine {
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   void SetFocus(bool hasFocus);
+  // A recorder or replayer of the frames' input (RunRecorder.h), or null. One at a time.
+  void SetInputTap(InputTap* tap) { inputTap_ = tap; }
+  InputTap* inputTap() const { return inputTap_; }
 
   // --- Clock ---------------------------------------------------------------------------------
   struct TimeState {
@@ -298,6 +304,7 @@ class Engine {
   std::vector<std::pair<int, SceneLoadedListener>> sceneListeners_;
   int nextListenerId_ = 1;
   std::string lastLoadError_;
+  InputTap* inputTap_ = nullptr;
 };
 
 // Shorthands for game code, on the current engine.

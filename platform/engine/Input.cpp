@@ -1,6 +1,8 @@
 #include "platform/engine/Input.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -82,7 +84,18 @@ const char* KeyName(KeyCode key) {
   return kKeyNames[Index(key)];
 }
 
+namespace {
+bool developerKeysOn = false;
+bool (*textFocusProbe)() = nullptr;
+}  // namespace
+
 namespace Input {
+bool DeveloperKeyDown(KeyCode key) {
+  return developerKeysOn && GetKeyDown(key) && !(textFocusProbe && textFocusProbe());
+}
+bool developerKeys() {
+  return developerKeysOn;
+}
 bool GetKey(KeyCode key) {
   return S().held[Index(key)];
 }
@@ -183,6 +196,13 @@ void Reset() {
   S().height = h;
 }
 
+void EnableDeveloperKeys(bool on) {
+  developerKeysOn = on;
+}
+void SetTextFocusProbe(bool (*probe)()) {
+  textFocusProbe = probe;
+}
+
 void CommitFrame() {
   State& s = S();
   s.down.fill(false);
@@ -224,6 +244,75 @@ void CommitFrame() {
         break;
     }
   }
+  s.pending.clear();
+}
+namespace {
+int16_t Pixel(float v) {
+  return static_cast<int16_t>(std::clamp(std::lround(v), -32768L, 32767L));
+}
+int16_t AxisStep(float v) {
+  return static_cast<int16_t>(std::clamp(std::lround(v * 32767.0f), -32767L, 32767L));
+}
+uint64_t Bits(const std::array<bool, kKeys>& keys) {
+  uint64_t bits = 0;
+  for (int i = 1; i < kKeys && i < 64; ++i)
+    if (keys[i]) bits |= uint64_t{1} << i;
+  return bits;
+}
+void FromBits(std::array<bool, kKeys>& keys, uint64_t bits) {
+  for (int i = 0; i < kKeys; ++i) keys[i] = i > 0 && i < 64 && ((bits >> i) & 1);
+}
+float Axis(int16_t v) {
+  return static_cast<float>(v) / 32767.0f;
+}
+}  // namespace
+
+InputSample CaptureSample() {
+  State& s = S();
+  InputSample out;
+  out.keysHeld = Bits(s.held);
+  out.keysDown = Bits(s.down);
+  out.keysUp = Bits(s.up);
+  out.pointer = static_cast<uint8_t>((s.pointerHeld ? 1 : 0) | (s.pointerDown ? 2 : 0) |
+                                     (s.pointerUp ? 4 : 0) | (static_cast<int>(s.phase) << 3));
+  out.pointerX = Pixel(s.pointer.x);
+  out.pointerY = Pixel(s.pointer.y);
+  out.deltaX = Pixel(s.pointerDelta.x);
+  out.deltaY = Pixel(s.pointerDelta.y);
+  if (auto it = s.axes.find("Horizontal"); it != s.axes.end()) {
+    out.axesSet |= 1;
+    out.axisH = AxisStep(it->second);
+  }
+  if (auto it = s.axes.find("Vertical"); it != s.axes.end()) {
+    out.axesSet |= 2;
+    out.axisV = AxisStep(it->second);
+  }
+  out.screenW = static_cast<uint16_t>(std::clamp(s.width, 1, 16384));
+  out.screenH = static_cast<uint16_t>(std::clamp(s.height, 1, 16384));
+  // What was captured is what the frame reads.
+  ApplySample(out);
+  return out;
+}
+
+void ApplySample(const InputSample& in) {
+  State& s = S();
+  FromBits(s.held, in.keysHeld);
+  FromBits(s.down, in.keysDown);
+  FromBits(s.up, in.keysUp);
+  s.pointerHeld = in.pointer & 1;
+  s.pointerDown = in.pointer & 2;
+  s.pointerUp = in.pointer & 4;
+  const int phase = (in.pointer >> 3) & 7;
+  s.phase = static_cast<TouchPhase>(phase <= static_cast<int>(TouchPhase::Canceled) ? phase : 0);
+  s.pointer = {static_cast<float>(in.pointerX), static_cast<float>(in.pointerY)};
+  s.pointerDelta = {static_cast<float>(in.deltaX), static_cast<float>(in.deltaY)};
+  s.axes.clear();
+  if (in.axesSet & 1) s.axes["Horizontal"] = Axis(in.axisH);
+  if (in.axesSet & 2) s.axes["Vertical"] = Axis(in.axisV);
+  s.width = in.screenW > 0 ? in.screenW : s.width;
+  s.height = in.screenH > 0 ? in.screenH : s.height;
+  s.text.clear();
+  s.backspaces = 0;
   s.pending.clear();
 }
 }  // namespace InputFeed

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/RunRecord.h"
 #include "platform/engine/Math.h"
 
 namespace wr {
@@ -97,6 +98,11 @@ Touch GetTouch(int index);
 const std::string& inputString();
 // Backspaces typed during this frame (text fields).
 int backspaceCount();
+// A developer key (a shortcut that opens a page or changes the run, for testing by hand) went down this
+// frame: only when developer keys are on (the --dev-keys flag) and no text field has the focus, so
+// typing never fires one.
+bool DeveloperKeyDown(KeyCode key);
+bool developerKeys();
 }  // namespace Input
 
 namespace Screen {
@@ -111,12 +117,21 @@ void KeyUp(KeyCode key);
 void PointerDown(Vector2 position);
 void PointerMove(Vector2 position);
 void PointerUp();
+// Developer keys on or off for this process (off unless the program was asked for them). Not reset.
+void EnableDeveloperKeys(bool on);
+// Tells whether a text field has the focus now; the UI installs it. Not reset.
+void SetTextFocusProbe(bool (*probe)());
 void Text(std::string_view utf8);
 void SetAxis(std::string_view axis, float value);
 void ClearAxis(std::string_view axis);
 void Reset();
 // Called by the engine once per frame, before anything reads input.
 void CommitFrame();
+// The frame's committed state as a recorded run keeps it. Capturing also rounds the live state to the
+// record's units (whole pixels, axes in steps of 1/32767), so the live run reads what a replay will.
+InputSample CaptureSample();
+// Replaces the frame's committed state (a replay); events fed meanwhile are dropped.
+void ApplySample(const InputSample& sample);
 }  // namespace InputFeed
 
 }  // namespace wr

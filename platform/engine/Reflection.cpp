@@ -70,6 +70,13 @@ const StaticInfo* TypeRegistry::FindStatic(std::string_view name) const {
   return it == statics_.end() ? nullptr : it->second.get();
 }
 
+std::vector<std::string> TypeRegistry::TypeNames() const {
+  std::vector<std::string> out;
+  for (const auto& [name, info] : byName_) out.push_back(name);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 const TypeInfo* TypeInfo::baseInfo() const {
   return base ? TypeRegistry::Get().Find(*base) : nullptr;
 }

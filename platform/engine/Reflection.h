@@ -352,6 +352,8 @@ class TypeRegistry {
   const TypeInfo* Find(std::type_index type) const;
   StaticInfo& AddStatic(std::string name);
   const StaticInfo* FindStatic(std::string_view name) const;
+  // Every registered component type's name, sorted.
+  std::vector<std::string> TypeNames() const;
 
  private:
   friend bool FirstRegistration(void (*fn)());

@@ -2,7 +2,8 @@
 // A flat picture in the 3D scene, on its object's x/y plane (facing -z), `size` world units wide and high
 // before the object's scale. Sprite names are procedural pictures drawn by the renderer ("circle", "ring",
 // "star", "soft", "square", "rounded", "heart", "diamond", "triangle", "coin", "key", "chest", "gem",
-// "arrow", "check", "cross") or image files under assets/ ("sprites/logo.png"). "" is a white square.
+// "sats", "cash", "keyslot", "arrow", "check", "cross") or image files under assets/ ("sprites/logo.png"). ""
+// is a white square.
 #include <string>
 
 #include "platform/engine/Component.h"

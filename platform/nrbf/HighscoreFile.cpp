@@ -5,16 +5,17 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "platform/base/DataFile.h"
 #include "platform/nrbf/NrbfReader.h"
 #include "platform/nrbf/NrbfWriter.h"
 
 namespace wr::nrbf {
 
 namespace {
+// Far above any list the game keeps (a score is 4 bytes); a larger file is not one of ours.
+constexpr size_t kMaxFileBytes = 1 << 20;
 
 constexpr const char* kFullLibrary = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 constexpr const char* kShortLibrary = "Assembly-CSharp";
@@ -245,16 +246,13 @@ std::vector<uint8_t> HighscoreFile::Encode(const HighscoreData& data) {
 HighscoreFile::LoadResult HighscoreFile::Load(const std::filesystem::path& path) {
   LoadResult result;
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return result;
-
   std::string error;
-  std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> bytes;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) error = "the file cannot be read";
-  in.close();
+  DataFileRead read = ReadDataFile(path, kMaxFileBytes);
+  if (read.status == DataFileRead::Status::Missing) return result;
+  if (read.status == DataFileRead::Status::Refused) error = "the file cannot be read (" + read.error + ")";
   if (error.empty())
-    if (std::optional<HighscoreData> data = Decode(bytes, error)) {
+    if (std::optional<HighscoreData> data = Decode(
+            std::span(reinterpret_cast<const uint8_t*>(read.bytes.data()), read.bytes.size()), error)) {
       result.status = LoadResult::Status::Loaded;
       result.data = std::move(*data);
       return result;

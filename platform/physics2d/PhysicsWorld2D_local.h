@@ -178,6 +178,11 @@ class World2D {
   }
   int shapeCount();
   int contactPairCount() const { return static_cast<int>(pairs_.size()); }
+  // The Box2D world after pending changes are applied: benchmarks copy its bodies into a bare world.
+  b2World& raw() {
+    Sync(false);
+    return *world_;
+  }
 
   bool Ignored(int a, int b) const { return (ignore_[static_cast<size_t>(a)] >> b) & 1u; }
 

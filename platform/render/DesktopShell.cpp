@@ -210,6 +210,8 @@ int RunDesktop(Engine& engine, const ShellOptions& o) {
   const double start = engine.time().unscaledTime;
   const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
   FpsMeter fps(ticksPerSecond);
+  const Uint64 loopStart = SDL_GetPerformanceCounter();
+  long long stepped = 0;  // frames run under fixedStepFrames
   while (!engine.quitRequested()) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     if (!o.offscreen) {
@@ -224,7 +226,22 @@ int RunDesktop(Engine& engine, const ShellOptions& o) {
       renderer.drawFrames = !shot && !o.screenshotPath.empty() && o.screenshotAt >= 0 &&
                             before + Engine::kMaxFrameTime + 1e-9 >= o.screenshotAt;
     }
-    engine.Frame();  // the renderer draws in the engine's render hook
+    if (o.fixedStepFrames && !o.offscreen) {
+      constexpr long long kMaxCatchUp = 4;
+      const double real = static_cast<double>(SDL_GetPerformanceCounter() - loopStart) / ticksPerSecond;
+      long long due = static_cast<long long>(real / Engine::kFixedDeltaTime) - stepped;
+      if (due > kMaxCatchUp) {
+        stepped += due - kMaxCatchUp;
+        due = kMaxCatchUp;
+      }
+      for (long long i = 0; i < due && !engine.quitRequested(); ++i, ++stepped) {
+        renderer.drawFrames = i == due - 1;
+        engine.Frame();
+      }
+      renderer.drawFrames = true;
+    } else {
+      engine.Frame();  // the renderer draws in the engine's render hook
+    }
     const double elapsed = engine.time().unscaledTime - start;
     if (!shot && !o.screenshotPath.empty() && o.screenshotAt >= 0 && elapsed + 1e-9 >= o.screenshotAt) {
       shot = true;

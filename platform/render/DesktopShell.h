@@ -37,6 +37,10 @@ struct ShellOptions {
   // Windowed: prints the frame rate once a second ("fps 59.8 (draw 7.1 ms)") and its mean over the run at
   // the end ("fps mean 59.6 over 1192 frames at 540x960, quality Low").
   bool printFps = false;
+  // Windowed: every frame advances the game by exactly one fixed step (give the engine a ManualClock of
+  // Engine::kFixedDeltaTime): frames run as real time calls for them, those that catch up undrawn, so a
+  // recorded run replays exactly. A backlog of more than a few frames is dropped (the game slows down).
+  bool fixedStepFrames = false;
   // Called once the window (and so the screen size) exists, before the first frame: load the first scene
   // here so that it is laid out at the real size from the start.
   std::function<void(Engine&)> onStart;

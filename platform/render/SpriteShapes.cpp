@@ -104,15 +104,18 @@ C Coin(float x, float y) {
   return c;
 }
 
-C Key(float x, float y) {
-  C gold{1.0f, 0.78f, 0.15f, 1}, dark{0.78f, 0.5f, 0.05f, 1};
-  // Bow: a ring at the upper left; shaft towards the lower right; two teeth.
-  float bx = -0.42f, by = 0.42f;
-  float ring = std::fabs(Len(x - bx, y - by) - 0.3f);
+// Signed distance to the key: a bow ring at the upper left, a shaft towards the lower right, two teeth.
+float KeyDistance(float x, float y) {
+  float ring = std::fabs(Len(x + 0.42f, y - 0.42f) - 0.3f);
   float shaft = SegmentDistance(x, y, -0.2f, 0.2f, 0.75f, -0.75f);
   float tooth1 = SegmentDistance(x, y, 0.42f, -0.42f, 0.62f, -0.22f);
   float tooth2 = SegmentDistance(x, y, 0.6f, -0.6f, 0.8f, -0.4f);
-  float d = std::min({ring - 0.11f, shaft - 0.1f, tooth1 - 0.08f, tooth2 - 0.08f});
+  return std::min({ring - 0.11f, shaft - 0.1f, tooth1 - 0.08f, tooth2 - 0.08f});
+}
+
+C Key(float x, float y) {
+  C gold{1.0f, 0.78f, 0.15f, 1}, dark{0.78f, 0.5f, 0.05f, 1};
+  float d = KeyDistance(x, y);
   if (d > 0) return {0, 0, 0, 0};
   return d > -0.04f ? dark : gold;
 }
@@ -137,6 +140,36 @@ C Gem(float x, float y) {
   return x < 0 ? mid : dark;
 }
 
+// Sats: an orange coin with a white lightning bolt, so it never reads as the gold game coin.
+C Sats(float x, float y) {
+  float d = Len(x, y);
+  if (d > 0.96f) return {0, 0, 0, 0};
+  C rim{0.78f, 0.36f, 0.02f, 1}, face{0.98f, 0.56f, 0.1f, 1}, shine{1, 0.72f, 0.35f, 1};
+  if (d > 0.80f) return rim;
+  C c = Mix(face, shine, std::clamp((x * -0.5f + y * 0.8f) * 0.6f + 0.2f, 0.0f, 1.0f));
+  bool bolt = InTriangle(x, y, 0.18f, 0.62f, -0.34f, -0.06f, 0.08f, -0.02f) ||
+              InTriangle(x, y, -0.08f, 0.04f, 0.34f, 0.06f, -0.16f, -0.62f);
+  return bolt ? C{1, 1, 1, 1} : c;
+}
+
+// Bonus money: a green banknote with a round seal in its middle.
+C Cash(float x, float y) {
+  if (RoundBox(x, y, 0.94f, 0.56f, 0.1f) > 0) return {0, 0, 0, 0};
+  C paper{0.3f, 0.72f, 0.4f, 1}, dark{0.14f, 0.46f, 0.24f, 1}, light{0.72f, 0.95f, 0.74f, 1};
+  if (RoundBox(x, y, 0.94f, 0.56f, 0.1f) > -0.08f) return dark;
+  if (RoundBox(x, y, 0.78f, 0.4f, 0.06f) > -0.035f && RoundBox(x, y, 0.78f, 0.4f, 0.06f) <= 0) return light;
+  float r = Len(x, y);
+  if (r < 0.3f) return r > 0.22f ? dark : light;
+  if (Len(std::fabs(x) - 0.58f, y) < 0.08f) return dark;
+  return paper;
+}
+
+// An empty key slot: the key's outline only.
+C KeyOutline(float x, float y) {
+  float d = KeyDistance(x, y);
+  return White(d <= 0 && d > -0.06f);
+}
+
 ShapeFn ShapeFor(std::string_view n) {
   if (n == "square") return [](float, float) { return White(true); };
   if (n == "rounded") return [](float x, float y) { return White(RoundBox(x, y, 0.98f, 0.98f, 0.35f) <= 0); };
@@ -145,6 +178,13 @@ ShapeFn ShapeFor(std::string_view n) {
     return [](float x, float y) {
       float d = Len(x, y);
       return White(d <= 0.97f && d >= 0.75f);
+    };
+  if (n == "clock")  // the earnings history: a dial with its hands at ten past ten
+    return [](float x, float y) {
+      const float d = Len(x, y);
+      const float hands =
+          std::min(SegmentDistance(x, y, 0, 0, 0.0f, 0.62f), SegmentDistance(x, y, 0, 0, 0.42f, 0.12f));
+      return White((d <= 0.97f && d >= 0.78f) || hands <= 0.1f);
     };
   if (n == "soft")
     return [](float x, float y) {
@@ -191,6 +231,9 @@ ShapeFn ShapeFor(std::string_view n) {
   if (n == "key") return Key;
   if (n == "chest") return Chest;
   if (n == "gem") return Gem;
+  if (n == "sats") return Sats;
+  if (n == "cash") return Cash;
+  if (n == "keyslot") return KeyOutline;
   return nullptr;
 }
 

@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/TitleDatabase.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -50,7 +52,8 @@ class MenuPanelScenario : public ::testing::Test {
 
   // Runs a script of assets/scenarios/, with each "{{KEY}}" replaced by its value.
   Played Play(const std::string& script, const fs::path& dir,
-              const std::vector<std::pair<std::string, std::string>>& with = {}) {
+              const std::vector<std::pair<std::string, std::string>>& with = {},
+              const std::string& flags = "") {
     std::ifstream in(std::string(WRIGGLO_SOURCE_DIR) + "/assets/scenarios/" + script);
     std::stringstream text;
     text << in.rdbuf();
@@ -65,7 +68,7 @@ class MenuPanelScenario : public ::testing::Test {
 
     Played run;
     const std::string command = std::string(WRIGGLO_BINARY) + " --headless --script " + file.string() +
-                                " --data-dir " + dir.string() + " 2>/dev/null";
+                                " --data-dir " + dir.string() + flags + " 2>/dev/null";
     std::string out;
     if (FILE* pipe = popen(command.c_str(), "r")) {
       char buf[4096];
@@ -206,31 +209,69 @@ TEST_F(MenuPanelScenario, TheTournamentTutorialNoticeOfferFeeStandingsAndCountdo
   EXPECT_EQ(Field(in, "Canvas/MainMenu/BalanceHeader/LeaderboardTimer/Days.text"), days_text) << "mirrored";
 }
 
-TEST_F(MenuPanelScenario, TheWheelShowsTheTitlesDrawPaysMoneyAndStopsAtTheAllowance) {
-  // Seed 5: the title's first two draws are piece 4 (Money 50) and piece 6 (Money 5).
+TEST_F(MenuPanelScenario, TheWheelPaysWhatItShowsOnceAndNothingOnClose) {
+  // Seed 5: the title's draws are piece 4 (15 sats), 6 (20), 2 (5), 1 (25) and 6 (20) of
+  // assets/config/wheel.json.
   Played run = Play("fortune_wheel.json", Phone("spinner", {{"localWheelSeed", 5}}));
-  ASSERT_EQ(run.snapshots.size(), 7u);
-  EXPECT_EQ(Field(run.snapshots[0], "OnlineController/WheelPage/SpinButton.interactable"), false);
-  const json& won = run.snapshots[1];
+  ASSERT_EQ(run.snapshots.size(), 12u);
+  const char* shown[] = {"10", "25", "5", "50", "15", "100", "20", "2"};
+  for (int i = 0; i < 8; ++i) {
+    const std::string piece =
+        "OnlineController/WheelPage/WheelArea/Wheel/Piece " + std::to_string(i + 1) + "/Content/Amount.text";
+    EXPECT_EQ(Field(run.snapshots[0], piece), shown[i]) << "every piece shows its own sats";
+  }
+  EXPECT_EQ(Field(run.snapshots[1], "OnlineController/WheelPage/SpinButton.interactable"), false);
+  const json& won = run.snapshots[2];
   EXPECT_EQ(Field(won, "FortuneWheel.GameController.rewardIndex"), 4);
   EXPECT_EQ(Field(won, "FortuneWheel.GameController.startAngle"), -270.0)
       << "piece 4 rests under the pointer";
   EXPECT_EQ(Field(won, "OnlineController/WheelPage/Popup.active"), true);
-  EXPECT_EQ(Field(won, "OnlineController/WheelPage/Popup/Card/Amount.text"), "50");
+  EXPECT_EQ(Field(won, "OnlineController/WheelPage/Popup/Card/Amount.text"), "15 sats");
   EXPECT_EQ(Field(won, "OnlineController/WheelPage/SpinButton.interactable"), false) << "until the claim";
-  EXPECT_EQ(Field(run.snapshots[2], "PlayfabGameController.Totalsats"), 50) << "claimed directly";
-  EXPECT_EQ(Field(run.snapshots[2], "OnlineController/WheelPage/SpinButton.interactable"), true);
-  EXPECT_EQ(Field(run.snapshots[3], "OnlineController/WheelPage.active"), false) << "closed";
-  EXPECT_EQ(Field(run.snapshots[4], "OnlineController/WheelPage.active"), true) << "and opened again";
-  EXPECT_EQ(Field(run.snapshots[4], "FortuneWheel.GameController.rewardIndex"), 6);
-  EXPECT_EQ(Field(run.snapshots[5], "PlayfabGameController.Totalsats"), 55)
-      << "claimed with the video: the same 5";
-  const json& last = run.snapshots[6];
-  EXPECT_EQ(Field(last, "OnlineController/WheelPage/Status.text"),
-            "No spins left today. Come back tomorrow!");
-  EXPECT_EQ(Field(last, "OnlineController/WheelPage/SpinButton.interactable"), true);
-  EXPECT_EQ(Field(last, "FortuneWheel.GameController.isStarted"), false);
-  EXPECT_EQ(Field(last, "PlayfabGameController.Totalsats"), 65) << "50 + 5 + Gold + 10 + Energy";
+  EXPECT_EQ(Field(won, "PlayfabGameController.Totalsats"), 0) << "nothing is paid before the claim";
+  const json& claimed = run.snapshots[3];
+  EXPECT_EQ(Field(claimed, "PlayfabGameController.Totalsats"), 15) << "CLAIM paid what the piece shows, once";
+  EXPECT_EQ(Field(claimed, "OnlineController/WheelPage/Popup.active"), false);
+  EXPECT_EQ(Field(claimed, "OnlineController/WheelPage/SpinButton.interactable"), true);
+  EXPECT_EQ(Field(run.snapshots[4], "FortuneWheel.GameController.isStarted"), true) << "mid-spin";
+  EXPECT_EQ(Field(run.snapshots[5], "OnlineController/WheelPage.active"), false);
+  EXPECT_EQ(Field(run.snapshots[5], "PlayfabGameController.Totalsats"), 15)
+      << "closed mid-spin: nothing paid";
+  EXPECT_EQ(Field(run.snapshots[6], "OnlineController/WheelPage/Popup.active"), true);
+  EXPECT_EQ(Field(run.snapshots[6], "FortuneWheel.GameController.wonAmount"), 5);
+  EXPECT_EQ(Field(run.snapshots[7], "PlayfabGameController.Totalsats"), 15)
+      << "closed before the claim: nothing";
+  EXPECT_EQ(Field(run.snapshots[8], "OnlineController/WheelPage/Popup/Card/Amount.text"), "25 sats");
+  EXPECT_EQ(Field(run.snapshots[9], "PlayfabGameController.Totalsats"), 40) << "claimed with the video: 25";
+  EXPECT_EQ(Field(run.snapshots[9], "OnlineController/WheelPage/Status.text"), "+25 sats");
+  // A claim that does not reach the title leaves the prize waiting; the next press pays it, once.
+  EXPECT_EQ(Field(run.snapshots[10], "OnlineController/WheelPage/Popup.active"), true);
+  EXPECT_EQ(Field(run.snapshots[10], "OnlineController/WheelPage/Status.text"),
+            "The prize could not reach the server. Try again!");
+  EXPECT_EQ(Field(run.snapshots[10], "PlayfabGameController.Totalsats"), 40);
+  EXPECT_EQ(Field(run.snapshots[11], "PlayfabGameController.Totalsats"), 60) << "the fifth draw: 20 sats";
+}
+
+// A client's own grant and its own score are not money or standings: the title refuses "addPoint" and keeps
+// "UpdateHighScore" as the player's record only, off every board.
+TEST_F(MenuPanelScenario, AClientsOwnGrantIsRefusedAndItsOwnScoreReachesNoBoard) {
+  Played run = Play("untrusted_client.json", Phone("phone"));
+  ASSERT_EQ(run.snapshots.size(), 1u);
+  EXPECT_EQ(Field(run.snapshots[0], "PlayfabGameController.Totalsats"), 0);
+  EXPECT_TRUE(run.Logged("addPoint is not available to game clients"));
+  EXPECT_TRUE(run.Logged("Failed to post score to leaderboard"));
+
+  // The store the game left (which opens, so its balances add up): no entry, no board value.
+  wr::server::TitleDatabase store((root_ / "title.sqlite3").string());
+  wr::server::TitleDatabase::Transaction tx(store, wr::server::TitleDatabase::Access::Read);
+  for (const char* sql : {"SELECT COUNT(*) FROM statistics", "SELECT COUNT(*) FROM ledger"}) {
+    wr::server::SqlStatement q = store.Query(sql);
+    ASSERT_TRUE(q.Step());
+    EXPECT_EQ(q.Int(0), 0) << sql;
+  }
+  wr::server::SqlStatement best = store.Query("SELECT MAX(high_score) FROM players");
+  ASSERT_TRUE(best.Step());
+  EXPECT_EQ(best.Int(0), 900) << "the player's own record is kept";
 }
 
 TEST_F(MenuPanelScenario, TheOfflinePanelFollowsTheFiveSecondChecks) {
@@ -244,4 +285,48 @@ TEST_F(MenuPanelScenario, TheOfflinePanelFollowsTheFiveSecondChecks) {
   EXPECT_EQ(Field(run.snapshots[2], "InternetChecking.IsConnected"), true);
 }
 
+// Typing into the referral code field is only typing: the letters of the developer keys (C opens the
+// chest page, U the upgrade page) fire nothing while a field has the focus, and nothing at all without
+// --dev-keys.
+TEST_F(MenuPanelScenario, TypingCuInTheReferralFieldChangesNothingButTheField) {
+  for (const bool devKeys : {false, true}) {
+    SCOPED_TRACE(devKeys ? "--dev-keys" : "no flag");
+    const Played run =
+        Play("dev_keys_typing.json", Phone(devKeys ? "dev" : "plain"), {}, devKeys ? " --dev-keys" : "");
+    ASSERT_EQ(run.snapshots.size(), 2u);
+    EXPECT_EQ(Field(run.snapshots[0], "OnlineController/ReferPage/RedeemGroup/CodeField.text"), "cu");
+    EXPECT_EQ(Field(run.snapshots[0], "Canvas/Chest.active"), false);
+    EXPECT_EQ(Field(run.snapshots[0], "Canvas/UpgradeUnlock.active"), false);
+    EXPECT_EQ(Field(run.snapshots[1], "OnlineController/ReferPage/RedeemGroup/CodeField.text"), "cu");
+    EXPECT_EQ(Field(run.snapshots[1], "Canvas/Chest.active"), devKeys) << "C with no field focused";
+  }
+}
+
+}  // namespace
+
+namespace {
+TEST_F(MenuPanelScenario, TheEarningsPageListsTheLedgerAndKeepsTheLastPageOffline) {
+  const fs::path phone = Phone("phone");
+  Played run = Play("earnings.json", phone);
+  ASSERT_EQ(run.snapshots.size(), 2u);
+  const std::string card = "OnlineController/EarningsPage/Panel/Card/";
+  const json& online = run.snapshots[0];
+  EXPECT_EQ(Field(online, "OnlineController/EarningsPage/Panel.active"), true) << "HISTORY opens the page";
+  EXPECT_EQ(Field(online, card + "Rows/Row0/What.text"), "Share reward") << "the newest entry first";
+  EXPECT_EQ(Field(online, card + "Rows/Row0/Amount.text"), "+10");
+  EXPECT_EQ(Field(online, card + "Rows/Row0/Icon#Image.sprite"), "sats");
+  EXPECT_EQ(Field(online, card + "Rows/Row1/What.text"), "") << "one entry only";
+  EXPECT_EQ(Field(online, card + "MeterText.text"), "REDEEMED TODAY 0/200");
+  EXPECT_NE(Field(online, card + "NextDay.text").get<std::string>().find("Next redemption day in "),
+            std::string::npos)
+      << "counted down by the title's clock";
+  EXPECT_EQ(Field(online, card + "Status.text"), "Page 1");
+
+  // Without a network, the withdraw page's HISTORY shows the last page read, with its time.
+  const json& offline = run.snapshots[1];
+  EXPECT_EQ(Field(offline, card + "Rows/Row0/What.text"), "Share reward");
+  EXPECT_NE(Field(offline, card + "Status.text").get<std::string>().find("Offline: as of "),
+            std::string::npos)
+      << Field(offline, card + "Status.text");
+}
 }  // namespace

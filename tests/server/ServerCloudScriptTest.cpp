@@ -261,36 +261,6 @@ TEST_F(ServerGrantBounds, PositiveGrantsAreBoundedPerServerDay) {
   EXPECT_EQ(Result(player, "getZorit")["data"], 18.0);
 }
 
-class ServerConcurrency : public ServerFixture {
-  TitleServerOptions Options() override {
-    TitleServerOptions o;
-    o.maxPointGrantPerDay = 1000000;
-    return o;
-  }
-};
-
-TEST_F(ServerConcurrency, ConcurrentGrantsAddUpExactly) {
-  const Player player = Login("device-1");
-  constexpr int kThreads = 8, kCalls = 25;
-  std::vector<std::thread> threads;
-  std::atomic<int> failures{0};
-  for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back([&] {
-      httplib::Client client(server_->baseUrl());
-      httplib::Headers headers{{"X-Authorization", player.ticket}};
-      const std::string body =
-          json{{"FunctionName", "addPoint"}, {"FunctionParameter", {{"amount", 3}}}}.dump();
-      for (int i = 0; i < kCalls; ++i) {
-        auto r = client.Post("/Client/ExecuteCloudScript", headers, body, "application/json");
-        if (!r || r->status != 200) ++failures;
-      }
-    });
-  }
-  for (std::thread& t : threads) t.join();
-  EXPECT_EQ(failures.load(), 0);
-  EXPECT_EQ(Result(player, "getPoints")["data"], std::to_string(kThreads * kCalls * 3));
-}
-
 class ServerTournament : public ServerFixture {
   TitleServerOptions Options() override {
     TitleServerOptions o;

@@ -21,7 +21,9 @@ Reply ToReply(const httplib::Result& result) {
 }  // namespace
 
 void ServerFixture::SetUp() {
-  server_ = std::make_unique<TitleServer>(Options());
+  TitleServerOptions options = Options();
+  if (ClientGrants()) options.allowClientGrants = true;
+  server_ = std::make_unique<TitleServer>(options);
   ASSERT_TRUE(server_->Start());
   http_ = std::make_unique<httplib::Client>(server_->baseUrl());
   http_->set_read_timeout(10, 0);
@@ -134,7 +136,7 @@ void ServerFixture::EnterWithScore(const Player& player, const std::string& stat
   ASSERT_EQ(Result(player, "subtractZoritForTournament",
                    {{"amount", fee}, {"isTournamentFee", true}, {"leaderBoard", statistic}})["success"],
             true);
-  ASSERT_EQ(Result(player, "UpdateHighScore", {{"amount", score}})["success"], true);
+  ASSERT_EQ(Control("score", {{"playerId", player.id}, {"score", score}}).status, 200);
 }
 
 }  // namespace wr::server::testing

@@ -32,6 +32,9 @@ class ServerFixture : public ::testing::Test {
   void TearDown() override;
   // Settings of the server the test starts; override to change limits.
   virtual TitleServerOptions Options() { return {}; }
+  // Tests fund their players through "addPoint" (GrantPoints): the title allows client grants unless this
+  // says otherwise.
+  virtual bool ClientGrants() { return true; }
 
   // POST /Client/<api> with a JSON body and (when not empty) X-Authorization.
   Reply Call(const std::string& api, const json& body, const std::string& ticket = "");
@@ -50,7 +53,7 @@ class ServerFixture : public ::testing::Test {
   // Runs the payment-service authorisation and "getUserData" for the player.
   void LinkPaymentAccount(const Player& player);
   // Lets the player post `score` to a statistic: enrols it in the current period of `statistic` (paying
-  // the fee with granted Zorit) and has "UpdateHighScore" accept `score`, which also posts it.
+  // the fee with granted Zorit) and books `score` as a verified score, which also posts it.
   void EnterWithScore(const Player& player, const std::string& statistic, int score);
   // Points for the player through addPoint, in grants of at most 100.
   void GrantPoints(const Player& player, int amount);

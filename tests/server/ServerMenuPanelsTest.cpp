@@ -15,7 +15,7 @@ class ServerMenuPanels : public ServerFixture {
   TitleServerOptions Options() override {
     TitleServerOptions o;
     o.maxReferralRewardPerReferrerPerDay = 120;  // two full rewards and a part of the third
-    o.wheelSpinsPerDay = 3;
+    o.maxPointGrantPerDay = 150;                 // room for the wheel's largest prize (100) once
     o.wheelSeed = 42;
     return o;
   }
@@ -74,38 +74,73 @@ TEST_F(ServerMenuPanels, ALinkVisitPaysOncePerAccountWhateverTheDevice) {
   EXPECT_EQ(ErrorOf(Cloud(phone, "grantShareReward", json::object())), "InvalidParams");
 }
 
-TEST_F(ServerMenuPanels, TheWheelDrawsOnTheServerPaysMoneyAndStopsAtTheDaysAllowance) {
+TEST_F(ServerMenuPanels, TheWheelPaysTheClaimedSpinOnceAndAnUnclaimedOneNever) {
   const Player player = Login("spinner");
   const auto& pieces = server_->options().wheelPieces;
-  int64_t expectedPoints = 0;
-  std::vector<int> indices;
-  for (int spin = 0; spin < 3; ++spin) {
+  auto spin = [&] {
     const json r = Result(player, "spinFortuneWheel");
-    ASSERT_TRUE(r["success"].get<bool>()) << r.dump();
+    EXPECT_TRUE(r["success"].get<bool>()) << r.dump();
     const int index = std::stoi(r["data"].get<std::string>());
-    ASSERT_GE(index, 0);
-    ASSERT_LT(index, 8);
-    indices.push_back(index);
+    EXPECT_TRUE(index >= 0 && index < 8) << index;
     const WheelPiece& piece = pieces[static_cast<size_t>(index)];
-    EXPECT_EQ(r["rewardCategory"], piece.category);
-    EXPECT_EQ(r["rewardAmount"], piece.amount);
-    EXPECT_EQ(r["spinsLeft"], 2 - spin);
-    if (piece.category == "Money") expectedPoints += piece.amount;
-  }
-  EXPECT_EQ(Points(player), std::to_string(expectedPoints));
+    EXPECT_EQ(r["rewardCategory"], "Money");
+    EXPECT_EQ(r["rewardAmount"], piece.amount) << "the piece's own amount, as the wheel shows it";
+    return std::pair{r["spinId"].get<int64_t>(), piece.amount};
+  };
+  auto claim = [&](int64_t id) { return Result(player, "claimFortuneWheel", {{"spinId", id}}); };
 
-  const json refused = Result(player, "spinFortuneWheel");
-  EXPECT_FALSE(refused["success"].get<bool>());
-  EXPECT_EQ(refused["data"], "No spins left today. Come back tomorrow!");
-  EXPECT_EQ(Points(player), std::to_string(expectedPoints)) << "a refused spin pays nothing";
+  const auto [first, firstAmount] = spin();
+  EXPECT_EQ(Points(player), "0") << "a spin pays nothing by itself";
+  const json paid = claim(first);
+  EXPECT_TRUE(paid["success"].get<bool>()) << paid.dump();
+  EXPECT_EQ(paid["data"], std::to_string(firstAmount));
+  EXPECT_EQ(Points(player), std::to_string(firstAmount));
+  const json again = claim(first);
+  EXPECT_FALSE(again["success"].get<bool>());
+  EXPECT_EQ(again["data"], "This prize has been claimed already");
+  EXPECT_EQ(Points(player), std::to_string(firstAmount));
 
-  server_->ShiftClock(86400);
-  EXPECT_TRUE(Result(player, "spinFortuneWheel")["success"].get<bool>()) << "a new day, new spins";
+  // A spin left unclaimed (the wheel closed) is given up by the next one.
+  const auto [forfeited, unused] = spin();
+  const auto [latest, latestAmount] = spin();
+  EXPECT_EQ(claim(forfeited)["data"], "This prize was given up by a later spin");
+  EXPECT_EQ(Points(player), std::to_string(firstAmount));
+  EXPECT_EQ(claim(latest)["data"], std::to_string(latestAmount));
+  // Nobody else's spin, and no spin that does not exist.
+  EXPECT_EQ(Result(Login("other"), "claimFortuneWheel", {{"spinId", latest}})["data"],
+            "There is no such spin");
+  EXPECT_EQ(claim(latest + 100)["data"], "There is no such spin");
+  EXPECT_EQ(ErrorOf(Cloud(player, "claimFortuneWheel", {{"spinId", "1"}})), "InvalidParams");
+
+  const json ledger = Result(player, "getLedger")["data"]["entries"];
+  ASSERT_EQ(ledger.size(), 2u);
+  for (const json& e : ledger) EXPECT_EQ(e["function"], "claimFortuneWheel");
+  (void)unused;
 }
 
-TEST(WheelChances, EachPieceTakesARangeOfTheDrawAsWideAsItsWeight) {
+TEST_F(ServerMenuPanels, TheWheelSpinsUntilTheDaysGrantsHaveNoRoomForItsLargestPrize) {
+  const Player player = Login("spinner");
+  int64_t points = 0;
+  // 150 a day, largest prize 100: spins go on while the day's prizes stay at 50 or below.
+  for (;;) {
+    const json r = Result(player, "spinFortuneWheel");
+    if (!r["success"].get<bool>()) {
+      EXPECT_EQ(r["data"], "The wheel has given today's prizes. Come back tomorrow!");
+      break;
+    }
+    points +=
+        std::stoll(Result(player, "claimFortuneWheel", {{"spinId", r["spinId"]}})["data"].get<std::string>());
+    ASSERT_LE(points, 150);
+  }
+  EXPECT_GT(points, 50);
+  EXPECT_EQ(Points(player), std::to_string(points));
+  server_->ShiftClock(86400);
+  EXPECT_TRUE(Result(player, "spinFortuneWheel")["success"].get<bool>()) << "a new day, new prizes";
+}
+
+TEST(WheelChances, EachPieceTakesItsShareOfTheDrawsByTheWheelsRule) {
   const std::vector<WheelPiece> pieces = {
-      {"Money", 1, 10}, {"Gold", 1, 20}, {"Money", 1, 0}, {"Money", 1, 30}, {"Gem1", 1, 40}};
+      {"Money", 1, 10}, {"Money", 1, 20}, {"Money", 1, 0}, {"Money", 1, 30}, {"Money", 1, 40}};
   struct Case {
     uint64_t draw;
     int piece;
@@ -115,14 +150,24 @@ TEST(WheelChances, EachPieceTakesARangeOfTheDrawAsWideAsItsWeight) {
     EXPECT_EQ(CloudScripts::PickWheelPiece(pieces, c.draw), c.piece) << c.draw;
   EXPECT_EQ(CloudScripts::PickWheelPiece({{"Money", 1, 0}}, 5), -1);
 
-  // Over every draw of one full cycle each piece is won exactly its weight's number of times.
-  const auto& defaults = TitleServerOptions{}.wheelPieces;
-  ASSERT_EQ(defaults.size(), 8u);
+  // Over one full cycle of draws, controlled results give each piece of the built-in wheel exactly its
+  // chance's number of wins; uncontrolled ones give each piece the same number.
+  const auto& wheel = TitleServerOptions{}.wheelPieces;
+  ASSERT_EQ(wheel.size(), 8u);
   uint64_t total = 0;
-  for (const WheelPiece& p : defaults) total += static_cast<uint64_t>(p.weight);
-  std::map<int, int> won;
-  for (uint64_t d = 0; d < total; ++d) ++won[CloudScripts::PickWheelPiece(defaults, d)];
-  for (size_t i = 0; i < defaults.size(); ++i) EXPECT_EQ(won[static_cast<int>(i)], defaults[i].weight) << i;
+  for (const WheelPiece& p : wheel) {
+    EXPECT_EQ(p.category, "Money");
+    EXPECT_GT(p.amount, 0);
+    total += static_cast<uint64_t>(p.weight);
+  }
+  for (const bool controlled : {true, false}) {
+    SCOPED_TRACE(controlled);
+    const uint64_t cycle = controlled ? total : 8;
+    std::map<int, int> won;
+    for (uint64_t d = 0; d < cycle * 3; ++d) ++won[CloudScripts::DrawWheelPiece(wheel, controlled, d)];
+    for (size_t i = 0; i < wheel.size(); ++i)
+      EXPECT_EQ(won[static_cast<int>(i)], 3 * (controlled ? wheel[i].weight : 1)) << i;
+  }
 }
 
 TEST_F(ServerMenuPanels, ATournamentStatisticIsPostedOnlyWhenEnrolledAndNeverAboveTheAcceptedScore) {
@@ -148,14 +193,14 @@ TEST_F(ServerMenuPanels, ATournamentStatisticIsPostedOnlyWhenEnrolledAndNeverAbo
                      {{"amount", 10}, {"isTournamentFee", true}, {"leaderBoard", "Daily"}})["success"]
                   .get<bool>());
   EXPECT_EQ(ErrorOf(post("Daily", 5)), "InvalidParams") << "no score accepted yet";
-  ASSERT_TRUE(Result(player, "UpdateHighScore", {{"amount", 40}})["success"].get<bool>());
+  ASSERT_EQ(Control("score", {{"playerId", player.id}, {"score", 40}}).status, 200);
   EXPECT_EQ(ErrorOf(post("Daily", 41)), "InvalidParams");
   EXPECT_EQ(ErrorOf(post("Daily", 40)), "");
   EXPECT_EQ(ErrorOf(post("Monthly", 40)), "NotAuthorized") << "enrolment is per tournament";
   EXPECT_EQ(ErrorOf(post("PlayerScore", 40)), "NotAuthorized");
 
   // "Last accepted", not "best": a lower score lowers the bound.
-  ASSERT_TRUE(Result(player, "UpdateHighScore", {{"amount", 12}})["success"].get<bool>());
+  ASSERT_EQ(Control("score", {{"playerId", player.id}, {"score", 12}}).status, 200);
   EXPECT_EQ(ErrorOf(post("Daily", 13)), "InvalidParams");
 
   // A new day is a new tournament period.

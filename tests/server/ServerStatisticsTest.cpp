@@ -7,7 +7,14 @@
 namespace wr::server::testing {
 namespace {
 
-using ServerStatistics = ServerFixture;
+class ServerStatistics : public ServerFixture {
+ protected:
+  TitleServerOptions Options() override {
+    TitleServerOptions o;
+    o.maxZoritGrantPerDay = 1000;  // enough for the monthly fee in one day
+    return o;
+  }
+};
 
 // The reset moments computed here independently of the server's calendar code.
 int64_t NextMidnight(int64_t t) {
@@ -91,7 +98,7 @@ TEST_F(ServerStatistics, LeaderboardRanksHighestFirstWithNames) {
 
 TEST_F(ServerStatistics, EachStatisticResetsOnItsScheduleAndTellsWhen) {
   const Player player = Login("device-1");
-  ASSERT_EQ(Result(player, "UpdateHighScore", {{"amount", 75}})["success"], true);
+  for (const char* board : {"Daily", "PlayerScore", "Monthly"}) EnterWithScore(player, board, 75);
   const int64_t now = ServerNow();
   struct Case {
     const char* name;

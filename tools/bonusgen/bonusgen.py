@@ -163,9 +163,16 @@ def circle_stamp(name, x, y, r):
         {"type": "Stamp", "cutterType": "Circle", "radius": rnd(r)}]}
 
 
+RECT_CUT_AREA = 6  # the rectangle cut empties the points whose triangles with its sides add up to less
+
+
 def rect_stamp(name, x, y, w, h):
+    """A rectangle stamp that cuts a w x h box (and a thin rim): the stamp's corners sit at 0.7 of its size,
+    and the box's area stays just under the cut's fixed area, so that the rim beyond a side is at most
+    0.6 / its length (a box of much less area would be cut with a wide rim, one of more not at all)."""
+    assert 5.4 <= w * h < RECT_CUT_AREA, (name, w, h)
     return {"name": name, "position": [rnd(x), rnd(y), 0], "components": [
-        {"type": "Stamp", "cutterType": "Rectangle", "size": [rnd(w), rnd(h)]}]}
+        {"type": "Stamp", "cutterType": "Rectangle", "size": [rnd(w / 0.7), rnd(h / 0.7)]}]}
 
 
 def theme_for(level):
@@ -213,16 +220,22 @@ def make_level(level):
     n_regions = 2 + (level - 1) // 3
     bottom = -(REGION_H + (n_regions - 1) * STEP)
     theme = theme_for(level)
-    # The intended dig: from the first ball down through one waypoint per region boundary.
+    # The intended dig: from the first ball down through the gap of the row of spikes on every region
+    # boundary, the gaps on alternate sides, so that no straight drag reaches the finish and the finger turns
+    # at every row (deeper levels have more rows, and more obstacles and pits between them).
     bx = 0.0 if level == 1 else rnd(r.uniform(-1.6, 1.6))
     top_y = -0.55
     path = [(bx, top_y)]
-    x = bx
-    for k in range(1, n_regions + 1):
-        y = -k * STEP if k < n_regions else bottom - 0.2
-        if level > 1:
-            x = max(-2.1, min(2.1, x + r.uniform(-1.5, 1.5)))
-        path.append((rnd(x), rnd(y)))
+    rows = [k * STEP for k in range(1, n_regions)]
+    side = -1 if bx >= 0 else 1
+    gaps = []
+    for depth in rows:
+        # Wider zigzags for the later levels of each group of three (which share their depth).
+        gx = side * (1.6 + 0.25 * ((level - 1) % 3) + r.uniform(-0.05, 0.05))
+        gaps.append((rnd(gx), rnd(-depth)))
+        path.append(gaps[-1])
+        side = -side
+    path.append((rnd(gaps[-1][0] * 0.3), rnd(bottom - 0.2)))
 
     stamps = {k: [] for k in range(n_regions)}
 
@@ -237,7 +250,8 @@ def make_level(level):
         balls.append({"template": f"{REL}/ball.json", "name": f"Ball{len(balls)}", "position": [rnd(px), -0.45, -0.1],
                       "components": [{"type": "Ball", "isPreactive": True},
                                      {"type": "Rigidbody2D", "bodyType": "Dynamic"}]})
-    stamps[0].append(rect_stamp("Pocket", bx, -0.45, 1.2 + pre * 1.0, 1.5))
+    # A shaft 1.6 wide and 3.6 deep round the ball(s): its top lies above the sand.
+    stamps[0].append(rect_stamp("Pocket", bx, -0.45, 1.6, 3.6))
 
     # Resting balls on the way: a ball that falls onto one wakes it.
     resting = min(5, (level - 1) // 2)
@@ -253,6 +267,16 @@ def make_level(level):
     n_obst = 0 if level == 1 else min(14, 1 + (level * 2) // 3)
     n_pits = 0 if level < 4 else (1 if level < 12 else 2)
     taken = []
+    # The rows: spikes 0.9 apart from the gap's edges out to the side walls, too close for a ball to pass.
+    row_spikes = 0
+    for gx, gy in gaps:
+        for direction in (-1, 1):
+            sx = gx + direction * 1.8
+            while abs(sx) < 3.0:
+                obstacles.append(obstacle(f"Row{row_spikes}", "spike", sx, gy, 0, 0.4))
+                taken.append((sx, gy))
+                row_spikes += 1
+                sx += direction * 0.9
 
     def place(clearance, tries=400):
         for _ in range(tries):
@@ -321,7 +345,8 @@ def make_level(level):
 
 # --- Pages -------------------------------------------------------------------------------------------------------
 
-SKINS = [("default", "Sphere", "circle", WHITE, True), ("dice", "Box", "square", YELLOW, False),
+# (name, mesh, icon, colour of the resting ball, owned from the start); the default's colour is the balls' own.
+SKINS = [("default", "Sphere", "circle", "#d9d9de", True), ("dice", "Box", "square", YELLOW, False),
          ("pill", "Capsule", "rounded", GREEN, False), ("puck", "Cylinder", "diamond", BLUE, False),
          ("pearl", {"shape": "Sphere", "radius": 0.55}, "soft", CORAL, False),
          ("heart", {"shape": "Sphere", "radius": 0.45}, "heart", "#c77dff", False)]
@@ -345,7 +370,7 @@ def make_tile():
 
 def money_label(name, amin, pos):
     return node(name, amin, None, (300, 100), pos, [image([0, 0, 0, 0.4], 50, raycast=False)], [
-        node("Icon", (0.5, 0.5), None, (70, 70), (-100, 0), [sprite("gem", GREEN)]),
+        node("Icon", (0.5, 0.5), None, (70, 70), (-100, 0), [sprite("cash")]),
         node("Amount", (0.5, 0.5), None, (200, 90), (40, 0),
              [{"type": "Text", "text": "0$", "fontSize": 52, "color": WHITE, "bold": True,
                "alignment": "MiddleLeft", "outlineWidth": 2}, {"type": "CoinDisplay"}])])

@@ -74,30 +74,34 @@ def withdraw_card():
                            [dict(image(YELLOW, 9, raycast=False), type="Image", imageType="Filled",
                                  fillMethod="Horizontal", fillAmount=0)])])
     children = [
-        label("Title", "REDEEM SATS", 84, YELLOW, True, amin=(0.5, 1), box=(860, 140), pos=(0, -100), outline=3),
+        label("Title", "REDEEM SATS", 74, YELLOW, True, amin=(0.5, 1), box=(700, 140), pos=(0, -100), outline=3),
         close_button(None, "PlayfabGameController", "CloseWithdrawPanel"),
         node("BalancePill", (0.5, 1), None, (560, 130), (0, -270), [image(DEEP, 65, raycast=False)], [
-            node("Icon", (0, 0.5), None, (88, 88), (70, 0), [{"type": "Image", "sprite": "coin", "color": YELLOW,
+            node("Icon", (0, 0.5), None, (88, 88), (70, 0), [{"type": "Image", "sprite": "sats", "color": WHITE,
                                                               "raycastTarget": False, "preserveAspect": True}]),
             label("Value", "0 sats", 60, WHITE, True, amin=(0.5, 0.5), box=(380, 110), pos=(40, 0))]),
         label("Linked", "Not linked to ZEBEDEE yet", 38, DIM_TEXT, False, amin=(0.5, 1), box=(820, 60),
               pos=(0, -390)),
         label("TodayCaption", "REDEEMED TODAY", 40, WHITE, True, amin=(0.5, 1), box=(760, 60), pos=(0, -560)),
         bar,
-        label("Cap", "Up to 200 sats a day", 36, DIM_TEXT, False, amin=(0.5, 1), box=(760, 56), pos=(0, -720)),
+        label("DayNotice", "Your cash-out day starts with your first withdrawal", 34, DIM_TEXT, False, amin=(0.5, 1),
+              box=(860, 84), pos=(0, -714)),
         label("TimerLabel", "*You can withdraw 200 sats in a day.", 36, YELLOW, True, amin=(0.5, 1), box=(860, 70),
               pos=(0, -815)),
         timer_bar,
         clicks(button("WithdrawButton", "WITHDRAW", [tcall(None, "PlayfabGameController", "WithdrawAll")],
                       amin=(0.5, 0), size=(640, 160), pos=(0, 250), font=64)),
         clicks(button("WalletButton", "WALLET APP", [tcall(None, "PlayfabGameController", "OpenWalletScreen")],
-                      amin=(0.5, 0), size=(480, 120), pos=(0, 90), color=BLUE, text_color=WHITE, font=48)),
+                      amin=(0.5, 0), size=(420, 120), pos=(-200, 90), color=BLUE, text_color=WHITE, font=46)),
+        clicks(button("HistoryButton", "HISTORY", [tcall(None, "EarningsPage", "Open")],
+                      amin=(0.5, 0), size=(340, 120), pos=(220, 90), color=BLUE, text_color=WHITE, font=46)),
     ]
     return node("Card", (0.5, 0.5), None, (940, 1320), (0, -60),
                 [image(SOLID, 48, shadow=24, gradient=0.12),
                  {"type": "TimeCashOutMnager", "timeLabel": f"{base}/TimerLabel",
                   "timerButton": f"{base}/WithdrawButton", "_progress": f"{base}/TimerBar/Fill",
-                  "hours": 4, "minutes": 0, "seconds": 0, "DataName": "CashOutStart", "DataName_2": "CashOutDay"}],
+                  "hours": 4, "minutes": 0, "seconds": 0, "DataName": "CashOutStart", "DataName_2": "CashOutDay"},
+                 {"type": "DayChecker", "remainingTimeText": f"{base}/DayNotice"}],
                 children)
 
 
@@ -107,7 +111,7 @@ def notice():
             label("Headline", "WITHDRAW", 64, YELLOW, True, amin=(0.5, 1), box=(780, 100), pos=(0, -80), outline=2),
             label("Message", "", 46, WHITE, True, amin=(0.5, 0.5), box=(780, 200), pos=(0, 20)),
             clicks(button("OkButton", "OK", [tcall(None, "PlayfabGameController", "CloseNotice")], amin=(0.5, 0),
-                          size=(420, 130), pos=(0, 60), font=56))], border=YELLOW)], active=False)
+                          size=(420, 130), pos=(0, 85), font=56))], border=YELLOW)], active=False)
 
 
 def wallet_screen():
@@ -133,7 +137,7 @@ def wallet_screen():
         label("Whole", "Whole units are sent: 7.9 sends 7", 34, DIM_TEXT, False, amin=(0.5, 1), box=(800, 56),
               pos=(0, -750)),
         clicks(button("SendButton", "SEND", [tcall(mounted, "MainScriptZoritWallet", "AmountValidate")],
-                      amin=(0.5, 0), size=(560, 150), pos=(0, 70), font=60)),
+                      amin=(0.5, 0), size=(560, 150), pos=(0, 95), font=60)),
     ])
     install = card("InstallPanel", (900, 760), (0, 0), [
         label("Title", "GET THE APP", 76, YELLOW, True, amin=(0.5, 1), box=(820, 130), pos=(0, -90), outline=3),
@@ -141,15 +145,16 @@ def wallet_screen():
         label("Body", "The wallet app is not installed on this phone.\nInstall it, then send again.", 42, WHITE,
               False, amin=(0.5, 0.5), box=(800, 200), pos=(0, 40)),
         clicks(button("StoreButton", "OPEN STORE", [tcall(None, "PlayfabGameController", "OpenWalletApponStore")], amin=(0.5, 0),
-                      size=(560, 150), pos=(0, 70), color=BLUE, text_color=WHITE, font=56)),
+                      size=(560, 150), pos=(0, 95), color=BLUE, text_color=WHITE, font=56)),
     ], active=False)
     message = card("MessagePanel", (900, 700), (0, 0), [
         label("Header", "", 70, YELLOW, True, amin=(0.5, 1), box=(820, 120), pos=(0, -100), outline=3),
         label("Body", "", 44, WHITE, False, amin=(0.5, 0.5), box=(800, 220), pos=(0, 30)),
         clicks(button("OkButton", "OK", [tcall(mounted, "MainScriptZoritWallet", "DisableAllPanel")],
-                      amin=(0.5, 0), size=(420, 130), pos=(0, 70), font=56)),
+                      amin=(0.5, 0), size=(420, 130), pos=(0, 90), font=56)),
     ], active=False)
-    return full("WalletScreen", [image([0.02, 0.03, 0.08, 0.8]), {
+    # Dark enough that the withdraw card under it (and its X) does not read as part of this page.
+    return full("WalletScreen", [image([0.02, 0.03, 0.08, 0.96]), {
         "type": "MainScriptZoritWallet", "withdrawPanel": f"{root}/AmountPanel",
         "messagePanel": f"{root}/MessagePanel", "installPanel": f"{root}/InstallPanel",
         "errorMessage": f"{root}/AmountPanel/Error", "withdrawlAmountInput": f"{root}/AmountPanel/AmountField",

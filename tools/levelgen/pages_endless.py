@@ -167,8 +167,10 @@ def game_over():
                 label("Caption", "BEST SCORES", 44, WHITE, True, amin=(0.5, 1), box=(600, 70), pos=(0, -50)),
                 node("Scores", (0.5, 0.5), None, (520, 580), (0, -40),
                      [text("No scores yet", 44, WHITE, True, "UpperCenter")])]),
-            node("Hint", (0.5, 0.5), None, (860, 90), (0, -470),
-                 [text("TAP OR PRESS A KEY TO PLAY AGAIN", 40, WHITE, True), flash])])], active=False)
+            node("Hint", (0.5, 0.5), None, (860, 90), (0, -400),
+                 [text("TAP OR PRESS A KEY TO PLAY AGAIN", 40, WHITE, True), flash]),
+            button("MenuButton", "MAIN MENU", [{"component": "GameManager", "method": "MainMenu", "args": []}],
+                   size=(520, 130), pos=(0, -540), color=BLUE, text_color=WHITE, font=54)])], active=False)
 
 
 def make_main_scene():
@@ -205,13 +207,13 @@ def make_main_scene():
                  {"type": "AudioSource", "clip": "jump", "volume": 0.8}],
               "children": [
                   {"name": "Looks", "children": [look(i) for i in range(LOOKS)]},
-                  # The overhead camera looks ahead of the head, so the snake runs low on the screen.
-                  {"name": "CameraTarget", "position": [0, 0, 7]},
                   {"name": "FPSCamera", "tag": "FPSCamera", "position": [0, 0.75, 0.2], "rotation": [8, 0, 0],
                    "components": [{"type": "Camera", "enabled": False, "fieldOfView": 75, "nearClipPlane": 0.1,
                                    "backgroundColor": [0.1, 0.13, 0.24, 1]}]}]}]},
         {"name": "CameraRig", "position": [0, 9, -8], "components": [
-            {"type": "SmoothFollow", "target": "Snake/Head/CameraTarget", "distance": 17, "height": 7.5, "heightDamping": 2,
+            # The overhead camera looks 7 ahead of the head along the field (not along the head, which would
+            # swing the view sideways on a turn), so the snake runs low on the screen and in its middle.
+            {"type": "SmoothFollow", "target": "Snake/Head", "worldOffset": [0, 0, 7], "distance": 17, "height": 7.5, "heightDamping": 2,
              "rotationDamping": 3, "_gCamera": "CameraRig/Main Camera", "_isNormalView": True,
              "_tNormalPos": "CameraRig/NormalPos"}],
          "children": [

@@ -24,7 +24,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scenegen import (BLUE, CORAL, GREEN, NAVY, WHITE, YELLOW, button, clicks, full, image,  # noqa: E402
+from scenegen import (BLUE, CORAL, GREEN, NAVY, WHITE, YELLOW, SOURCE, button, clicks, full, image,  # noqa: E402
                       label, node, sprite, tcall, text, write)
 
 C = "OnlineController"
@@ -36,10 +36,12 @@ SOLID = [0.114, 0.145, 0.251, 1]
 SHARE_LINK = "https://wrigglo.games/community"
 FOLLOW_LINK = "https://wrigglo.games/follow"
 
-# The wheel's pieces, in order: they must match the title's wheel (server/TitleServerOptions.h wheelPieces).
-WHEEL = [("Money", 10, "#3a86ff"), ("Gold", 100, "#ffb703"), ("Money", 20, "#3ddc84"), ("Gem1", 5, "#9b5de5"),
-         ("Money", 50, "#ff6b6b"), ("Energy", 3, "#00bbf9"), ("Money", 5, "#f15bb5"), ("Money", 100, "#ffd23f")]
-ICONS = {"Money": "coin", "Gold": "star", "Gem1": "gem", "Energy": "heart"}
+# The wheel's pieces, in order, and its chance rule: the table the title server draws and pays from too.
+with open(os.path.join(SOURCE, "config", "wheel.json"), encoding="utf-8") as _wheel_file:
+    WHEEL_TABLE = json.load(_wheel_file)
+WHEEL = [(p["rewardCategory"], p["rewardAmount"], p["rewardChance"], p["backgroundColor"])
+         for p in WHEEL_TABLE["pieces"]]
+ICONS = {"Money": "sats", "Gold": "star", "Gem1": "gem", "Energy": "heart"}
 
 
 def path(*parts):
@@ -94,12 +96,12 @@ def make_refer():
         title("REFER & EARN"),
         label("Intro", "Invite a friend: when they redeem\nyour code, you both get 50 sats!", 42, WHITE, False,
               amin=(0.5, 1), box=(940, 140), pos=(0, -345)),
-        card("CodeCard", (0, 380), (900, 330), [
+        card("CodeCard", (0, 380), (900, 360), [
             label("Caption", "YOUR CODE", 42, [1, 1, 1, 0.7], True, amin=(0.5, 1), box=(800, 70), pos=(0, -55)),
-            node("CodeBox", (0.5, 0.5), None, (760, 110), (0, 10), [image([0, 0, 0, 0.35], 30, raycast=False)],
+            node("CodeBox", (0.5, 0.5), None, (760, 110), (0, 25), [image([0, 0, 0, 0.35], 30, raycast=False)],
                  [label("Code", "...", 54, YELLOW, True, box=(740, 100), outline=2)]),
             clicks(button("CopyButton", "COPY INVITE", [comp("ReferralCodeDemo", "CopyToClipBoard")],
-                          amin=(0.5, 0), size=(480, 110), pos=(0, 45), color=BLUE, text_color=WHITE, font=46)),
+                          amin=(0.5, 0), size=(480, 110), pos=(0, 75), color=BLUE, text_color=WHITE, font=46)),
         ]),
         node("RedeemGroup", (0.5, 0.5), None, (900, 520), (-0, -80), [image(CARD, 40, border=3, border_color=CARD_BORDER)], [
             label("Caption", "HAVE A FRIEND'S CODE?", 46, WHITE, True, amin=(0.5, 1), box=(840, 80), pos=(0, -60)),
@@ -111,7 +113,7 @@ def make_refer():
                      label("Placeholder", "Type the code here", 44, [0.11, 0.15, 0.25, 0.45], False, box=(720, 100))]),
             clicks(button("RedeemButton", "REDEEM", [comp("ReferralCodeDemo", "OnRedeemClicked")],
                           size=(480, 130), pos=(0, -100), font=58)),
-            label("Message", "", 40, CORAL, True, amin=(0.5, 0), box=(860, 70), pos=(0, 30)),
+            label("Message", "", 40, CORAL, True, amin=(0.5, 0), box=(860, 70), pos=(0, 45)),
         ], active=False),
         card("RedeemedPanel", (-0, -80), (900, 520), [
             node("Check", (0.5, 1), None, (150, 150), (0, -120), [sprite("check", GREEN)]),
@@ -172,7 +174,7 @@ def make_follow():
         title("FOLLOW & WIN"),
         label("Intro", "Follow us and get sats for every page\nyou visit - once per account.", 44, WHITE, False,
               amin=(0.5, 1), box=(940, 140), pos=(0, -345)),
-        node("Art", (0.5, 0.5), None, (280, 280), (0, 430), [sprite("star", YELLOW)]),
+        node("Art", (0.5, 0.5), None, (230, 230), (0, 390), [sprite("star", YELLOW)]),
         with_check(link_row("FollowLink", "Follow us", FOLLOW_LINK, 150), p),
         with_check(link_row("CommunityLink", "Join the community", SHARE_LINK, -50), p),
         label("Hint", "Open a page, then come back to the game.", 38, [1, 1, 1, 0.6], False, box=(900, 70),
@@ -200,7 +202,7 @@ def row_template():
         label("Rank", "1", 42, YELLOW, True, amin=(0, 0.5), box=(100, 70), pos=(70, 0)),
         label("Name", "", 40, WHITE, False, amin=(0, 0.5), box=(480, 70), pos=(380, 0), align="MiddleLeft"),
         label("Score", "0", 42, WHITE, True, amin=(1, 0.5), box=(200, 70), pos=(-180, 0), align="MiddleRight"),
-        node("Prize", (1, 0.5), None, (56, 56), (-40, 0), [sprite("coin")], active=False),
+        node("Prize", (1, 0.5), None, (56, 56), (-40, 0), [sprite("sats")], active=False),
     ], active=False)
 
 
@@ -227,16 +229,16 @@ def make_tournament():
         label("Head", "NOT ENOUGH ZORIT", 62, CORAL, True, box=(860, 100), pos=(0, 80), outline=3),
         label("Text", "10 Zorit \nneeds to participate", 46, WHITE, False, box=(860, 140), pos=(0, -60)),
         label("Hint", "Win levels to earn Zorit, then come back!", 38, [1, 1, 1, 0.65], False, box=(860, 70),
-              pos=(0, -170)),
+              pos=(0, -160)),
         clicks(button("OkButton", "OK", [ctl("HidePanel", path(p))], amin=(0.5, 0),
-                      size=(400, 130), pos=(0, 50), color=BLUE, text_color=WHITE, font=58)),
+                      size=(400, 130), pos=(0, 85), color=BLUE, text_color=WHITE, font=58)),
     ], active=False)
     offer = card("EntryOffer", (0, 80), (900, 760), [
         node("Icon", (0.5, 1), None, (170, 170), (0, -130), [sprite("star", YELLOW)]),
         label("Head", "JOIN THE TOURNAMENT", 60, YELLOW, True, box=(860, 100), pos=(0, 110), outline=3),
         label("Reward", "", 44, WHITE, False, box=(820, 170), pos=(0, -40)),
         clicks(button("PayButton", "Pay 10 Zorit", [comp("MyLeaderboardManager", "EnrollTournament")],
-                      amin=(0.5, 0), size=(620, 150), pos=(0, 60), font=58)),
+                      amin=(0.5, 0), size=(620, 150), pos=(0, 95), font=58)),
     ], active=False)
     kids = [
         close_button(p),
@@ -310,7 +312,7 @@ def wheel_piece_template():
         {"name": "Content", "rotation": [0, 0, 90], "components": [
             {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
              "sizeDelta": [180, 220], "anchoredPosition": [-270, 0]}], "children": [
-            node("Icon", (0.5, 0.5), None, (84, 84), (0, 40), [sprite("coin")]),
+            node("Icon", (0.5, 0.5), None, (84, 84), (0, 40), [sprite("sats")]),
             label("Amount", "0", 46, WHITE, True, box=(180, 70), pos=(0, -35), outline=3)]},
     ]}
 
@@ -319,11 +321,11 @@ def make_wheel():
     p = "WheelPage"
     w = lambda *k: rel(p, *k)  # noqa: E731
     pieces = [{"rewardCategory": cat, "backgroundColor": colour, "rewardIcon": ICONS[cat], "rewardAmount": amount,
-               "rewardChance": 0, "confetiIcon": "star"} for cat, amount, colour in WHEEL]
+               "rewardChance": chance, "confetiIcon": "star"} for cat, amount, chance, colour in WHEEL]
     controller = {"type": "FortuneWheel.GameController", "PiecesOfWheel": pieces,
                   "wheelParent": w("WheelArea", "Wheel"), "piecePrefab": w("WheelArea", "PieceTemplate"),
                   "categoryIcons": [{"category": c, "rewardIcon": i} for c, i in ICONS.items()],
-                  "controlResultReward": False, "turnCost": 0, "maxLerpRotationTime": 5,
+                  "controlResultReward": WHEEL_TABLE["controlResultReward"], "turnCost": 0, "maxLerpRotationTime": 5,
                   "turnButton": w("SpinButton"), "popupPanel": w("Popup"),
                   "rewardImageHeader": w("Header", "Icon"), "rewardTextHeader": w("Header", "Amount"),
                   "rewardImagePopup": w("Popup", "Card", "Icon"), "rewardTextPopup": w("Popup", "Card", "Amount"),
@@ -345,24 +347,38 @@ def make_wheel():
             {"type": "Animator"}, {"type": "Stopper"}]},
         wheel_piece_template(),
     ])
-    popup = full("Popup", [image([0, 0, 0, 0.7])], [
+    # Nearly opaque: the page's own close button must not show (or seem to work) under the prize's card.
+    popup = full("Popup", [image([0.02, 0.03, 0.08, 0.95])], [
         node("Card", (0.5, 0.5), None, (860, 900), (0, 0), [image(SOLID, 48, shadow=24, gradient=0.12)], [
             label("Head", "YOU WON!", 84, YELLOW, True, amin=(0.5, 1), box=(800, 130), pos=(0, -110), outline=4),
-            node("Icon", (0.5, 0.5), None, (200, 200), (0, 110), [sprite("coin")]),
+            node("Icon", (0.5, 0.5), None, (200, 200), (0, 110), [sprite("sats")]),
             label("Amount", "0", 96, WHITE, True, box=(600, 130), pos=(0, -50), outline=4),
             clicks(button("ClaimButton", "CLAIM", [tcall(w(), "FortuneWheel.GameController", "ClaimReward")],
                           amin=(0.5, 0), size=(560, 140), pos=(0, 220), font=60)),
             clicks(button("VideoButton", "CLAIM WITH VIDEO", [tcall(w(), "FortuneWheel.GameController", "CallRewardedAd")],
                           amin=(0.5, 0), size=(560, 120), pos=(0, 70), color=BLUE, text_color=WHITE, font=46)),
+            # Closes the wheel without claiming: the prize is given up.
+            clicks(button("CloseButton", "X", [tcall(w(), "FortuneWheel.GameController", "ClosePanel")], amin=(1, 1),
+                          size=(100, 100), pos=(-70, -70), color=[1, 1, 1, 0.9], font=48)),
         ])], active=False)
     kids = [
         clicks(button("CloseButton", "X", [tcall(w(), "FortuneWheel.GameController", "ClosePanel")], amin=(1, 1),
                       size=(120, 120), pos=(-90, -96), color=[1, 1, 1, 0.9], font=54)),
         title("LUCKY WHEEL"),
         node("Header", (0.5, 1), None, (420, 110), (0, -340), [], [
-            node("Icon", (0, 0.5), None, (80, 80), (70, 0), [sprite("coin")], active=False),
+            node("Icon", (0, 0.5), None, (80, 80), (70, 0), [sprite("sats")], active=False),
             label("Amount", "", 56, YELLOW, True, box=(260, 100), pos=(40, 0), active=False)]),
         wheel_area,
+        # The currency bar: what the wheel pays into (its elements show when a piece pays that kind).
+        node("CurrencyBar", (0.5, 0), None, (420, 96), (0, 530),
+             [{"type": "UIProfileController", "UIProfileElements": [
+                 {"rewardType": "Money", "UIElement": w("CurrencyBar", "Sats")}]}], [
+            node("Sats", (0.5, 0.5), None, (420, 96), (0, 0), [image([0, 0, 0, 0.35], 48, raycast=False)], [
+                node("Icon", (0.5, 0.5), None, (70, 70), (-150, 0), [sprite("sats")]),
+                node("Value", (0.5, 0.5), None, (300, 86), (40, 0),
+                     [{"type": "Text", "text": "0 sats", "fontSize": 48, "color": WHITE, "bold": True,
+                       "alignment": "MiddleCenter", "raycastTarget": False}, {"type": "SatsBalanceText"}])],
+                 active=False)]),
         clicks(button("SpinButton", "SPIN", [tcall(w(), "FortuneWheel.GameController", "TurnWheel")], amin=(0.5, 0),
                       size=(560, 170), pos=(0, 360), font=74)),
         node("Cost", (0.5, 0), None, (400, 60), (0, 230), [], [
@@ -398,7 +414,7 @@ def make_offline():
     return full("OfflinePanel", [image([0.02, 0.03, 0.08, 0.88])], [
         node("Card", (0.5, 0.5), None, (900, 640), (0, 0), [image(SOLID, 48, shadow=24, border=4, border_color=CORAL)], [
             node("Icon", (0.5, 1), None, (160, 160), (0, -110), [sprite("cross", CORAL)]),
-            label("Head", "NO INTERNET CONNECTION", 58, CORAL, True, box=(860, 100), pos=(0, 40), outline=3),
+            label("Head", "NO INTERNET CONNECTION", 52, CORAL, True, box=(860, 100), pos=(0, 40), outline=3),
             label("Body", "Check your connection.\nWe keep trying and close this on our own.", 42, WHITE, False,
                   box=(840, 160), pos=(0, -110)),
         ])], active=False)

@@ -155,8 +155,11 @@ def make_pages():
     key_slots, key_fills, anim_keys = [], [], []
     for i in range(3):
         x = -270 + i * 105
+        # An empty slot shows the key's outline, so it reads as a place for a key rather than a button.
         key_slots.append(node(f"KeyBg{i}", (1, 1), None, (90, 90), (x, -95),
-                              [image([1, 1, 1, 0.18], 45, border=4, border_color=[1, 1, 1, 0.5])]))
+                              [image([1, 1, 1, 0.18], 45, border=4, border_color=[1, 1, 1, 0.5], raycast=False)],
+                              [node("Outline", (0.5, 0.5), None, (62, 62), (0, 0),
+                                    [sprite("keyslot", [1, 1, 1, 0.6])])]))
         key_fills.append(node(f"Key{i}", (1, 1), None, (90, 90), (x, -95),
                               [image(NAVY, 45, shadow=6, border=4, border_color=YELLOW)],
                               [node("Icon", (0.5, 0.5), None, (66, 66), (0, 0), [sprite("key")])], active=False))
@@ -196,12 +199,18 @@ def make_pages():
         button("PlayButton", "TAP TO PLAY", [call("UiHandler", "PlayButton")], amin=(0.5, 0), size=(640, 180),
                pos=(0, 640), font=68),
         endless_button(),
+        # The coin balance: under the header's tournament countdown, above the title.
+        node("Coins", (0.5, 1), None, (320, 96), (0, -720),
+             [image([0, 0, 0, 0.4], 48, raycast=False), {"type": "CoinsStatus", "txt": "MainMenu/Coins/Amount"}],
+             [coin_icon("Icon", 76, (-110, 0)),
+              label("Amount", "+0", 48, WHITE, True, box=(210, 86), pos=(45, 0), align="MiddleLeft", outline=2)]),
         label("Hint", "Slide to steer. Eat to grow. Reach the finish!", 40, WHITE, False, amin=(0.5, 0),
               box=(1000, 80), pos=(0, 500), outline=2),
     ])})
 
-    write("templates/pages/help.json", {"object": full("Help", [image([0, 0, 0, 0.35])], [
-        node("Card", (0.5, 0.5), None, (860, 520), (0, -120), [image(PANEL, 48, shadow=24)], [
+    # The card lies over the running game and takes only its button's taps: drags reach the joystick below.
+    write("templates/pages/help.json", {"object": full("Help", [image([0, 0, 0, 0.35], raycast=False)], [
+        node("Card", (0.5, 0.5), None, (860, 520), (0, -120), [image(PANEL, 48, shadow=24, raycast=False)], [
             label("How", "HOW TO PLAY", 72, YELLOW, True, amin=(0.5, 1), box=(800, 110), pos=(0, -90)),
             label("Steer", "Drag left and right to steer\nEat food to grow\nAvoid blades, bombs and goo", 44,
                   WHITE, False, amin=(0.5, 0.5), box=(780, 220), pos=(0, 10)),
@@ -385,9 +394,13 @@ def make_level_complete():
         label("Title", "LEVEL COMPLETE!", 88, YELLOW, True, box=(900, 130), pos=(0, 645), outline=4),
         label("LevelNum", "Level 1", 56, WHITE, True, box=(600, 80), pos=(0, 555), outline=2),
         node("Stars", (0.5, 0.5), None, (800, 260), (0, 380), [], stars),
-        node("Reward", (0.5, 0.5), None, (700, 120), (0, 200), [], [
-            coin_icon("Coin", 104, (-175, 0)),
-            label("Amount", "+0", 100, YELLOW, True, box=(420, 120), pos=(100, 0), align="MiddleLeft", outline=4)]),
+        # The coins eaten, and the Zorit token every won level grants.
+        node("Reward", (0.5, 0.5), None, (860, 120), (0, 200), [], [
+            coin_icon("Coin", 100, (-330, 0)),
+            label("Amount", "+0", 92, YELLOW, True, box=(330, 120), pos=(-110, 0), align="MiddleLeft", outline=4),
+            node("Zorit", (0.5, 0.5), None, (340, 100), (250, 0), [image([0, 0, 0, 0.3], 50, raycast=False)], [
+                node("Icon", (0.5, 0.5), None, (70, 70), (-120, 0), [sprite("gem")]),
+                label("Amount", "+1 Zorit", 44, WHITE, True, box=(250, 90), pos=(40, 0), outline=2)])]),
         node("Progress", (0.5, 0.5), None, (820, 160), (0, 40), [], [
             label("Caption", "NEXT SNAKE", 40, WHITE, True, box=(800, 60), pos=(0, 50)),
             node("Bar", (0.5, 0.5), None, (800, 68), (0, -20), [image([0, 0, 0, 0.4], 34, raycast=False)], [
@@ -618,7 +631,7 @@ def make_rate_popup():
                           {"type": "Button", "onClick": [tcall(r, "RatePopHandler", "StarClick", i + 1)]}],
                          [full("Lit", [sprite("star", YELLOW)], active=False)])) for i in range(5)]
     panel_kids = [
-        label("Title", "ENJOYING WRIGGLO?", 70, YELLOW, True, box=(820, 120), pos=(0, 330), outline=4),
+        label("Title", "ENJOYING WRIGGLO?", 64, YELLOW, True, box=(840, 120), pos=(0, 330), outline=4),
         label("Desc", "Tap the stars to rate us!", 42, WHITE, False, box=(760, 160), pos=(0, 180)),
         node("Stars", (0.5, 0.5), None, (760, 160), (0, 10), [], stars),
         clicks(button("RateButton", "RATE NOW", [tcall(r, "RatePopHandler", "RateClick")], size=(560, 150),
@@ -656,7 +669,7 @@ def make_ad_services():
          "Miniad": "AdServices/MiniAd", "MiniadButton1": "AdServices/MiniAd/Panel/Promo1",
          "MiniadButton2": "AdServices/MiniAd/Panel/Promo2", "MiniadButton3": "AdServices/MiniAd/Panel/Promo3"}],
         "children": [full("MiniAd", [image(SHADE)], [
-            node("Panel", (0.5, 0.5), None, (800, 760), (0, 0), [image(PANEL, 48, shadow=24)], [
+            node("Panel", (0.5, 0.5), None, (800, 820), (0, 0), [image(PANEL, 48, shadow=24)], [
                 label("Title", "MORE GAMES", 72, YELLOW, True, box=(740, 110), pos=(0, 280), outline=3)] + mini)])]}
 
 
@@ -817,6 +830,8 @@ if __name__ == "__main__":
     make_menu_panels()
     import pages_cashout
     pages_cashout.make_cashout_pages()
+    import pages_earnings
+    pages_earnings.make_earnings_page()
     make_pages()
     make_level_scene()
     make_boot_scene()

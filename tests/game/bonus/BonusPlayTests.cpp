@@ -19,10 +19,14 @@
 #include "game/bonus/ShopManager.h"
 #include "game/bonus/SoundManagerb.h"
 #include "platform/ads/AdSdk.h"
+#include "platform/graphics/Material.h"
 #include "platform/graphics/MeshFilter.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/PolygonCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/game/bonus/BonusFixture.h"
 
 using namespace wr;
@@ -111,17 +115,21 @@ TEST_F(BonusGame, AWinPaysFiveHundredCoinsPerBallOnceAndMovesTheLevelOn) {
   Manager()->PlayerLost();
   EXPECT_EQ(PlayerPrefs::GetInt("totalCoins"), 1700);
   EXPECT_FALSE(Manager()->lost);
-  // The reward buttons: false does nothing, true moves to the next level (adding 5 × 0 money).
+  // The reward buttons: false does nothing; the claim pays 100 once for the win and moves on.
   UIManager* ui = UIManager::instance.get();
   ui->GetReward(false);
   ui->GetReward2(false);
   EXPECT_EQ(Manager()->wallet.Money(), 0);
   ui->GetReward2(true);
   EXPECT_EQ(PlayerPrefs::GetInt("Money"), 100) << "stored with the change, not at the scene's end";
-  ui->GetReward(true);
+  ui->GetReward2(true);  // pressed again before the next level is there
+  EXPECT_EQ(PlayerPrefs::GetInt("Money"), 100);
   engine->Frame();
   EXPECT_EQ(Manager()->level, 4);
   EXPECT_EQ(Manager()->wallet.Money(), 100);
+  ui = UIManager::instance.get();
+  ui->GetReward2(true);
+  EXPECT_EQ(Manager()->wallet.Money(), 100) << "the new level is not won: nothing to claim";
 }
 
 TEST_F(BonusGame, TheWalletBuysWithExactlyThePriceAndRefusesOneShort) {
@@ -176,24 +184,38 @@ TEST_F(BonusLevelOne, ARadiusTwoCutEmptiesItsPointHalvesTheNeighboursAndSparesPo
   EXPECT_FALSE(r->Cut(Vector3{20, 0, 0}, 2)) << "the same cut again (a finger held still) changes nothing";
 }
 
-// The rectangle cut compares with the rectangle's own area.
-TEST_F(BonusLevelOne, TheRectangleCutComparesWithTheRectanglesOwnArea) {
-  GameObject* go = engine->CreateGameObject("Probe");
-  auto* r = go->AddComponent<RegionGenerator>();
-  r->width = r->height = 21;
-  go->AddComponent<MeshGenerator>();
-  r->Awake();
-  // A small square around (0, 0) takes only the centre point; a fixed area of 6 would take more.
-  EXPECT_TRUE(r->Cut(Vector3{-0.4f, 0.4f, 0}, Vector3{0.4f, 0.4f, 0}, Vector3{0.4f, -0.4f, 0},
-                     Vector3{-0.4f, -0.4f, 0}));
-  EXPECT_EQ(r->lastChangedPoints(), 1);
-  EXPECT_FLOAT_EQ(r->Density(10, 10), 0);
-  EXPECT_FLOAT_EQ(r->Density(11, 10), 1);
-  // A large one empties everything inside it, its far corners too.
-  EXPECT_TRUE(r->Cut(Vector3{-6, 6, 0}, Vector3{6, 6, 0}, Vector3{6, -6, 0}, Vector3{-6, -6, 0}));
-  EXPECT_FLOAT_EQ(r->Density(4, 16), 0);
-  EXPECT_FLOAT_EQ(r->Density(16, 4), 0);
-  EXPECT_FLOAT_EQ(r->Density(3, 10), 1);
+// The rectangle cut compares with a fixed area of 6 square units.
+TEST_F(BonusLevelOne, TheRectangleCutComparesWithAFixedAreaOfSix) {
+  auto fresh = [this] {
+    GameObject* go = engine->CreateGameObject("Probe");
+    auto* r = go->AddComponent<RegionGenerator>();
+    r->width = r->height = 41;  // 10 units across, grid point (20, 20) at (0, 0)
+    r->scale = 0.25f;
+    go->AddComponent<MeshGenerator>();
+    r->Awake();
+    return r;
+  };
+  auto square = [](RegionGenerator* r, float half) {
+    return r->Cut(Vector3{-half, half, 0}, Vector3{half, half, 0}, Vector3{half, -half, 0},
+                  Vector3{-half, -half, 0});
+  };
+  // 2.3 x 2.3 (5.29): its inside and a rim of 0.71 / 2.3 = 0.31 beyond each side.
+  RegionGenerator* r = fresh();
+  EXPECT_TRUE(square(r, 1.15f));
+  EXPECT_FLOAT_EQ(r->Density(20 + 4, 20), 0) << "1.0 from the centre, inside";
+  EXPECT_FLOAT_EQ(r->Density(20 + 5, 20 + 5), 0) << "(1.25, 1.25), in the rim";
+  EXPECT_FLOAT_EQ(r->Density(20 + 6, 20), 1) << "1.5 from the centre, past the rim";
+  EXPECT_EQ(r->lastChangedPoints(), 11 * 11);
+  // 0.8 x 0.8 (0.64): a rim of (6 - 0.64) / 0.8 = 6.7 beyond each side, out to the grid's edges.
+  r = fresh();
+  EXPECT_TRUE(square(r, 0.4f));
+  EXPECT_FLOAT_EQ(r->Density(39, 20), 0) << "4.75 units to the side";
+  EXPECT_FLOAT_EQ(r->Density(39, 39), 1) << "4.75 units off both ways";
+  // 2.5 x 2.5 (6.25) and larger: nothing.
+  r = fresh();
+  EXPECT_FALSE(square(r, 1.25f));
+  EXPECT_FALSE(square(r, 6));
+  EXPECT_FLOAT_EQ(r->Density(20, 20), 1);
 }
 
 // A region exactly 3 units from the cutter is cut, one 3.25 away is not.
@@ -283,12 +305,12 @@ TEST_F(BonusGame, BallsRestingOnSandNextToACutStayOnIt) {
     std::vector<float> rest;
     for (Ball* b : balls) rest.push_back(b->transform()->position().y);
     for (float y : rest) EXPECT_NEAR(y, surface + 0.3f, 0.06f) << "settled on the sand";
-    // Dig a channel down between the inner two for a second: every frame rebuilds the outline all four
-    // rest on (the top of the region is one outline).
+    // Dig a channel down between the inner two for a second, on from the bottom of the first ball's shaft:
+    // every frame rebuilds the outline all four rest on (the top of the region is one outline).
     Cutter* cutter = LevelManager::Instance()->player.get();
     int rebuilt = 0;
     for (int f = 0; f < 60; ++f) {
-      cutter->transform()->set_position({0, surface + 0.2f - 0.03f * f, -0.6f});
+      cutter->transform()->set_position({0, surface - 1.6f - 0.03f * f, -0.6f});
       cutter->CutHere();
       if (region->lastChangedPoints() > 0) ++rebuilt;
       engine->Frame();
@@ -353,6 +375,53 @@ TEST_F(BonusGame, TheShopRefusesOneShortBuysAtThePriceAndTheBuyOutlivesAKill) {
   std::filesystem::remove(file);
 }
 
+// Each skin is seen in play: the next level's balls (and one dropped in later) take the selected skin's
+// mesh and resting colour, and the shop's tile draws that ball rather than a flat picture.
+TEST_F(BonusGame, TheSelectedSkinDressesTheNextLevelsBallsAsItsTileShowsThem) {
+  Load(1);
+  ShopManager* shop = ShopManager::Instance();
+  ASSERT_NE(shop, nullptr);
+  std::vector<std::string> names;
+  for (const auto& skin : shop->skins) names.push_back(skin->skinName());
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    PlayerPrefs::SetString("Selected", name);
+    PlayerPrefs::SetInt(name + "IsUnlocked", 1);
+    Load(2);
+    shop = ShopManager::Instance();
+    BallDATA* skin = shop->SelectedSkin();
+    ASSERT_NE(skin, nullptr);
+    ASSERT_EQ(skin->skinName(), name);
+    int dressed = 0;
+    for (GameObject* go : engine->FindGameObjectsWithTag("Ball")) {
+      Ball* ball = go->GetComponent<Ball>();
+      ASSERT_NE(ball, nullptr);
+      EXPECT_EQ(go->GetComponent<MeshFilter>()->sharedMesh, skin->mesh);
+      if (!ball->IsActive()) {
+        EXPECT_EQ(ball->rend->material()->color(), skin->color);
+      }
+      ++dressed;
+    }
+    EXPECT_GT(dressed, 0);
+    Ball* late = SpawnBall(0, 3, false);
+    EXPECT_EQ(late->GetComponent<MeshFilter>()->sharedMesh, skin->mesh)
+        << "a ball placed later is dressed too";
+    EXPECT_EQ(late->rend->material()->color(), skin->color);
+    // The tile: the ball's outline in the skin's colour, as wide and high as the mesh seen from the front.
+    BallHolder* tile = nullptr;
+    for (const auto& h : shop->ballHolders)
+      if (h->data.get() == skin) tile = h.get();
+    ASSERT_NE(tile, nullptr);
+    Image* icon = tile->icon.get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->color, skin->color);
+    EXPECT_EQ(icon->sprite, "");
+    const Vector3 mesh = skin->mesh->bounds().size;
+    const Vector2 box = icon->GetComponent<RectTransform>()->sizeDelta;
+    EXPECT_NEAR(box.x / box.y, mesh.x / mesh.y, 0.01f);
+  }
+}
+
 TEST_F(BonusGame, TheBonusSoundIsOffUntilTurnedOnAndTheSettingLasts) {
   SoundManagerb::Instance = nullptr;
   Load();
@@ -382,6 +451,55 @@ TEST_F(BonusGame, EveryLevelIsWonByAScriptedDigWithinSixtySeconds) {
     EXPECT_TRUE(r.won) << r.failure << " after " << r.seconds << " s, " << r.finished << " balls in";
     EXPECT_GE(r.finished, 1);
   }
+}
+
+// The turns a finger makes along a dig: the corners left when the path is simplified to within 0.35 units.
+int Turns(const std::vector<Vector2>& path) {
+  if (path.size() < 3) return 0;
+  std::vector<bool> keep(path.size(), false);
+  keep.front() = keep.back() = true;
+  auto simplify = [&](auto&& self, size_t a, size_t b) -> void {
+    float worst = 0;
+    size_t at = a;
+    const Vector2 d = path[b] - path[a];
+    const float len = std::max(glm::length(d), 1e-4f);
+    for (size_t i = a + 1; i < b; ++i) {
+      const Vector2 v = path[i] - path[a];
+      const float off = std::abs(d.x * v.y - d.y * v.x) / len;
+      if (off > worst) worst = off, at = i;
+    }
+    if (worst <= 0.35f) return;
+    keep[at] = true;
+    self(self, a, at);
+    self(self, at, b);
+  };
+  simplify(simplify, 0, path.size() - 1);
+  return static_cast<int>(std::count(keep.begin(), keep.end(), true)) - 2;
+}
+
+float Length(const std::vector<Vector2>& path) {
+  float total = 0;
+  for (size_t i = 1; i < path.size(); ++i) total += glm::length(path[i] - path[i - 1]);
+  return total;
+}
+
+// No level is won with one straight drag: the shortest dig to the finish turns the finger at least twice,
+// and it gets longer (more to steer around) as the levels go on.
+TEST_F(BonusGame, TheShortestWinningDigTurnsAndGrowsFromLevelToLevel) {
+  std::vector<float> lengths;
+  for (int level = 1; level <= 20; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    MakeEngine();
+    PlayerPrefs::DeleteAll();
+    Load(level);
+    const std::vector<Vector2> path = BonusDigCheck::PlanPath(*engine);
+    ASSERT_GT(path.size(), 1u);
+    EXPECT_GE(Turns(path), 2);
+    lengths.push_back(Length(path));
+  }
+  for (size_t i = 1; i < lengths.size(); ++i)
+    EXPECT_GE(lengths[i], lengths[i - 1] - 0.5f) << "level " << i + 1 << " digs less than level " << i;
+  EXPECT_GT(lengths.back(), 2.5f * lengths.front());
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ TEST(BonusScenario, TheShopRefusesOneShortThenBuysSelectsAndStoresAtOnce) {
   EXPECT_EQ(s[0]["prefs"]["Selected"], "default");
   EXPECT_TRUE(s[0]["prefs"]["diceIsUnlocked"].is_null());
   EXPECT_EQ(s[0]["fields"]["Canvas/Shop/Panel/Content/dice/ForSale.active"], true);
-  EXPECT_EQ(s[1]["prefs"]["Money"], 99) << "499 + the claimed 100, less the price of 500";
+  EXPECT_EQ(s[1]["prefs"]["Money"], 99)
+      << "499 + the win's 100 claimed once (pressed twice), less the price of 500";
   EXPECT_EQ(s[1]["prefs"]["Selected"], "dice");
   EXPECT_EQ(s[1]["prefs"]["diceIsUnlocked"], 1);
   EXPECT_EQ(s[1]["fields"]["Canvas/Shop/Panel/Money/Amount.text"], "99$");

@@ -9,10 +9,12 @@
 #include "game/snake/SnakeBodyMovement.h"
 #include "platform/base/Log.h"
 #include "platform/graphics/Animator.h"
+#include "platform/graphics/Camera.h"
 #include "platform/nrbf/HighscoreFile.h"
 #include "platform/physics3d/Collider.h"
 #include "platform/physics3d/Rigidbody.h"
 #include "platform/physics3d/SphereCollider.h"
+#include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
@@ -88,7 +90,7 @@ TEST_F(EndlessFixture, GameOverRecordsTheScoreOnceAmongTheBestTen) {
   const std::vector<int> expected = {100, 90, 80, 70, 60, 55, 50, 40, 30, 20};
   EXPECT_EQ(gm.highscores, expected);
   EXPECT_EQ(log.Count("Endless: game over"), 1);
-  EXPECT_NE(Find("Canvas/GameOver/Panel/Board/Scores")->GetComponent<Text>()->text.find("6.  55  NEW!"),
+  EXPECT_NE(Find("Canvas/GameOver/Panel/Board/Scores")->GetComponent<Text>()->text.find("6.  55  \u25c0"),
             std::string::npos);
   // Saved in the dialect the file was read in.
   EXPECT_EQ(ReadFile("highscores.dat"),
@@ -262,4 +264,75 @@ TEST(HighscoreTable, KeepsTheBestTenBestFirst) {
     EXPECT_EQ(t.Record(c.score), c.rank) << c.score;
     EXPECT_EQ(t.scores(), c.after) << c.score;
   }
+}
+
+// Whichever way the snake turns in the open field, the camera keeps its head on the screen, clear of the
+// edges.
+TEST_F(EndlessFixture, TheCameraKeepsTheHeadInViewWhereverTheSnakeTurns) {
+  Start("Main");
+  SnakeHeadMovement& head = *Snake().snakeHead;
+  ASSERT_TRUE(head._joyStick);
+  float worstSide = 1, worstHeight = 1;
+  int frames = 0;
+  for (float steer : {1.0f, 0.0f, -1.0f, -1.0f, 0.0f, 1.0f, 1.0f, -1.0f}) {
+    head._joyStick->SetInput(steer, 0);
+    for (int i = 0; i < 150 && !Manager().GameOver; ++i, ++frames) {
+      engine->Frame();
+      Camera* cam = Camera::main();
+      if (!cam) continue;
+      const Vector3 s = cam->WorldToScreenPoint(head.transform()->position());
+      ASSERT_GT(s.z, 0) << "frame " << frames;
+      worstSide = std::min({worstSide, s.x / Screen::width(), 1.0f - s.x / Screen::width()});
+      worstHeight = std::min({worstHeight, s.y / Screen::height(), 1.0f - s.y / Screen::height()});
+    }
+  }
+  EXPECT_GT(frames, 1000);
+  // The head runs low on the screen, with the field ahead above it, and never near a side.
+  EXPECT_GE(worstSide, 0.25) << "the head came within " << worstSide * 100 << "% of a side of the screen";
+  EXPECT_GE(worstHeight, 0.1) << "the head came within " << worstHeight * 100 << "% of the bottom or top";
+}
+
+// After a game over, only a new press once the wait is over starts the next run: a finger held on from the
+// last move does not, and neither does a tap on the panel's MAIN MENU button, which leads to the start menu.
+TEST_F(EndlessFixture, ARestartNeedsANewPressAfterTheWaitAndTheMenuButtonLeadsOut) {
+  Start("Main");
+  GameManager& gm = Manager();
+  UiDriver::PointerDown({540, 1400});
+  engine->Frame();
+  gm.RestartLevel();
+  const double over = Time::realtimeSinceStartup();
+  while (Time::realtimeSinceStartup() < over + gm.timeBeforeRestart + 0.5) engine->Frame();
+  EXPECT_EQ(engine->activeScene().name, "Main");
+  EXPECT_TRUE(gm.GameOver) << "the held finger did not restart the run";
+  UiDriver::PointerUp();
+  engine->Frame();
+  EXPECT_TRUE(gm.GameOver);
+  Vector2 menu;
+  ASSERT_TRUE(UiDriver::ScreenCentre("Canvas/GameOver/Panel/MenuButton", menu));
+  UiDriver::PointerDown({540, 1400});
+  engine->Frame();
+  UiDriver::PointerUp();
+  engine->Frame();
+  engine->Frame();
+  ASSERT_NE(GameManager::Find(), nullptr);
+  EXPECT_FALSE(GameManager::Find()->GameOver) << "a new press starts a new run";
+
+  GameManager::Find()->RestartLevel();
+  engine->RunFor(GameManager::Find()->timeBeforeRestart + 0.2);
+  UiDriver::PointerDown(menu);
+  engine->Frame();
+  UiDriver::PointerUp();
+  engine->Frame();
+  engine->Frame();
+  EXPECT_EQ(engine->activeScene().name, "StartMenu");
+}
+
+TEST(HighscoreFormat, OnlyANewBestIsNew) {
+  HighscoreTable table;
+  table.set_scores({300, 200, 100});
+  EXPECT_EQ(table.Record(400), 0);
+  EXPECT_EQ(table.Format(0), "1.  400  NEW!\n2.  300\n3.  200\n4.  100");
+  EXPECT_EQ(table.Record(300), 2) << "a tie with a score kept goes below it";
+  EXPECT_EQ(table.Format(2).find("NEW!"), std::string::npos);
+  EXPECT_NE(table.Format(2).find("3.  300  \u25c0"), std::string::npos);
 }

@@ -70,10 +70,17 @@ TEST_F(Movers, SnakeMovementBuildsItsChainGrowsOnFAndRefusesAnEmptyList) {
   const float z0 = mover->mlist_BodyParts[0]->position().z;
   engine->RunFor(0.5);
   EXPECT_NEAR(mover->mlist_BodyParts[0]->position().z - z0, mover->_fSpeed * 0.5f, 0.05f);
-  InputFeed::KeyDown(KeyCode::F);
-  engine->Frame();
-  InputFeed::KeyUp(KeyCode::F);
-  engine->RunFor(0.1);
+  const auto pressF = [&] {
+    InputFeed::KeyDown(KeyCode::F);
+    engine->Frame();
+    InputFeed::KeyUp(KeyCode::F);
+    engine->RunFor(0.1);
+  };
+  pressF();
+  EXPECT_EQ(mover->mlist_BodyParts.size(), 4u) << "a developer key: off unless asked for";
+  InputFeed::EnableDeveloperKeys(true);
+  pressF();
+  InputFeed::EnableDeveloperKeys(false);
   EXPECT_EQ(mover->mlist_BodyParts.size(), 5u) << "one part per press";
 
   Log::Capture log;

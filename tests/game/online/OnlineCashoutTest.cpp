@@ -11,9 +11,11 @@
 #include "game/online/DayChecker.h"
 #include "game/online/FireBaseDatabaseController.h"
 #include "game/online/MainScriptZoritWallet.h"
+#include "game/online/OnlineWithdraw.h"
 #include "game/online/TimeCashOutMnager.h"
 #include "game/online/TimeManger.h"
 #include "game/online/Toast.h"
+#include "game/online/WalletBookings.h"
 #include "game/online/ZBDLoginController.h"
 #include "game/online/mithdraw.h"
 #include "platform/base/Config.h"
@@ -289,6 +291,42 @@ TEST_F(Cashout, ARefusedExchangeLeavesThePlayerUnlinkedAndAColdStartCompletesFro
   ASSERT_TRUE(RunUntil([&] { return again->LoggedIn; }));
 }
 
+// The link's exchange needs the backend login and an answer of the title; until it has both the login
+// in progress (state, verifier) stays, so the answer is taken once it can be.
+TEST_F(Cashout, TheLinkWaitsForTheBackendLoginAndForTheNetworkBeforeTheLoginIsUsedUp) {
+  StartAndSettle();
+  ZBDLoginController* zbd = AddZbdLogin();
+  zbd->StartLogin();
+  const std::string state = PlayerPrefs::GetString("state", "");
+  const std::string answer = FollowBrowser();
+  TakeTitleDown();
+  device_->PushDeepLink(answer);
+  ASSERT_TRUE(RunUntilLogged("Failed to execute cloud script"));
+  EXPECT_FALSE(zbd->LoggedIn);
+  EXPECT_EQ(PlayerPrefs::GetString("state", ""), state) << "no answer: the login is not used up";
+  EXPECT_TRUE(PlayerPrefs::HasKey("verifier"));
+  BringTitleBack();
+  RunSeconds(6);
+  ASSERT_TRUE(RunUntil([&] { return zbd->LoggedIn; }));
+  EXPECT_FALSE(PlayerPrefs::HasKey("state"));
+
+  // A cold start through the link: the link is there before the backend login is.
+  zbd->StartLogin();
+  const std::string second = FollowBrowser();
+  engine_->Destroy(zbd->gameObject());
+  engine_->Frame();
+  device_->SetLaunchUrl(second);
+  log_.Clear();
+  PlayfabGameController* c = StartApp();
+  ZBDLoginController* cold = AddZbdLogin();
+  EXPECT_FALSE(c->LoggedIn);
+  EXPECT_TRUE(log_.Contains("waits for the login"));
+  EXPECT_TRUE(PlayerPrefs::HasKey("state"));
+  ASSERT_TRUE(RunUntil([&] { return cold->LoggedIn; }));
+  EXPECT_FALSE(log_.Contains("Must be logged in"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("verifier"));
+}
+
 TEST_F(Cashout, WithdrawMovesTheBarByTheServersCountAndADoublePressCountsOnce) {
   PlayfabGameController* c = StartAndSettle();
   c->OpenWithdrawPanel();
@@ -324,6 +362,43 @@ TEST_F(Cashout, WithdrawMovesTheBarByTheServersCountAndADoublePressCountsOnce) {
   EXPECT_EQ(c->satoshiToDetuct, 0);
   ASSERT_TRUE(RunUntilLogged("==> Time check complete!"));
   EXPECT_FALSE(WithdrawOpen());
+}
+
+// A withdraw is stored with its call id before it is sent; without an answer it goes again with the
+// same id, also after a restart, and the title pays one id once.
+TEST_F(Cashout, AWithdrawWithoutAnswerIsSentAgainUnderItsCallIdAndPaidOnce) {
+  PlayfabGameController* c = StartAndSettle();
+  c->OpenWithdrawPanel();
+  Link();
+  Grant(c, 30);
+  TakeTitleDown();
+  c->Withdraw(0);
+  ASSERT_TRUE(Settle());
+  const std::string stored = PlayerPrefs::GetString(OnlineWithdraw::kPendingKey, "");
+  ASSERT_FALSE(stored.empty()) << "kept while there is no answer";
+  EXPECT_EQ(nlohmann::json::parse(stored)["amount"], 30);
+  c->Withdraw(0);  // a second press sends nothing new
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(PlayerPrefs::GetString(OnlineWithdraw::kPendingKey, ""), stored);
+  BringTitleBack();
+  RunSeconds(6);
+  ASSERT_TRUE(Settle());
+  EXPECT_FALSE(PlayerPrefs::HasKey(OnlineWithdraw::kPendingKey));
+  EXPECT_EQ(c->totalSatoshiRedeemed, 30);
+  EXPECT_EQ(c->Totalsats, 0);
+
+  // An answer lost after the title paid: the next start sends the same id again, twice, and the title
+  // answers from its record without paying again.
+  Grant(c, 40);
+  const std::string lost = nlohmann::json{{"callId", "withdraw-lost-1"}, {"amount", 25}}.dump();
+  for (int start = 0; start < 2; ++start) {
+    PlayerPrefs::SetString(OnlineWithdraw::kPendingKey, lost);
+    log_.Clear();
+    c = StartAndSettle();
+    EXPECT_FALSE(PlayerPrefs::HasKey(OnlineWithdraw::kPendingKey)) << start;
+    EXPECT_EQ(c->satsRedeemed, 55) << start;
+    EXPECT_EQ(c->Totalsats, 15) << start;
+  }
 }
 
 TEST_F(Cashout, ANewDayAtLoginOrInAWithdrawAnswerResetsTheBar) {
@@ -432,6 +507,7 @@ TEST_F(Cashout, TheDayNoticeCountsOnServerTimeAndSaysOnceThatTheDayIsOver) {
   StartAndSettle();
   GameObject* screen = engine_->CreateGameObject("DayScreen");
   Text* label = screen->AddComponent<Text>();
+  label->text = "This cash-out day ends in 00:00:01";  // what an earlier run showed last
   PlayerPrefs::SetString(DayChecker::kTargetDateKey, "01/01/2020 00:00:00");
   PlayerPrefs::SetInt(DayChecker::kStartNowKey, 1);
   DayChecker* day = screen->AddComponent<DayChecker>();
@@ -440,16 +516,40 @@ TEST_F(Cashout, TheDayNoticeCountsOnServerTimeAndSaysOnceThatTheDayIsOver) {
   RunSeconds(0.5);
   EXPECT_EQ(log_.Count("The day is over!"), 1);
   EXPECT_EQ(PlayerPrefs::GetInt(DayChecker::kStartNowKey, 9), 0);
+  EXPECT_EQ(label->text, DayChecker::kIdleText) << "a finished countdown does not stand at its last second";
 
   day->SetTime();
   ASSERT_TRUE(Settle());
   RunSeconds(0.2);
-  EXPECT_TRUE(label->text.starts_with("Next day in: 23:59:")) << label->text;
+  EXPECT_TRUE(label->text.starts_with("This cash-out day ends in 23:59:")) << label->text;
   // The phone's clock jumps a day ahead: the notice keeps counting on server time.
   device::PhoneClock::Shift(86400);
   RunSeconds(0.2);
-  EXPECT_TRUE(label->text.starts_with("Next day in: 23:59:")) << label->text;
+  EXPECT_TRUE(label->text.starts_with("This cash-out day ends in 23:59:")) << label->text;
   EXPECT_EQ(PlayerPrefs::GetInt(DayChecker::kStartNowKey, 0), 1);
+}
+
+// On the cash-out screen the day begins with the first paid withdrawal; later ones keep it running.
+TEST_F(Cashout, TheCashOutScreensDayNoticeBeginsWithThePaidWithdrawal) {
+  PlayfabGameController* c = StartAndSettle();
+  c->OpenWithdrawPanel();
+  RunSeconds(0.5);
+  const std::string notice = "OnlineController/WithdrawPage/Card/DayNotice";
+  EXPECT_EQ(Shown(notice), DayChecker::kIdleText);
+  EXPECT_NE(Shown(notice), Shown("OnlineController/WithdrawPage/Card/TimerLabel"));
+  Link();
+  Grant(c, 30);
+  c->Withdraw(0);
+  ASSERT_TRUE(Settle());
+  RunSeconds(0.2);
+  EXPECT_TRUE(Shown(notice).starts_with("This cash-out day ends in 23:59:")) << Shown(notice);
+  const std::string target = PlayerPrefs::GetString(DayChecker::kTargetDateKey, "");
+  EXPECT_FALSE(target.empty());
+  Grant(c, 10);
+  RunSeconds(2);
+  c->Withdraw(0);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(PlayerPrefs::GetString(DayChecker::kTargetDateKey, ""), target) << "the running day goes on";
 }
 
 TEST_F(Cashout, TheWalletAppIsHandedTheBookedAmountAndEachTransactionIsBookedOnce) {
@@ -484,17 +584,22 @@ TEST_F(Cashout, TheWalletAppIsHandedTheBookedAmountAndEachTransactionIsBookedOnc
   ASSERT_TRUE(Settle());
   EXPECT_EQ(c->Totalsats, 13);
 
-  // A failure books nothing and ends the pending withdrawal.
+  // A failure books nothing but keeps the pending withdrawal: a later success of that launch (here
+  // after a restart) still books it, once; a success with nothing pending books nothing.
   wallet->withdrawlAmountInput->set_text("5");
   wallet->AmountValidate();
   ASSERT_TRUE(device_->AnswerWalletFailure("declined"));
   ASSERT_TRUE(Settle());
   EXPECT_EQ(c->Totalsats, 13);
-  EXPECT_EQ(MainScriptZoritWallet::PendingAmount(), 0.f);
+  EXPECT_EQ(MainScriptZoritWallet::PendingAmount(), 5.f);
   EXPECT_EQ(Shown("OnlineController/WithdrawPage/WalletScreen/MessagePanel/Body"), "declined");
   device_->DeliverWalletAnswer(true, "tx-2");
   ASSERT_TRUE(Settle());
-  EXPECT_EQ(c->Totalsats, 13) << "a success with nothing pending books nothing";
+  EXPECT_EQ(c->Totalsats, 8);
+  EXPECT_EQ(MainScriptZoritWallet::PendingAmount(), 0.f);
+  device_->DeliverWalletAnswer(true, "tx-2b");
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(c->Totalsats, 8) << "a success with nothing pending books nothing";
 
   // Zorit: 3.9 typed hands 3 and books -3 with the transaction id in the grant's type.
   c->AddZorit(5, "Add 5 Zorit", false);
@@ -509,8 +614,38 @@ TEST_F(Cashout, TheWalletAppIsHandedTheBookedAmountAndEachTransactionIsBookedOnc
   ASSERT_TRUE(device_->AnswerWalletSuccess("tx-3"));
   ASSERT_TRUE(Settle());
   EXPECT_EQ(c->TotalZorit, 2.f);
-  EXPECT_EQ(c->Totalsats, 13);
+  EXPECT_EQ(c->Totalsats, 8);
   EXPECT_TRUE(log_.Contains("-3"));
+}
+
+// A paid withdrawal whose booking got no answer is booked once the title answers again, in the same run.
+TEST_F(Cashout, AWalletBookingWithoutAnswerIsMadeWhenTheTitleIsBack) {
+  PlayfabGameController* c = StartAndSettle();
+  Grant(c, 20);
+  c->OpenWithdrawPanel();
+  c->OpenWalletScreen();
+  engine_->Frame();
+  MainScriptZoritWallet* wallet = c->withdrawalObject->mainScriptZoritWallet.get();
+  device_->installedPackages.insert("com.brovik.crypto.wallet");
+  wallet->withdrawlAmountInput->set_text("9");
+  wallet->AmountValidate();
+  TakeTitleDown();
+  ASSERT_TRUE(device_->AnswerWalletSuccess("tx-down-1"));
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(WalletBookings::Load().size(), 1u);
+  EXPECT_EQ(WalletBookings::Load()[0].reason, "No connection to the server");
+  EXPECT_EQ(Shown("OnlineController/WithdrawPage/WalletScreen/MessagePanel/Header"), "Withdrawal Pending");
+  wallet->withdrawlAmountInput->set_text("5");
+  wallet->AmountValidate();
+  EXPECT_EQ(device_->walletLaunches.size(), 1u) << "nothing more is handed over while one waits";
+  BringTitleBack();
+  RunSeconds(6);
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(WalletBookings::Load().empty());
+  EXPECT_TRUE(mithdraw::WasSettled("tx-down-1"));
+  EXPECT_EQ(c->Totalsats, 11);
+  EXPECT_EQ(Shown("OnlineController/WithdrawPage/WalletScreen/MessagePanel/Header"),
+            "Transaction Successful");
 }
 
 TEST_F(Cashout, NoticesShowInTheirPanelAndTheLinkedPlayerIsPostedUnderOneKey) {

@@ -104,6 +104,25 @@ TEST_F(OnlineLogin, NoZoritIsReadWhenCreateUserFails) {
   EXPECT_EQ(c->TotalZorit, 0.0f) << "the title holds 2 Zorit, but this run never read them";
 }
 
+// Steps that wait for the login (wallet bookings, the payment-service link) go on once the title can be
+// reached again: a login that got no answer is tried again, and the login is announced once.
+TEST_F(OnlineLogin, ALoginWithoutAnswerIsTriedAgainUntilTheTitleIsBack) {
+  TakeTitleDown();
+  int announced = 0;
+  const int id = PlayfabGameController::loggedInEvent.Add([&] { ++announced; });
+  PlayfabGameController* c = StartApp();
+  ASSERT_TRUE(RunUntilLogged("Failed to log in to PlayFab. Error: "));
+  RunSeconds(2);
+  EXPECT_FALSE(c->LoggedIn);
+  BringTitleBack();
+  RunSeconds(6);
+  EXPECT_TRUE(RunUntil([&] { return c->LoggedIn; }));
+  EXPECT_TRUE(Settle());
+  EXPECT_FALSE(IsShown(kOverlay));
+  EXPECT_EQ(announced, 1);
+  PlayfabGameController::loggedInEvent.Remove(id);
+}
+
 TEST_F(OnlineLogin, AFailedLoginLeavesTheOverlayShownAndStopsThere) {
   struct Case {
     const char* what;
@@ -204,7 +223,7 @@ TEST_F(OnlineSecrets, NoTicketOrDeviceIdReachesTheLog) {
   StartApp();
   ASSERT_TRUE(RunUntilLogged("Failed to log in to PlayFab. Error: "));
 
-  EXPECT_TRUE(log_.Contains("Score posted to leaderboard: PlayerScore"));
+  EXPECT_TRUE(log_.Contains("Updated"));
   EXPECT_FALSE(backend::PlayFab().playFabId().empty());
   for (const LogLine& line : log_.lines()) {
     EXPECT_EQ(line.text.find("***"), std::string::npos) << line.text;

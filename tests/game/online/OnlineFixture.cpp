@@ -22,7 +22,8 @@ class NetPump final : public EngineSystem {
 
 server::TitleServer& SharedServer() {
   static const std::unique_ptr<server::TitleServer> server = [] {
-    auto s = std::make_unique<server::TitleServer>(server::TitleServerOptions{.titleId = kTitle});
+    auto s = std::make_unique<server::TitleServer>(
+        server::TitleServerOptions{.titleId = kTitle, .allowClientGrants = true});
     s->Start();
     return s;
   }();

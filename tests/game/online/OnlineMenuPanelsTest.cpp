@@ -11,6 +11,7 @@
 #include "game/online/OpenUrl.h"
 #include "game/online/ReferralCodeDemo.h"
 #include "game/online/TournamentType.h"
+#include "platform/backend/PlayFabClient.h"
 #include "platform/base/Config.h"
 #include "platform/base/Prefs.h"
 #include "platform/device/PhoneClock.h"
@@ -110,6 +111,7 @@ TEST_F(OnlinePanels, OneCountdownRunsClampsAtZeroAndLoadsTheNextPeriod) {
   MyLeaderboardManager* m = MyLeaderboardManager::instance.get();
   ASSERT_NE(m, nullptr);
   ASSERT_TRUE(RunUntil([&] { return m->countdownTarget().has_value(); }));
+  EXPECT_GE(log_.Count("DAILY LeaderBoard"), 1) << "the standings' log names the tournament's kind";
   const auto reset = *m->countdownTarget();
   // A second answer replaces the countdown rather than adding one.
   m->GetPlayerLeaderboardData();
@@ -231,6 +233,35 @@ TEST_F(OnlinePanels, AnHttpErrorFromTheCheckPageCountsAsOffline) {
   EXPECT_TRUE(watch->IsConnected());
   EXPECT_FALSE(panel->activeSelf());
   Config::Set("services.connectivityUrl", "");
+}
+
+// The all-time board's own row names the player before and after their first score, and then shows it.
+TEST_F(OnlinePanels, TheAllTimeBoardShowsThePlayersNameAndScore) {
+  PlayfabGameController* c = StartAndSettle();
+  const std::string name = "Ranked" + std::to_string(getpid() % 10000);
+  c->SetPlayerDisplayName(name);
+  ASSERT_TRUE(RunUntilLogged("Display name updated successfully"));
+  GameObject* page = Find("OnlineController/RanksPage");
+  ASSERT_NE(page, nullptr);
+  auto openBoard = [&] {
+    page->SetActive(false);
+    page->SetActive(true);
+    RunSeconds(0.3);
+    ASSERT_TRUE(Settle());
+  };
+  openBoard();
+  EXPECT_EQ(TextAt(page, "Me/Name"), name);
+  // Only a score the title verified for an enrolled player reaches the board: enrol in the weekly
+  // tournament (it shares "PlayerScore" with the all-time board) and have the title book a verified 777.
+  c->AddZorit(10, "Add 10 Zorit", false);
+  ASSERT_TRUE(Settle());
+  c->tournamentType = TournamentType::WEEKLY;
+  c->subtractZoritForTournament(10);
+  ASSERT_TRUE(Settle());
+  ASSERT_GE(server_->BookVerifiedScore(backend::PlayFab().playFabId(), 777), 1);
+  openBoard();
+  EXPECT_EQ(TextAt(page, "Me/Name"), name);
+  EXPECT_EQ(TextAt(page, "Me/Score"), "777");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/backend/PlayFabClient.h"
 #include "platform/base/Prefs.h"
 #include "tests/game/online/OnlineFixture.h"
 
@@ -156,7 +157,7 @@ TEST_F(OnlinePoints, FailedCallsLeaveTheBalancesAsTheyWere) {
   }
 }
 
-TEST_F(OnlinePoints, TheHighScoreGoesToTheTitleAndThenToTheStatistic) {
+TEST_F(OnlinePoints, TheHighScoreGoesToTheTitleButABoardTakesOnlyAVerifiedScore) {
   PlayfabGameController* c = StartAndSettle();
   // Unenrolled, the title keeps the score but refuses the client's own post to the tournament statistic.
   c->CheckHighScore(120);
@@ -167,9 +168,15 @@ TEST_F(OnlinePoints, TheHighScoreGoesToTheTitleAndThenToTheStatistic) {
   c->tournamentType = TournamentType::WEEKLY;
   c->subtractZoritForTournament(10);
   ASSERT_TRUE(Settle());
+  // Enrolled, the client's word is still not a score: nothing was verified yet.
+  c->CheckHighScore(120);
+  ASSERT_TRUE(RunUntilLogged("Failed to post score to leaderboard: "));
+  EXPECT_TRUE(log_.Contains("Updated"));
+  log_.Clear();
+  // Once the title verified 120, the client may post up to it.
+  ASSERT_EQ(server_->BookVerifiedScore(backend::PlayFab().playFabId(), 120), 1);
   c->CheckHighScore(120);
   ASSERT_TRUE(RunUntilLogged("Score posted to leaderboard: PlayerScore"));
-  EXPECT_TRUE(log_.Contains("Updated"));
 
   c->PostScoreToLeaderboard(-1);  // out of the statistic's range
   ASSERT_TRUE(RunUntilLogged("Failed to post score to leaderboard: "));

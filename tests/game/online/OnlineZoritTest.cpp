@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/online/OpenUrl.h"
+#include "game/online/ToastUIController.h"
 #include "platform/base/Prefs.h"
 #include "platform/graphics/Animator.h"
 #include "platform/net/Json.h"
@@ -17,6 +19,20 @@ namespace {
 
 using nlohmann::json;
 using OnlineZorit = OnlineTest;
+
+// The level scene's start menu with the first-run cards gone, as a returning player sees it.
+class OnlineMenu : public OnlineTest {
+ protected:
+  void OpenMenu() {
+    StartAndSettle();
+    LoadLevelScene();
+    engine_->Frame();
+    Click("OnlineController/EarnSatPanel/Card/ActionButton");
+    Click("OnlineController/TutorialPanel/Card/ActionButton");
+    controller()->UserNamePanel->SetActive(false);
+    controller()->ReferralPanel->SetActive(false);
+  }
+};
 
 constexpr const char* kWallet = "0x00112233445566778899aabbccddeeff00112233";
 
@@ -156,6 +172,55 @@ TEST_F(OnlineZorit, AZoritAnswerWithoutABalanceChangesNothing) {
   EXPECT_EQ(c->TotalZorit, 12.5f);
   EXPECT_EQ(PlayerPrefs::GetFloat(PlayfabGameController::kZoritKey), 12.5f);
   ASSERT_TRUE(RunUntilLogged("type getPoints")) << "every Zorit read is followed by a points read";
+}
+
+// Each share and copy button answers with a notice, and a link no browser opens says so.
+TEST_F(OnlineMenu, ShareAndCopyButtonsAnswerWithANotice) {
+  OpenMenu();
+  struct Case {
+    const char* opener;
+    const char* button;
+    const char* notice;
+  };
+  for (const Case& k :
+       {Case{"ShareButton", "OnlineController/SharePage/ShareCodeButton", "Code copied"},
+        Case{"ShareButton", "OnlineController/SharePage/InviteButton", "Link copied"},
+        Case{"ReferButton", "OnlineController/ReferPage/CodeCard/CopyButton", "Code copied"}}) {
+    SCOPED_TRACE(k.button);
+    ToastUIController::ClearHistory();
+    Click(std::string("Canvas/BalanceHeader/ButtonRow/") + k.opener);
+    Click(k.button);
+    EXPECT_TRUE(IsShown("OnlineController/Toasts/Notice"));
+    ASSERT_FALSE(ToastUIController::History().empty());
+    EXPECT_EQ(ToastUIController::History().back(), k.notice);
+    EXPECT_FALSE(device_->clipboard.empty());
+    Click(std::string(k.button).substr(0, std::string(k.button).find('/', 17)) + "/CloseButton");
+  }
+  device_->openUrlSucceeds = false;
+  ToastUIController::ClearHistory();
+  Click("Canvas/BalanceHeader/ButtonRow/WinButton");
+  Click("OnlineController/FollowPage/FollowLink");
+  ASSERT_FALSE(ToastUIController::History().empty());
+  EXPECT_EQ(ToastUIController::History().back(), OpenUrl::kNoBrowserNotice);
+  // One the opener started but no browser took says so too, once.
+  ToastUIController::ClearHistory();
+  device_->failedOpens = 1;
+  engine_->Frame();
+  engine_->Frame();
+  EXPECT_EQ(ToastUIController::History(), std::vector<std::string>{OpenUrl::kNoBrowserNotice});
+}
+
+// The wheel panel's currency bar shows the sats the wheel pays into, with the player's balance.
+TEST_F(OnlineMenu, TheWheelPanelShowsItsCurrencyBar) {
+  OpenMenu();
+  controller()->Totalsats = 42;
+  EXPECT_FALSE(Find("OnlineController/WheelPage/CurrencyBar/Sats")->activeSelf())
+      << "hidden until the wheel is known";
+  Click("Canvas/BalanceHeader/ButtonRow/SpinButton");
+  engine_->Frame();
+  engine_->Frame();
+  EXPECT_TRUE(IsShown("OnlineController/WheelPage/CurrencyBar/Sats")) << "the wheel has Money pieces";
+  EXPECT_EQ(Find("OnlineController/WheelPage/CurrencyBar/Sats/Value")->GetComponent<Text>()->text, "42 sats");
 }
 
 }  // namespace

@@ -49,6 +49,28 @@ TEST_F(EconomyChests, TheFirstChestTakesTheKeysAtOnceAndPaysTwoSecondsLater) {
   EXPECT_EQ(Coins(), before + prize);
 }
 
+// The keys are spent at the tap and the coins come 2 s later: a game stopped in between owes the prizes,
+// and the next start pays them once.
+TEST_F(EconomyChests, PrizesOfChestsOpenedWhenTheGameStopsArePaidOnceAtTheNextStart) {
+  Open();
+  const int before = Coins();
+  Tap(Chest(2));
+  const int first = Handler().lastPrize();
+  Run(1.0);
+  Tap(Chest(4));
+  const int second = Handler().lastPrize();
+  Run(1.5);
+  EXPECT_EQ(Coins(), before + first) << "the first chest paid; the second one is still flying";
+  EXPECT_EQ(PlayerPrefs::GetInt(ChestHandler::kPrizeOwedKey), second);
+  engine.reset();  // the game stops here
+  EXPECT_EQ(PlayerPrefs::GetInt(GameEnums::keysCollected, -1), 0);
+  ChestHandler::PayOwedPrizes();
+  EXPECT_EQ(Coins(), before + first + second);
+  EXPECT_FALSE(PlayerPrefs::HasKey(ChestHandler::kPrizeOwedKey));
+  ChestHandler::PayOwedPrizes();
+  EXPECT_EQ(Coins(), before + first + second);
+}
+
 TEST_F(EconomyChests, PrizesAreMultiplesOfTenFromOneHundredTo490) {
   Open();
   std::set<int> seen;

@@ -9,6 +9,7 @@
 #include "game/screens/levelcompleteui.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/graphics/Animator.h"
+#include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/game/screens/ScreenFixture.h"
 
@@ -390,3 +391,63 @@ TEST_F(ScreensLevelPages, TheFailPagesCoinBadgeLeavesTheKeySlotsInView) {
 }
 
 }  // namespace
+
+// The first-run help card lies over a running game: it takes only its own button's taps, so a drag anywhere
+// steers the snake (and counts as read), and GOT IT takes a real tap at any moment after the card shows.
+TEST_F(ScreensLevelPages, TheHelpCardLetsDragsSteerAndTakesItsTapAtAnyMoment) {
+  for (double wait : {0.0, 0.6, 1.0}) {
+    SCOPED_TRACE(wait);
+    StartLevel(2);
+    Tap("Canvas/MainMenu/PlayButton");
+    Run(wait);
+    ASSERT_TRUE(Shown("Canvas/Help"));
+    Vector2 at;
+    ASSERT_TRUE(UiDriver::ScreenCentre("Canvas/Help/Card/GotIt", at));
+    UiDriver::PointerDown(at);
+    engine->Frame();
+    UiDriver::PointerUp();
+    engine->Frame();
+    EXPECT_FALSE(Shown("Canvas/Help")) << "a finger's tap on GOT IT closes the card";
+  }
+  for (const char* start : {"Canvas/Help/Card/Steer", "Canvas/Help"}) {
+    SCOPED_TRACE(start);
+    StartLevel(2);
+    auto* joystick = Get<FloatingJoystick>("Canvas/Joystick");
+    ASSERT_NE(joystick, nullptr);
+    Tap("Canvas/MainMenu/PlayButton");
+    Run(0.3);
+    Vector2 at;
+    ASSERT_TRUE(UiDriver::ScreenCentre(start, at));
+    UiDriver::PointerDown(at);
+    engine->Frame();
+    UiDriver::PointerMove(at + Vector2{200, 0});
+    engine->Frame();
+    EXPECT_GT(joystick->Horizontal(), 0.5f) << "the drag reaches the joystick under the card";
+    engine->Frame();
+    EXPECT_FALSE(Shown("Canvas/Help")) << "the first drag counts as having read the card";
+    UiDriver::PointerUp();
+    engine->Frame();
+  }
+}
+
+// The start menu shows the coin balance; a won level shows the Zorit token it grants; the header's sats and
+// Zorit and the coin counters use three different icons.
+TEST_F(ScreensLevelPages, TheStartMenuShowsTheCoinsAndAWonLevelTheZoritItGrants) {
+  StoreManager::AddCoins(250, false);
+  StartLevel(2);
+  ASSERT_TRUE(Shown("Canvas/MainMenu/Coins"));
+  EXPECT_EQ(TextAt("Canvas/MainMenu/Coins/Amount"), "+250");
+  Win(40);
+  EXPECT_TRUE(Shown(kLC + "/Panel/Reward/Zorit"));
+  EXPECT_EQ(TextAt(kLC + "/Panel/Reward/Zorit/Amount"), "+1 Zorit");
+  auto icon = [&](const std::string& path) {
+    auto* image = Get<Image>(path);
+    return image ? image->sprite : "<no image at " + path + ">";
+  };
+  const std::string coins = icon("Canvas/MainMenu/Coins/Icon");
+  EXPECT_EQ(icon(kLC + "/Coins/Icon"), coins);
+  EXPECT_EQ(icon(kLC + "/Panel/Reward/Coin"), coins);
+  EXPECT_EQ(icon(kLC + "/Panel/Reward/Zorit/Icon"), icon("Canvas/MainMenu/BalanceHeader/ZoritPill/Icon"));
+  EXPECT_NE(icon("Canvas/MainMenu/BalanceHeader/SatsPill/Icon"), coins) << "sats are not coins";
+  EXPECT_NE(icon("Canvas/MainMenu/BalanceHeader/ZoritPill/Icon"), coins);
+}

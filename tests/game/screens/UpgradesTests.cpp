@@ -40,7 +40,7 @@ TEST_F(EconomyUpgrades, AFreshInstallPreviewsModelThreeAtItsPrice) {
   EXPECT_FALSE(Shown(kPage + "/Preview/Models/Model0"));
   EXPECT_EQ(TextAt(kPage + "/BuyButton/Price"), "3500");
   EXPECT_FALSE(Shown(kPage + "/SelectButton"));
-  EXPECT_EQ(Price(0), "Select");
+  EXPECT_EQ(Price(0), "Equipped") << "the equipped model's card says so";
   EXPECT_EQ(Price(6), "400");
   EXPECT_TRUE(Owned()[0]) << "model 0 is always owned";
 }
@@ -88,7 +88,8 @@ TEST_P(EconomyUpgradePrice, ModelSixIsBoughtOnlyWithItsPrice) {
   EXPECT_TRUE(Shown(kPage)) << "the page stays open";
   EXPECT_FALSE(engine->scenePending());
   if (c.bought) {
-    EXPECT_EQ(Price(6), "Select");
+    EXPECT_EQ(Price(6), "Equipped");
+    EXPECT_EQ(Price(0), "Select") << "the model given up for it can be chosen again";
     EXPECT_TRUE(Get<ParticleSystem>(kPage + "/Preview/Burst")->isPlaying()) << "the unlock effect";
   }
 }

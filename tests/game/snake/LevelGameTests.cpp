@@ -10,6 +10,7 @@
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/physics3d/Collider.h"
+#include "platform/physics3d/Physics.h"
 #include "platform/physics3d/Rigidbody.h"
 #include "platform/ui/FloatingJoystick.h"
 #include "tests/game/snake/LevelFixture.h"
@@ -144,8 +145,14 @@ TEST_F(LevelFixture, TheFirstOutcomeOfARunWins) {
     Touch(Head(), finish);
     EXPECT_EQ(State(), State::LF);
     EXPECT_TRUE(log.Contains("----- Bomb : LF"));
-    EXPECT_TRUE(log.Contains("----- Finish : LC")) << "the finish still logs and straightens the head";
+    EXPECT_FALSE(log.Contains("----- Finish : LC")) << "a lost run stays lost";
+    const Vector3 stopped = Head().transform()->position();
+    std::vector<Vector3> parts;
+    for (const auto& part : Snake().snakeBody) parts.push_back(part->transform()->position());
     Run(1.4);
+    EXPECT_LT(glm::length(Head().transform()->position() - stopped), 0.05f) << "the chain stops with the run";
+    for (size_t i = 0; i < parts.size() && i < Snake().snakeBody.size(); ++i)
+      EXPECT_LT(glm::length(Snake().snakeBody[i]->transform()->position() - parts[i]), 0.3f) << i;
     EXPECT_FALSE(UiHandler::Find(UiPageId::LevelFail)->activeSelf());
     Run(0.2);
     EXPECT_TRUE(UiHandler::Find(UiPageId::LevelFail)->activeSelf())
@@ -380,6 +387,62 @@ TEST_F(LevelFixture, TheSnakeAsksTheRunHostOnTheMainCameraAboutPausesAndRestarts
   Snake().isMain = true;
   Snake().checkCollision(Head().GetComponent<Collider>());
   EXPECT_EQ(host->restarts, 1) << "the head ran into its own chain";
+}
+
+// Every level's run, steered towards the food ahead as a player would: on every frame until its page shows,
+// the head is on the screen, in front of the camera, with nothing of the course between it and the camera.
+TEST_F(LevelFixture, TheCameraKeepsTheHeadInViewThroughEveryLevel) {
+  for (int level = 1; level <= 30; ++level) {
+    SCOPED_TRACE(level);
+    StartLevel(level);
+    Play();
+    int offScreen = 0, hidden = 0, frames = 0;
+    std::string first;
+    while (frames < 50 * 60 && !UiHandler::Find(UiPageId::LevelComplete)->activeSelf() &&
+           !UiHandler::Find(UiPageId::LevelFail)->activeSelf()) {
+      SnakeHeadMovement& head = Head();
+      const Vector3 h = head.transform()->position();
+      float best = 1e9f, targetX = 0;
+      for (GameObject* food : engine->FindGameObjectsWithTag("Food")) {
+        const Vector3 p = food->transform()->position();
+        const float ahead = p.z - h.z;
+        if (ahead > 1.0f && ahead < 16.0f && ahead < best) {
+          best = ahead;
+          targetX = p.x;
+        }
+      }
+      const float dx = targetX - h.x;
+      head._joyStick->SetInput(std::abs(dx) < 0.15f ? 0.0f : Mathf::Clamp(dx * 0.6f, -1.0f, 1.0f), 0);
+      engine->Frame();
+      ++frames;
+      // The last camera to draw the course (the UI camera draws only the pages).
+      Camera* cam = nullptr;
+      for (Camera* c : Camera::allCameras())
+        if (c != UiHandler::_instance->UIcam.get()) cam = c;
+      if (!cam || State() == State::LF) continue;
+      const Vector3 at = Head().transform()->position();
+      const Vector3 screen = cam->WorldToScreenPoint(at);
+      const bool inside = screen.z > 0 && screen.x >= 0 && screen.x <= Screen::width() && screen.y >= 0 &&
+                          screen.y <= Screen::height();
+      if (!inside) {
+        if (first.empty()) first = "off screen at frame " + std::to_string(frames);
+        ++offScreen;
+      }
+      const Vector3 eye = cam->transform()->position();
+      const Vector3 toHead = at - eye;
+      const float distance = glm::length(toHead);
+      RaycastHit hit;
+      if (distance > 1 && Physics::Raycast(eye, toHead / distance, distance - 0.8f, &hit) && hit.collider &&
+          !hit.collider->gameObject()->CompareTag("Head") &&
+          hit.collider->gameObject()->tag().find("Body") == std::string::npos) {
+        if (first.empty())
+          first = "hidden by " + hit.collider->gameObject()->name() + " at frame " + std::to_string(frames);
+        ++hidden;
+      }
+    }
+    EXPECT_EQ(offScreen, 0) << first;
+    EXPECT_LE(hidden, 5) << first << " (" << hidden << " of " << frames << " frames)";
+  }
 }
 
 }  // namespace

@@ -224,10 +224,10 @@ TEST(BackendEnvelope, ResultsCarryWhatTheGameReads) {
   EXPECT_FALSE(script.result.Error);
 
   // A script that threw is a successful call with the error inside.
-  title.Answer(200, R"({"code":200,"status":"OK","data":{"FunctionName":"throwError","Revision":3,
+  title.Answer(200, R"({"code":200,"status":"OK","data":{"FunctionName":"subtractPoint","Revision":3,
     "Error":{"Error":"JavascriptException","Message":"boom"}}})");
   Outcome<ExecuteCloudScriptResult> thrown;
-  title.client().ExecuteCloudScript({.FunctionName = "throwError"}, thrown.ok(), thrown.fail());
+  title.client().ExecuteCloudScript({.FunctionName = "subtractPoint"}, thrown.ok(), thrown.fail());
   ASSERT_TRUE(title.Pump([&] { return thrown.done(); }));
   ASSERT_EQ(thrown.successes, 1);
   EXPECT_TRUE(thrown.result.FunctionResult.is_null());

@@ -69,7 +69,7 @@ class BackendTitleServer : public ::testing::Test {
 
   static std::string NewDeviceId() { return crypto::SecureRandomHex(16); }
 
-  server::TitleServer server_{server::TitleServerOptions{.titleId = kTitle}};
+  server::TitleServer server_{server::TitleServerOptions{.titleId = kTitle, .allowClientGrants = true}};
   net::HttpClient http_;
   PlayFabClient client_{http_};
 };
@@ -197,10 +197,14 @@ TEST_F(BackendTitleServer, StatisticsRankOnTheLeaderboard) {
     Outcome<UpdateUserTitleDisplayNameResult> named;
     p.client->UpdateUserTitleDisplayName({.DisplayName = p.name}, named.ok(), named.fail());
     Wait(named);
-    // The title posts an accepted high score to the statistics itself (a client's own post to a
-    // tournament statistic needs an enrolment).
-    ASSERT_EQ(Script(*p.client, "UpdateHighScore", nlohmann::ordered_json{{"amount", p.score}})["success"],
-              true);
+    // Boards take the scores the title verified, for enrolled players.
+    Script(*p.client, "addZorit", nlohmann::ordered_json{{"score", 10}, {"timestamp", 0}});
+    ASSERT_EQ(
+        Script(*p.client, "subtractZoritForTournament",
+               nlohmann::ordered_json{
+                   {"amount", 10}, {"isTournamentFee", true}, {"leaderBoard", "PlayerScore"}})["success"],
+        true);
+    ASSERT_EQ(server_.BookVerifiedScore(p.id, p.score), 1);
   }
 
   Outcome<GetLeaderboardResult> top;

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -16,6 +17,7 @@
 #include <sqlite3.h>
 
 #include "platform/base/Log.h"
+#include "platform/base/Prefs_local.h"
 #include "tests/support/TempDir.h"
 
 namespace wr {
@@ -310,6 +312,83 @@ TEST_F(BasePrefs, WritesKeptAtExitAreSavedAtTheNextStart) {
   EXPECT_EQ(capture.Count("are unreadable"), 1);
   EXPECT_EQ(Prefs::GetString("text"), std::string("new\0bytes:12", 12));
   EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(kept) += ".corrupt"));
+}
+
+// What the file itself holds under `key` (an int), read through a connection of its own.
+std::optional<int> IntInFile(const std::filesystem::path& file, const std::string& key) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "SELECT ivalue FROM prefs WHERE key = ?1 AND kind = 0", -1, &stmt, nullptr);
+  sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+  std::optional<int> value;
+  if (sqlite3_step(stmt) == SQLITE_ROW) value = sqlite3_column_int(stmt, 0);
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return value;
+}
+
+TEST_F(BasePrefs, ABatchReachesTheFileWholeWhenItsOutermostScopeEnds) {
+  Prefs::Open(file());
+  Prefs::SetInt("Money", 1000);
+  Prefs::SetInt("old", 1);
+  {
+    Prefs::Batch purchase;
+    Prefs::SetInt("Money", 500);
+    {
+      Prefs::Batch inner;  // a helper batching its own writes
+      Prefs::SetInt("diceIsUnlocked", 1);
+      Prefs::DeleteKey("old");
+    }
+    Prefs::SetInt("Money", 400);
+    EXPECT_EQ(Prefs::GetInt("Money"), 400) << "readers see a batch's writes at once";
+    EXPECT_FALSE(Prefs::HasKey("old"));
+    EXPECT_EQ(IntInFile(file(), "Money"), 1000) << "the inner batch's end saves nothing";
+    EXPECT_EQ(IntInFile(file(), "diceIsUnlocked"), std::nullopt);
+  }
+  EXPECT_EQ(IntInFile(file(), "Money"), 400);
+  EXPECT_EQ(IntInFile(file(), "diceIsUnlocked"), 1);
+  EXPECT_EQ(IntInFile(file(), "old"), std::nullopt);
+
+  // A store held by another program keeps the batch whole, also in the side file, and saves it whole.
+  Log::Capture capture;
+  {
+    WriteLock lock(file());
+    ASSERT_TRUE(lock.locked());
+    {
+      Prefs::Batch purchase;
+      Prefs::SetInt("Money", 0);
+      Prefs::SetInt("ballIsUnlocked", 1);
+    }
+    EXPECT_EQ(Prefs::KeptWriteCount(), 2u);
+    EXPECT_EQ(capture.Count("Could not save preferences"), 1);
+    const auto kept =
+        PlayerPrefs::detail::DecodeKeptWrites(ReadFile(std::filesystem::path(file()) += ".pending"));
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->size(), 2u);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  EXPECT_TRUE(Prefs::RetryKeptWrites());
+  EXPECT_EQ(IntInFile(file(), "Money"), 0);
+  EXPECT_EQ(IntInFile(file(), "ballIsUnlocked"), 1);
+}
+
+TEST_F(BasePrefs, TheLogIsCopiedIntoTheStoreByTheBackgroundThreadAndStaysBounded) {
+  Prefs::Open(file());
+  const std::filesystem::path wal = std::filesystem::path(file()) += "-wal";
+  const std::string value(3000, 'v');
+  // A burst far past the size at which the log is copied (each write adds a page or more): it would
+  // grow the log to about 50 MB, but while a copy runs on a large log the writes wait for it, so that the
+  // log can start over.
+  uintmax_t largest = 0;
+  for (int i = 0; i < 12000; ++i) {
+    Prefs::SetString("k" + std::to_string(i % 40), value + std::to_string(i));
+    if (i % 200 == 0) largest = std::max(largest, std::filesystem::file_size(wal));
+  }
+  EXPECT_LT(largest, uintmax_t{24} << 20);
+  EXPECT_GT(PlayerPrefs::detail::CheckpointCount(), 0);
+  Reopen();
+  EXPECT_EQ(Prefs::GetString("k39"), value + "11999");
 }
 
 // A child process writes keys, reporting each completed pair of writes through a pipe, and is killed

@@ -171,6 +171,26 @@ TEST(DeviceOpenUrl, OnlyWebAddressesAreOpened) {
   EXPECT_TRUE(capture.Contains("could not start"));
 }
 
+// An opener that starts but fails (xdg-open finding no browser) is counted once; one that succeeds is not.
+TEST(DeviceOpenUrl, AnOpenerThatFailsIsCountedOnce) {
+  TempDir dir;
+  DesktopDeviceServices failing({.dataDir = dir.path(), .urlOpener = "false"});
+  EXPECT_TRUE(failing.OpenURL("https://example.com")) << "it started";
+  int failed = 0;
+  for (int i = 0; i < 5000 && failed == 0; ++i) {
+    failed += failing.TakeFailedOpens();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(failing.TakeFailedOpens(), 0) << "taken once";
+  RecordingOpener opener;
+  DesktopDeviceServices working({.dataDir = opener.dir.path(), .urlOpener = opener.script.string()});
+  ASSERT_TRUE(working.OpenURL("https://example.com/ok"));
+  opener.Wait();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(working.TakeFailedOpens(), 0);
+}
+
 TEST(DeviceDesktop, StandInsLogClipboardInMemoryNoPackagesWalletFails) {
   TempDir dir;
   DesktopDeviceServices services({.dataDir = dir.path()});

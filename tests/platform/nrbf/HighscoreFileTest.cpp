@@ -2,8 +2,11 @@
 // must take, the faults it must refuse, and the file handling around it (atomic save, .bad copies).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <sstream>
@@ -456,4 +459,25 @@ TEST_F(HighscoreFileOnDisk, TruncatedAndCorruptedFilesAreKeptAsBad) {
   Write(file, {4, 5, 6});
   EXPECT_EQ(HighscoreFile::Load(file).keptAs, fs::path(file.string() + ".bad.2"));
   EXPECT_EQ(Read(file.string() + ".bad"), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+// What the player's folder may hold instead of a file: each is refused at once and moved aside like any
+// other bad file, and is never read without bound.
+TEST_F(HighscoreFileOnDisk, EndlessOrSpecialFilesAreRefusedAtOnceAndKeptAsBad) {
+  const fs::path file = dir_ / "highscores.dat";
+  const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+      {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }},
+      {"a pipe with no writer", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+      {"a folder", [&] { fs::create_directory(file); }},
+      {"a file of 2 MB", [&] { Write(file, std::vector<uint8_t>(2u << 20, 0)); }},
+  };
+  for (const auto& [what, make] : cases) {
+    make();
+    auto r = HighscoreFile::Load(file);
+    EXPECT_EQ(r.status, HighscoreFile::LoadResult::Status::Rejected) << what;
+    EXPECT_FALSE(r.error.empty()) << what;
+    EXPECT_EQ(r.keptAs, fs::path(file.string() + ".bad")) << what;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file))) << what;
+    fs::remove_all(r.keptAs);
+  }
 }

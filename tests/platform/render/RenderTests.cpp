@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
@@ -16,6 +17,7 @@
 #include "platform/render/DesktopShell.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteShapes.h"
 #include "platform/render/UiPainter.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -303,3 +305,32 @@ TEST(RenderShellTest, OffscreenRunWritesTheScreenshotAndQuits) {
 }
 
 }  // namespace
+
+// Coins, sats, the Zorit token and the bonus game's money each have a picture of their own, and the empty
+// key slot's outline differs from a collected key.
+TEST(SpriteShapesTest, EachCurrencyHasItsOwnPicture) {
+  const char* names[] = {"coin", "sats", "gem", "cash"};
+  std::vector<RgbaImage> images;
+  for (const char* n : names) {
+    RgbaImage img;
+    ASSERT_TRUE(SpriteShapes::Make(n, img)) << n;
+    images.push_back(std::move(img));
+  }
+  // The share of pixels whose colour or coverage differs markedly.
+  auto difference = [](const RgbaImage& a, const RgbaImage& b) {
+    size_t differ = 0;
+    for (size_t i = 0; i + 3 < a.pixels.size(); i += 4) {
+      int most = 0;
+      for (size_t c = 0; c < 4; ++c) most = std::max(most, std::abs(a.pixels[i + c] - b.pixels[i + c]));
+      differ += most > 48;
+    }
+    return 100.0 * differ / (a.pixels.size() / 4);
+  };
+  for (size_t i = 0; i < images.size(); ++i)
+    for (size_t j = i + 1; j < images.size(); ++j)
+      EXPECT_GT(difference(images[i], images[j]), 30) << names[i] << " and " << names[j] << " look alike";
+  RgbaImage key, slot;
+  ASSERT_TRUE(SpriteShapes::Make("key", key));
+  ASSERT_TRUE(SpriteShapes::Make("keyslot", slot));
+  EXPECT_GT(difference(key, slot), 10);
+}

@@ -1,0 +1,96 @@
+#include "app/RunBot.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "app/GameSetup.h"
+#include "platform/ads/AdSdk.h"
+#include "platform/base/BuildId.h"
+#include "platform/base/Prefs.h"
+#include "platform/base/Random.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/RunRecorder.h"
+#include "platform/engine/StateHash.h"
+#include "platform/ui/UiDriver.h"
+
+namespace wr {
+namespace {
+
+void Tap(const char* path) {
+  Vector2 at;
+  if (!UiDriver::ScreenCentre(path, at)) return;
+  InputFeed::PointerMove(at);
+  InputFeed::PointerDown(at);
+}
+
+// What the bot does at frame `f` of its run: the level's start buttons, then a joystick drag that
+// sweeps left and right, steering keys now and then, and (endless) a jump every few seconds.
+}  // namespace
+
+void BotAct(RunKind kind, uint32_t f, bool& dragging) {
+  const Vector2 base{static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.2f};
+  if (kind == RunKind::Level) {
+    if (f == 25) Tap("Canvas/MainMenu/PlayButton");
+    if (f == 27 || f == 37) InputFeed::PointerUp();
+    if (f == 35) Tap("Canvas/Help/Card/GotIt");
+    if (f < 45) return;
+  }
+  const uint32_t phase = f % 400;
+  if (phase == 0) {
+    InputFeed::PointerMove(base);
+    InputFeed::PointerDown(base);
+    dragging = true;
+  } else if (phase < 250 && dragging) {
+    const float x = base.x + 220.0f * std::sin(static_cast<float>(phase) * 0.05f);
+    InputFeed::PointerMove({x, base.y + 10.0f * std::cos(static_cast<float>(phase) * 0.11f)});
+  } else if (phase == 250 && dragging) {
+    InputFeed::PointerUp();
+    dragging = false;
+  } else if (phase == 260) {
+    InputFeed::KeyDown((f / 400) % 2 ? KeyCode::RightArrow : KeyCode::A);
+  } else if (phase == 330) {
+    InputFeed::KeyUp(KeyCode::RightArrow);
+    InputFeed::KeyUp(KeyCode::A);
+  } else if (kind == RunKind::Endless && phase == 360) {
+    Tap("Canvas/HUD/JumpButton");
+  } else if (kind == RunKind::Endless && phase == 362) {
+    InputFeed::PointerUp();
+  }
+}
+
+BotRun PlayBotRun(const BotRunOptions& options) {
+  BotRun run;
+  run.record.kind = options.kind;
+  run.record.level = options.kind == RunKind::Level ? options.level : 0;
+  run.record.seed = options.seed;
+  run.record.buildId = GameBuildId();
+  int buildIndex = -1;
+  std::string scene;
+  if (!RunSceneFor(options.kind, buildIndex, scene)) return run;
+  const RunDataDir data;
+  PlayerPrefs::OpenInMemory();
+  InputFeed::Reset();
+  PrepareRunPrefs(run.record);
+  {
+    Engine engine(std::make_unique<ManualClock>(Engine::kFixedDeltaTime));
+    RegisterGameScenes(engine);
+    if (!engine.LoadSceneNow(buildIndex)) return run;
+    Random::InitState(options.seed);
+    RunRecorder recorder(engine, run.record);
+    bool dragging = false;
+    for (uint32_t f = 0; f < options.maxFrames; ++f) {
+      BotAct(options.kind, f, dragging);
+      engine.Frame();
+      if (options.hashEveryFrame) run.hashes.push_back(HashWorldState(engine));
+      run.outcome = ReadRunOutcome(options.kind);
+      if (options.stopAtEnd && run.outcome.ended) break;
+    }
+  }
+  ads::SetSdk(nullptr);
+  InputFeed::Reset();
+  return run;
+}
+
+}  // namespace wr
