@@ -13,6 +13,7 @@ packages=(
   nodejs chromium
   xdg-utils
   python3-skimage
+  wrk
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "server/ControlPanel.h"
 
+#include "platform/base/Log.h"
 #include "server/ServerCrypto.h"
 
 namespace wr::server {
@@ -12,6 +13,32 @@ bool ControlPanel::IsLoopback(std::string_view address) {
 
 bool ControlPanel::Allows(std::string_view remoteAddress, std::string_view presentedToken) const {
   return IsLoopback(remoteAddress) && ServerCrypto::ConstantTimeEquals(presentedToken, token_);
+}
+
+void ControlPanel::LogRefusedToken(std::string_view remoteAddress,
+                                   std::chrono::steady_clock::time_point now) {
+  constexpr auto kWindow = std::chrono::minutes(1);
+  int64_t since = 0;
+  {
+    std::lock_guard lock(refusalMutex_);
+    auto it = refusals_.find(remoteAddress);
+    if (it != refusals_.end() && now - it->second.logged < kWindow) {
+      ++it->second.unlogged;
+      return;
+    }
+    if (it == refusals_.end()) {
+      // Addresses quiet for a minute have nothing left to count.
+      if (refusals_.size() >= 1024)
+        std::erase_if(refusals_, [&](const auto& r) { return now - r.second.logged >= kWindow; });
+      it = refusals_.emplace(std::string(remoteAddress), RefusalWindow{}).first;
+    }
+    since = it->second.unlogged;
+    it->second = {now, 0};
+  }
+  std::string line =
+      "title server: refused a control request without a valid token from " + std::string(remoteAddress);
+  if (since > 0) line += " (" + std::to_string(since + 1) + " refused since the last line about it)";
+  Log::Warning(line);
 }
 
 void ControlPanel::FailNext(const std::string& api, int count, const std::string& errorName,

@@ -2,6 +2,7 @@
 // The test controls' state: the access token printed at start and the pending injected failures.
 // The clock shift and the connection refusal live with the clock and the listener.
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -30,6 +31,11 @@ class ControlPanel {
 
   static bool IsLoopback(std::string_view address);
 
+  // Logs a control request refused for its token: the first from an address, then at most one line per
+  // address a minute, which counts the refusals since that address's last line.
+  void LogRefusedToken(std::string_view remoteAddress,
+                       std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
+
  private:
   struct Pending {
     int remaining = 0;
@@ -41,6 +47,13 @@ class ControlPanel {
   std::map<std::string, Pending, std::less<>> failures_;
   // failures_.size(), readable without the lock: every call asks, and almost always none is pending.
   std::atomic<size_t> pendingApis_{0};
+
+  struct RefusalWindow {
+    std::chrono::steady_clock::time_point logged;
+    int64_t unlogged = 0;
+  };
+  std::mutex refusalMutex_;
+  std::map<std::string, RefusalWindow, std::less<>> refusals_;
 };
 
 }  // namespace wr::server

@@ -2,9 +2,9 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <llhttp.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
 #include <pthread.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
@@ -14,14 +14,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <future>
 #include <mutex>
 #include <regex>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -31,9 +32,19 @@ namespace wr::server {
 namespace {
 using Clock = std::chrono::steady_clock;
 
-constexpr uint64_t kListenTag = ~uint64_t{0};
-constexpr uint64_t kWakeTag = ~uint64_t{0} - 1;
+constexpr uint64_t kWakeTag = 0;
+constexpr uint64_t kListenTag = 1;
+constexpr uint64_t kFirstConnTag = 2;
 constexpr auto kSweepEvery = std::chrono::milliseconds(100);
+// How long the listener rests when the process is out of descriptors and none can be freed to refuse.
+constexpr auto kListenerRest = std::chrono::milliseconds(100);
+// How long an event thread with answers due, and up to kSpinners idle workers, look for work before
+// they sleep.
+constexpr auto kPollFor = std::chrono::microseconds(50);
+constexpr int kSpinners = 2;
+// Requests of one connection answered on its event thread before the other connections get their turn.
+constexpr int kTurn = 4;
+constexpr auto kRound = std::chrono::microseconds(300);
 
 const char* Reason(int status) {
   switch (status) {
@@ -94,152 +105,12 @@ bool IEquals(std::string_view a, std::string_view b) {
                                             [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
 // An answer that ends the connection, for requests that cannot be served.
 std::string ClosingAnswer(int status, std::string_view message) {
   const std::string body = std::string(R"({"error":")") + std::string(message) + "\"}";
   return "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) +
          "\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " +
          std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-}
-
-// Writes everything or gives up at the deadline. The socket is non-blocking.
-bool SendAll(int fd, std::string_view data, Clock::time_point deadline) {
-  while (!data.empty()) {
-    const ssize_t n = ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
-    if (n > 0) {
-      data.remove_prefix(static_cast<size_t>(n));
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-      if (left <= 0) return false;
-      pollfd p{fd, POLLOUT, 0};
-      if (::poll(&p, 1, static_cast<int>(left)) < 0 && errno != EINTR) return false;
-      continue;
-    }
-    return false;
-  }
-  return true;
-}
-
-// What the head of a buffered request says, once the blank line after it has arrived.
-struct Head {
-  size_t headBytes = 0;  // including the blank line
-  size_t bodyBytes = 0;
-  bool expectContinue = false;
-  int errorStatus = 0;  // when not 0 the request cannot be served
-  std::string error;
-};
-
-enum class Framing { Incomplete, Whole, Bad };
-
-// Looks for a whole request at the start of `in` and fills `req` when there is one.
-Framing ParseRequest(std::string_view in, const HttpTransportOptions& options, Head& head,
-                     httplib::Request* req) {
-  const size_t end = in.find("\r\n\r\n");
-  if (end == std::string_view::npos) {
-    if (in.size() > options.maxHeadBytes) {
-      head.errorStatus = 431;
-      head.error = "Request head too large";
-      return Framing::Bad;
-    }
-    return Framing::Incomplete;
-  }
-  head.headBytes = end + 4;
-  if (head.headBytes > options.maxHeadBytes) {
-    head.errorStatus = 431;
-    head.error = "Request head too large";
-    return Framing::Bad;
-  }
-  std::string_view lines = in.substr(0, end);
-  const size_t lineEnd = lines.find("\r\n");
-  const std::string_view requestLine = lines.substr(0, lineEnd);
-  lines = lineEnd == std::string_view::npos ? std::string_view{} : lines.substr(lineEnd + 2);
-
-  const size_t sp1 = requestLine.find(' ');
-  const size_t sp2 = sp1 == std::string_view::npos ? sp1 : requestLine.find(' ', sp1 + 1);
-  if (sp1 == 0 || sp2 == std::string_view::npos || sp2 == sp1 + 1) {
-    head.errorStatus = 400;
-    head.error = "Malformed request line";
-    return Framing::Bad;
-  }
-  const std::string_view method = requestLine.substr(0, sp1);
-  const std::string_view target = requestLine.substr(sp1 + 1, sp2 - sp1 - 1);
-  const std::string_view version = requestLine.substr(sp2 + 1);
-  if (!version.starts_with("HTTP/1.") || target.front() != '/' ||
-      !std::all_of(method.begin(), method.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
-    head.errorStatus = 400;
-    head.error = "Malformed request line";
-    return Framing::Bad;
-  }
-
-  httplib::Headers headers;
-  bool haveLength = false;
-  while (!lines.empty()) {
-    const size_t next = lines.find("\r\n");
-    const std::string_view line = lines.substr(0, next);
-    lines = next == std::string_view::npos ? std::string_view{} : lines.substr(next + 2);
-    const size_t colon = line.find(':');
-    if (colon == 0 || colon == std::string_view::npos ||
-        line.substr(0, colon).find_first_of(" \t") != line.npos) {
-      head.errorStatus = 400;
-      head.error = "Malformed header line";
-      return Framing::Bad;
-    }
-    const std::string_view name = line.substr(0, colon);
-    const std::string_view value = Trim(line.substr(colon + 1));
-    if (IEquals(name, "Content-Length")) {
-      size_t length = 0;
-      auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), length);
-      if (ec != std::errc() || p != value.data() + value.size() || value.empty() ||
-          (haveLength && length != head.bodyBytes)) {
-        head.errorStatus = 400;
-        head.error = "Invalid Content-Length";
-        return Framing::Bad;
-      }
-      haveLength = true;
-      head.bodyBytes = length;
-    } else if (IEquals(name, "Transfer-Encoding") && !IEquals(value, "identity")) {
-      head.errorStatus = 411;
-      head.error = "Send the body with a Content-Length";
-      return Framing::Bad;
-    } else if (IEquals(name, "Expect") && IEquals(value, "100-continue")) {
-      head.expectContinue = true;
-    }
-    if (req) headers.emplace(std::string(name), std::string(value));
-  }
-  if (head.bodyBytes > options.maxBodyBytes) {
-    head.errorStatus = 413;
-    head.error = "Request body too large";
-    return Framing::Bad;
-  }
-  if (in.size() < head.headBytes + head.bodyBytes) return Framing::Incomplete;
-  if (!req) return Framing::Whole;
-
-  req->method = std::string(method);
-  req->version = std::string(version);
-  req->target = std::string(target);
-  const size_t query = target.find('?');
-  req->path = httplib::detail::decode_url(std::string(target.substr(0, query)), false);
-  if (query != std::string_view::npos)
-    httplib::detail::parse_query_text(std::string(target.substr(query + 1)), req->params);
-  req->headers = std::move(headers);
-  req->body = std::string(in.substr(head.headBytes, head.bodyBytes));
-  return Framing::Whole;
-}
-
-bool WantsKeepAlive(const httplib::Request& req) {
-  const std::string connection = req.get_header_value("Connection");
-  if (req.version == "HTTP/1.0") return IEquals(connection, "keep-alive");
-  return !IEquals(connection, "close");
 }
 
 std::string Serialize(const httplib::Response& res, bool keepAlive, bool headOnly) {
@@ -267,61 +138,189 @@ std::string Serialize(const httplib::Response& res, bool keepAlive, bool headOnl
   if (!noBody && !headOnly) out += res.body;
   return out;
 }
+
+// One write of a short answer on a socket that is closed right after: what the kernel does not take at
+// once is dropped (refusals never wait on a client).
+void SendOnceAndClose(int fd, std::string_view answer) {
+  [[maybe_unused]] ssize_t n = ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+  ::shutdown(fd, SHUT_WR);
+  // Unread request bytes would make close() reset the connection and discard the answer.
+  char scratch[4096];
+  while (::recv(fd, scratch, sizeof scratch, MSG_DONTWAIT) > 0) {
+  }
+  ::close(fd);
+}
+
+int WakeFd() {
+  return ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+}
+
+void Signal(int fd) {
+  const uint64_t one = 1;
+  [[maybe_unused]] ssize_t n = ::write(fd, &one, sizeof one);
+}
 }  // namespace
 
 struct HttpTransport::Impl {
-  explicit Impl(HttpTransportOptions o) : options(std::move(o)) {}
+  explicit Impl(HttpTransportOptions o)
+      : options(std::move(o)),
+        fullAnswer(ClosingAnswer(503, "Too many open connections; try again shortly")),
+        exhaustedAnswer(ClosingAnswer(503, "The server is out of resources; try again shortly")) {}
 
+  struct Loop;
+
+  // A connection, owned by one event thread: nothing else touches it.
   struct Conn {
+    uint64_t id = 0;
     int fd = -1;
-    uint32_t generation = 0;
+    Loop* loop = nullptr;
+    Impl* impl = nullptr;
     std::string remoteAddr;
     int remotePort = -1;
-    std::string in;
-    Clock::time_point firstByte;  // of the request being received (when `in` is not empty)
+
+    llhttp_t parser;
+    std::string in;       // received, not yet given to the parser
+    bool reading = true;  // EPOLLIN wanted
+    bool peerClosed = false;
+    // The request being parsed.
+    std::unique_ptr<httplib::Request> req;
+    std::string field, value;
+    bool inValue = false;
+    int hosts = 0;
+    size_t headBytes = 0;
+    bool receiving = false;  // a request has begun and is not whole yet
+    int refusal = 0;         // status of a request refused by a callback
+    std::string refusalText;
+    // A whole request, waiting to be dispatched.
+    std::unique_ptr<httplib::Request> ready;
+    bool readyKeepAlive = false;
+
+    bool inFlight = false;  // a worker has its request
+    bool dead = false;      // closed while a worker had it: waits for the answer to close the descriptor
+    bool closing = false;   // no more requests: close once the answers are out
+
+    std::string out;  // answers not yet taken by the kernel, from outPos
+    size_t outPos = 0;
+    uint32_t events = 0;  // what epoll watches for
+
+    Clock::time_point firstByte;  // of the request being received
     Clock::time_point lastActive;
-    bool busy = false;  // a worker has it; the waiting thread does not touch it
-    bool continueSent = false;
-    bool closeAfterAnswer = false;
+    Clock::time_point lastWrite;  // progress of `out`
+
+    size_t pending() const { return out.size() - outPos; }
   };
+
+  struct Completion {
+    uint64_t conn;
+    std::string bytes;  // what is left to write
+    bool keepAlive;
+    bool failed = false;  // the worker's write found the connection broken
+  };
+
+  struct Loop {
+    int epollFd = -1;
+    int wakeFd = -1;
+    std::thread thread;
+    std::mutex mutex;  // guards the three queues below, `sleeping` and `woken`
+    std::vector<std::function<void()>> commands;
+    std::vector<Completion> completions;
+    std::vector<std::unique_ptr<Conn>> arrivals;
+    bool sleeping = false;  // the thread waits in epoll_wait and must be woken for new mail
+    bool woken = false;     // a wake-up is on its way
+    // Owned by the loop's thread:
+    std::unordered_map<uint64_t, std::unique_ptr<Conn>> conns;
+    int answering = 0;            // connections whose request a worker has
+    std::vector<uint64_t> again;  // connections with requests left to parse after their turn
+    Clock::time_point roundEnds;  // of answering pipelined requests in this round
+  };
+
+  // Leaves mail for `loop`'s thread; the caller holds loop.mutex. Only a sleeping thread is woken: a
+  // busy one looks at its mail after each round.
+  static bool NeedsWake(Loop& loop) { return loop.sleeping && !std::exchange(loop.woken, true); }
+
   struct RouteEntry {
     std::string method;
     std::regex pattern;
     Handler handler;
+    EventThreadTest onEventThread;
   };
   struct Job {
-    std::shared_ptr<Conn> conn;
+    Loop* loop;
+    uint64_t conn;
+    const RouteEntry* route;
     std::unique_ptr<httplib::Request> request;
+    bool keepAlive;
+    // Nothing is queued on the connection: the worker may hand the answer to the kernel itself, with
+    // one write that never waits. The descriptor stays open until the job's completion is back.
+    int directFd;
   };
 
   HttpTransportOptions options;
+  const std::string fullAnswer;
+  const std::string exhaustedAnswer;
   std::vector<RouteEntry> routes;
   ExceptionHandler onException;
+  llhttp_settings_t settings;
 
   std::string host;
   int port = -1;
   int family = AF_INET;
   int listenFd = -1;
-  int epollFd = -1;
-  int wakeFd = -1;
+  bool listenerResting = false;
+  Clock::time_point listenerRestUntil;
+  int reserveFd = -1;  // given up to accept (and refuse) one connection when out of descriptors
 
-  mutable std::mutex connMutex;
-  std::unordered_map<int, std::shared_ptr<Conn>> conns;  // by fd
-  uint32_t nextGeneration = 1;
+  Loop acceptor;  // owns the listener
+  std::vector<std::unique_ptr<Loop>> loops;
+  size_t nextLoop = 0;
+  std::atomic<uint64_t> nextConnId{kFirstConnTag};
+  std::atomic<int> open{0};
+  std::atomic<bool> stopping{false};
+  std::atomic<bool> draining{false};  // answers say "Connection: close" (StopListening, Stop)
 
   std::mutex jobMutex;
   std::condition_variable jobCv;
   std::deque<Job> jobs;
-  bool stopWorkers = false;
-
-  // Commands for the waiting thread, which alone touches the listener.
-  std::mutex commandMutex;
-  std::vector<std::pair<std::function<void()>, std::promise<void>>> commands;
-  std::atomic<bool> stopping{false};
-
-  std::thread waiter;
+  std::atomic<size_t> queued{0};  // jobs.size(), read without the lock
+  std::atomic<int> spinners{0};   // workers looking for a job without sleeping
+  std::atomic<bool> stopWorkers{false};
   std::vector<std::thread> workers;
+
   Clock::time_point lastRefusalLog;
+  Clock::time_point lastExhaustionLog;
+
+  // --- Threads' mail ------------------------------------------------------------------------------
+
+  void Post(Loop& loop, std::function<void()> fn) {
+    bool wake = false;
+    {
+      std::lock_guard lock(loop.mutex);
+      loop.commands.push_back(std::move(fn));
+      wake = NeedsWake(loop);
+    }
+    if (wake) Signal(loop.wakeFd);
+  }
+
+  // Runs `fn` on `loop`'s thread and returns when it has run. Never called from an event thread.
+  void RunOn(Loop& loop, std::function<void()> fn) {
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> ran = done->get_future();
+    Post(loop, [fn = std::move(fn), done] {
+      fn();
+      done->set_value();
+    });
+    ran.wait();
+  }
+
+  void Complete(Loop& loop, Completion c) {
+    bool wake = false;
+    {
+      std::lock_guard lock(loop.mutex);
+      loop.completions.push_back(std::move(c));
+      wake = NeedsWake(loop);
+    }
+    if (wake) Signal(loop.wakeFd);
+  }
 
   // --- Listener -----------------------------------------------------------------------------------
 
@@ -364,71 +363,89 @@ struct HttpTransport::Impl {
     epoll_event ev{};
     ev.events = EPOLLIN;
     ev.data.u64 = kListenTag;
-    if (::epoll_ctl(epollFd, EPOLL_CTL_ADD, fd, &ev) != 0) return false;
+    if (::epoll_ctl(acceptor.epollFd, EPOLL_CTL_ADD, fd, &ev) != 0) return false;
     listenFd = fd;
+    listenerResting = false;
     return true;
   }
 
   void CloseListener() {
     if (listenFd < 0) return;
-    ::epoll_ctl(epollFd, EPOLL_CTL_DEL, listenFd, nullptr);
+    if (!listenerResting) ::epoll_ctl(acceptor.epollFd, EPOLL_CTL_DEL, listenFd, nullptr);
     ::close(listenFd);
     listenFd = -1;
+    listenerResting = false;
   }
 
-  // Runs `fn` on the waiting thread and returns when it has run.
-  void OnWaiter(std::function<void()> fn) {
-    std::future<void> done;
-    {
-      std::lock_guard lock(commandMutex);
-      commands.emplace_back(std::move(fn), std::promise<void>());
-      done = commands.back().second.get_future();
-    }
-    Wake();
-    done.wait();
+  void RestListener(Clock::time_point now) {
+    if (listenerResting || listenFd < 0) return;
+    ::epoll_ctl(acceptor.epollFd, EPOLL_CTL_DEL, listenFd, nullptr);
+    listenerResting = true;
+    listenerRestUntil = now + kListenerRest;
   }
 
-  void Wake() {
-    const uint64_t one = 1;
-    [[maybe_unused]] ssize_t n = ::write(wakeFd, &one, sizeof one);
-  }
-
-  // --- Connections --------------------------------------------------------------------------------
-
-  static uint64_t Tag(const Conn& c) { return (uint64_t{c.generation} << 32) | static_cast<uint32_t>(c.fd); }
-
-  void Arm(const Conn& c, int op) {
+  void WakeListener(Clock::time_point now) {
+    if (!listenerResting || now < listenerRestUntil || listenFd < 0) return;
     epoll_event ev{};
-    ev.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT;
-    ev.data.u64 = Tag(c);
-    ::epoll_ctl(epollFd, op, c.fd, &ev);
+    ev.events = EPOLLIN;
+    ev.data.u64 = kListenTag;
+    ::epoll_ctl(acceptor.epollFd, EPOLL_CTL_ADD, listenFd, &ev);
+    listenerResting = false;
   }
 
-  void CloseConn(const std::shared_ptr<Conn>& c) {
-    {
-      std::lock_guard lock(connMutex);
-      auto it = conns.find(c->fd);
-      if (it == conns.end() || it->second != c) return;
-      conns.erase(it);
-    }
-    ::close(c->fd);  // also leaves the epoll set
+  void OpenReserve() {
+    if (reserveFd < 0) reserveFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   }
 
+  // Takes every waiting connection. Past the cap each is refused here, on the accepting thread, with one
+  // non-blocking write of a ready-made answer. Out of descriptors, the reserve descriptor is given up to
+  // take the connection and refuse it the same way; when even that fails, the listener rests a moment
+  // instead of waking this thread again and again for a connection it cannot take.
   void Accept() {
     for (;;) {
       sockaddr_storage addr{};
       socklen_t len = sizeof addr;
-      const int fd =
-          ::accept4(listenFd, reinterpret_cast<sockaddr*>(&addr), &len, SOCK_NONBLOCK | SOCK_CLOEXEC);
+      int fd = ::accept4(listenFd, reinterpret_cast<sockaddr*>(&addr), &len, SOCK_NONBLOCK | SOCK_CLOEXEC);
       if (fd < 0) {
         if (errno == EINTR || errno == ECONNABORTED) continue;
-        return;  // EAGAIN, or out of descriptors (tried again at the next event)
+        if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+        const Clock::time_point now = Clock::now();
+        if (now - lastExhaustionLog > std::chrono::seconds(10)) {
+          lastExhaustionLog = now;
+          Log::Warning(std::string("title server: cannot accept a connection: ") + std::strerror(errno));
+        }
+        if ((errno == EMFILE || errno == ENFILE) && reserveFd >= 0) {
+          ::close(reserveFd);
+          reserveFd = -1;
+          fd = ::accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+          if (fd >= 0) SendOnceAndClose(fd, exhaustedAnswer);
+          OpenReserve();
+          if (fd >= 0 && reserveFd >= 0) continue;
+        }
+        RestListener(now);
+        return;
       }
+      if (open.load(std::memory_order_relaxed) >= options.maxConnections) {
+        SendOnceAndClose(fd, fullAnswer);
+        const Clock::time_point now = Clock::now();
+        if (now - lastRefusalLog > std::chrono::seconds(1)) {
+          lastRefusalLog = now;
+          Log::Warning("title server: refused a connection: " + std::to_string(options.maxConnections) +
+                       " connections are open");
+        }
+        continue;
+      }
+      open.fetch_add(1, std::memory_order_relaxed);
       int yes = 1;
       ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-      auto c = std::make_shared<Conn>();
+      // A fixed send buffer instead of the kernel's growing one (up to megabytes): what a client that
+      // does not read can make the server answer before it stops is this much.
+      const int sendBuffer = static_cast<int>(options.socketSendBuffer);
+      if (sendBuffer > 0) ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
+      auto c = std::make_unique<Conn>();
+      c->id = nextConnId.fetch_add(1, std::memory_order_relaxed);
       c->fd = fd;
-      c->lastActive = Clock::now();
+      c->impl = this;
       char text[INET6_ADDRSTRLEN] = {};
       if (addr.ss_family == AF_INET6) {
         const auto* a6 = reinterpret_cast<const sockaddr_in6*>(&addr);
@@ -440,160 +457,443 @@ struct HttpTransport::Impl {
         c->remotePort = ntohs(a4->sin_port);
       }
       c->remoteAddr = text;
-      bool full = false;
+      Loop& loop = *loops[nextLoop++ % loops.size()];
+      c->loop = &loop;
+      bool wake = false;
       {
-        std::lock_guard lock(connMutex);
-        full = static_cast<int>(conns.size()) >= options.maxConnections;
-        if (!full) {
-          c->generation = nextGeneration++;
-          conns.emplace(fd, c);
-        }
+        std::lock_guard lock(loop.mutex);
+        loop.arrivals.push_back(std::move(c));
+        wake = NeedsWake(loop);
       }
-      if (full) {
-        SendAll(fd, ClosingAnswer(503, "Too many open connections; try again shortly"), Clock::now());
-        ::close(fd);
-        if (Clock::now() - lastRefusalLog > std::chrono::seconds(1)) {
-          lastRefusalLog = Clock::now();
-          Log::Warning("title server: refused a connection: " + std::to_string(options.maxConnections) +
-                       " connections are open");
-        }
-        continue;
-      }
-      Arm(*c, EPOLL_CTL_ADD);
+      if (wake) Signal(loop.wakeFd);
     }
   }
 
-  // Bytes arrived on a connection no worker has.
-  void Read(const std::shared_ptr<Conn>& c) {
-    char buffer[16 * 1024];
-    bool closed = false;
-    for (;;) {
-      const ssize_t n = ::recv(c->fd, buffer, sizeof buffer, 0);
+  // --- Parsing (llhttp callbacks) -----------------------------------------------------------------
+
+  static Conn& Of(llhttp_t* p) { return *static_cast<Conn*>(p->data); }
+
+  static int Refuse(Conn& c, int status, std::string text) {
+    c.refusal = status;
+    c.refusalText = std::move(text);
+    return HPE_USER;
+  }
+
+  static int CountHead(Conn& c, size_t n) {
+    c.headBytes += n;
+    return c.headBytes > c.impl->options.maxHeadBytes ? Refuse(c, 431, "Request head too large") : 0;
+  }
+
+  static void EndHeader(Conn& c) {
+    if (!c.inValue) return;
+    if (IEquals(c.field, "Host")) ++c.hosts;
+    c.req->headers.emplace(std::move(c.field), std::move(c.value));
+    c.field.clear();
+    c.value.clear();
+    c.inValue = false;
+  }
+
+  static int OnMessageBegin(llhttp_t* p) {
+    Conn& c = Of(p);
+    c.req = std::make_unique<httplib::Request>();
+    c.field.clear();
+    c.value.clear();
+    c.inValue = false;
+    c.hosts = 0;
+    c.headBytes = 0;
+    c.receiving = true;
+    c.firstByte = Clock::now();
+    return 0;
+  }
+
+  static int OnUrl(llhttp_t* p, const char* at, size_t n) {
+    Conn& c = Of(p);
+    c.req->target.append(at, n);
+    return CountHead(c, n);
+  }
+
+  static int OnHeaderField(llhttp_t* p, const char* at, size_t n) {
+    Conn& c = Of(p);
+    EndHeader(c);
+    c.field.append(at, n);
+    return CountHead(c, n + 4);  // with ": " and the line end
+  }
+
+  static int OnHeaderValue(llhttp_t* p, const char* at, size_t n) {
+    Conn& c = Of(p);
+    c.inValue = true;
+    c.value.append(at, n);
+    return CountHead(c, n);
+  }
+
+  static int OnHeadersComplete(llhttp_t* p) {
+    Conn& c = Of(p);
+    EndHeader(c);
+    httplib::Request& req = *c.req;
+    // An HTTP/1.1 request names exactly one host; a second one could be read differently by a proxy.
+    if (c.hosts > 1 || (p->http_major == 1 && p->http_minor == 1 && c.hosts == 0))
+      return Refuse(c, 400, "A request needs exactly one Host header");
+    if ((p->flags & F_CONTENT_LENGTH) && p->content_length > c.impl->options.maxBodyBytes)
+      return Refuse(c, 413, "Request body too large");
+    req.method = llhttp_method_name(static_cast<llhttp_method_t>(p->method));
+    req.version = "HTTP/" + std::to_string(p->http_major) + "." + std::to_string(p->http_minor);
+    // An absolute target ("http://host/path") names its path after the authority.
+    size_t pathStart = 0;
+    if (!req.target.starts_with('/')) {
+      const size_t scheme = req.target.find("://");
+      pathStart = scheme == std::string::npos ? req.target.size() : req.target.find('/', scheme + 3);
+      if (pathStart == std::string::npos) pathStart = req.target.size();
+    }
+    const size_t query = req.target.find('?', pathStart);
+    req.path = httplib::detail::decode_url(req.target.substr(pathStart, query - pathStart), false);
+    if (req.path.empty()) req.path = "/";
+    if (query != std::string::npos)
+      httplib::detail::parse_query_text(req.target.substr(query + 1), req.params);
+    const bool hasBody = (p->flags & F_CHUNKED) || ((p->flags & F_CONTENT_LENGTH) && p->content_length > 0);
+    if (hasBody && IEquals(req.get_header_value("Expect"), "100-continue"))
+      c.out += "HTTP/1.1 100 Continue\r\n\r\n";  // written with whatever comes next
+    return 0;
+  }
+
+  static int OnBody(llhttp_t* p, const char* at, size_t n) {
+    Conn& c = Of(p);
+    if (c.req->body.size() + n > c.impl->options.maxBodyBytes)
+      return Refuse(c, 413, "Request body too large");
+    c.req->body.append(at, n);
+    return 0;
+  }
+
+  static int OnMessageComplete(llhttp_t* p) {
+    Conn& c = Of(p);
+    c.receiving = false;
+    c.readyKeepAlive = llhttp_should_keep_alive(p) && !p->upgrade;
+    c.ready = std::move(c.req);
+    return HPE_PAUSED;  // one request at a time: the rest waits in the buffer until it is answered
+  }
+
+  void InitSettings() {
+    llhttp_settings_init(&settings);
+    settings.on_message_begin = OnMessageBegin;
+    settings.on_url = OnUrl;
+    settings.on_header_field = OnHeaderField;
+    settings.on_header_value = OnHeaderValue;
+    settings.on_headers_complete = OnHeadersComplete;
+    settings.on_body = OnBody;
+    settings.on_message_complete = OnMessageComplete;
+  }
+
+  // --- Connections (on their event thread) --------------------------------------------------------
+
+  void Watch(Conn& c) {
+    uint32_t want = 0;
+    if (c.reading && !c.peerClosed) want |= EPOLLIN;
+    if (c.pending() > 0) want |= EPOLLOUT;
+    if (want == c.events) return;
+    epoll_event ev{};
+    ev.events = want;
+    ev.data.u64 = c.id;
+    ::epoll_ctl(c.loop->epollFd, EPOLL_CTL_MOD, c.fd, &ev);
+    c.events = want;
+  }
+
+  void Close(Loop& loop, uint64_t id) {
+    auto it = loop.conns.find(id);
+    if (it == loop.conns.end()) return;
+    Conn& c = *it->second;
+    if (c.inFlight) {
+      // A worker may still write to the descriptor: it is shut now and closed when the answer is back,
+      // so that it cannot be reused for another client meanwhile.
+      if (!c.dead) {
+        c.dead = true;
+        ::epoll_ctl(loop.epollFd, EPOLL_CTL_DEL, c.fd, nullptr);
+        ::shutdown(c.fd, SHUT_RDWR);
+      }
+      return;
+    }
+    ::close(c.fd);  // also leaves the epoll set
+    loop.conns.erase(it);
+    open.fetch_sub(1, std::memory_order_relaxed);
+  }
+
+  // Writes what the kernel takes now. False when the connection failed.
+  bool Flush(Conn& c, Clock::time_point now) {
+    while (c.pending() > 0) {
+      const ssize_t n = ::send(c.fd, c.out.data() + c.outPos, c.pending(), MSG_NOSIGNAL);
       if (n > 0) {
-        if (c->in.empty()) c->firstByte = Clock::now();
-        c->in.append(buffer, static_cast<size_t>(n));
-        if (c->in.size() > options.maxHeadBytes + options.maxBodyBytes + 4096) break;  // judged below
+        c.outPos += static_cast<size_t>(n);
+        c.lastWrite = now;
         continue;
       }
       if (n < 0 && errno == EINTR) continue;
       if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-      closed = true;  // the peer is gone (0) or the socket failed
-      break;
+      return false;
     }
-    if (closed) {
-      CloseConn(c);
-      return;
+    if (c.pending() == 0) {
+      c.out.clear();
+      c.outPos = 0;
+    } else if (c.outPos > 64 * 1024) {
+      c.out.erase(0, c.outPos);
+      c.outPos = 0;
     }
-    Dispatch(c, Clock::now());
+    return true;
   }
 
-  // Hands a whole request to the workers, answers a bad one, or waits for more bytes.
-  void Dispatch(const std::shared_ptr<Conn>& c, Clock::time_point now) {
-    if (c->in.empty()) {
-      Arm(*c, EPOLL_CTL_MOD);
-      return;
-    }
-    Head head;
-    auto request = std::make_unique<httplib::Request>();
-    const Framing framing = ParseRequest(c->in, options, head, request.get());
-    if (framing == Framing::Bad) {
-      SendAll(c->fd, ClosingAnswer(head.errorStatus, head.error), now + std::chrono::milliseconds(100));
-      CloseConn(c);
-      return;
-    }
-    if (framing == Framing::Incomplete) {
-      if (head.expectContinue && head.headBytes > 0 && !c->continueSent) {
-        c->continueSent = true;
-        SendAll(c->fd, "HTTP/1.1 100 Continue\r\n\r\n", now + std::chrono::milliseconds(100));
+  // Parses what has arrived, hands a whole request to the workers, refuses a bad one, writes what is
+  // queued and closes a connection that is done. May close `c`.
+  void Advance(Conn& c, Clock::time_point now) {
+    int answered = 0;
+    bool later = false;
+    while (!c.inFlight && !c.closing && !c.in.empty()) {
+      // No request is taken while the kernel holds back the answers already made: a client that does
+      // not read costs a socket buffer of answers, then nothing until it reads or times out.
+      if (c.pending() > 0) {
+        if (!Flush(c, now)) return Close(*c.loop, c.id);
+        if (c.pending() > 0) break;
       }
-      Arm(*c, EPOLL_CTL_MOD);
+      // Requests answered on this thread take turns with the other connections' (pipelining clients):
+      // a few per connection, and past the round's time one, so that no number of pipelining
+      // clients holds up a connection that sends one request at a time.
+      if (answered == kTurn || (answered > 0 && Clock::now() > c.loop->roundEnds)) {
+        c.loop->again.push_back(c.id);
+        later = true;
+        break;
+      }
+      const llhttp_errno_t err = llhttp_execute(&c.parser, c.in.data(), c.in.size());
+      if (err == HPE_OK) {
+        c.in.clear();
+        break;
+      }
+      if (err == HPE_PAUSED) {
+        c.in.erase(0, static_cast<size_t>(llhttp_get_error_pos(&c.parser) - c.in.data()));
+        llhttp_resume(&c.parser);
+        Dispatch(c);
+        ++answered;
+        continue;
+      }
+      c.in.clear();
+      if (c.refusal != 0) {  // a callback's own refusal (llhttp reports some as the callback's error)
+        c.out += ClosingAnswer(c.refusal, c.refusalText);
+      } else {
+        c.out += ClosingAnswer(400, std::string("Malformed request: ") + llhttp_errno_name(err));
+      }
+      c.closing = true;
+    }
+    // A request that arrived whole is answered even when the client has already said it sends no more.
+    if (c.peerClosed && !c.inFlight && !later) c.closing = true;
+    // While a request is answered the connection reads ahead, but no further than one more request.
+    c.reading = !c.closing && c.in.size() <= options.maxHeadBytes + options.maxBodyBytes;
+    if (!Flush(c, now)) return Close(*c.loop, c.id);
+    if (c.pending() > options.maxQueuedAnswerBytes) {
+      LogSlowReader(c);
+      return Close(*c.loop, c.id);
+    }
+    if (c.closing && !c.inFlight && c.pending() == 0) return Close(*c.loop, c.id);
+    Watch(c);
+  }
+
+  void LogSlowReader(const Conn& c) {
+    static std::atomic<int64_t> lastLog{0};
+    const int64_t second =
+        std::chrono::duration_cast<std::chrono::seconds>(Clock::now().time_since_epoch()).count();
+    if (lastLog.exchange(second) != second)
+      Log::Warning("title server: closed a connection from " + c.remoteAddr +
+                   " that does not read its answers");
+  }
+
+  void Dispatch(Conn& c) {
+    std::unique_ptr<httplib::Request> request = std::move(c.ready);
+    request->remote_addr = c.remoteAddr;
+    request->remote_port = c.remotePort;
+    const bool keepAlive = c.readyKeepAlive;
+    if (!keepAlive) c.closing = true;  // nothing after this request is read
+    const RouteEntry* route = Match(*request);
+    if (!route || (route->onEventThread && route->onEventThread(*request))) {
+      c.out += Answer(route, *request, keepAlive && !draining);
+      if (draining) c.closing = true;
       return;
     }
-    c->in.erase(0, head.headBytes + head.bodyBytes);
-    c->continueSent = false;
-    if (!c->in.empty()) c->firstByte = now;  // the next pipelined request starts now
-    request->remote_addr = c->remoteAddr;
-    request->remote_port = c->remotePort;
-    {
-      std::lock_guard lock(connMutex);
-      c->busy = true;
-    }
+    c.inFlight = true;
+    ++c.loop->answering;
+    size_t waiting = 0;
     {
       std::lock_guard lock(jobMutex);
-      jobs.push_back({c, std::move(request)});
+      jobs.push_back({c.loop, c.id, route, std::move(request), keepAlive, c.pending() == 0 ? c.fd : -1});
+      waiting = jobs.size();
+      queued.store(waiting, std::memory_order_release);
     }
-    jobCv.notify_one();
+    // Workers that are looking for work take it without being woken; only jobs beyond them wake one.
+    if (static_cast<size_t>(spinners.load(std::memory_order_acquire)) < waiting) jobCv.notify_one();
   }
 
-  // Cuts off requests that did not arrive in time and connections idle for too long.
-  void Sweep(Clock::time_point now) {
-    std::vector<std::shared_ptr<Conn>> late, idle;
-    {
-      std::lock_guard lock(connMutex);
-      for (auto& [fd, c] : conns) {
-        if (c->busy) continue;
-        if (!c->in.empty() && now - c->firstByte > options.requestDeadline) {
-          late.push_back(c);
-        } else if (c->in.empty() && now - c->lastActive > options.keepAliveIdle) {
-          idle.push_back(c);
+  void Read(Conn& c, Clock::time_point now) {
+    char buffer[16 * 1024];
+    for (;;) {
+      const ssize_t n = ::recv(c.fd, buffer, sizeof buffer, 0);
+      if (n > 0) {
+        c.in.append(buffer, static_cast<size_t>(n));
+        c.lastActive = now;
+        if (c.in.size() > options.maxHeadBytes + options.maxBodyBytes) break;
+        if (static_cast<size_t>(n) < sizeof buffer) break;
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+      if (n < 0) return Close(*c.loop, c.id);  // reset
+      c.peerClosed = true;                     // FIN: what has arrived is still answered
+      break;
+    }
+    Advance(c, now);
+  }
+
+  void Arrive(Loop& loop, std::unique_ptr<Conn> conn, Clock::time_point now) {
+    Conn& c = *conn;
+    llhttp_init(&c.parser, HTTP_REQUEST, &settings);
+    c.parser.data = &c;
+    c.lastActive = c.lastWrite = now;
+    c.events = EPOLLIN;
+    epoll_event ev{};
+    ev.events = c.events;
+    ev.data.u64 = c.id;
+    if (stopping || draining || ::epoll_ctl(loop.epollFd, EPOLL_CTL_ADD, c.fd, &ev) != 0) {
+      ::close(c.fd);
+      open.fetch_sub(1, std::memory_order_relaxed);
+      return;
+    }
+    loop.conns.emplace(c.id, std::move(conn));
+  }
+
+  void Finish(Loop& loop, Completion& done, Clock::time_point now) {
+    auto it = loop.conns.find(done.conn);
+    if (it == loop.conns.end()) return;  // closed meanwhile
+    Conn& c = *it->second;
+    c.inFlight = false;
+    --loop.answering;
+    if (c.dead || done.failed) return Close(loop, c.id);
+    c.lastActive = now;
+    if (!done.keepAlive) c.closing = true;
+    if (c.out.empty()) {
+      c.out = std::move(done.bytes);
+    } else {
+      c.out += done.bytes;
+    }
+    Advance(c, now);
+  }
+
+  // Cuts off requests that did not arrive in time, connections idle for too long and answers nobody takes.
+  void Sweep(Loop& loop, Clock::time_point now) {
+    std::vector<uint64_t> idle, late;
+    for (auto& [id, conn] : loop.conns) {
+      Conn& c = *conn;
+      if (c.dead) continue;
+      if (c.pending() > 0 && now - c.lastWrite > options.writeDeadline) {
+        idle.push_back(id);
+      } else if (c.inFlight || c.closing) {
+        continue;
+      } else if (c.receiving && now - c.firstByte > options.requestDeadline) {
+        late.push_back(id);
+      } else if (!c.receiving && c.in.empty() && c.pending() == 0 &&
+                 now - c.lastActive > options.keepAliveIdle) {
+        idle.push_back(id);
+      }
+    }
+    for (uint64_t id : idle) Close(loop, id);
+    for (uint64_t id : late) {
+      Conn& c = *loop.conns.at(id);
+      c.out += ClosingAnswer(408, "The request did not arrive in time");
+      c.closing = true;
+      c.in.clear();
+      Advance(c, now);
+    }
+  }
+
+  // Closes every connection that is not being answered; the others close after their answer.
+  void CloseConnections(Loop& loop) {
+    std::vector<uint64_t> now;
+    for (auto& [id, c] : loop.conns) {
+      if (c->inFlight) {
+        c->closing = true;
+      } else {
+        now.push_back(id);
+      }
+    }
+    for (uint64_t id : now) Close(loop, id);
+  }
+
+  void Run(Loop& loop) {
+    std::vector<epoll_event> events(256);
+    std::vector<std::function<void()>> commands;
+    std::vector<Completion> completions;
+    std::vector<std::unique_ptr<Conn>> arrivals;
+    auto nextSweep = Clock::now() + kSweepEvery;
+    auto lastWork = Clock::now();
+    while (!stopping) {
+      // While answers are due the thread polls instead of sleeping, for a short while: being woken
+      // costs more than the answer's own work.
+      int timeout = 0;
+      {
+        std::lock_guard lock(loop.mutex);
+        const bool mail = !loop.commands.empty() || !loop.completions.empty() || !loop.arrivals.empty();
+        if (!mail && loop.again.empty() && (loop.answering == 0 || Clock::now() - lastWork > kPollFor)) {
+          loop.sleeping = true;
+          timeout = static_cast<int>(kSweepEvery.count());
         }
       }
-    }
-    for (auto& c : late) {
-      SendAll(c->fd, ClosingAnswer(408, "The request did not arrive in time"),
-              now + std::chrono::milliseconds(50));
-      CloseConn(c);
-    }
-    for (auto& c : idle) CloseConn(c);
-  }
-
-  void ShutdownConnections() {
-    std::lock_guard lock(connMutex);
-    for (auto& [fd, c] : conns) {
-      if (c->busy) {
-        c->closeAfterAnswer = true;
-      } else {
-        ::shutdown(fd, SHUT_RDWR);  // its next event closes it
+      const int n = ::epoll_wait(loop.epollFd, events.data(), static_cast<int>(events.size()), timeout);
+      Clock::time_point now = Clock::now();
+      loop.roundEnds = now + kRound;
+      {
+        std::lock_guard lock(loop.mutex);
+        loop.sleeping = false;
+        commands.swap(loop.commands);
+        completions.swap(loop.completions);
+        arrivals.swap(loop.arrivals);
       }
-    }
-  }
-
-  void WaitLoop() {
-    std::vector<epoll_event> events(256);
-    auto nextSweep = Clock::now() + kSweepEvery;
-    while (!stopping) {
-      const int n = ::epoll_wait(epollFd, events.data(), static_cast<int>(events.size()),
-                                 static_cast<int>(kSweepEvery.count()));
+      if (n > 0 || !commands.empty() || !completions.empty() || !arrivals.empty()) lastWork = now;
+      if (!loop.again.empty()) {
+        std::vector<uint64_t> turn;
+        turn.swap(loop.again);
+        for (uint64_t id : turn) {
+          auto it = loop.conns.find(id);
+          if (it != loop.conns.end() && !it->second->dead) Advance(*it->second, now);
+        }
+      }
+      for (auto& conn : arrivals) Arrive(loop, std::move(conn), now);
+      for (Completion& done : completions) Finish(loop, done, now);
+      for (auto& fn : commands) fn();
+      arrivals.clear();
+      completions.clear();
+      commands.clear();
       for (int i = 0; i < n; ++i) {
         const uint64_t tag = events[i].data.u64;
-        if (tag == kListenTag) {
-          if (listenFd >= 0) Accept();
-        } else if (tag == kWakeTag) {
+        if (tag == kWakeTag) {
           uint64_t count = 0;
-          [[maybe_unused]] ssize_t r = ::read(wakeFd, &count, sizeof count);
-          std::vector<std::pair<std::function<void()>, std::promise<void>>> pending;
-          {
-            std::lock_guard lock(commandMutex);
-            pending.swap(commands);
-          }
-          for (auto& [fn, done] : pending) {
-            fn();
-            done.set_value();
-          }
+          [[maybe_unused]] ssize_t r = ::read(loop.wakeFd, &count, sizeof count);
+          std::lock_guard lock(loop.mutex);
+          loop.woken = false;
+        } else if (tag == kListenTag) {
+          if (listenFd >= 0 && !listenerResting) Accept();
         } else {
-          std::shared_ptr<Conn> c;
-          {
-            std::lock_guard lock(connMutex);
-            auto it = conns.find(static_cast<int>(tag & 0xffffffffu));
-            if (it != conns.end() && it->second->generation == (tag >> 32) && !it->second->busy)
-              c = it->second;
+          auto it = loop.conns.find(tag);
+          if (it == loop.conns.end()) continue;
+          Conn& c = *it->second;
+          const uint32_t ev = events[i].events;
+          if (ev & (EPOLLIN | EPOLLHUP | EPOLLERR)) {
+            if (c.reading && !c.peerClosed) {
+              Read(c, now);
+            } else if (ev & (EPOLLHUP | EPOLLERR)) {
+              Close(loop, tag);
+            } else {
+              Advance(c, now);
+            }
+          } else if (ev & EPOLLOUT) {
+            Advance(c, now);
           }
-          if (c) Read(c);
         }
       }
-      const auto now = Clock::now();
+      now = Clock::now();
+      if (&loop == &acceptor) WakeListener(now);
       if (now >= nextSweep) {
-        Sweep(now);
+        if (&loop != &acceptor) Sweep(loop, now);
         nextSweep = now + kSweepEvery;
       }
     }
@@ -601,17 +901,18 @@ struct HttpTransport::Impl {
 
   // --- Workers ------------------------------------------------------------------------------------
 
-  void Answer(Conn& c, httplib::Request& req, bool& keepAlive) {
+  // The route of `req` (its groups in req.matches), or null.
+  const RouteEntry* Match(httplib::Request& req) const {
+    const std::string_view method = req.method == "HEAD" ? "GET" : req.method;
+    for (const RouteEntry& r : routes) {
+      if (r.method == method && std::regex_match(req.path, req.matches, r.pattern)) return &r;
+    }
+    return nullptr;
+  }
+
+  std::string Answer(const RouteEntry* route, httplib::Request& req, bool keepAlive) {
     httplib::Response res;
     const bool head = req.method == "HEAD";
-    const std::string method = head ? "GET" : req.method;
-    const RouteEntry* route = nullptr;
-    for (const RouteEntry& r : routes) {
-      if (r.method == method && std::regex_match(req.path, req.matches, r.pattern)) {
-        route = &r;
-        break;
-      }
-    }
     if (!route) {
       res.status = 404;
     } else {
@@ -630,109 +931,96 @@ struct HttpTransport::Impl {
       }
       if (res.status == -1) res.status = 200;
     }
-    keepAlive = WantsKeepAlive(req) && !stopping;
-    {
-      std::lock_guard lock(connMutex);
-      if (c.closeAfterAnswer) keepAlive = false;
+    return Serialize(res, keepAlive, head);
+  }
+
+  bool TakeJob(Job& job) {
+    std::unique_lock lock(jobMutex, std::defer_lock);
+    // A few workers look for the next job for a moment before they sleep: under load it comes at once,
+    // and waking a sleeping thread costs more than the work of a cheap call.
+    if (spinners.fetch_add(1, std::memory_order_acq_rel) < kSpinners) {
+      const auto until = Clock::now() + kPollFor;
+      for (int i = 0; !stopWorkers.load(std::memory_order_relaxed); ++i) {
+        if (queued.load(std::memory_order_acquire) > 0) {
+          lock.lock();
+          if (!jobs.empty()) break;
+          lock.unlock();
+        }
+        if ((i & 63) == 63 && Clock::now() > until) break;
+        __builtin_ia32_pause();
+      }
     }
-    const std::string out = Serialize(res, keepAlive, head);
-    if (!SendAll(c.fd, out, Clock::now() + options.writeDeadline)) keepAlive = false;
+    spinners.fetch_sub(1, std::memory_order_acq_rel);
+    if (!lock.owns_lock()) lock.lock();
+    jobCv.wait(lock, [&] { return stopWorkers || !jobs.empty(); });
+    if (jobs.empty()) return false;
+    job = std::move(jobs.front());
+    jobs.pop_front();
+    queued.store(jobs.size(), std::memory_order_release);
+    return true;
   }
 
   void WorkLoop() {
     for (;;) {
       Job job;
-      {
-        std::unique_lock lock(jobMutex);
-        jobCv.wait(lock, [&] { return stopWorkers || !jobs.empty(); });
-        if (jobs.empty()) return;
-        job = std::move(jobs.front());
-        jobs.pop_front();
-      }
-      const std::shared_ptr<Conn> c = job.conn;
-      bool keepAlive = false;
-      Answer(*c, *job.request, keepAlive);
-      // A client usually sends its next request right after an answer. While no other request
-      // waits for a worker, stay a moment for it: that saves handing the connection back and forth.
-      while (keepAlive && c->in.empty() && options.linger.count() > 0 && NoJobsWaiting()) {
-        pollfd p{c->fd, POLLIN, 0};
-        const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(options.linger).count();
-        const timespec wait{static_cast<time_t>(micros / 1000000),
-                            static_cast<long>(micros % 1000000) * 1000};
-        if (::ppoll(&p, 1, &wait, nullptr) <= 0) break;
-        char buffer[16 * 1024];
-        const ssize_t n = ::recv(c->fd, buffer, sizeof buffer, 0);
-        if (n <= 0) {
-          keepAlive = n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
-          break;
+      if (!TakeJob(job)) return;
+      const bool keepAlive = job.keepAlive && !draining && !stopping;
+      Completion done{job.conn, Answer(job.route, *job.request, keepAlive), keepAlive};
+      if (job.directFd >= 0) {
+        const ssize_t n =
+            ::send(job.directFd, done.bytes.data(), done.bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+          done.bytes.erase(0, static_cast<size_t>(n));
+        } else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+          done.failed = true;
         }
-        c->firstByte = Clock::now();
-        c->in.append(buffer, static_cast<size_t>(n));
-        Head head;
-        auto request = std::make_unique<httplib::Request>();
-        if (ParseRequest(c->in, options, head, request.get()) != Framing::Whole)
-          break;  // the waiter judges it
-        c->in.erase(0, head.headBytes + head.bodyBytes);
-        request->remote_addr = c->remoteAddr;
-        request->remote_port = c->remotePort;
-        Answer(*c, *request, keepAlive);
       }
-      if (!keepAlive) {
-        CloseConn(c);
-        continue;
-      }
-      c->lastActive = Clock::now();
-      const bool pipelined = !c->in.empty();
-      {
-        // Handing back and arming happen under the lock, so a connection closed meanwhile (its
-        // descriptor maybe already reused) is never armed.
-        std::lock_guard lock(connMutex);
-        auto it = conns.find(c->fd);
-        if (it == conns.end() || it->second != c) continue;
-        c->busy = false;
-        if (!pipelined) Arm(*c, EPOLL_CTL_MOD);
-      }
-      // A request sent behind the last one: the waiting thread frames it with whatever follows.
-      if (pipelined) OnWaiterAsync(c);
+      Complete(*job.loop, std::move(done));
     }
   }
 
-  bool NoJobsWaiting() {
-    std::lock_guard lock(jobMutex);
-    return jobs.empty();
+  bool OpenLoop(Loop& loop) {
+    loop.epollFd = ::epoll_create1(EPOLL_CLOEXEC);
+    loop.wakeFd = WakeFd();
+    epoll_event ev{};
+    ev.events = EPOLLIN;
+    ev.data.u64 = kWakeTag;
+    return loop.epollFd >= 0 && loop.wakeFd >= 0 &&
+           ::epoll_ctl(loop.epollFd, EPOLL_CTL_ADD, loop.wakeFd, &ev) == 0;
   }
 
-  // Frames bytes already buffered on a connection (pipelined requests) on the waiting thread.
-  void OnWaiterAsync(const std::shared_ptr<Conn>& c) {
-    std::weak_ptr<Conn> weak = c;
-    {
-      std::lock_guard lock(commandMutex);
-      commands.emplace_back(
-          [this, weak] {
-            std::shared_ptr<Conn> conn = weak.lock();
-            if (!conn) return;
-            {
-              std::lock_guard lock(connMutex);
-              auto it = conns.find(conn->fd);
-              if (it == conns.end() || it->second != conn || conn->busy) return;
-            }
-            Dispatch(conn, Clock::now());
-          },
-          std::promise<void>());
-    }
-    Wake();
+  static void CloseLoop(Loop& loop) {
+    for (auto& [id, c] : loop.conns) ::close(c->fd);
+    loop.conns.clear();
+    for (auto& c : loop.arrivals) ::close(c->fd);
+    loop.arrivals.clear();
+    loop.completions.clear();
+    for (auto& fn : loop.commands) fn();  // lets a waiting RunOn return
+    loop.commands.clear();
+    if (loop.epollFd >= 0) ::close(loop.epollFd);
+    if (loop.wakeFd >= 0) ::close(loop.wakeFd);
+    loop.epollFd = loop.wakeFd = -1;
+  }
+
+  void StopAll() {
+    RunOn(acceptor, [this] { CloseListener(); });
+    draining = true;
+    for (auto& loop : loops) RunOn(*loop, [this, l = loop.get()] { CloseConnections(*l); });
   }
 };
 
 HttpTransport::HttpTransport(HttpTransportOptions options)
-    : impl_(std::make_unique<Impl>(std::move(options))) {}
+    : impl_(std::make_unique<Impl>(std::move(options))) {
+  impl_->InitSettings();
+}
 
 HttpTransport::~HttpTransport() {
   Stop();
 }
 
-void HttpTransport::Route(const std::string& method, const std::string& pattern, Handler handler) {
-  impl_->routes.push_back({method, std::regex(pattern), std::move(handler)});
+void HttpTransport::Route(const std::string& method, const std::string& pattern, Handler handler,
+                          EventThreadTest onEventThread) {
+  impl_->routes.push_back({method, std::regex(pattern), std::move(handler), std::move(onEventThread)});
 }
 
 void HttpTransport::SetExceptionHandler(ExceptionHandler handler) {
@@ -741,29 +1029,36 @@ void HttpTransport::SetExceptionHandler(ExceptionHandler handler) {
 
 int HttpTransport::Start(const std::string& host, int port) {
   Impl& m = *impl_;
-  if (m.waiter.joinable()) return m.port;
+  if (m.acceptor.thread.joinable()) return m.port;
   m.host = host;
-  const int fd = m.OpenListener(port);
-  if (fd < 0) return -1;
-  m.epollFd = ::epoll_create1(EPOLL_CLOEXEC);
-  m.wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-  epoll_event ev{};
-  ev.events = EPOLLIN;
-  ev.data.u64 = kWakeTag;
-  if (m.epollFd < 0 || m.wakeFd < 0 || ::epoll_ctl(m.epollFd, EPOLL_CTL_ADD, m.wakeFd, &ev) != 0 ||
-      !m.AttachListener(fd)) {
-    ::close(fd);
-    if (m.epollFd >= 0) ::close(m.epollFd);
-    if (m.wakeFd >= 0) ::close(m.wakeFd);
-    m.epollFd = m.wakeFd = -1;
+  m.stopping = false;
+  m.draining = false;
+  m.stopWorkers = false;
+  m.loops.clear();
+  bool ok = m.OpenLoop(m.acceptor);
+  for (int i = 0; ok && i < std::max(1, m.options.ioThreads); ++i) {
+    m.loops.push_back(std::make_unique<Impl::Loop>());
+    ok = m.OpenLoop(*m.loops.back());
+  }
+  const int fd = ok ? m.OpenListener(port) : -1;
+  if (fd < 0 || !m.AttachListener(fd)) {
+    if (fd >= 0) ::close(fd);
+    Impl::CloseLoop(m.acceptor);
+    for (auto& loop : m.loops) Impl::CloseLoop(*loop);
+    m.loops.clear();
     return -1;
   }
-  m.stopping = false;
-  m.stopWorkers = false;
-  m.waiter = std::thread([&m] {
-    pthread_setname_np(pthread_self(), "http-wait");
-    m.WaitLoop();
+  m.OpenReserve();
+  m.acceptor.thread = std::thread([&m] {
+    pthread_setname_np(pthread_self(), "http-accept");
+    m.Run(m.acceptor);
   });
+  for (auto& loop : m.loops) {
+    loop->thread = std::thread([&m, l = loop.get()] {
+      pthread_setname_np(pthread_self(), "http-wait");
+      m.Run(*l);
+    });
+  }
   const int threads = std::max(1, m.options.workerThreads);
   for (int i = 0; i < threads; ++i) {
     m.workers.emplace_back([&m] {
@@ -776,14 +1071,9 @@ int HttpTransport::Start(const std::string& host, int port) {
 
 void HttpTransport::Stop() {
   Impl& m = *impl_;
-  if (!m.waiter.joinable()) return;
-  m.OnWaiter([&m] {
-    m.CloseListener();
-    m.ShutdownConnections();
-  });
+  if (!m.acceptor.thread.joinable()) return;
+  m.StopAll();
   m.stopping = true;
-  m.Wake();
-  m.waiter.join();
   {
     std::lock_guard lock(m.jobMutex);
     m.stopWorkers = true;
@@ -792,35 +1082,31 @@ void HttpTransport::Stop() {
   for (std::thread& t : m.workers) t.join();
   m.workers.clear();
   m.jobs.clear();
-  {
-    std::lock_guard lock(m.connMutex);
-    for (auto& [fd, c] : m.conns) ::close(fd);
-    m.conns.clear();
+  Signal(m.acceptor.wakeFd);
+  m.acceptor.thread.join();
+  for (auto& loop : m.loops) {
+    Signal(loop->wakeFd);
+    loop->thread.join();
   }
-  {
-    std::lock_guard lock(m.commandMutex);
-    for (auto& [fn, done] : m.commands) done.set_value();
-    m.commands.clear();
-  }
-  ::close(m.epollFd);
-  ::close(m.wakeFd);
-  m.epollFd = m.wakeFd = -1;
+  Impl::CloseLoop(m.acceptor);
+  for (auto& loop : m.loops) Impl::CloseLoop(*loop);
+  m.loops.clear();
+  if (m.reserveFd >= 0) ::close(m.reserveFd);
+  m.reserveFd = -1;
+  m.open = 0;
 }
 
 void HttpTransport::StopListening() {
   Impl& m = *impl_;
-  if (!m.waiter.joinable()) return;
-  m.OnWaiter([&m] {
-    m.CloseListener();
-    m.ShutdownConnections();
-  });
+  if (!m.acceptor.thread.joinable()) return;
+  m.StopAll();
 }
 
 bool HttpTransport::Listen() {
   Impl& m = *impl_;
-  if (!m.waiter.joinable()) return false;
+  if (!m.acceptor.thread.joinable()) return false;
   bool ok = false;
-  m.OnWaiter([&m, &ok] {
+  m.RunOn(m.acceptor, [&m, &ok] {
     if (m.listenFd >= 0) {
       ok = true;
       return;
@@ -829,12 +1115,12 @@ bool HttpTransport::Listen() {
     ok = fd >= 0 && m.AttachListener(fd);
     if (!ok && fd >= 0) ::close(fd);
   });
+  if (ok) m.draining = false;
   return ok;
 }
 
 int HttpTransport::openConnections() const {
-  std::lock_guard lock(impl_->connMutex);
-  return static_cast<int>(impl_->conns.size());
+  return impl_->open.load(std::memory_order_relaxed);
 }
 
 }  // namespace wr::server

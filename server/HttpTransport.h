@@ -1,10 +1,14 @@
 #pragma once
-// The title server's HTTP/1.1 transport. One thread waits on every connection at once (epoll) and
-// gathers requests; each whole request goes to a pool of workers that run the handler and write the
-// answer. So a kept-alive connection that sits idle holds no worker, a client that sends its request a
-// byte at a time holds none either (and is cut off when the whole request has not arrived within a
-// deadline), and the number of open connections is capped with a clear refusal beyond it. Handlers
-// read cpp-httplib's Request and fill its Response, as they would under that library's own server.
+// The title server's HTTP/1.1 transport. Event threads own every socket: they accept, read, parse
+// (llhttp, strict) and write; a pool of workers runs handlers and hands back the bytes of each answer
+// (handlers that never wait may run on the event thread itself). A worker never waits on a socket:
+// answers are queued to their connection and written as the socket drains; a client that leaves its
+// answers unread gets no more until it reads, and is closed when its queue passes a bound or does not
+// move for a deadline. Idle kept-alive connections and clients that send slowly hold no worker (a
+// request must arrive whole within a deadline); open connections are capped, and a connection beyond
+// the cap is refused by the accepting thread alone with a ready-made 503, so refusals take nothing from
+// the served ones. Handlers read cpp-httplib's Request and fill its Response, as they would under that
+// library's own server.
 //
 //   HttpTransport http({.workerThreads = 8});
 //   http.Route("GET", "/hello", [](const httplib::Request&, httplib::Response& res) {
@@ -27,17 +31,24 @@ namespace wr::server {
 struct HttpTransportOptions {
   // Threads that run handlers. Connections waiting for their next request do not hold one.
   int workerThreads = 16;
+  // Threads that own the connections' sockets (reading, parsing, writing). Usually 1-4.
+  int ioThreads = 2;
   // Open connections beyond this are answered 503 with "Connection: close" at once.
   int maxConnections = 256;
   // A request (head and body) must arrive whole within this time of its first byte; else 408 and close.
   std::chrono::milliseconds requestDeadline{10000};
   // A kept-alive connection with no request for this long is closed.
   std::chrono::milliseconds keepAliveIdle{5000};
-  // An answer must be taken by the client within this time; else the connection is closed.
+  // A connection with answers waiting to be written that takes none of them for this long is closed.
   std::chrono::milliseconds writeDeadline{10000};
-  // After an answer, a worker with nothing else to do waits this long on the connection for the
-  // client's next request before handing it back (0: never).
-  std::chrono::microseconds linger{300};
+  // While the kernel holds back a connection's answers, its next requests wait unread; answers queued
+  // beyond what the kernel buffers that pass this many bytes close the connection. So a client that
+  // sends requests and never reads costs one socket buffer of answers, then holds only its connection
+  // until the write deadline.
+  size_t maxQueuedAnswerBytes = 256 * 1024;
+  // The kernel's send buffer of each connection (SO_SNDBUF; the kernel doubles it), 0 for the kernel's
+  // own, which grows to megabytes. Usually 64-256 KiB.
+  size_t socketSendBuffer = 128 * 1024;
   size_t maxHeadBytes = 16 * 1024;
   size_t maxBodyBytes = 64 * 1024;
   int listenBacklog = 1024;
@@ -54,10 +65,18 @@ class HttpTransport {
   HttpTransport(const HttpTransport&) = delete;
   HttpTransport& operator=(const HttpTransport&) = delete;
 
+  // Says of a request whether its handler can run on the event thread that read it: only when the
+  // handler never waits (no store writes, no locks held by slow work, no blocking log). Saves two
+  // thread hand-overs per request; a wrong "true" costs the connections of that thread time, not
+  // correctness. Runs on the event thread, with Request::matches filled.
+  using EventThreadTest = std::function<bool(const httplib::Request&)>;
+
   // A handler for `method` ("GET", "POST", "PUT") on paths matching `pattern` (an ECMAScript regular
   // expression over the whole decoded path; its groups are in Request::matches). HEAD runs the GET
-  // handler and sends no body. Routes are set up before Start().
-  void Route(const std::string& method, const std::string& pattern, Handler handler);
+  // handler and sends no body. Without `onEventThread` (or when it says false) a worker runs it. Routes
+  // are set up before Start().
+  void Route(const std::string& method, const std::string& pattern, Handler handler,
+             EventThreadTest onEventThread = {});
   // Called when a handler throws; it fills the answer. Without one the answer is a bare 500.
   void SetExceptionHandler(ExceptionHandler handler);
 

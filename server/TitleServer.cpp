@@ -170,6 +170,7 @@ struct TitleServer::Impl {
     t.maxConnections = std::max(1, options.maxConnections);
     t.requestDeadline = std::chrono::milliseconds(options.requestDeadlineMs);
     t.keepAliveIdle = std::chrono::milliseconds(options.keepAliveIdleMs);
+    t.ioThreads = std::max(1, options.ioThreads);
     // A submitted run record (Base64) must fit.
     t.maxBodyBytes =
         std::max(kMaxRequestBytes, static_cast<size_t>(options.runMaxRecordBytes) / 3 * 4 + 4096);
@@ -241,24 +242,47 @@ struct TitleServer::Impl {
           res.set_content(Dump(ApiError("UnknownError", "Internal server error").ToJson()), kJson);
         });
 
-    server.Route("POST", R"(/Client/([A-Za-z]+))",
-                 [this](const httplib::Request& req, httplib::Response& res) { HandleClient(req, res); });
-    server.Route("GET", "/api/ip",
-                 [this](const httplib::Request& req, httplib::Response& res) { HandleWorldTime(req, res); });
-    server.Route("GET", "/timemanager.php", [this](const httplib::Request& req, httplib::Response& res) {
-      HandleTimeManager(req, res);
-    });
-    server.Route("GET", "/generate_204", [this](const httplib::Request& req, httplib::Response& res) {
-      if (InjectedFailure("Connectivity", req, res)) return;
-      res.status = 204;
-      LogRequest(req, res.status, "");
-    });
-    server.Route("GET", "/", [this](const httplib::Request& req, httplib::Response& res) {
-      if (InjectedFailure("Connectivity", req, res)) return;
-      res.set_content("<!doctype html><title>Wrigglo title server</title><p>Wrigglo local title server</p>\n",
-                      "text/html; charset=utf-8");
-      LogRequest(req, 200, "");
-    });
+    // Calls that only read (from the store's reader connections) never wait, and run on the event
+    // thread that read them; a logged request waits for the log's sinks and goes to a worker.
+    const auto quick = [this](const httplib::Request&) { return !options.logRequests; };
+    const auto readsOnly = [this](const httplib::Request& req) {
+      if (options.logRequests || !db->hasReaders()) return false;
+      const std::string name = req.matches[1];
+      std::string function;
+      if (name == "ExecuteCloudScript") {
+        const json body = json::parse(req.body, nullptr, false);
+        if (body.is_object())
+          if (auto fn = body.find("FunctionName"); fn != body.end() && fn->is_string()) function = *fn;
+      }
+      return ReadsOnly(name, function);
+    };
+    server.Route(
+        "POST", R"(/Client/([A-Za-z]+))",
+        [this](const httplib::Request& req, httplib::Response& res) { HandleClient(req, res); }, readsOnly);
+    server.Route(
+        "GET", "/api/ip",
+        [this](const httplib::Request& req, httplib::Response& res) { HandleWorldTime(req, res); }, quick);
+    server.Route(
+        "GET", "/timemanager.php",
+        [this](const httplib::Request& req, httplib::Response& res) { HandleTimeManager(req, res); }, quick);
+    server.Route(
+        "GET", "/generate_204",
+        [this](const httplib::Request& req, httplib::Response& res) {
+          if (InjectedFailure("Connectivity", req, res)) return;
+          res.status = 204;
+          LogRequest(req, res.status, "");
+        },
+        quick);
+    server.Route(
+        "GET", "/",
+        [this](const httplib::Request& req, httplib::Response& res) {
+          if (InjectedFailure("Connectivity", req, res)) return;
+          res.set_content(
+              "<!doctype html><title>Wrigglo title server</title><p>Wrigglo local title server</p>\n",
+              "text/html; charset=utf-8");
+          LogRequest(req, 200, "");
+        },
+        quick);
     server.Route("PUT", R"(/db/([\s\S]+))", [this](const httplib::Request& req, httplib::Response& res) {
       HandleDatabase(req, res, true);
     });
@@ -508,7 +532,7 @@ struct TitleServer::Impl {
       LogRequest(req, status, "");
     };
     if (!control.Allows(req.remote_addr, req.get_header_value("X-Control-Token"))) {
-      Log::Warning("title server: refused a control request without a valid token");
+      control.LogRefusedToken(req.remote_addr);
       return answer(403, {{"error", "forbidden"}});
     }
     const std::string action = req.matches[1];

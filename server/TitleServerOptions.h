@@ -112,6 +112,8 @@ struct TitleServerOptions {
   // page (web/ of the source tree, with the chart library installed under web/node_modules).
   std::string adminKey{};
   std::string adminWebRoot{};
+  // Threads that own the connections' sockets (accepting aside): they read, parse and write, never a handler.
+  int ioThreads = 2;
 };
 
 }  // namespace wr::server

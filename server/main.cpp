@@ -3,6 +3,7 @@
 //   control token: TOKEN
 // on standard output and runs until SIGINT or SIGTERM.
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -47,7 +48,19 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   app.add_option("--run-time-limit-ms", options.runJobTimeLimitMs, "Wall time one replay may take")
       ->capture_default_str();
+  app.add_option("--io-threads", options.ioThreads, "Threads that read and write the connections")
+      ->capture_default_str();
+  options.maxConnections = 4096;
+  app.add_option("--max-connections", options.maxConnections,
+                 "Open connections beyond this are refused (503)")
+      ->capture_default_str();
+  app.add_flag("--allow-client-grants", options.allowClientGrants,
+               "Let game clients grant themselves points (\"addPoint\"); off: points come from the title's "
+               "own decisions");
   bool quiet = false;
+  app.add_option("--max-point-grant-per-day", options.maxPointGrantPerDay,
+                 "Points a player may be granted per server day (addPoint)")
+      ->capture_default_str();
   app.add_flag("--quiet", quiet, "Do not log every request");
   std::string adminKeyFile;
   app.add_option("--admin-key-file", adminKeyFile,
@@ -87,6 +100,13 @@ int main(int argc, char** argv) {
     }
     std::printf("restored %s to %s\n", restore.c_str(), options.dbPath.c_str());
     return 0;
+  }
+
+  // Every connection is a descriptor: take all the process may have (the soft limit is often 1,024).
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
   }
 
   // Block the stop signals before any thread starts, so that only sigwait below receives them.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/online/DateTimeText.h"
+#include "game/online/TimeManger.h"
 #include "platform/base/Config.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
@@ -29,10 +30,9 @@ void DayChecker::Start() {
 }
 
 Routine DayChecker::StartRoutine(bool showIdleNotice) {
-  const std::string url =
-      serverTimeEndpoint.empty() ? Config::GetString("services.worldTimeUrl") : serverTimeEndpoint;
+  const std::string url = TimeManger::WorldTimeUrl(serverTimeEndpoint);
   Ref<DayChecker> self = this;
-  AsyncOperationPtr op = net::Http().Get(url, {}, [self](const net::HttpResponse& response) {
+  auto done = [self](const net::HttpResponse& response) {
     DayChecker* d = self.get();
     if (!d) return;
     const std::optional<int64_t> utc =
@@ -45,8 +45,13 @@ Routine DayChecker::StartRoutine(bool showIdleNotice) {
     d->syncServerLocal_ = DateTimeText::UtcToLocal(*utc);
     d->syncRealtime_ = Time::realtimeSinceStartup();
     d->timeOffset = d->syncServerLocal_ - PhoneLocalNow();
-  });
-  co_await WaitAsync(op);
+  };
+  if (url.empty()) {
+    done(net::HttpResponse::Failed(net::TransportError::Offline, "refused address"));
+  } else {
+    AsyncOperationPtr op = net::Http().Get(url, {}, done);
+    co_await WaitAsync(op);
+  }
 
   const std::string stored = PlayerPrefs::GetString(kTargetDateKey, "");
   if (!stored.empty()) {

@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Reflection.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/Url.h"
 
 using namespace wr;
 
@@ -23,8 +24,17 @@ void TimeManger::Start() {
   StartGetMyTime();
 }
 
+std::string TimeManger::WorldTimeUrl(const std::string& endpoint) {
+  const std::string url = endpoint.empty() ? Config::GetString("services.worldTimeUrl") : endpoint;
+  const std::string refusal =
+      net::CheckOutboundUrl(url, endpoint.empty() ? "services.worldTimeUrl" : "serverTimeEndpoint");
+  if (refusal.empty()) return url;
+  Log::Error("The world time is not asked: " + refusal);
+  return "";
+}
+
 std::string TimeManger::worldTimeUrl() const {
-  return serverTimeEndpoint.empty() ? Config::GetString("services.worldTimeUrl") : serverTimeEndpoint;
+  return WorldTimeUrl(serverTimeEndpoint);
 }
 
 Coroutine TimeManger::StartGetMyTime() {
@@ -34,7 +44,8 @@ Coroutine TimeManger::StartGetMyTime() {
 Routine TimeManger::getMyTime() {
   Ref<TimeManger> self = this;
   // The answer is applied in the completion, so the four fields always come from one fetch.
-  AsyncOperationPtr op = net::Http().Get(worldTimeUrl(), {}, [self](const net::HttpResponse& response) {
+  const std::string url = worldTimeUrl();
+  auto done = [self](const net::HttpResponse& response) {
     TimeManger* t = self.get();
     if (!t) return;
     const std::optional<int64_t> utc =
@@ -49,7 +60,12 @@ Routine TimeManger::getMyTime() {
     const size_t blank = t->_timeData.find(' ');
     t->_currentDate = t->_timeData.substr(0, blank);
     t->_currentTime = t->_timeData.substr(blank + 1);
-  });
+  };
+  if (url.empty()) {
+    done(net::HttpResponse::Failed(net::TransportError::Offline, "refused address"));
+    co_return;
+  }
+  AsyncOperationPtr op = net::Http().Get(url, {}, done);
   co_await WaitAsync(op);
 }
 

@@ -42,5 +42,9 @@ class TimeManger : public wr::Component {
   // The alternative fetch from the time-manager endpoint; nothing in the game starts it.
   wr::Routine getTime();
 
+  // The world-time address this component asks, or empty (and an error logged) when it breaks the rule
+  // for outbound addresses (https, plain http only to this machine).
   std::string worldTimeUrl() const;
+  // The same for any world-time client: `endpoint`, or "services.worldTimeUrl" when it is empty.
+  static std::string WorldTimeUrl(const std::string& endpoint);
 };

@@ -18,6 +18,7 @@
 #include "server/SessionCache.h"
 #include "server/SqlStatement.h"
 #include "server/TitleDatabase.h"
+#include "tests/server/RawClient.h"
 #include "tests/server/ServerFixture.h"
 
 namespace wr::server::testing {
@@ -25,70 +26,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-// A plain TCP connection to the server, for byte-exact requests.
-class RawClient {
- public:
-  explicit RawClient(int port) {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<uint16_t>(port));
-    inet_pton(AF_INET, "127.0.0.1", &addr.sin_addr);
-    connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-  }
-  ~RawClient() { ::close(fd_); }
-  bool connected() const { return connected_; }
-  bool Send(std::string_view data) {
-    return ::send(fd_, data.data(), data.size(), MSG_NOSIGNAL) == ssize_t(data.size());
-  }
-  // Everything received until the peer closes or `timeout` passes.
-  std::string ReadUntilClosed(std::chrono::milliseconds timeout) {
-    std::string out;
-    const auto end = Clock::now() + timeout;
-    for (;;) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
-      if (left <= 0) return out;
-      pollfd p{fd_, POLLIN, 0};
-      if (::poll(&p, 1, static_cast<int>(left)) <= 0) return out;
-      char buffer[4096];
-      const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
-      if (n <= 0) {
-        closed_ = true;
-        return out;
-      }
-      out.append(buffer, static_cast<size_t>(n));
-    }
-  }
-  // Reads until `count` answers (by their status lines) have arrived or `timeout` passes.
-  std::string ReadAnswers(int count, std::chrono::milliseconds timeout) {
-    std::string out;
-    const auto end = Clock::now() + timeout;
-    auto answers = [&] {
-      int n = 0;
-      for (size_t at = out.find("HTTP/1.1 "); at != std::string::npos; at = out.find("HTTP/1.1 ", at + 1))
-        ++n;
-      return n;
-    };
-    while (answers() < count) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
-      if (left <= 0) break;
-      pollfd p{fd_, POLLIN, 0};
-      if (::poll(&p, 1, static_cast<int>(left)) <= 0) break;
-      char buffer[4096];
-      const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
-      if (n <= 0) break;
-      out.append(buffer, static_cast<size_t>(n));
-    }
-    return out;
-  }
-  bool closed() const { return closed_; }
-
- private:
-  int fd_ = -1;
-  bool connected_ = false;
-  bool closed_ = false;
-};
 
 class ServerTransport : public ServerFixture {
  protected:
@@ -224,12 +161,15 @@ TEST_F(ServerTransport, PipelinedAndMalformedRequests) {
   };
   const std::vector<Case> cases = {
       {"NOT A REQUEST\r\n\r\n", "400"},
-      {"GET /generate_204 HTTP/1.1\r\nno colon here\r\n\r\n", "400"},
-      {"POST /Client/GetLeaderboard HTTP/1.1\r\nContent-Length: 12x\r\n\r\n", "400"},
-      {"POST /Client/GetLeaderboard HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n", "413"},
-      {"POST /Client/GetLeaderboard HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "411"},
-      {"GET /" + std::string(20000, 'a') + " HTTP/1.1\r\n\r\n", "431"},
-      {"GET /no/such/path HTTP/1.1\r\nConnection: close\r\n\r\n", "404"},
+      {"GET /generate_204 HTTP/1.1\r\nHost: x\r\nno colon here\r\n\r\n", "400"},
+      {"POST /Client/GetLeaderboard HTTP/1.1\r\nHost: x\r\nContent-Length: 12x\r\n\r\n", "400"},
+      {"POST /Client/GetLeaderboard HTTP/1.1\r\nHost: x\r\nContent-Length: 99999999\r\n\r\n", "413"},
+      {"POST /Client/GetLeaderboard HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n10001\r\n" +
+           std::string(0x10001, 'a') + "\r\n",
+       "413"},
+      {"GET /" + std::string(20000, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n", "431"},
+      {"GET /generate_204 HTTP/1.1\r\nHost: x\r\nX-Big: " + std::string(20000, 'a') + "\r\n\r\n", "431"},
+      {"GET /no/such/path HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", "404"},
   };
   for (const Case& c : cases) {
     RawClient client(server_->port());

@@ -19,6 +19,7 @@
 #include "game/online/ZBDLoginController.h"
 #include "game/online/mithdraw.h"
 #include "platform/base/Config.h"
+#include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
 #include "platform/crypto/Base64.h"
 #include "platform/device/PhoneClock.h"
@@ -140,6 +141,23 @@ TEST(ServerTime, DateTimeTexts) {
   EXPECT_EQ(DateTimeText::DayNumber("12/18/2026"), 20261218);
   EXPECT_LT(DateTimeText::DayNumber("12/31/2026"), DateTimeText::DayNumber("01/01/2027"));
   EXPECT_EQ(DateTimeText::DayNumber("01/01/0001"), 10101);
+}
+
+TEST(ServerTime, TheWorldTimeAddressFollowsTheOutboundRule) {
+  Log::Capture log;
+  for (const char* allowed : {"https://time.example.com/api/ip", "http://127.0.0.1:4000/api/ip",
+                              "http://localhost/api/ip", "http://[::1]:4000/api/ip"})
+    EXPECT_EQ(TimeManger::WorldTimeUrl(allowed), allowed);
+  EXPECT_EQ(log.lines().size(), 0u);
+  for (const char* refused : {"http://time.example.com/api/ip", "http://127.0.0.1@time.example.com/api/ip",
+                              "ftp://127.0.0.1/api/ip", "time.example.com/api/ip"})
+    EXPECT_EQ(TimeManger::WorldTimeUrl(refused), "") << refused;
+  EXPECT_EQ(log.Count("The world time is not asked: serverTimeEndpoint"), 4);
+  // The setting is judged the same way when the component names no endpoint of its own.
+  Config::Set("services.worldTimeUrl", "http://time.example.com/api/ip");
+  EXPECT_EQ(TimeManger::WorldTimeUrl(""), "");
+  EXPECT_TRUE(log.Contains("services.worldTimeUrl must use https"));
+  Config::Set("services.worldTimeUrl", "");
 }
 
 TEST(CashOutTimer, RemainingTimeText) {
