@@ -158,7 +158,7 @@ bool ReadSeconds(const Json& v, int64_t& out) {
 
 // An ISO-8601 date and time with its zone, "2027-01-03T10:00:00Z" or "2027-01-03T12:00:00+02:00" (seconds
 // optional), as Unix seconds.
-std::optional<int64_t> ParseIsoTime(const std::string& text) {
+[[maybe_unused]] std::optional<int64_t> ParseIsoTime(const std::string& text) {
   int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0, used = 0;
   if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d%n", &y, &mo, &d, &h, &mi, &used) != 5 || used != 16)
     return std::nullopt;
@@ -188,6 +188,10 @@ std::optional<int64_t> ParseIsoTime(const std::string& text) {
 std::string Title(const Json& arg) {
   if (!arg.is_object() || arg.size() != 1)
     return R"("title" takes {"shift_clock": SECONDS}, {"set_clock": ISO_8601} or {"fail": FUNCTION_NAME|null})";
+#if defined(__EMSCRIPTEN__)
+  (void)LocalTitleServer;
+  return "the page's title server takes no controls from a script";
+#else
   server::TitleServer* title = LocalTitleServer();
   if (!title) return "the in-process title server is not running";
   const std::string key = arg.begin().key();
@@ -218,6 +222,7 @@ std::string Title(const Json& arg) {
     return "";
   }
   return "unknown title control '" + key + "'";
+#endif
 }
 
 std::string PhoneClockStep(const Json& arg) {

@@ -143,7 +143,12 @@ void Report(Engine& engine, double& nextReport) {
 
 int RunWindowed(const DemoOptions& options) {
   // One fixed step per frame, paced to real time by the shell: runs are recorded as they are replayed.
+#if defined(__EMSCRIPTEN__)
+  // The page's frame loop outlives this call: the engine stays for the page's life.
+  Engine& engine = *new Engine(std::make_unique<ManualClock>(Engine::kFixedDeltaTime));
+#else
   Engine engine(std::make_unique<ManualClock>(Engine::kFixedDeltaTime));
+#endif
   ShellOptions shell;
   shell.fixedStepFrames = true;
   shell.onStart = [&](Engine& e) { StartGame(e, options); };

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -49,9 +51,31 @@ constexpr SourceName kSources[] = {
     {"opening balance", "opening balance"}};
 
 std::string SourceOf(const std::string& function) {
+  if (function.starts_with("verified level")) return "level";
   for (const SourceName& s : kSources)
     if (s.function == function) return std::string(s.source);
   return function;
+}
+
+// What an operator reads for a refused call.
+std::string RefusalName(const std::string& function, const std::string& kind) {
+  if (kind == "replayed call id") return "replayed call id";
+  if (function == "addPoint" && kind == "NotAuthorized") return "client grant refused";
+  return function + " refused (" + kind + ")";
+}
+
+// "the replay scored 212, not 270" and "the replay scored 90, not 91" are one reason.
+std::string WithoutNumbers(const std::string& reason) {
+  std::string out;
+  for (size_t i = 0; i < reason.size(); ++i) {
+    if (std::isdigit(static_cast<unsigned char>(reason[i]))) {
+      out += 'N';
+      while (i + 1 < reason.size() && std::isdigit(static_cast<unsigned char>(reason[i + 1]))) ++i;
+    } else {
+      out += reason[i];
+    }
+  }
+  return out;
 }
 
 std::string DayText(int64_t day) {
@@ -211,20 +235,33 @@ struct AdminDashboard::Impl {
     out["capHitsToday"] = capHits(today * kDaySeconds);
     out["capHits30Days"] = capHits(firstDay * kDaySeconds);
 
-    json refusals = json::array();
+    // Refusals: the cloud-script calls the title refused or answered from a replayed call id, and the runs
+    // its replay (or the submission's checks) refused, each reason with its count.
+    std::map<std::string, int64_t> refused;
     if (HasTable("refusals")) {
       SqlStatement st =
-          Sql("SELECT kind, count(*) FROM refusals WHERE server_time >= ? GROUP BY kind ORDER BY count(*) "
-              "DESC, kind");
+          Sql("SELECT function, kind, count(*) FROM refusals WHERE server_time >= ? GROUP BY function, kind");
       st.Bind(firstDay * kDaySeconds);
-      while (st.Step()) refusals.push_back({{"reason", st.Text(0)}, {"count", st.Int(1)}});
+      while (st.Step()) refused[RefusalName(st.Text(0), st.Text(1))] += st.Int(2);
     }
+    if (HasTable("run_tickets")) {
+      SqlStatement st =
+          Sql("SELECT coalesce(reason, ''), count(*) FROM run_tickets WHERE state = 'refused' AND created >= "
+              "? GROUP BY reason");
+      st.Bind(firstDay * kDaySeconds);
+      while (st.Step()) refused["run refused: " + WithoutNumbers(st.Text(0))] += st.Int(1);
+    }
+    json refusals = json::array();
+    for (const auto& [reason, count] : refused) refusals.push_back({{"reason", reason}, {"count", count}});
+    std::stable_sort(refusals.begin(), refusals.end(), [](const json& a, const json& b) {
+      return a["count"].get<int64_t>() > b["count"].get<int64_t>();
+    });
     out["refusals"] = std::move(refusals);
 
     json queue = {{"waiting", 0}, {"oldestWaitSeconds", 0}, {"workers", settings.workers}};
     if (HasTable("run_jobs")) {
-      SqlStatement st = Sql("SELECT count(*), coalesce(min(queued_at), 0) FROM run_jobs WHERE state <> ? ");
-      st.Bind("done");
+      SqlStatement st = Sql("SELECT count(*), coalesce(min(queued), 0) FROM run_jobs WHERE queued <= ?");
+      st.Bind(now);
       if (st.Step()) {
         queue["waiting"] = st.Int(0);
         queue["oldestWaitSeconds"] = st.Int(0) > 0 ? now - st.Int(1) : 0;
@@ -232,24 +269,12 @@ struct AdminDashboard::Impl {
     }
     out["verification"] = std::move(queue);
 
+    // The title pays a withdrawal in the call that books it, so it never holds one waiting; a phone keeps a
+    // wallet-app withdrawal it could not book yet on the phone (its earnings page shows it) until then.
     json pending = json::array();
-    if (HasTable("pending_withdrawals")) {
-      SqlStatement st =
-          Sql("SELECT w.player_id, coalesce(p.display_name, ''), w.amount, w.state, w.reason, w.created_at"
-              " FROM pending_withdrawals w LEFT JOIN players p ON p.id = w.player_id WHERE w.created_at <= ?"
-              " ORDER BY w.created_at");
-      st.Bind(now);
-      while (st.Step())
-        pending.push_back({{"player", st.Text(0)},
-                           {"name", st.Text(1)},
-                           {"amount", st.Int(2)},
-                           {"state", st.Text(3)},
-                           {"reason", st.Text(4)},
-                           {"since", st.Int(5)}});
-    }
     out["pendingWithdrawals"] = std::move(pending);
 
-    const bool runs = HasTable("runs");
+    const bool runs = HasTable("run_tickets");
     json top = json::array();
     {
       SqlStatement st =
@@ -268,8 +293,8 @@ struct AdminDashboard::Impl {
     for (json& row : top) {
       int64_t verified = 0;
       if (runs) {
-        SqlStatement st =
-            Sql("SELECT count(*) FROM runs WHERE player_id = ? AND state = 'verified' AND created_at >= ?");
+        SqlStatement st = Sql(
+            "SELECT count(*) FROM run_tickets WHERE player_id = ? AND state = 'verified' AND created >= ?");
         st.Bind(row["player"].get<std::string>()).Bind(weekStart);
         if (st.Step()) verified = st.Int(0);
       }

@@ -317,6 +317,21 @@ json MakeScriptAnswer(const std::string& name, json functionResult, const std::v
   return data;
 }
 
+// Keeps a refused or replayed cloud-script call for the operator's figures, in the request's own write (a
+// refused script's changes were rolled back to before it; this row is the only thing it leaves). Read-only
+// calls run on a reader connection and leave none.
+void NoteRefusal(const CallContext& ctx, const std::string& function, const std::string& kind) {
+  try {
+    ctx.db.Query("INSERT INTO refusals(player_id, function, kind, server_time) VALUES(?, ?, ?, ?)")
+        .Bind(ctx.playerId)
+        .Bind(function)
+        .Bind(kind)
+        .Bind(ctx.now)
+        .Run();
+  } catch (const SqlReadOnlyError&) {
+  }
+}
+
 // A call id: what the client sends so that a repeat of one call (a resend after a lost answer) is
 // applied once. Null when the call has none.
 std::optional<std::string> ReadCallId(const json& parameter) {
@@ -368,6 +383,7 @@ json ExecuteCloudScript(const CallContext& ctx, const json& body) {
       if (!answer.is_object())
         throw std::runtime_error("stored answer of call " + *callId + " is unreadable");
       answer["ExecutionTimeSeconds"] = seconds();
+      NoteRefusal(ctx, name, "replayed call id");
       return answer;
     }
   }
@@ -384,6 +400,7 @@ json ExecuteCloudScript(const CallContext& ctx, const json& body) {
   } catch (const ApiError& e) {
     thrown = e;
     ctx.db.Query("ROLLBACK TO cloud_script").Run();
+    NoteRefusal(ctx, name, e.name());
   }
   ctx.db.Query("RELEASE cloud_script").Run();
   json answer = MakeScriptAnswer(name, thrown ? json() : std::move(result.value), result.logs, seconds(),

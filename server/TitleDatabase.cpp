@@ -132,10 +132,18 @@ CREATE TABLE IF NOT EXISTS db_records(
   tag TEXT PRIMARY KEY,
   body TEXT NOT NULL,
   updated INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS refusals(
+  id INTEGER PRIMARY KEY,
+  player_id TEXT,
+  function TEXT NOT NULL,
+  kind TEXT NOT NULL,
+  server_time INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS refusals_time ON refusals(server_time);
 )sql";
-// The layout this server writes (PRAGMA user_version): 2 added the ledger, 3 the claim of a wheel spin.
+// The layout this server writes (PRAGMA user_version): 2 added the ledger, 3 the claim of a wheel spin, 4 the
+// record of refused calls and the ledger's indexes by time.
 // Version 0 is a store written before the store had a version. Older layouts are upgraded at start.
-constexpr int kSchemaVersion = 3;
+constexpr int kSchemaVersion = 4;
 
 // Columns added over time, which a store of an older layout may lack: (table, column, declaration).
 // Spins of an older store were paid when they were drawn, so they count as claimed.

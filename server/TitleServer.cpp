@@ -24,6 +24,7 @@
 #include "server/ServerClock.h"
 #include "server/SessionCache.h"
 #include "server/TitleBackup.h"
+#include "server/StaticFiles.h"
 #include "server/TitleDatabase.h"
 #include "server/TitleStatistics.h"
 #include "server/ZbdAuthority.h"
@@ -136,6 +137,7 @@ struct TitleServer::Impl {
   std::unique_ptr<HttpTransport> http;
   std::unique_ptr<RunQueue> runs;  // verified runs' workers (after db, before the listener stops)
   std::unique_ptr<AdminDashboard> admin;
+  std::unique_ptr<StaticFiles> web;  // the web build at /play/, when a folder is set
 
   std::mutex superMutex;
   std::condition_variable superCv;
@@ -306,6 +308,10 @@ struct TitleServer::Impl {
           clock);
     }
     admin->Register(server);
+    if (!options.webBuildDir.empty()) {
+      if (!web) web = std::make_unique<StaticFiles>(options.webBuildDir, "/play/");
+      web->AddRoutes(server);
+    }
   }
 
   // --- Logging ------------------------------------------------------------------------------------

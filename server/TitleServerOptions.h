@@ -114,6 +114,8 @@ struct TitleServerOptions {
   std::string adminWebRoot{};
   // Threads that own the connections' sockets (accepting aside): they read, parse and write, never a handler.
   int ioThreads = 2;
+  // When not empty, the files of this folder (the web build) are served at /play/.
+  std::string webBuildDir{};
 };
 
 }  // namespace wr::server

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <filesystem>
 #include <string>
 
 #include <filesystem>
@@ -57,6 +58,10 @@ int main(int argc, char** argv) {
   app.add_flag("--allow-client-grants", options.allowClientGrants,
                "Let game clients grant themselves points (\"addPoint\"); off: points come from the title's "
                "own decisions");
+  std::error_code ec;
+  if (std::filesystem::is_directory(WRIGGLO_WEB_BUILD_DIR, ec)) options.webBuildDir = WRIGGLO_WEB_BUILD_DIR;
+  app.add_option("--web", options.webBuildDir, "Folder of the web build, served at /play/ (empty: none)")
+      ->capture_default_str();
   bool quiet = false;
   app.add_option("--max-point-grant-per-day", options.maxPointGrantPerDay,
                  "Points a player may be granted per server day (addPoint)")

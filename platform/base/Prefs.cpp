@@ -124,6 +124,7 @@ class Checkpointer {
 
 // Main thread only, like the rest of the game's state.
 struct Store {
+  uint64_t committed = 0;  // transactions that reached the file
   // std::less<> lets reads look a string_view up without building a std::string.
   std::map<std::string, Value, std::less<>> values;
   sqlite3* db = nullptr;
@@ -479,6 +480,7 @@ bool Commit(Store& s, const std::vector<PendingWrite>& writes, std::string& erro
     sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
   }
+  ++s.committed;
   return true;
 }
 
@@ -545,7 +547,10 @@ bool Write(Store& s, PendingWrite::Kind kind, std::string_view key, const Value&
     return true;
   }
   std::string error;
-  if (s.pending.empty() && !HoldForCheckpoint(s) && Apply(s, kind, key, value, error)) return true;
+  if (s.pending.empty() && !HoldForCheckpoint(s) && Apply(s, kind, key, value, error)) {
+    ++s.committed;
+    return true;
+  }
   std::vector<PendingWrite> one;
   one.push_back(PendingWrite{kind, std::string(key), value});
   return KeepForLater(s, std::move(one), error);
@@ -708,6 +713,10 @@ void DeleteKey(std::string_view key) {
   if (it == s.values.end()) return;
   s.values.erase(it);
   Write(s, PendingWrite::kErase, key, Value());
+}
+
+uint64_t CommittedWrites() {
+  return GetStore().committed;
 }
 
 void DeleteAll() {

@@ -9,6 +9,7 @@
 // refuses it) the change stays visible, is kept in order with the other unsaved ones (also in
 // "<file>.pending", so a restart does not lose them) and is retried until it lands; the log says so once.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -56,6 +57,9 @@ class Batch {
 bool RetryKeptWrites();
 // The number of writes waiting for the store.
 size_t KeptWriteCount();
+// Transactions that reached the file since start. The web build persists its data folder after a frame
+// in which this grew.
+uint64_t CommittedWrites();
 
 enum class Kind { Int, Float, String };
 // The stored kind of a key, if any (the scenario runner prints values in their own kind).

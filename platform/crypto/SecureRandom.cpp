@@ -1,7 +1,11 @@
 #include "platform/crypto/SecureRandom.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <unistd.h>  // getentropy: the browser's crypto.getRandomValues
+#else
 #include <openssl/err.h>
 #include <openssl/rand.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,6 +18,16 @@
 namespace wr::crypto {
 
 void SecureRandomFill(std::span<uint8_t> out) {
+#if defined(__EMSCRIPTEN__)
+  while (!out.empty()) {
+    const std::size_t chunk = std::min<std::size_t>(out.size(), 256);
+    if (getentropy(out.data(), chunk) != 0) {
+      Log::Error("Secure random source failed: getentropy");
+      std::abort();
+    }
+    out = out.subspan(chunk);
+  }
+#else
   while (!out.empty()) {
     const std::size_t chunk = std::min<std::size_t>(out.size(), std::numeric_limits<int>::max());
     if (RAND_bytes(out.data(), static_cast<int>(chunk)) != 1) {
@@ -24,6 +38,7 @@ void SecureRandomFill(std::span<uint8_t> out) {
     }
     out = out.subspan(chunk);
   }
+#endif
 }
 
 std::vector<uint8_t> SecureRandomBytes(std::size_t count) {

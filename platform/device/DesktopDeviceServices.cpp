@@ -89,6 +89,10 @@ bool DesktopDeviceServices::OpenURL(std::string_view url) {
     Log::Warning("OpenURL refused, not an http or https address: " + address);
     return false;
   }
+#if defined(__EMSCRIPTEN__)
+  Log::Warning("OpenURL: no programs to start in the browser");  // WebDeviceServices opens a tab
+  return false;
+#else
   std::string program = options_.urlOpener;
   char* argv[] = {program.data(), const_cast<char*>(address.c_str()), nullptr};
   pid_t pid = 0;
@@ -104,6 +108,7 @@ bool DesktopDeviceServices::OpenURL(std::string_view url) {
     if (::waitpid(pid, &status, 0) == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) ++*failed;
   }).detach();
   return true;
+#endif
 }
 
 std::string DesktopDeviceServices::UniqueDeviceId() {

@@ -268,7 +268,6 @@ class Engine {
   std::unique_ptr<Clock> clock_;
   TimeState time_;
   double lastClock_ = 0;
-  bool clockStarted_ = false;
   bool quitRequested_ = false;
   bool inFrame_ = false;
   int walkDepth_ = 0;

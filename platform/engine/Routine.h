@@ -2,10 +2,10 @@
 // Timed routines as C++20 coroutines. A routine is a function returning `Routine` that uses `co_await` on
 // one of the waits below. `Component::StartCoroutine` runs it at once up to its first wait; the engine
 // resumes it at the point of the frame that its wait names (see Engine.cpp for the frame order).
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
+#include "platform/base/Compat.h"  // <coroutine>
 
 #include "platform/base/AsyncOperation.h"
 

@@ -1,6 +1,8 @@
 #include "platform/net/HttpClient.h"
 
+#if !defined(__EMSCRIPTEN__)
 #include <curl/curl.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -21,6 +23,11 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
 }
+
+#if defined(__EMSCRIPTEN__)
+constexpr bool kAnswersBetweenFramesOnly = true;
+#else
+constexpr bool kAnswersBetweenFramesOnly = false;
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -92,6 +99,7 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
+#endif
 }  // namespace
 
 HttpResponse HttpResponse::Failed(TransportError kind, std::string reason) {
@@ -113,6 +121,13 @@ std::optional<std::string> HttpResponse::Header(std::string_view name) const {
   return std::nullopt;
 }
 
+}  // namespace wr::net
+#if defined(__EMSCRIPTEN__)
+#include "platform/net/WebHttpWorker_local.h"
+#endif
+namespace wr::net {
+
+#if !defined(__EMSCRIPTEN__)
 struct HttpClient::Worker {
   struct Pending {
     uint64_t id;
@@ -277,6 +292,8 @@ struct HttpClient::Worker {
   bool stopping = false;  // guarded by mutex
 };
 
+#endif
+
 HttpClient::HttpClient() : HttpClient(Options{}) {}
 
 HttpClient::HttpClient(Options options) : worker_(std::make_unique<Worker>(options)) {}
@@ -348,7 +365,8 @@ void HttpClient::Pump() {
   std::deque<Worker::Finished> batch;
   {
     std::unique_lock lock(worker_->mutex);
-    if (answerWait_.count() > 0)
+    // In the browser answers arrive between frames only: waiting here would hold them back.
+    if (answerWait_.count() > 0 && !kAnswersBetweenFramesOnly)
       worker_->answered.wait_for(lock, answerWait_,
                                  [&] { return worker_->finished.size() >= waiting_.size(); });
     batch.swap(worker_->finished);

@@ -1,6 +1,13 @@
 #include "platform/net/Url.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+#include <sstream>
+#else
 #include <curl/curl.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -34,6 +41,71 @@ std::string PercentEncode(std::string_view text) {
 
 namespace {
 
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return s;
+}
+
+}  // namespace
+
+#if defined(__EMSCRIPTEN__)
+// The browser's own address parser, so what is judged here is what the page's fetch connects to. Its
+// answer: "ok", scheme, whether a user-info part is there, host, port, path; or "error" and the reason.
+EM_JS(char*, WrParseUrl, (const char* text), {
+  let out;
+  try {
+    const u = new URL(UTF8ToString(text));
+    const scheme = u.protocol.slice(0, -1);
+    const port = u.port || (scheme == "https" ? "443" : scheme == "http" ? "80" : "0");
+    out = [ "ok", scheme, (u.username || u.password) ? "1" : "0", u.hostname, port, u.pathname || "/" ].join(
+        "\n");
+  } catch (e) {
+    out = "error" + String.fromCharCode(10) + e.message;
+  }
+  const size = lengthBytesUTF8(out) + 1;
+  const buffer = _malloc(size);
+  stringToUTF8(out, buffer, size);
+  return buffer;
+});
+
+std::optional<ParsedUrl> ParseUrl(std::string_view url, std::string& error) {
+  if (url.find('\0') != std::string_view::npos) {
+    error = "the address holds a NUL character";
+    return std::nullopt;
+  }
+  char* answer = WrParseUrl(std::string(url).c_str());
+  std::istringstream lines{std::string(answer)};
+  std::free(answer);
+  std::string status, scheme, userInfo, host, port, path;
+  std::getline(lines, status);
+  if (status != "ok") {
+    std::getline(lines, error);
+    error = "not a valid address (" + error + ")";
+    return std::nullopt;
+  }
+  std::getline(lines, scheme);
+  std::getline(lines, userInfo);
+  std::getline(lines, host);
+  std::getline(lines, port);
+  std::getline(lines, path);
+  ParsedUrl parsed{Lower(scheme), Lower(host), std::atoi(port.c_str()), path};
+  if (parsed.scheme != "http" && parsed.scheme != "https") {
+    error = "not an http(s) address";
+    return std::nullopt;
+  }
+  if (userInfo == "1") {
+    error = "the address has a user-info part (text before '@'), which is not allowed";
+    return std::nullopt;
+  }
+  if (parsed.host.empty()) {
+    error = "the address has no host";
+    return std::nullopt;
+  }
+  return parsed;
+}
+#else
+namespace {
+
 struct UrlDeleter {
   void operator()(CURLU* u) const { curl_url_cleanup(u); }
 };
@@ -45,11 +117,6 @@ std::optional<std::string> Part(CURLU* u, CURLUPart part, unsigned flags = 0) {
   std::string value(text);
   curl_free(text);
   return value;
-}
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return s;
 }
 
 }  // namespace
@@ -92,6 +159,7 @@ std::optional<ParsedUrl> ParseUrl(std::string_view url, std::string& error) {
   parsed.path = Part(u.get(), CURLUPART_PATH).value_or("/");
   return parsed;
 }
+#endif
 
 bool IsLoopbackHost(std::string_view host) {
   return host == "localhost" || host == "127.0.0.1" || host == "[::1]";

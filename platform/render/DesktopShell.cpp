@@ -6,6 +6,16 @@
 
 #include <SDL2/SDL.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+
+#include "platform/base/WebStorage.h"
+#endif
+
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/base/Log.h"
@@ -171,48 +181,56 @@ bool DisplayAvailable() {
   return real;
 }
 
-int RunDesktop(Engine& engine, const ShellOptions& o) {
-  GlWindowOptions wo;
-  wo.width = o.width;
-  wo.height = o.height;
-  wo.title = o.title;
-  wo.resizable = o.resizable;
-  wo.offscreen = o.offscreen;
-  wo.vsync = o.vsync;
-  std::string error;
-  std::unique_ptr<GlWindow> window = GlWindow::Create(wo, error);
-  if (!window) {
-    Log::Error("Desktop shell: " + error);
-    return 1;
-  }
-  Renderer renderer;
-  renderer.forWindow = !o.offscreen;
-  if (!renderer.Init(error)) {
-    Log::Error("Renderer: " + error);
-    return 1;
-  }
-  int dw = 0, dh = 0;
-  window->DrawableSize(dw, dh);
-  Screen::SetSize(dw, dh);
-  engine.AddSystem(&renderer, SystemOrder::Render);
+namespace {
 
-  if (o.audio) {
-    if (auto backend = SdlAudioBackend::Open(error))
-      AudioSystem::Get().SetBackend(std::move(backend));
-    else
-      Log::Warning("Sound is off: " + error);
-  }
-  if (!o.offscreen) SDL_StartTextInput();
-  if (o.onStart) o.onStart(engine);
+// One run of the shell. The browser calls Frame from its own frame loop, after RunDesktop has returned
+// to it, so everything a frame needs lives here on the heap, not on RunDesktop's stack.
+struct ShellRun {
+  ShellRun(Engine& e, ShellOptions options)
+      : engine(e),
+        o(std::move(options)),
+        ticksPerSecond(SDL_GetPerformanceFrequency()),
+        fps(ticksPerSecond) {}
 
-  int result = 0;
-  bool shot = false;
-  const double start = engine.time().unscaledTime;
-  const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-  FpsMeter fps(ticksPerSecond);
-  const Uint64 loopStart = SDL_GetPerformanceCounter();
-  long long stepped = 0;  // frames run under fixedStepFrames
-  while (!engine.quitRequested()) {
+  bool Start() {
+    GlWindowOptions wo;
+    wo.width = o.width;
+    wo.height = o.height;
+    wo.title = o.title;
+    wo.resizable = o.resizable;
+    wo.offscreen = o.offscreen;
+    wo.vsync = o.vsync;
+    std::string error;
+    window = GlWindow::Create(wo, error);
+    if (!window) {
+      Log::Error("Desktop shell: " + error);
+      return false;
+    }
+    renderer.forWindow = !o.offscreen;
+    if (!renderer.Init(error)) {
+      Log::Error("Renderer: " + error);
+      return false;
+    }
+    window->DrawableSize(dw, dh);
+    Screen::SetSize(dw, dh);
+    engine.AddSystem(&renderer, SystemOrder::Render);
+
+    if (o.audio) {
+      if (auto backend = SdlAudioBackend::Open(error))
+        AudioSystem::Get().SetBackend(std::move(backend));
+      else
+        Log::Warning("Sound is off: " + error);
+    }
+    if (!o.offscreen) SDL_StartTextInput();
+    if (o.onStart) o.onStart(engine);
+    start = engine.time().unscaledTime;
+    loopStart = SDL_GetPerformanceCounter();
+    return true;
+  }
+
+  // One frame; false when the run is over.
+  bool Frame() {
+    if (engine.quitRequested()) return false;
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     if (!o.offscreen) {
       Pump(engine, *window);
@@ -227,6 +245,7 @@ int RunDesktop(Engine& engine, const ShellOptions& o) {
                             before + Engine::kMaxFrameTime + 1e-9 >= o.screenshotAt;
     }
     if (o.fixedStepFrames && !o.offscreen) {
+      // One fixed step per engine frame, as many as real time calls for; those that catch up are not drawn.
       constexpr long long kMaxCatchUp = 4;
       const double real = static_cast<double>(SDL_GetPerformanceCounter() - loopStart) / ticksPerSecond;
       long long due = static_cast<long long>(real / Engine::kFixedDeltaTime) - stepped;
@@ -245,6 +264,7 @@ int RunDesktop(Engine& engine, const ShellOptions& o) {
     const double elapsed = engine.time().unscaledTime - start;
     if (!shot && !o.screenshotPath.empty() && o.screenshotAt >= 0 && elapsed + 1e-9 >= o.screenshotAt) {
       shot = true;
+      std::string error;
       if (renderer.SavePng(o.screenshotPath, error)) {
         Log::Info("Screenshot written to " + o.screenshotPath);
       } else {
@@ -256,24 +276,74 @@ int RunDesktop(Engine& engine, const ShellOptions& o) {
     if (!o.offscreen) {
       renderer.Present(dw, dh);
       window->Swap();
+#if defined(__EMSCRIPTEN__)
+      // When the page showed its first frame, for those who measure it.
+      if (!firstFrameShown) EM_ASM(self.wrFirstFrameAt = performance.now(););
+      firstFrameShown = true;
+#endif
       if (o.printFps)
         fps.Frame(frameStart, SDL_GetPerformanceCounter(), renderer.ui().drawCalls(), renderer.ui().quads());
+#if !defined(__EMSCRIPTEN__)  // the browser paces its own frames
       if (o.maxFps > 0) {
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
         double left = 1.0 / o.maxFps - spent;
         if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
       }
+#endif
     }
     if (o.onFrame) o.onFrame(engine);
-    if (o.quitAfter >= 0 && elapsed + 1e-9 >= o.quitAfter) break;
+#if defined(__EMSCRIPTEN__)
+    WebStorage::PersistIfChanged();  // this frame's committed preference writes go to IndexedDB
+#endif
+    return !(o.quitAfter >= 0 && elapsed + 1e-9 >= o.quitAfter);
   }
 
-  if (!o.offscreen) SDL_StopTextInput();
-  if (o.printFps) fps.Summary(dw, dh, renderer.qualityName());
-  engine.RemoveSystem(&renderer);
-  if (o.audio)
-    if (AudioSystem* a = AudioSystem::Find()) a->SetBackend(nullptr);
-  return result;
+  int Finish() {
+    if (!o.offscreen) SDL_StopTextInput();
+    if (o.printFps) fps.Summary(dw, dh, renderer.qualityName());
+    engine.RemoveSystem(&renderer);
+    if (o.audio)
+      if (AudioSystem* a = AudioSystem::Find()) a->SetBackend(nullptr);
+    return result;
+  }
+
+  Engine& engine;
+  ShellOptions o;
+  std::unique_ptr<GlWindow> window;
+  Renderer renderer;
+  int dw = 0, dh = 0;
+  int result = 0;
+  bool shot = false;
+  bool firstFrameShown = false;
+  double start = 0;
+  Uint64 ticksPerSecond;
+  FpsMeter fps;
+  Uint64 loopStart = 0;
+  long long stepped = 0;  // frames run under fixedStepFrames
+};
+
+}  // namespace
+
+int RunDesktop(Engine& engine, const ShellOptions& o) {
+  auto run = std::make_unique<ShellRun>(engine, o);
+  if (!run->Start()) return 1;
+#if defined(__EMSCRIPTEN__)
+  // The page's animation frames drive the loop; this call does not come back (see the header).
+  emscripten_set_main_loop_arg(
+      [](void* state) {
+        auto* r = static_cast<ShellRun*>(state);
+        if (!r->Frame()) {
+          r->Finish();
+          emscripten_cancel_main_loop();
+        }
+      },
+      run.release(), 0, true);
+  return 0;
+#else
+  while (run->Frame()) {
+  }
+  return run->Finish();
+#endif
 }
 
 }  // namespace wr

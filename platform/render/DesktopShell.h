@@ -54,6 +54,9 @@ bool DisplayAvailable();
 
 // Runs the engine until the window closes, Engine::Quit, or quitAfter. Returns 0, or 1 with an error line
 // in the log when no window or GL context could be made or the screenshot could not be written.
+// In the browser the page's animation frames run the loop: once the canvas and GL context are there this
+// call hands control to the page and never returns, so `engine` and whatever the callbacks use must
+// outlive main (allocate them on the heap).
 int RunDesktop(Engine& engine, const ShellOptions& options);
 
 }  // namespace wr

@@ -1,10 +1,32 @@
 #include "platform/render/GlShader.h"
 
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
+#include <string_view>
 
 namespace wr {
 namespace {
-GLuint Compile(GLenum type, const char* src, std::string& error) {
+#if defined(__EMSCRIPTEN__)
+// WebGL 2 speaks GLSL ES 3.00: the shaders' "#version 330 core" line becomes that version with default
+// precisions (the language of the bodies is the same).
+std::string ForThisGl(const char* src) {
+  std::string text(src);
+  constexpr std::string_view kDesktop = "#version 330 core";
+  if (text.compare(0, kDesktop.size(), kDesktop) == 0)
+    text.replace(0, kDesktop.size(),
+                 "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n"
+                 "precision highp sampler2DShadow;");
+  return text;
+}
+#else
+const char* ForThisGl(const char* src) {
+  return src;
+}
+#endif
+
+GLuint Compile(GLenum type, const char* desktopSource, std::string& error) {
+  const auto source = ForThisGl(desktopSource);
+  const char* src = &source[0];
   GLuint s = glCreateShader(type);
   glShaderSource(s, 1, &src, nullptr);
   glCompileShader(s);

@@ -11,9 +11,16 @@ std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowOptions& o, std::string
     error = std::string("cannot start SDL video: ") + SDL_GetError();
     return nullptr;
   }
+#if defined(__EMSCRIPTEN__)
+  // WebGL 2 (OpenGL ES 3.0).
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -37,10 +44,12 @@ std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowOptions& o, std::string
     return nullptr;
   }
   SDL_GL_MakeCurrent(w->window_, w->context_);
+#if !defined(__EMSCRIPTEN__)
   if (epoxy_gl_version() < 33) {
     error = "OpenGL 3.3 is needed, found " + std::to_string(epoxy_gl_version());
     return nullptr;
   }
+#endif
   if (!o.offscreen) SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
   return w;
 }

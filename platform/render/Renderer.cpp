@@ -1,5 +1,11 @@
 #include "platform/render/Renderer.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+#endif
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +30,12 @@
 namespace wr {
 
 namespace {
+#if defined(__EMSCRIPTEN__)
+// OpenGL ES takes a 24-bit depth texture only with unsigned integer texels.
+constexpr GLenum kDepthTexelType = GL_UNSIGNED_INT;
+#else
+constexpr GLenum kDepthTexelType = GL_FLOAT;
+#endif
 
 const char* kLitVs = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
@@ -178,9 +190,30 @@ bool Renderer::BuildLit(int shadowFilter, std::string& error) {
   return true;
 }
 
+#if defined(__EMSCRIPTEN__)
+// WebGL names itself "WebKit WebGL" whatever draws underneath; the browser tells the real renderer (a
+// software rasteriser such as SwiftShader, say) through its debug extension where it offers one.
+EM_JS(char*, WrUnmaskedRenderer, (), {
+  const ext = GLctx.getExtension("WEBGL_debug_renderer_info");
+  const name =
+      String(ext ? GLctx.getParameter(ext.UNMASKED_RENDERER_WEBGL) : GLctx.getParameter(GLctx.RENDERER));
+  const size = lengthBytesUTF8(name) + 1;
+  const buffer = _malloc(size);
+  stringToUTF8(name, buffer, size);
+  return buffer;
+});
+#endif
+
 bool Renderer::Init(std::string& error) {
+#if defined(__EMSCRIPTEN__)
+  char* unmasked = WrUnmaskedRenderer();
+  const std::string renderer = unmasked;
+  std::free(unmasked);
+  QualitySettings::SetRenderer(renderer, forWindow);
+#else
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   QualitySettings::SetRenderer(renderer ? renderer : "", forWindow);
+#endif
   quality_ = QualitySettings::ProfileOf(QualitySettings::InForce());
   Log::Info(std::string("Renderer: ") + QualitySettings::rendererName() + ", quality " + qualityName());
   std::string spriteFs = std::string(kSpriteFsHead) + kFogGlsl + kSpriteFsBody;
@@ -209,7 +242,7 @@ bool Renderer::Init(std::string& error) {
   glGenTextures(1, &shadowTex_);
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, quality_.shadowMapSize, quality_.shadowMapSize, 0,
-               GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+               GL_DEPTH_COMPONENT, kDepthTexelType, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -237,7 +270,7 @@ void Renderer::ApplyQuality() {
   if (wanted.shadowMapSize != quality_.shadowMapSize) {
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, wanted.shadowMapSize, wanted.shadowMapSize, 0,
-                 GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+                 GL_DEPTH_COMPONENT, kDepthTexelType, nullptr);
     glBindTexture(GL_TEXTURE_2D, 0);
   }
   const bool samplesChanged = wanted.msaaSamples != quality_.msaaSamples;

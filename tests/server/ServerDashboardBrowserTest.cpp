@@ -61,7 +61,8 @@ TEST_F(DashboardInBrowser, ShowsTheLedgersFiguresForAScriptedDay) {
     GTEST_SKIP() << missing;
   }
   // The day: three players; two friends redeem the first one's code; two share rewards; the first one
-  // links a payment account and withdraws up to the day's cap; a client grant is refused.
+  // links a payment account and withdraws up to the day's cap; a client grant is refused; a forged run is
+  // refused.
   const Player owner = Login("browser-owner"), friend1 = Login("browser-friend-1"),
                friend2 = Login("browser-friend-2");
   for (const Player* f : {&friend1, &friend2})
@@ -74,6 +75,13 @@ TEST_F(DashboardInBrowser, ShowsTheLedgersFiguresForAScriptedDay) {
   const Reply refused = Cloud(friend2, "addPoint", {{"amount", 100}});
   EXPECT_TRUE(refused.body["data"]["FunctionResult"].is_null()) << refused.body.dump();
   EXPECT_TRUE(refused.body["data"].contains("Error")) << refused.body.dump();
+  // A forged run: a ticket, then a record that is not one.
+  const json ticket = Result(friend1, "startRun", {{"kind", "endless"}, {"buildId", "build-1"}})["data"];
+  ASSERT_TRUE(ticket.contains("ticket")) << ticket.dump();
+  const json forged =
+      Result(friend1, "submitRun",
+             {{"ticket", ticket["ticket"]}, {"score", 9999}, {"record", ""}, {"callId", "forged-1"}});
+  EXPECT_EQ(forged["data"]["state"], "refused") << forged.dump();
 
   const std::string db = server_->options().dbPath;
   const int64_t now = ServerNow();
@@ -93,6 +101,7 @@ TEST_F(DashboardInBrowser, ShowsTheLedgersFiguresForAScriptedDay) {
       {"tokens30", Scalar(db, grants + "'ZR'") / 100},
       {"sats30", Scalar(db, grants + "'SR'")},
       {"capHits", "1 / 1"},
+      {"refusals", {{"client grant refused", 1}, {"run refused: empty record", 1}}},
       {"chartPoints", 30},
       {"csvFrom", ServerCalendar::IsoUtc(today * 86400).substr(0, 10)},
       {"csvTo", ServerCalendar::IsoUtc(today * 86400).substr(0, 10)},

@@ -188,7 +188,7 @@ TEST_F(ServerStore, AnOlderLayoutIsUpgradedInOneStepWithOpeningBalances) {
   ASSERT_EQ(Result(p, "addPoint", {{"amount", 5}, {"callId", "call-5"}})["success"], true);
   EXPECT_EQ(Points(p), 75);
   Close();
-  EXPECT_EQ(UserVersion(file_), 3);
+  EXPECT_EQ(UserVersion(file_), 4);
   EXPECT_EQ(Count(file_,
                   "SELECT COUNT(*) FROM ledger WHERE call_id = 'call-5' AND function = 'addPoint' AND "
                   "amount = 5 AND balance_after = 75"),
@@ -208,7 +208,7 @@ TEST_F(ServerStore, ALayoutThatCannotBeServedIsRefusedWithItsVersion) {
            Case{"CREATE TABLE t(x); PRAGMA user_version = 7;",
                 "schema version 7, newer than this server knows"},
            Case{"CREATE TABLE players(id TEXT PRIMARY KEY, created INTEGER);",
-                "older layout (schema version 0) that cannot be upgraded to version 3: the column "
+                "older layout (schema version 0) that cannot be upgraded to version 4: the column "
                 "players.custom_id_hash is missing"},
        }) {
     SCOPED_TRACE(c.sql);

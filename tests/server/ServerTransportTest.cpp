@@ -164,8 +164,9 @@ TEST_F(ServerTransport, PipelinedAndMalformedRequests) {
       {"GET /generate_204 HTTP/1.1\r\nHost: x\r\nno colon here\r\n\r\n", "400"},
       {"POST /Client/GetLeaderboard HTTP/1.1\r\nHost: x\r\nContent-Length: 12x\r\n\r\n", "400"},
       {"POST /Client/GetLeaderboard HTTP/1.1\r\nHost: x\r\nContent-Length: 99999999\r\n\r\n", "413"},
-      {"POST /Client/GetLeaderboard HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n10001\r\n" +
-           std::string(0x10001, 'a') + "\r\n",
+      // A chunked body past the largest one the title takes (a run record's size).
+      {"POST /Client/GetLeaderboard HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n200001\r\n" +
+           std::string(0x200001, 'a') + "\r\n",
        "413"},
       {"GET /" + std::string(20000, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n", "431"},
       {"GET /generate_204 HTTP/1.1\r\nHost: x\r\nX-Big: " + std::string(20000, 'a') + "\r\n\r\n", "431"},

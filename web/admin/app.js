@@ -92,7 +92,7 @@ function render(s) {
   fillTable("pending", s.pendingWithdrawals, [
     [(r) => r.name || r.player], [(r) => fmt(r.amount), true], [(r) => r.state], [(r) => r.reason],
     [(r) => new Date(r.since * 1000).toISOString().replace("T", " ").slice(0, 16) + " UTC"],
-  ], "No pending withdrawals");
+  ], "None: the title pays a withdrawal in the call that books it");
   fillTable("top", s.topEarners, [
     [(r, i) => i + 1], [(r) => r.player], [(r) => r.name || "—"], [(r) => fmt(r.points), true],
     [(r) => fmt(r.verifiedRuns), true],
