@@ -1,7 +1,10 @@
 // Scenario steps of the phone's services and the title: deep links and the browser, app focus, the
 // scripted wallet app, the phone's clock, the in-process title server's controls, and the "device"
 // snapshot of what the phone's services were asked to do.
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -16,6 +19,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ScriptHooks.h"
 #include "platform/net/HttpClient.h"
+#include "server/ServerClock.h"
 #include "server/TitleServer.h"
 
 namespace wr {
@@ -152,9 +156,38 @@ bool ReadSeconds(const Json& v, int64_t& out) {
   return out > -100LL * 365 * 86400 && out < 100LL * 365 * 86400;
 }
 
+// An ISO-8601 date and time with its zone, "2027-01-03T10:00:00Z" or "2027-01-03T12:00:00+02:00" (seconds
+// optional), as Unix seconds.
+[[maybe_unused]] std::optional<int64_t> ParseIsoTime(const std::string& text) {
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0, used = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d%n", &y, &mo, &d, &h, &mi, &used) != 5 || used != 16)
+    return std::nullopt;
+  std::string rest = text.substr(16);
+  if (rest.size() >= 3 && rest[0] == ':' && std::isdigit(static_cast<unsigned char>(rest[1])) &&
+      std::isdigit(static_cast<unsigned char>(rest[2]))) {
+    sec = std::stoi(rest.substr(1, 2));
+    rest = rest.substr(3);
+  }
+  int offset = 0;
+  if (rest == "Z") {
+    offset = 0;
+  } else if (rest.size() == 6 && (rest[0] == '+' || rest[0] == '-') && rest[3] == ':' &&
+             std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c == ':' || std::isdigit(c); })) {
+    const int oh = std::stoi(rest.substr(1, 2)), om = std::stoi(rest.substr(4, 2));
+    if (oh > 23 || om > 59) return std::nullopt;
+    offset = (rest[0] == '-' ? -1 : 1) * (oh * 3600 + om * 60);
+  } else {
+    return std::nullopt;
+  }
+  using namespace std::chrono;
+  const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
+  if (!date.ok() || h > 23 || mi > 59 || sec > 59) return std::nullopt;
+  return sys_days{date}.time_since_epoch().count() * 86400LL + h * 3600 + mi * 60 + sec - offset;
+}
+
 std::string Title(const Json& arg) {
   if (!arg.is_object() || arg.size() != 1)
-    return R"("title" takes {"shift_clock": SECONDS} or {"fail": FUNCTION_NAME|null})";
+    return R"("title" takes {"shift_clock": SECONDS}, {"set_clock": ISO_8601} or {"fail": FUNCTION_NAME|null})";
 #if defined(__EMSCRIPTEN__)
   (void)LocalTitleServer;
   return "the page's title server takes no controls from a script";
@@ -166,6 +199,15 @@ std::string Title(const Json& arg) {
   if (key == "shift_clock") {
     int64_t seconds = 0;
     if (!ReadSeconds(v, seconds)) return "\"shift_clock\" takes whole seconds (within 100 years)";
+    title->ShiftClock(seconds);
+    return "";
+  }
+  if (key == "set_clock") {
+    const std::optional<int64_t> at = v.is_string() ? ParseIsoTime(v.get<std::string>()) : std::nullopt;
+    if (!at) return R"("set_clock" takes a date and time with its zone, like "2027-01-03T10:00:00Z")";
+    const int64_t now = server::ServerClock::RealNowSeconds() + title->ShiftClock(0);
+    int64_t seconds = 0;
+    if (!ReadSeconds(Json(*at - now), seconds)) return "\"set_clock\" takes a time within 100 years of now";
     title->ShiftClock(seconds);
     return "";
   }

@@ -83,8 +83,10 @@ class DemoBot {
       return;
     }
     // An outcome page stays up a few seconds, as a player would look at it, then the bot goes on.
-    bool complete = ui.Lcomplete_Page && ui.Lcomplete_Page->activeInHierarchy();
-    bool failed = ui.Lfail_Page && ui.Lfail_Page->activeInHierarchy();
+    GameObject* completePage = ui.Page(UiPageId::LevelComplete);
+    GameObject* failPage = ui.Page(UiPageId::LevelFail);
+    bool complete = completePage && completePage->activeInHierarchy();
+    bool failed = failPage && failPage->activeInHierarchy();
     if (!complete && !failed) {
       pageSince_ = -1;
     } else if (pageSince_ < 0) {

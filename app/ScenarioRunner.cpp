@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <regex>
 #include <sstream>
 
 #include "app/EndlessSteps.h"
@@ -12,7 +14,7 @@
 #include "platform/base/Prefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 #include "platform/engine/ScriptHooks.h"
 #include "platform/engine/Selector.h"
 #include "platform/net/HttpClient.h"
@@ -45,6 +47,35 @@ bool ReadVec2(const Json& j, Vector2& out) {
   if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
   out = {j[0].get<float>(), j[1].get<float>()};
   return true;
+}
+
+bool ReadVec3(const Json& j, Vector3& out) {
+  if (!j.is_array() || j.size() != 3) return false;
+  for (const Json& v : j)
+    if (!v.is_number()) return false;
+  out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+  return true;
+}
+
+// A path inside the assets folder: relative, without "..".
+bool IsAssetPath(const std::string& text) {
+  const std::filesystem::path path(text);
+  if (text.empty() || path.has_root_path() || text.find('\\') != std::string::npos) return false;
+  for (const auto& part : path)
+    if (part == "..") return false;
+  return true;
+}
+
+// E-mail addresses in snapshot values keep their first letter and their domain ("j***@example.com"): a
+// run's output goes into logs and test reports.
+void MaskEmails(Json& value) {
+  static const std::regex kEmail(R"(([A-Za-z0-9])[A-Za-z0-9._%+-]*@([A-Za-z0-9-]+(\.[A-Za-z0-9-]+)+))");
+  if (value.is_string()) {
+    const std::string& text = value.get_ref<const std::string&>();
+    if (text.find('@') != std::string::npos) value = std::regex_replace(text, kEmail, "$1***@$2");
+  } else if (value.is_structured()) {
+    for (Json& item : value) MaskEmails(item);
+  }
 }
 }  // namespace
 
@@ -294,30 +325,41 @@ std::string ScenarioRunner::RunStep(const Json& step) {
 }
 
 std::string ScenarioRunner::Spawn(const Json& arg) {
-  if (!arg.is_object())
-    return "expected {\"name\", \"tag\", \"position\", \"size\", \"trigger\", \"template\"}";
-  Vector3 position{0, 0, 0};
-  if (arg.contains("position")) {
-    const Json& p = arg["position"];
-    if (!p.is_array() || p.size() != 3) return "\"position\" is [x, y, z]";
-    position = {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
+  static const char* const kUsage =
+      R"("spawn" takes {"template": ASSET_PATH} or {"size": [x, y, z], "trigger": bool}, and optionally )"
+      R"("name", "tag", "position": [x, y, z])";
+  if (!arg.is_object()) return kUsage;
+  for (auto it = arg.begin(); it != arg.end(); ++it) {
+    const std::string& key = it.key();
+    const Json& v = it.value();
+    const bool ok = ((key == "name" || key == "tag" || key == "template") && v.is_string()) ||
+                    (key == "trigger" && v.is_boolean()) || key == "position" || key == "size";
+    if (!ok) return "\"spawn\": unknown or ill-typed key '" + key + "'; " + kUsage;
   }
+  Vector3 position{0, 0, 0};
+  if (arg.contains("position") && !ReadVec3(arg["position"], position)) return "\"position\" is [x, y, z]";
   GameObject* go = nullptr;
   if (arg.contains("template")) {
-    GameObject* tpl = engine_.LoadTemplate(arg["template"].get<std::string>());
-    if (!tpl) return "template '" + arg["template"].get<std::string>() + "' cannot be loaded";
+    const std::string path = arg["template"].get<std::string>();
+    if (!IsAssetPath(path))
+      return "\"template\" is a path inside the assets folder (not absolute, no \"..\")";
+    GameObject* tpl = engine_.LoadTemplate(path);
+    if (!tpl) return "template '" + path + "' cannot be loaded: " + engine_.lastLoadError();
     go = engine_.Instantiate(tpl, position, tpl->transform()->localRotation());
   } else {
-    go = engine_.CreateGameObject(arg.value("name", std::string("Spawned")));
-    go->transform()->set_position(position);
     const TypeInfo* box = TypeRegistry::Get().Find("BoxCollider");
     if (!box) return "no box collider type in this build";
-    Component* c = go->AddComponent(*box);
     Json fields = {{"isTrigger", arg.value("trigger", false)}};
     if (arg.contains("size")) fields["size"] = arg["size"];
+    go = engine_.CreateGameObject(arg.value("name", std::string("Spawned")));
+    go->transform()->set_position(position);
+    Component* c = go->AddComponent(*box);
     SceneContext ctx;
     std::string error;
-    if (!ReadFields(*c, *box, fields, ctx, error)) return error;
+    if (!ReadFields(*c, *box, fields, ctx, error)) {
+      Destroy(go);
+      return error;
+    }
   }
   if (arg.contains("name")) go->set_name(arg["name"].get<std::string>());
   if (arg.contains("tag")) go->set_tag(arg["tag"].get<std::string>());
@@ -369,6 +411,7 @@ Json ScenarioRunner::Snapshot(const Json& request, std::string& error) {
     if (!error.empty()) return nullptr;
     snap[it.key()] = std::move(value);
   }
+  MaskEmails(snap);
   return snap;
 }
 

@@ -1,7 +1,11 @@
 // Scenario steps that drive other layers: tapping widgets, the joystick, and the network stand-in.
+#include <algorithm>
+#include <cctype>
+
 #include "app/RunnerTargets.h"
 #include "app/ScenarioRunner.h"
 #include "platform/ads/AdSdk.h"
+#include "platform/base/Config.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ScriptHooks.h"
@@ -64,6 +68,28 @@ std::string Network(const Json& on) {
   return "";
 }
 
+// Snapshot key "settings": [KEY, ...] gives each setting's value in force (null when unset). Keys, secrets
+// and tokens (a last part ending in "key", "secret", "token" or "password") read as "(secret)" when set.
+Json Settings(const Json& keys, std::string& error) {
+  if (!keys.is_array() ||
+      !std::all_of(keys.begin(), keys.end(), [](const Json& k) { return k.is_string(); })) {
+    error = "\"settings\" takes a list of setting keys";
+    return nullptr;
+  }
+  Json out = Json::object();
+  for (const Json& k : keys) {
+    const std::string key = k.get<std::string>();
+    const Json* value = Config::Find(key);
+    std::string last = key.substr(key.rfind('.') == std::string::npos ? 0 : key.rfind('.') + 1);
+    std::transform(last.begin(), last.end(), last.begin(), [](unsigned char c) { return std::tolower(c); });
+    bool secret = false;
+    for (const char* end : {"key", "secret", "token", "password"})
+      secret |= last.size() >= std::char_traits<char>::length(end) && last.ends_with(end);
+    out[key] = !value ? Json() : secret ? Json("(secret)") : *value;
+  }
+  return out;
+}
+
 }  // namespace
 
 void RegisterScriptSteps() {
@@ -73,6 +99,7 @@ void RegisterScriptSteps() {
   ScriptHooks::Register("click", Click);
   ScriptHooks::Register("joystick", Joystick);
   ScriptHooks::Register("network", Network);
+  ScriptHooks::RegisterSnapshot("settings", Settings);
   ads::RegisterAdsScriptStep();
   RegisterRunnerTargets();
 }

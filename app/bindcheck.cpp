@@ -6,7 +6,10 @@
 // registry: an unknown component type, field, object path or bound call (a button's onClick, an event list)
 // is a load error, printed with the file, the object and the name. With --sources, every delayed call by
 // name in the game's sources (Invoke, InvokeRepeating, CancelInvoke, IsInvoking with a literal name) must
-// name an operation registered on its receiver's type. Prints one line per fault; exit status 1 on any.
+// name an operation registered on its receiver's type (`T::_instance->`, else the types the file describes;
+// where neither tells, an operation of some registered type). Prints one line per fault; exit status 1 on
+// any.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -111,8 +114,16 @@ int CheckDelayedCalls(const fs::path& root, const fs::path& file, int& calls) {
     const std::string where = fs::relative(file, root).generic_string() + ":" + std::to_string(line);
     std::set<std::string> types = receiver.empty() ? own : std::set<std::string>{receiver};
     if (types.empty()) {
-      std::cout << where << ": the delayed call '" << name << "' has a receiver of no known type\n";
-      ++faults;
+      // A receiver held by a part of a component (a feature of a controller): the name must at least be an
+      // operation of some registered type.
+      const std::vector<std::string> all = wr::TypeRegistry::Get().TypeNames();
+      if (std::none_of(all.begin(), all.end(), [&](const std::string& t) {
+            return wr::TypeRegistry::Get().Find(t)->FindMethod(name) != nullptr;
+          })) {
+        std::cout << where << ": the delayed call '" << name
+                  << "' names no operation of any registered type\n";
+        ++faults;
+      }
       continue;
     }
     bool found = false;

@@ -95,5 +95,6 @@ WR_COMPONENT(CameraController, t) {
   t.field("finished", &CameraController::finished);
   t.field("lowestBallPublic", &CameraController::lowestBallPublic);
   t.getter("ballCount", [](const CameraController& c) { return static_cast<int>(c.balls.size()); });
+  t.getter("balls", [](const CameraController& c) { return c.balls; });
   t.instance([] { return CameraController::Instance(); });
 }

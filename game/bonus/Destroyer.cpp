@@ -40,4 +40,5 @@ void Destroyer::Update() {
 
 WR_COMPONENT(Destroyer, t) {
   t.getter("itemCount", [](const Destroyer& d) { return static_cast<int>(d.items.size()); });
+  t.getter("items", [](const Destroyer& d) { return d.items; });
 }

@@ -89,5 +89,8 @@ WR_COMPONENT(Finish, t) {
   t.field("currentAmount", &Finish::currentAmount);
   t.field("isComplete", &Finish::isComplete);
   t.field("isActive", &Finish::isActive);
+  t.getter("goalPercent", [](const Finish& f) { return f.goalPercent; });
+  t.getter("currentPercent", [](const Finish& f) { return f.currentPercent; });
+  t.getter("timer", [](const Finish& f) { return f.timer; });
   t.instance([] { return Finish::Current(); });
 }

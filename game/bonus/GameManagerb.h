@@ -40,7 +40,6 @@ class GameManagerb : public Singleton<GameManagerb> {
   void addvideocoins();
   void CalculatGoal();
   void GetReward(int32_t multiplyer);
-  int32_t GetGoal() const { return levelGoal; }
 
  private:
   // Active balls still in play (switched on, not being swallowed by a pit); resting ones wait for these.

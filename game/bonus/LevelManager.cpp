@@ -55,5 +55,7 @@ WR_COMPONENT(LevelManager, t) {
   t.field("detectionRadius", &LevelManager::detectionRadius);
   t.field("player", &LevelManager::player);
   t.field("enviroment", &LevelManager::enviroment);
+  t.getter("regions", [](const LevelManager& m) { return m.regions; });
+  t.getter("activeRegions", [](const LevelManager& m) { return m.activeRegions; });
   t.instance([] { return LevelManager::Instance(); });
 }

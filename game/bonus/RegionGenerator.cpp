@@ -126,4 +126,9 @@ WR_COMPONENT(RegionGenerator, t) {
   t.field("obstacleSets", &RegionGenerator::obstacleSets);
   t.field("meshGenerator", &RegionGenerator::meshGenerator);
   t.field("offset", &RegionGenerator::offset);
+  t.getter("map", [](const RegionGenerator& r) { return r.map; });
+  t.method("Cut", static_cast<bool (RegionGenerator::*)(const wr::Vector3&, float)>(&RegionGenerator::Cut));
+  t.method("Cut",
+           static_cast<bool (RegionGenerator::*)(const wr::Vector3&, const wr::Vector3&, const wr::Vector3&,
+                                                 const wr::Vector3&)>(&RegionGenerator::Cut));
 }

@@ -46,7 +46,6 @@ class SandMesher {
   int vertexCount() const { return vertexCount_; }
   int triangleIndexCount() const { return triangleCount_; }
   int wallVertexCount() const { return wallVertexCount_; }
-  int wallTriangleIndexCount() const { return wallTriangleCount_; }
   // Chunks rebuilt by the last Build or Update, and which (indices into chunks(), row-major).
   int rebuiltChunks() const { return rebuilt_; }
   const std::vector<int>& rebuiltChunkList() const { return rebuiltList_; }

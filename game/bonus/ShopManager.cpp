@@ -65,5 +65,6 @@ WR_COMPONENT(ShopManager, t) {
   t.field("ballHolderPrefab", &ShopManager::ballHolderPrefab);
   t.field("contentTransform", &ShopManager::contentTransform);
   t.getter("tileCount", [](const ShopManager& s) { return static_cast<int>(s.ballHolders.size()); });
+  t.getter("ballHolders", [](const ShopManager& s) { return s.ballHolders; });
   t.instance([] { return ShopManager::Instance(); });
 }

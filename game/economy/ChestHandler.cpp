@@ -177,8 +177,7 @@ void ChestHandler::addkeys() {
 }
 
 void ChestHandler::ShowLC() {
-  if (UiHandler::_instance && UiHandler::_instance->Chest_Page)
-    UiHandler::_instance->Chest_Page->SetActive(false);
+  if (GameObject* page = UiHandler::Find(UiPageId::Chest)) page->SetActive(false);
   closedToLevelCompleteEvent.Raise();
 }
 

@@ -8,7 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 #include "platform/engine/Time.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/ui/Button.h"

@@ -1,7 +1,7 @@
 #include "game/economy/PieceObject.h"
 
 #include "game/economy/FortuneWheelGameController.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

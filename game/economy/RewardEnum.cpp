@@ -1,4 +1,5 @@
 #include "game/economy/RewardEnum.h"
+#include "platform/engine/ReflectionCodecs.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/flow/GameEnums.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 
 using namespace wr;
 

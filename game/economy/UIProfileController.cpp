@@ -1,4 +1,5 @@
 #include "game/economy/UIProfileController.h"
+#include "platform/engine/ReflectionCodecs.h"
 
 #include <string_view>
 

@@ -9,7 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 
 enum class ProfileRewardType : int32_t { None, Gold, Energy, Life, Gem1, Gem2, Gem3, Gem4, Money };
 

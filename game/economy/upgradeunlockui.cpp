@@ -46,8 +46,7 @@ void upgradeunlockui::CollectCoins() {
 }
 
 void upgradeunlockui::closeclaimpage() {
-  if (UiHandler::_instance && UiHandler::_instance->Upgradeunlock_Page)
-    UiHandler::_instance->Upgradeunlock_Page->SetActive(false);
+  if (GameObject* page = UiHandler::Find(UiPageId::UpgradeUnlock)) page->SetActive(false);
 }
 
 WR_COMPONENT(upgradeunlockui, t) {

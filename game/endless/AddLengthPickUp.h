@@ -1,16 +1,11 @@
 #pragma once
 // A pick-up that lengthens the snake: score, the collect sound, the overhead camera back, `toAdd` parts.
-#include "platform/engine/Component.h"
-#include "platform/engine/Object.h"
+#include "game/endless/EndlessPickUp.h"
 
-class GameManager;
-
-class AddLengthPickUp : public wr::Component {
+class AddLengthPickUp : public EndlessPickUp {
  public:
-  int scoreValue = 10;
   int toAdd = 2;
-  wr::Ref<GameManager> gameManager;
 
-  void Start() override;
-  void OnTriggerEnter(wr::Collider* other) override;
+ protected:
+  void Apply(GameManager& gm) override;
 };

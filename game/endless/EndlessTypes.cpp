@@ -5,6 +5,7 @@
 
 #define WR_ENDLESS_TYPES(C, S) \
   C(GameManager)               \
+  C(EndlessPickUp)             \
   C(AddLengthPickUp)           \
   C(SpeedUpPickUp)             \
   C(FPSPickUp)                 \

@@ -6,12 +6,11 @@
 #include "platform/engine/Reflection.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/SpriteRenderer.h"
-#include "platform/physics3d/Collider.h"
 
 using namespace wr;
 
 void FPSPickUp::Start() {
-  gameManager = GameManager::Find();
+  EndlessPickUp::Start();
   Engine& engine = *Engine::Current();
   if (GameObject* cam = engine.FindWithTag("MainCamera")) mainCamera = cam->GetComponent<Camera>();
   if (GameObject* cam = engine.FindWithTag("FPSCamera")) fpsCamera = cam->GetComponent<Camera>();
@@ -22,19 +21,13 @@ void FPSPickUp::Start() {
   }
 }
 
-void FPSPickUp::OnTriggerEnter(Collider* other) {
-  // A pick-up placed right onto the snake may be touched before it first runs.
-  if (!gameManager) Start();
-  GameManager* gm = gameManager.get();
-  if (!gm || !other->gameObject()->CompareTag("Head") || destroyRequested()) return;
-  gm->Collect(scoreValue);
+void FPSPickUp::Apply(GameManager& gm) {
   if (mainCamera) mainCamera->set_enabled(false);
   if (fpsCamera) fpsCamera->set_enabled(true);
-  if (gm->snakeHead) gm->snakeHead->isFPS = true;
-  Destroy(gameObject());
+  if (gm.snakeHead) gm.snakeHead->isFPS = true;
 }
 
 WR_COMPONENT(FPSPickUp, t) {
-  t.field("scoreValue", &FPSPickUp::scoreValue);
+  t.base<EndlessPickUp>();
   t.field("sprite", &FPSPickUp::sprite);
 }

@@ -191,6 +191,8 @@ WR_COMPONENT(GameManager, t) {
   t.field("highscoresText", &GameManager::highscoresText);
   t.getter("fpsView", [](const GameManager& g) { return g.fps && g.fps->enabled(); });
   t.getter("overheadView", [](const GameManager& g) { return g.main && g.main->enabled(); });
+  t.getter("snakeController", [](const GameManager& g) { return g.snakeController; });
+  t.getter("snakeHead", [](const GameManager& g) { return g.snakeHead; });
   t.method("addScore", &GameManager::addScore);
   t.method("ResetCamera", &GameManager::ResetCamera);
   t.method("RestartLevel", &GameManager::RestartLevel);

@@ -2,26 +2,14 @@
 
 #include "game/endless/GameManager.h"
 #include "game/snake/SnakeController.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Reflection.h"
-#include "platform/physics3d/Collider.h"
 
-using namespace wr;
-
-void SpeedUpPickUp::Start() {
-  gameManager = GameManager::Find();
-}
-
-void SpeedUpPickUp::OnTriggerEnter(Collider* other) {
-  GameManager* gm = GameManager::For(gameManager);
-  if (!gm || !other->gameObject()->CompareTag("Head") || destroyRequested()) return;
-  gm->Collect(scoreValue);
-  gm->ResetCamera();
-  if (gm->snakeController) gm->snakeController->speed += speedUpBy;
-  Destroy(gameObject());
+void SpeedUpPickUp::Apply(GameManager& gm) {
+  gm.ResetCamera();
+  if (gm.snakeController) gm.snakeController->speed += speedUpBy;
 }
 
 WR_COMPONENT(SpeedUpPickUp, t) {
-  t.field("scoreValue", &SpeedUpPickUp::scoreValue);
+  t.base<EndlessPickUp>();
   t.field("speedUpBy", &SpeedUpPickUp::speedUpBy);
 }

@@ -5,12 +5,53 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 #include "platform/engine/Time.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/FloatingJoystick.h"
 
 using namespace wr;
+
+#define WR_UI_PAGE_NAME(name) #name,
+template <>
+struct wr::EnumTraits<UiPageId> {
+  static constexpr std::array names = {WR_UI_PAGES(WR_UI_PAGE_NAME)};
+};
+#undef WR_UI_PAGE_NAME
+template <>
+struct wr::EnumTraits<UiPage::AtStart> {
+  static constexpr std::array names = {"keep", "hide", "show"};
+};
+
+// A page in data: {"page": NAME, "object": PATH, "atStart": "keep" | "hide" | "show"} ("keep" when left out).
+template <>
+struct wr::FieldCodec<UiPage> {
+  static bool Read(const Json& j, UiPage& out, LoadContext& ctx, std::string& err) {
+    if (!j.is_object() || !j.contains("page") || !j.contains("object")) {
+      err = R"(a page is {"page": NAME, "object": PATH, "atStart": "keep"|"hide"|"show"})";
+      return false;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      std::string e;
+      const bool ok =
+          it.key() == "page"      ? FieldCodec<UiPageId>::Read(it.value(), out.page, ctx, e)
+          : it.key() == "object"  ? FieldCodec<Ref<GameObject>>::Read(it.value(), out.object, ctx, e)
+          : it.key() == "atStart" ? FieldCodec<UiPage::AtStart>::Read(it.value(), out.atStart, ctx, e)
+                                  : (e = "unknown key", false);
+      if (!ok) {
+        err = "'" + it.key() + "': " + e;
+        return false;
+      }
+    }
+    return true;
+  }
+  static Json Write(const UiPage& p) {
+    return {{"page", FieldCodec<UiPageId>::Write(p.page)},
+            {"object", FieldCodec<Ref<GameObject>>::Write(p.object)},
+            {"atStart", FieldCodec<UiPage::AtStart>::Write(p.atStart)}};
+  }
+  static void Remap(UiPage& p, const CloneMap& m) { FieldCodec<Ref<GameObject>>::Remap(p.object, m); }
+};
 
 namespace {
 void SetActive(const Ref<GameObject>& go, bool on) {
@@ -18,21 +59,31 @@ void SetActive(const Ref<GameObject>& go, bool on) {
 }
 }  // namespace
 
+GameObject* UiHandler::Page(UiPageId page) const {
+  for (const UiPage& p : pages)
+    if (p.page == page) return p.object.get();
+  return nullptr;
+}
+
+void UiHandler::ShowPage(UiPageId page, bool on) const {
+  if (GameObject* g = Page(page)) g->SetActive(on);
+}
+
 void UiHandler::Start() {
   if (Camera* cam = UIcam.get()) cam->gameObject()->SetActive(false);
   coinvideobool = skiplvlbool = adkeysbool = false;
   _instance = this;
-  SetActive(InagmeUI_Page, true);
+  for (const UiPage& p : pages)
+    if (p.atStart == UiPage::AtStart::Show) SetActive(p.object, true);
   starsCollected = 3;
-  for (const auto* page : {&Settings_Page, &Lcomplete_Page, &Lfail_Page, &Upgrade_Page, &Chest_Page,
-                           &Upgradeunlock_Page, &LSkip_Page})
-    SetActive(*page, false);
+  for (const UiPage& p : pages)
+    if (p.atStart == UiPage::AtStart::Hide) SetActive(p.object, false);
   SetActive(_gPauseBtn, StaticVariablels::_iSelectedLevel > 20);
 }
 
 void UiHandler::Update() {
-  if (Input::DeveloperKeyDown(KeyCode::C)) SetActive(Chest_Page, true);
-  if (Input::DeveloperKeyDown(KeyCode::U)) SetActive(Upgradeunlock_Page, true);
+  if (Input::DeveloperKeyDown(KeyCode::C)) ShowPage(UiPageId::Chest, true);
+  if (Input::DeveloperKeyDown(KeyCode::U)) ShowPage(UiPageId::UpgradeUnlock, true);
   // The help card lies over the running game: the first steering drag under it counts as having read it.
   if (GameObject* help = _gHelp.get(); help && help->activeSelf()) {
     GameObject* sticks = Gamejpysticks.get();
@@ -42,7 +93,7 @@ void UiHandler::Update() {
 }
 
 void UiHandler::PlayButton() {
-  SetActive(MainMenu_Page, false);
+  ShowPage(UiPageId::MainMenu, false);
   SetActive(_gHelp, true);
   playPressedEvent.Raise();
 }
@@ -54,13 +105,13 @@ void UiHandler::HelpDone() {
 
 void UiHandler::Call_LC() {
   if (Camera* cam = UIcam.get()) cam->gameObject()->SetActive(true);
-  SetActive(Lcomplete_Page, true);
-  SetActive(InagmeUI_Page, false);
+  ShowPage(UiPageId::LevelComplete, true);
+  ShowPage(UiPageId::InGame, false);
   SetActive(Gamejpysticks, false);
 }
 
 void UiHandler::Call_LF() {
-  SetActive(Lfail_Page, true);
+  ShowPage(UiPageId::LevelFail, true);
 }
 
 int UiHandler::LevelCount() {
@@ -101,7 +152,7 @@ void UiHandler::Call_SkipLevel() {
   Log::Info("----  Total Unlocked Levels :::: " + std::to_string(unlocked));
   StaticVariablels::_iSelectedLevel = unlocked;
   if (GameHandler::_instance) GameHandler::_instance->m_GameState = GameHandler::e_GameState::Pause;
-  SetActive(LSkip_Page, true);
+  ShowPage(UiPageId::LevelSkip, true);
   Invoke("LoadScene", 1.5f);
 }
 
@@ -112,15 +163,7 @@ void UiHandler::LoadScene() {
 
 WR_COMPONENT(UiHandler, t) {
   t.field("UIcam", &UiHandler::UIcam);
-  t.field("Settings_Page", &UiHandler::Settings_Page);
-  t.field("Lcomplete_Page", &UiHandler::Lcomplete_Page);
-  t.field("Lfail_Page", &UiHandler::Lfail_Page);
-  t.field("MainMenu_Page", &UiHandler::MainMenu_Page);
-  t.field("InagmeUI_Page", &UiHandler::InagmeUI_Page);
-  t.field("Upgrade_Page", &UiHandler::Upgrade_Page);
-  t.field("Chest_Page", &UiHandler::Chest_Page);
-  t.field("Upgradeunlock_Page", &UiHandler::Upgradeunlock_Page);
-  t.field("LSkip_Page", &UiHandler::LSkip_Page);
+  t.field("pages", &UiHandler::pages);
   t.field("Gamejpysticks", &UiHandler::Gamejpysticks);
   t.field("RewardCoins", &UiHandler::RewardCoins);
   t.field("starsCollected", &UiHandler::starsCollected);

@@ -1,5 +1,7 @@
 #pragma once
 // The level scene's page switcher, the level advance rule and the level skip.
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Notification.h"
@@ -9,21 +11,36 @@ namespace wr {
 class Camera;
 }
 
+// The level scene's pages. The scene's UiHandler lists them with their objects and what each does when the
+// level starts, e.g. {"page": "Settings", "object": "Canvas/Settings", "atStart": "hide"}; a name this list
+// does not know is a load error. A new page is one name here and a row in the scene generator's list.
+#define WR_UI_PAGES(X) \
+  X(Settings)          \
+  X(LevelComplete)     \
+  X(LevelFail)         \
+  X(MainMenu)          \
+  X(InGame)            \
+  X(Upgrades)          \
+  X(Chest)             \
+  X(UpgradeUnlock)     \
+  X(LevelSkip)
+#define WR_UI_PAGE_ID(name) name,
+enum class UiPageId { WR_UI_PAGES(WR_UI_PAGE_ID) };
+#undef WR_UI_PAGE_ID
+struct UiPage {
+  enum class AtStart { Keep, Hide, Show };
+  UiPageId page = UiPageId::Settings;
+  wr::Ref<wr::GameObject> object;
+  AtStart atStart = AtStart::Keep;
+};
+
 class UiHandler : public wr::Component {
  public:
   wr::Ref<wr::Camera> UIcam;
   static inline wr::Ref<UiHandler> _instance;
   // Raised by PlayButton once the start panel is gone: the snake starts moving (game/snake listens).
   static inline Notification<> playPressedEvent;
-  wr::Ref<wr::GameObject> Settings_Page;
-  wr::Ref<wr::GameObject> Lcomplete_Page;
-  wr::Ref<wr::GameObject> Lfail_Page;
-  wr::Ref<wr::GameObject> MainMenu_Page;
-  wr::Ref<wr::GameObject> InagmeUI_Page;
-  wr::Ref<wr::GameObject> Upgrade_Page;
-  wr::Ref<wr::GameObject> Chest_Page;
-  wr::Ref<wr::GameObject> Upgradeunlock_Page;
-  wr::Ref<wr::GameObject> LSkip_Page;
+  std::vector<UiPage> pages;
   wr::Ref<wr::GameObject> Gamejpysticks;
   int RewardCoins = 0;
   int starsCollected = 3;
@@ -35,6 +52,13 @@ class UiHandler : public wr::Component {
 
   void Start() override;
   void Update() override;
+
+  // The page's object; null when the scene has no such page.
+  wr::GameObject* Page(UiPageId page) const;
+  // Shows or hides the page (nothing when the scene has none).
+  void ShowPage(UiPageId page, bool on) const;
+  // The running level scene's page, null when there is none (no level scene, or no such page).
+  static wr::GameObject* Find(UiPageId page) { return _instance ? _instance->Page(page) : nullptr; }
 
   void PlayButton();
   void HelpDone();

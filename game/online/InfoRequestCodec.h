@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/backend/PlayFabModels.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 
 template <>
 struct wr::FieldCodec<wr::backend::GetPlayerCombinedInfoRequestParams> {

@@ -95,8 +95,7 @@ void Settingsui::OnOffVibration(Ref<Animator> animator) {
 
 void Settingsui::call_settingsclose() {
   Log::Info("call_settingsclose");
-  if (UiHandler::_instance && UiHandler::_instance->Settings_Page)
-    UiHandler::_instance->Settings_Page->SetActive(false);
+  if (GameObject* page = UiHandler::Find(UiPageId::Settings)) page->SetActive(false);
   if (GameHandler::_instance && GameHandler::_instance->m_GameState == GameHandler::e_GameState::Pause)
     GameHandler::_instance->m_GameState = GameHandler::e_GameState::GamePlay;
 }

@@ -74,8 +74,7 @@ void ingameui::Call_Bonusgame() {
 
 void ingameui::call_settings() {
   Log::Info("call_settings");
-  if (UiHandler::_instance && UiHandler::_instance->Settings_Page)
-    UiHandler::_instance->Settings_Page->SetActive(true);
+  if (GameObject* page = UiHandler::Find(UiPageId::Settings)) page->SetActive(true);
   // Only a running run is held; an outcome already reached (LC, LF) stays, so closing the page cannot
   // turn a finished run back into a running one.
   if (GameHandler::_instance && GameHandler::_instance->m_GameState == GameHandler::e_GameState::GamePlay)

@@ -40,9 +40,8 @@ void RequestInterstitial() {
   if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitial();
 }
 
-void SetPage(Ref<GameObject> UiHandler::*page, bool on) {
-  if (UiHandler* ui = UiHandler::_instance.get())
-    if (GameObject* g = (ui->*page).get()) g->SetActive(on);
+void SetPage(UiPageId page, bool on) {
+  if (GameObject* g = UiHandler::Find(page)) g->SetActive(on);
 }
 
 // The online controller is only present when the scene carries one.
@@ -174,7 +173,7 @@ Routine levelcompleteui::ProgressRoutine() {
   PlayerPrefs::SetInt(GameEnums::upgradesAvailable, next ? a + 2 : a + 1);
   set_lvlcompleteCount(1);
   co_await WaitForSeconds(0.5f);
-  SetPage(&UiHandler::Upgradeunlock_Page, true);
+  SetPage(UiPageId::UpgradeUnlock, true);
 }
 
 void levelcompleteui::callratepopup() {
@@ -193,7 +192,7 @@ void levelcompleteui::NextLevelStep() {
     if (_instance)
       _instance->call_upgrade();
     else
-      SetPage(&UiHandler::Upgrade_Page, true);
+      SetPage(UiPageId::Upgrades, true);
     return;
   }
   RequestInterstitial();
@@ -209,8 +208,8 @@ void levelcompleteui::call_nextlevel() {
 void levelcompleteui::call_upgrade() {
   Log::Info("call_upgrade");
   RequestInterstitial();
-  SetPage(&UiHandler::Lcomplete_Page, false);
-  SetPage(&UiHandler::Upgrade_Page, true);
+  SetPage(UiPageId::LevelComplete, false);
+  SetPage(UiPageId::Upgrades, true);
 }
 
 void levelcompleteui::call_retry() {
@@ -232,7 +231,7 @@ void levelcompleteui::Call_Bonusgame() {
 
 void levelcompleteui::call_chestpage() {
   Log::Info("call_chestpage");
-  SetPage(&UiHandler::Chest_Page, true);
+  SetPage(UiPageId::Chest, true);
   Click();
 }
 

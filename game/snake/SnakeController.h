@@ -45,7 +45,6 @@ class SnakeController : public wr::Component {
   void ResetVelocities();
   void DecreasePartsSpeed();
   void checkCollision(wr::Collider* other);
-  void sendJump(wr::Collider*) {}
 
   // Position of a part in the chain, or -1.
   int IndexOf(const SnakeBodyMovement* part) const;

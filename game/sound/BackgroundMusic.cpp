@@ -17,13 +17,16 @@ bool FieldCodec<Music>::Read(const Json& j, Music& out, LoadContext& ctx, std::s
   out = Music{};
   if (j.contains("credits") && !FieldCodec<std::string>::Read(j["credits"], out.credits, ctx, err))
     return false;
-  if (j.contains("music") && !FieldCodec<std::shared_ptr<AudioClip>>::Read(j["music"], out.music, ctx, err))
+  if (j.contains("music") &&
+      !CodecOf<std::shared_ptr<AudioClip>>::get().read(j["music"], &out.music, ctx, err))
     return false;
   return true;
 }
 
 Json FieldCodec<Music>::Write(const Music& m) {
-  return Json{{"credits", m.credits}, {"music", FieldCodec<std::shared_ptr<AudioClip>>::Write(m.music)}};
+  Json music;
+  CodecOf<std::shared_ptr<AudioClip>>::get().write(&m.music, music);
+  return Json{{"credits", m.credits}, {"music", music}};
 }
 
 void BackgroundMusic::Awake() {

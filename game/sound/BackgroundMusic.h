@@ -6,7 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 
 namespace wr {
 class AudioClip;

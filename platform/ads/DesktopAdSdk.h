@@ -55,7 +55,6 @@ class DesktopAdSdk final : public AdSdk {
   void ClickBanner();
 
   const Options& options() const { return options_; }
-  bool hasSdkKey() const { return !sdkKey_.empty(); }
   // The overlay shown now, or null.
   GameObject* overlay() const { return overlay_.get(); }
   GameObject* banner() const { return banner_.get(); }

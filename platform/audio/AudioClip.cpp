@@ -1,5 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/engine/ReflectionCodecs.h"
+
 #include <map>
 
 #include "platform/audio/WavFile.h"
@@ -7,6 +9,17 @@
 #include "platform/base/Paths.h"
 
 namespace wr {
+
+template <>
+struct FieldCodec<std::shared_ptr<AudioClip>> {
+  static bool Read(const Json& j, std::shared_ptr<AudioClip>& out, LoadContext& ctx, std::string& err);
+  static Json Write(const std::shared_ptr<AudioClip>& c) { return c ? Json(c->name()) : Json(); }
+  static void Remap(std::shared_ptr<AudioClip>&, const CloneMap&) {}
+};
+
+const ValueCodec& CodecOf<std::shared_ptr<AudioClip>>::get() {
+  return CodecThroughFieldCodec<std::shared_ptr<AudioClip>>();
+}
 
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channels, int frequency)
     : name_(std::move(name)),

@@ -34,10 +34,8 @@ class AudioClip {
 
 // Scene data: a clip name ("click"), or null.
 template <>
-struct FieldCodec<std::shared_ptr<AudioClip>> {
-  static bool Read(const Json& j, std::shared_ptr<AudioClip>& out, LoadContext& ctx, std::string& err);
-  static Json Write(const std::shared_ptr<AudioClip>& c) { return c ? Json(c->name()) : Json(); }
-  static void Remap(std::shared_ptr<AudioClip>&, const CloneMap&) {}
+struct CodecOf<std::shared_ptr<AudioClip>> {
+  static const ValueCodec& get();
 };
 
 }  // namespace wr

@@ -30,7 +30,6 @@ class AudioSource : public Component {
   void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1);
   // Playing or waiting out a PlayDelayed delay (not while paused).
   bool isPlaying() const { return state_ == State::Playing || state_ == State::Delayed; }
-  bool isPaused() const { return state_ == State::Paused; }
   // Seconds into the clip.
   float time() const { return position_; }
 

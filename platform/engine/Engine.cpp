@@ -12,7 +12,7 @@
 #include "platform/base/Paths.h"
 #include "platform/engine/Guarded.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 #include "platform/engine/RunRecorder.h"
 #include "platform/engine/SceneData.h"
 #include "platform/engine/Time.h"
@@ -779,7 +779,6 @@ bool Engine::LoadSceneEntry(const SceneEntry& entry) {
     bool& flag;
     ~Done() { flag = false; }
   } done{loadingScene_};
-  ForEachSystem([&](EngineSystem* s) { s->OnSceneUnloading(); });
   for (GameObject* root : RootObjects())
     if (!root->survivesLoads_) DestroyNow(root);
   componentsDirty_ = true;

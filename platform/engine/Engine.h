@@ -44,14 +44,12 @@ class EngineSystem {
   virtual void OnAfterUpdate() {}              // with routines and delayed calls (tweens run here)
   virtual void OnLateFrame() {}                // after every LateUpdate, before rendering
   virtual void OnRender() {}
-  virtual void OnSceneUnloading() {}  // before the scene's objects are destroyed
-  virtual void OnSceneLoaded() {}     // after a scene's data is in place
+  virtual void OnSceneLoaded() {}  // after a scene's data is in place
 };
 
 struct Scene {
   int buildIndex = -1;
   std::string name;
-  bool IsValid() const { return buildIndex >= 0 || !name.empty(); }
 };
 
 enum class LoadSceneMode { Single };

@@ -1,4 +1,4 @@
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 
 #include <cmath>
 #include <limits>
@@ -95,6 +95,13 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view n) const {
   return nullptr;
 }
 
+const MethodInfo* TypeInfo::FindMethod(std::string_view n, int arity) const {
+  for (const TypeInfo* t = this; t; t = t->baseInfo())
+    for (const auto& m : t->methods)
+      if (m.name == n && m.arity == arity) return &m;
+  return nullptr;
+}
+
 std::vector<const FieldInfo*> TypeInfo::AllFields() const {
   std::vector<const TypeInfo*> chain;
   for (const TypeInfo* t = this; t; t = t->baseInfo()) chain.push_back(t);
@@ -108,7 +115,133 @@ std::vector<const FieldInfo*> TypeInfo::AllFields() const {
 // Codecs
 // ---------------------------------------------------------------------------------------------
 
+JsonBox::JsonBox() : value_(std::make_unique<Json>(Json::array())) {}
+JsonBox::JsonBox(const JsonBox& other) : value_(std::make_unique<Json>(*other.value_)) {}
+JsonBox::JsonBox(JsonBox&& other) noexcept : value_(std::make_unique<Json>(std::move(*other.value_))) {}
+JsonBox& JsonBox::operator=(const JsonBox& other) {
+  *value_ = *other.value_;
+  return *this;
+}
+JsonBox& JsonBox::operator=(JsonBox&& other) noexcept {
+  *value_ = std::move(*other.value_);
+  return *this;
+}
+JsonBox::~JsonBox() = default;
+
+// The plain values' codecs, compiled once here.
+template struct CodecOf<bool>;
+template struct CodecOf<char>;
+template struct CodecOf<signed char>;
+template struct CodecOf<unsigned char>;
+template struct CodecOf<short>;
+template struct CodecOf<unsigned short>;
+template struct CodecOf<int>;
+template struct CodecOf<unsigned>;
+template struct CodecOf<long>;
+template struct CodecOf<unsigned long>;
+template struct CodecOf<long long>;
+template struct CodecOf<unsigned long long>;
+template struct CodecOf<float>;
+template struct CodecOf<double>;
+template struct CodecOf<std::string>;
+template struct CodecOf<Color>;
+template struct CodecOf<Vector2>;
+template struct CodecOf<Vector3>;
+template struct CodecOf<Quaternion>;
+template struct CodecOf<PersistentCall>;
+template struct CodecOf<CallList>;
+
 namespace detail {
+bool ReadList(const Json& j, std::optional<size_t> fixedSize, std::string& err,
+              const std::function<void(size_t)>& resize,
+              const std::function<bool(size_t, const Json&, std::string&)>& readAt) {
+  if (!j.is_array() || (fixedSize && j.size() != *fixedSize)) {
+    err = fixedSize ? "expected a list of " + std::to_string(*fixedSize) : "expected a list";
+    return false;
+  }
+  resize(j.size());
+  for (size_t i = 0; i < j.size(); ++i)
+    if (!readAt(i, j[i], err)) {
+      err = "element " + std::to_string(i) + ": " + err;
+      return false;
+    }
+  return true;
+}
+
+void WriteList(size_t size, const std::function<void(size_t, Json&)>& writeAt, Json& out) {
+  out = Json::array();
+  for (size_t i = 0; i < size; ++i) {
+    Json e;
+    writeAt(i, e);
+    out.push_back(std::move(e));
+  }
+}
+
+bool ReadEnum(const Json& j, const char* const* names, size_t count, int& out, std::string& err) {
+  if (j.is_number()) {
+    const std::optional<int> i = IntegerIn<int>(j);
+    if (!i || *i < 0 || static_cast<size_t>(*i) >= count) {
+      err = "expected one of the enumeration's names or a number from 0 to " + std::to_string(count - 1);
+      return false;
+    }
+    out = *i;
+    return true;
+  }
+  if (j.is_string())
+    for (size_t i = 0; i < count; ++i)
+      if (j.get<std::string>() == names[i]) {
+        out = static_cast<int>(i);
+        return true;
+      }
+  err = "expected one of the enumeration's names";
+  return false;
+}
+
+void WriteEnum(int value, const char* const* names, size_t count, Json& out) {
+  const auto i = static_cast<size_t>(value);
+  out = value >= 0 && i < count ? Json(names[i]) : Json(value);
+}
+
+bool ReadRef(const Json& j, LoadContext& ctx, std::string& err,
+             std::function<bool(GameObject*, const std::string&, std::string&)> assign) {
+  if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) return true;
+  if (!j.is_string()) {
+    err = "expected an object path";
+    return false;
+  }
+  std::string path = j.get<std::string>();
+  ctx.Defer(
+      [&ctx, path, assign = std::move(assign)](std::string& e) {
+        GameObject* go = ctx.ResolvePath(path, e);
+        return go && assign(go, path, e);
+      },
+      ctx.where);
+  return true;
+}
+
+void WriteRef(const GameObject* go, Json& out) {
+  if (!go)
+    out = nullptr;
+  else
+    out = go->isTemplate() ? Json("@" + go->name()) : Json(go->path());
+}
+
+void SetNull(Json& out) {
+  out = nullptr;
+}
+size_t ArgCount(const Json& args) {
+  return args.is_array() ? args.size() : 0;
+}
+const Json& ArgAt(const Json& args, size_t index) {
+  return args.at(index);
+}
+
+bool RunDeferred(LoadContext& ctx, std::string& err) {
+  for (auto& d : ctx.deferred())
+    if (!d.fixup(err)) return false;
+  return true;
+}
+
 bool ReadFloats(const Json& j, float* out, int n, std::string& err) {
   if (!j.is_array() || static_cast<int>(j.size()) != n) {
     err = "expected a list of " + std::to_string(n) + " numbers";
@@ -183,8 +316,9 @@ bool FieldCodec<PersistentCall>::Read(const Json& j, PersistentCall& out, LoadCo
   if (!FieldCodec<Ref<GameObject>>::Read(j.value("target", Json()), out.target, ctx, err)) return false;
   out.component = j.value("component", std::string());
   out.method = j["method"].get<std::string>();
-  out.args = j.value("args", Json::array());
-  if (!out.args.is_array()) out.args = Json::array({out.args});
+  Json& args = out.args.get();
+  args = j.value("args", Json::array());
+  if (!args.is_array()) args = Json::array({args});
   // The bound operation is checked once the target exists: a name that does not resolve is a load error
   // naming the file, object and operation, not a log line at the first press.
   PersistentCall* call = &out;
@@ -207,9 +341,9 @@ bool CheckBoundCall(const PersistentCall& call, std::string& err) {
     err = "'" + call.component + "' has no operation '" + call.method + "'";
     return false;
   }
-  if (static_cast<int>(call.args.size()) != m->arity) {
+  if (!type->FindMethod(call.method, static_cast<int>(call.args.get().size()))) {
     err = "'" + call.method + "' takes " + std::to_string(m->arity) + " argument(s), the call gives " +
-          std::to_string(call.args.size());
+          std::to_string(call.args.get().size());
     return false;
   }
   if (const GameObject* go = call.target.get(); go && !go->GetComponent(call.component)) {
@@ -223,7 +357,7 @@ Json FieldCodec<PersistentCall>::Write(const PersistentCall& c) {
   return Json{{"target", FieldCodec<Ref<GameObject>>::Write(c.target)},
               {"component", c.component},
               {"method", c.method},
-              {"args", c.args}};
+              {"args", c.args.get()}};
 }
 
 void CallList::Invoke() const {
@@ -244,7 +378,7 @@ void CallList::Invoke() const {
         continue;
       }
       std::string err;
-      CallMethod(*c, call.method, call.args, err);
+      CallMethod(*c, call.method, call.args.get(), err);
       if (!err.empty()) Log::Error("A bound call to '" + call.method + "': " + err);
       continue;
     }
@@ -255,7 +389,7 @@ void CallList::Invoke() const {
       continue;
     }
     std::string err;
-    CallMethod(*c, call.method, call.args, err);
+    CallMethod(*c, call.method, call.args.get(), err);
     if (!err.empty()) Log::Error("A bound call to '" + call.method + "' on '" + go->path() + "': " + err);
   }
   auto listeners = listeners_;  // a listener may change the list
@@ -323,13 +457,17 @@ Json CallMethod(Component& c, std::string_view method, const Json& args, std::st
     return nullptr;
   }
   Json list = args.is_array() ? args : Json::array({args});
+  if (const MethodInfo* overload = c.typeInfo()->FindMethod(method, static_cast<int>(list.size())))
+    m = overload;
   if (static_cast<int>(list.size()) != m->arity) {
     err = "'" + std::string(method) + "' takes " + std::to_string(m->arity) + " argument(s), got " +
           std::to_string(list.size());
     return nullptr;
   }
   SceneContext ctx;
-  return m->call(c, list, ctx, err);
+  Json result;
+  m->call(c, list, ctx, err, result);
+  return result;
 }
 
 Json ReadField(const Component& c, std::string_view field, bool& found) {
@@ -337,7 +475,9 @@ Json ReadField(const Component& c, std::string_view field, bool& found) {
   const FieldInfo* f = c.typeInfo() ? c.typeInfo()->FindField(field) : nullptr;
   if (!f || !f->write) return nullptr;
   found = true;
-  return f->write(c);
+  Json out;
+  f->write(c, out);
+  return out;
 }
 
 // The transform is built into every object; its values are readable by name.

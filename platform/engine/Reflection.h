@@ -13,22 +13,27 @@
 //
 // The same tables serve scene loading, cloning (Instantiate), delayed calls by name, button bindings and
 // the scenario runner's snapshots and calls.
+//
+// This header does not see the JSON library: a field's type reaches its reader and writer through
+// CodecOf<F>, whose forms for lists, arrays, references, enumerations and tracked fields are here and whose
+// plain values (numbers, texts, vectors, colours, bound calls) are compiled once, in Reflection.cpp. Code
+// that reads or writes JSON itself, or describes the codec of a type of its own (FieldCodec), includes
+// ReflectionCodecs.h.
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -87,268 +92,180 @@ struct HasEnumTraits : std::false_type {};
 template <class T>
 struct HasEnumTraits<T, std::void_t<decltype(EnumTraits<T>::names)>> : std::true_type {};
 
+// How a value of one type is read from data, written for snapshots and remapped in a copied hierarchy.
+struct ValueCodec {
+  bool (*read)(const Json& j, void* value, LoadContext& ctx, std::string& err);
+  void (*write)(const void* value, Json& out);
+  void (*remap)(void* value, const CloneMap& map);
+};
+// The codec of type T. Plain values are compiled in Reflection.cpp; a type with a FieldCodec of its own gets
+// its codec where ReflectionCodecs.h is included.
 template <class T, class = void>
-struct FieldCodec;  // Read(json, T&, ctx, err) -> bool; Write(const T&) -> json; Remap(T&, map)
+struct CodecOf {
+  static const ValueCodec& get();
+};
+
+// A JSON value held by pointer, so that headers need not see the JSON library (an empty list when made).
+class JsonBox {
+ public:
+  JsonBox();
+  JsonBox(const JsonBox& other);
+  JsonBox(JsonBox&& other) noexcept;
+  JsonBox& operator=(const JsonBox& other);
+  JsonBox& operator=(JsonBox&& other) noexcept;
+  ~JsonBox();
+  Json& get() { return *value_; }
+  const Json& get() const { return *value_; }
+
+ private:
+  std::unique_ptr<Json> value_;
+};
 
 namespace detail {
-// A JSON number as an integer of type T: an integer, or a double with no fraction, within T's range.
-// Nothing else (a cast of an out-of-range double is undefined; a wider integer would wrap).
-template <class T>
-std::optional<T> IntegerIn(const Json& j) {
-  using Limits = std::numeric_limits<T>;
-  if (j.is_number_unsigned()) {
-    const auto u = j.get<uint64_t>();
-    if (u > static_cast<uint64_t>(Limits::max())) return std::nullopt;
-    return static_cast<T>(u);
-  }
-  if (j.is_number_integer()) {
-    const auto i = j.get<int64_t>();
-    if constexpr (std::is_unsigned_v<T>) {
-      if (i < 0 || static_cast<uint64_t>(i) > static_cast<uint64_t>(Limits::max())) return std::nullopt;
-    } else {
-      if (i < static_cast<int64_t>(Limits::min()) || i > static_cast<int64_t>(Limits::max()))
-        return std::nullopt;
-    }
-    return static_cast<T>(i);
-  }
-  if (j.is_number_float()) {
-    const double d = j.get<double>();
-    // max() + 1 is a power of two, exact as a double even where max() itself is not.
-    const double upper = (static_cast<double>(Limits::max() / 2) + 1.0) * 2.0;
-    if (!std::isfinite(d) || d != std::trunc(d) || d < static_cast<double>(Limits::min()) || d >= upper)
-      return std::nullopt;
-    return static_cast<T>(d);
-  }
-  return std::nullopt;
-}
-template <class T>
-std::string IntegerRangeError(const Json& j) {
-  if (j.is_number_float() && j.get<double>() != std::trunc(j.get<double>())) return "expected an integer";
-  return "expected an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
-         std::to_string(std::numeric_limits<T>::max());
-}
+// The JSON side of the generic codecs below (Reflection.cpp).
+bool ReadList(const Json& j, std::optional<size_t> fixedSize, std::string& err,
+              const std::function<void(size_t)>& resize,
+              const std::function<bool(size_t, const Json&, std::string&)>& readAt);
+void WriteList(size_t size, const std::function<void(size_t, Json&)>& writeAt, Json& out);
+bool ReadEnum(const Json& j, const char* const* names, size_t count, int& out, std::string& err);
+void WriteEnum(int value, const char* const* names, size_t count, Json& out);
+// A reference by object path ("" or null for none), resolved once every object of the load exists: `assign`
+// gets the object and returns false (with an error) when it does not fit.
+bool ReadRef(const Json& j, LoadContext& ctx, std::string& err,
+             std::function<bool(GameObject*, const std::string& path, std::string&)> assign);
+void WriteRef(const GameObject* go, Json& out);
+void SetNull(Json& out);
+size_t ArgCount(const Json& args);
+const Json& ArgAt(const Json& args, size_t index);
+// Runs and clears the queued reference fix-ups of `ctx`; false (with the error) at the first that fails.
+bool RunDeferred(LoadContext& ctx, std::string& err);
 }  // namespace detail
 
 template <class T>
-struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
-  static bool Read(const Json& j, T& out, LoadContext&, std::string& err) {
-    if (!j.is_number()) {
-      err = "expected a number";
-      return false;
-    }
-    if constexpr (std::is_integral_v<T>) {
-      std::optional<T> value = detail::IntegerIn<T>(j);
-      if (!value) {
-        err = detail::IntegerRangeError<T>(j);
-        return false;
-      }
-      out = *value;
-    } else {
-      // A double beyond the field's range has no value of the field's type.
-      const double d = j.get<double>();
-      if (!std::isfinite(d) || d < -static_cast<double>(std::numeric_limits<T>::max()) ||
-          d > static_cast<double>(std::numeric_limits<T>::max())) {
-        err = "number out of range";
-        return false;
-      }
-      out = static_cast<T>(d);
-    }
-    return true;
+struct CodecOf<std::vector<T>> {
+  static bool Read(const Json& j, void* p, LoadContext& ctx, std::string& err) {
+    auto& v = *static_cast<std::vector<T>*>(p);
+    return detail::ReadList(
+        j, std::nullopt, err,
+        [&](size_t n) {
+          v.clear();
+          v.resize(n);
+        },
+        [&](size_t i, const Json& e, std::string& er) { return CodecOf<T>::get().read(e, &v[i], ctx, er); });
   }
-  static Json Write(const T& v) { return v; }
-  static void Remap(T&, const CloneMap&) {}
-};
-
-template <>
-struct FieldCodec<bool> {
-  static bool Read(const Json& j, bool& out, LoadContext&, std::string& err) {
-    if (!j.is_boolean()) {
-      err = "expected true or false";
-      return false;
-    }
-    out = j.get<bool>();
-    return true;
+  static void Write(const void* p, Json& out) {
+    const auto& v = *static_cast<const std::vector<T>*>(p);
+    detail::WriteList(
+        v.size(), [&](size_t i, Json& e) { CodecOf<T>::get().write(&v[i], e); }, out);
   }
-  static Json Write(const bool& v) { return v; }
-  static void Remap(bool&, const CloneMap&) {}
-};
-
-template <>
-struct FieldCodec<std::string> {
-  static bool Read(const Json& j, std::string& out, LoadContext&, std::string& err) {
-    if (!j.is_string()) {
-      err = "expected a text";
-      return false;
-    }
-    out = j.get<std::string>();
-    return true;
+  static void Remap(void* p, const CloneMap& m) {
+    for (auto& e : *static_cast<std::vector<T>*>(p)) CodecOf<T>::get().remap(&e, m);
   }
-  static Json Write(const std::string& v) { return v; }
-  static void Remap(std::string&, const CloneMap&) {}
-};
-
-namespace detail {
-bool ReadFloats(const Json& j, float* out, int n, std::string& err);
-}
-
-template <>
-struct FieldCodec<Color> {
-  // [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
-  static bool Read(const Json& j, Color& out, LoadContext&, std::string& err);
-  static Json Write(const Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
-  static void Remap(Color&, const CloneMap&) {}
-};
-template <>
-struct FieldCodec<Vector3> {
-  static bool Read(const Json& j, Vector3& out, LoadContext&, std::string& err) {
-    return detail::ReadFloats(j, &out.x, 3, err);
-  }
-  static Json Write(const Vector3& v) { return Json::array({v.x, v.y, v.z}); }
-  static void Remap(Vector3&, const CloneMap&) {}
-};
-template <>
-struct FieldCodec<Vector2> {
-  static bool Read(const Json& j, Vector2& out, LoadContext&, std::string& err) {
-    return detail::ReadFloats(j, &out.x, 2, err);
-  }
-  static Json Write(const Vector2& v) { return Json::array({v.x, v.y}); }
-  static void Remap(Vector2&, const CloneMap&) {}
-};
-template <>
-struct FieldCodec<Quaternion> {
-  // Euler degrees [x, y, z], or {"x", "y", "z", "w"}.
-  static bool Read(const Json& j, Quaternion& out, LoadContext&, std::string& err);
-  static Json Write(const Quaternion& q) {
-    Vector3 e = Quat::ToEuler(q);
-    return Json::array({e.x, e.y, e.z});
-  }
-  static void Remap(Quaternion&, const CloneMap&) {}
-};
-
-template <class E>
-struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E> && HasEnumTraits<E>::value>> {
-  static bool Read(const Json& j, E& out, LoadContext&, std::string& err) {
-    const auto& names = EnumTraits<E>::names;
-    if (j.is_number()) {
-      const std::optional<int> i = detail::IntegerIn<int>(j);
-      if (!i || *i < 0 || static_cast<size_t>(*i) >= names.size()) {
-        err = "expected one of the enumeration's names or a number from 0 to " +
-              std::to_string(names.size() - 1);
-        return false;
-      }
-      out = static_cast<E>(*i);
-      return true;
-    }
-    if (j.is_string()) {
-      for (size_t i = 0; i < names.size(); ++i)
-        if (j.get<std::string>() == names[i]) {
-          out = static_cast<E>(i);
-          return true;
-        }
-    }
-    err = "expected one of the enumeration's names";
-    return false;
-  }
-  static Json Write(const E& v) {
-    const auto& names = EnumTraits<E>::names;
-    auto i = static_cast<size_t>(v);
-    return i < names.size() ? Json(names[i]) : Json(static_cast<int>(v));
-  }
-  static void Remap(E&, const CloneMap&) {}
-};
-
-template <class T>
-struct FieldCodec<std::vector<T>> {
-  static bool Read(const Json& j, std::vector<T>& out, LoadContext& ctx, std::string& err) {
-    if (!j.is_array()) {
-      err = "expected a list";
-      return false;
-    }
-    out.clear();
-    out.resize(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
-      if (!FieldCodec<T>::Read(j[i], out[i], ctx, err)) {
-        err = "element " + std::to_string(i) + ": " + err;
-        return false;
-      }
-    }
-    return true;
-  }
-  static Json Write(const std::vector<T>& v) {
-    Json a = Json::array();
-    for (const auto& e : v) a.push_back(FieldCodec<T>::Write(e));
-    return a;
-  }
-  static void Remap(std::vector<T>& v, const CloneMap& m) {
-    for (auto& e : v) FieldCodec<T>::Remap(e, m);
+  static const ValueCodec& get() {
+    static const ValueCodec c{&Read, &Write, &Remap};
+    return c;
   }
 };
 
 template <class T, size_t N>
-struct FieldCodec<std::array<T, N>> {
-  static bool Read(const Json& j, std::array<T, N>& out, LoadContext& ctx, std::string& err) {
-    if (!j.is_array() || j.size() != N) {
-      err = "expected a list of " + std::to_string(N);
-      return false;
-    }
-    for (size_t i = 0; i < N; ++i)
-      if (!FieldCodec<T>::Read(j[i], out[i], ctx, err)) {
-        err = "element " + std::to_string(i) + ": " + err;
-        return false;
-      }
-    return true;
+struct CodecOf<std::array<T, N>> {
+  static bool Read(const Json& j, void* p, LoadContext& ctx, std::string& err) {
+    auto& v = *static_cast<std::array<T, N>*>(p);
+    return detail::ReadList(
+        j, N, err, [](size_t) {},
+        [&](size_t i, const Json& e, std::string& er) { return CodecOf<T>::get().read(e, &v[i], ctx, er); });
   }
-  static Json Write(const std::array<T, N>& v) {
-    Json a = Json::array();
-    for (const auto& e : v) a.push_back(FieldCodec<T>::Write(e));
-    return a;
+  static void Write(const void* p, Json& out) {
+    const auto& v = *static_cast<const std::array<T, N>*>(p);
+    detail::WriteList(
+        N, [&](size_t i, Json& e) { CodecOf<T>::get().write(&v[i], e); }, out);
   }
-  static void Remap(std::array<T, N>& v, const CloneMap& m) {
-    for (auto& e : v) FieldCodec<T>::Remap(e, m);
+  static void Remap(void* p, const CloneMap& m) {
+    for (auto& e : *static_cast<std::array<T, N>*>(p)) CodecOf<T>::get().remap(&e, m);
+  }
+  static const ValueCodec& get() {
+    static const ValueCodec c{&Read, &Write, &Remap};
+    return c;
   }
 };
 
 // Object and component references: the path of the object in data (null or "" for none).
 template <class T>
-struct FieldCodec<Ref<T>> {
-  static bool Read(const Json& j, Ref<T>& out, LoadContext& ctx, std::string& err) {
-    out = nullptr;
-    if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) return true;
-    if (!j.is_string()) {
-      err = "expected an object path";
-      return false;
-    }
-    std::string path = j.get<std::string>();
-    Ref<T>* target = &out;
-    ctx.Defer(
-        [&ctx, path, target](std::string& e) {
-          GameObject* go = ctx.ResolvePath(path, e);
-          if (!go) return false;
-          if constexpr (std::is_same_v<T, GameObject>) {
-            *target = go;
-          } else {
-            T* c = go->GetComponent<T>();
-            if (!c) {
-              e = "object '" + path + "' has no component of the field's type";
-              return false;
-            }
-            *target = c;
-          }
-          return true;
-        },
-        ctx.where);
+struct CodecOf<Ref<T>> {
+  static bool Read(const Json& j, void* p, LoadContext& ctx, std::string& err) {
+    Ref<T>* target = static_cast<Ref<T>*>(p);
+    *target = nullptr;
+    return detail::ReadRef(j, ctx, err, [target](GameObject* go, const std::string& path, std::string& e) {
+      if constexpr (std::is_same_v<T, GameObject>) {
+        *target = go;
+      } else {
+        T* c = go->GetComponent<T>();
+        if (!c) {
+          e = "object '" + path + "' has no component of the field's type";
+          return false;
+        }
+        *target = c;
+      }
+      return true;
+    });
+  }
+  static void Write(const void* p, Json& out) {
+    const T* r = static_cast<const Ref<T>*>(p)->get();
+    if constexpr (std::is_same_v<T, GameObject>)
+      detail::WriteRef(r, out);
+    else
+      detail::WriteRef(r ? r->gameObject() : nullptr, out);
+  }
+  static void Remap(void* p, const CloneMap& m) {
+    Ref<T>& r = *static_cast<Ref<T>*>(p);
+    if (Object* mapped = m.Find(r.address())) r = static_cast<T*>(mapped);
+  }
+  static const ValueCodec& get() {
+    static const ValueCodec c{&Read, &Write, &Remap};
+    return c;
+  }
+};
+
+// Enumerations with names (EnumTraits): a name, or the value's number.
+template <class E>
+struct CodecOf<E, std::enable_if_t<std::is_enum_v<E> && HasEnumTraits<E>::value>> {
+  static bool Read(const Json& j, void* p, LoadContext&, std::string& err) {
+    const auto& names = EnumTraits<E>::names;
+    int v = 0;
+    if (!detail::ReadEnum(j, names.data(), names.size(), v, err)) return false;
+    *static_cast<E*>(p) = static_cast<E>(v);
     return true;
   }
-  static Json Write(const Ref<T>& r) {
-    const T* p = r.get();
-    if (!p) return nullptr;
-    if constexpr (std::is_same_v<T, GameObject>)
-      return p->isTemplate() ? Json("@" + p->name()) : Json(p->path());
-    else
-      return p->gameObject()->path();
+  static void Write(const void* p, Json& out) {
+    const auto& names = EnumTraits<E>::names;
+    detail::WriteEnum(static_cast<int>(*static_cast<const E*>(p)), names.data(), names.size(), out);
   }
-  static void Remap(Ref<T>& r, const CloneMap& m) {
-    if (Object* mapped = m.Find(r.address())) r = static_cast<T*>(mapped);
+  static void Remap(void*, const CloneMap&) {}
+  static const ValueCodec& get() {
+    static const ValueCodec c{&Read, &Write, &Remap};
+    return c;
+  }
+};
+
+// Scene data and scripts read and write a tracked field as its value; a value that fails to load leaves
+// the field as it was.
+template <class T, class Owner>
+struct CodecOf<TrackedField<T, Owner>> {
+  static bool Read(const Json& j, void* p, LoadContext& ctx, std::string& err) {
+    auto& field = *static_cast<TrackedField<T, Owner>*>(p);
+    T value = field.get();
+    if (!CodecOf<T>::get().read(j, &value, ctx, err)) return false;
+    field = value;
+    return true;
+  }
+  static void Write(const void* p, Json& out) {
+    const T value = static_cast<const TrackedField<T, Owner>*>(p)->get();
+    CodecOf<T>::get().write(&value, out);
+  }
+  static void Remap(void*, const CloneMap&) {}
+  static const ValueCodec& get() {
+    static const ValueCodec c{&Read, &Write, &Remap};
+    return c;
   }
 };
 
@@ -360,7 +277,7 @@ struct PersistentCall {
   Ref<GameObject> target;
   std::string component;
   std::string method;
-  Json args = Json::array();
+  JsonBox args;  // a list
 };
 class CallList {
  public:
@@ -377,41 +294,11 @@ class CallList {
 // Whether a bound call resolves: its component type is registered and has the operation with as many
 // arguments as the call gives, and its target (when it names one) has that component.
 bool CheckBoundCall(const PersistentCall& call, std::string& err);
-template <>
-struct FieldCodec<PersistentCall> {
-  static bool Read(const Json& j, PersistentCall& out, LoadContext& ctx, std::string& err);
-  static Json Write(const PersistentCall& c);
-  static void Remap(PersistentCall& c, const CloneMap& m) { FieldCodec<Ref<GameObject>>::Remap(c.target, m); }
-};
-template <>
-struct FieldCodec<CallList> {
-  static bool Read(const Json& j, CallList& out, LoadContext& ctx, std::string& err) {
-    return FieldCodec<std::vector<PersistentCall>>::Read(j, out.calls, ctx, err);
-  }
-  static Json Write(const CallList& c) { return FieldCodec<std::vector<PersistentCall>>::Write(c.calls); }
-  static void Remap(CallList& c, const CloneMap& m) {
-    FieldCodec<std::vector<PersistentCall>>::Remap(c.calls, m);
-  }
-};
-
-// Scene data and scripts read and write a tracked field as its value; a value that fails to load leaves
-// the field as it was.
-template <class T, class Owner>
-struct FieldCodec<TrackedField<T, Owner>> {
-  static bool Read(const Json& j, TrackedField<T, Owner>& out, LoadContext& ctx, std::string& err) {
-    T value = out.get();
-    if (!FieldCodec<T>::Read(j, value, ctx, err)) return false;
-    out = value;
-    return true;
-  }
-  static Json Write(const TrackedField<T, Owner>& v) { return FieldCodec<T>::Write(v.get()); }
-  static void Remap(TrackedField<T, Owner>&, const CloneMap&) {}
-};
 
 struct FieldInfo {
   std::string name;
   std::function<bool(Component&, const Json&, LoadContext&, std::string&)> read;  // null: read-only
-  std::function<Json(const Component&)> write;
+  std::function<void(const Component&, Json&)> write;
   std::function<void(const Component&, Component&)> copy;  // null: not copied by Instantiate
   std::function<void(Component&, const CloneMap&)> remap;
 };
@@ -419,8 +306,9 @@ struct FieldInfo {
 struct MethodInfo {
   std::string name;
   int arity = 0;
-  // Arguments as a JSON array; the result (null for none). Errors go to `err` with a null result.
-  std::function<Json(Component&, const Json& args, LoadContext& ctx, std::string& err)> call;
+  // Arguments as a JSON array; the result into `result` (null for none). Errors go to `err` with a null
+  // result.
+  std::function<void(Component&, const Json& args, LoadContext& ctx, std::string& err, Json& result)> call;
 };
 
 struct TypeInfo {
@@ -437,6 +325,9 @@ struct TypeInfo {
 
   const FieldInfo* FindField(std::string_view name) const;
   const MethodInfo* FindMethod(std::string_view name) const;
+  // An operation of that name taking `arity` arguments (overloads differ in their number of arguments);
+  // null when there is none.
+  const MethodInfo* FindMethod(std::string_view name, int arity) const;
   // Own fields and the bases', base first.
   std::vector<const FieldInfo*> AllFields() const;
   const TypeInfo* baseInfo() const;
@@ -446,7 +337,7 @@ struct TypeInfo {
 struct StaticInfo {
   std::string name;
   struct Field {
-    std::function<Json()> get;
+    std::function<void(Json&)> get;
     std::function<bool(const Json&, std::string&)> set;  // null: read-only
   };
   std::unordered_map<std::string, Field> fields;
@@ -461,6 +352,7 @@ class TypeRegistry {
   const TypeInfo* Find(std::type_index type) const;
   StaticInfo& AddStatic(std::string name);
   const StaticInfo* FindStatic(std::string_view name) const;
+  // Every registered component type's name, sorted.
   std::vector<std::string> TypeNames() const;
 
  private:
@@ -476,7 +368,7 @@ template <class T>
 std::decay_t<T> ArgFromJson(const Json& args, size_t index, LoadContext& ctx, std::string& err, bool& ok) {
   std::decay_t<T> value{};
   if (!ok) return value;
-  if (index >= args.size()) {
+  if (index >= ArgCount(args)) {
     err = "missing argument " + std::to_string(index + 1);
     ok = false;
     return value;
@@ -485,19 +377,18 @@ std::decay_t<T> ArgFromJson(const Json& args, size_t index, LoadContext& ctx, st
     ok = false;
     err = "unsupported argument type";
   } else {
-    if (!FieldCodec<std::decay_t<T>>::Read(args[index], value, ctx, err)) {
+    if (!CodecOf<std::decay_t<T>>::get().read(ArgAt(args, index), &value, ctx, err)) {
       err = "argument " + std::to_string(index + 1) + ": " + err;
       ok = false;
     }
-    for (auto& d : ctx.deferred())
-      if (ok && !d.fixup(err)) ok = false;
+    if (ok && !RunDeferred(ctx, err)) ok = false;
     ctx.deferred().clear();
   }
   return value;
 }
 template <class R>
-Json ResultToJson(R&& r) {
-  return FieldCodec<std::decay_t<R>>::Write(r);
+void ResultToJson(const R& r, Json& out) {
+  CodecOf<std::decay_t<R>>::get().write(&r, out);
 }
 }  // namespace detail
 
@@ -511,15 +402,17 @@ class TypeBuilder {
     FieldInfo f;
     f.name = name;
     f.read = [member](Component& c, const Json& j, LoadContext& ctx, std::string& err) {
-      return FieldCodec<F>::Read(j, static_cast<T&>(c).*member, ctx, err);
+      return CodecOf<F>::get().read(j, &(static_cast<T&>(c).*member), ctx, err);
     };
-    f.write = [member](const Component& c) { return FieldCodec<F>::Write(static_cast<const T&>(c).*member); };
+    f.write = [member](const Component& c, Json& out) {
+      CodecOf<F>::get().write(&(static_cast<const T&>(c).*member), out);
+    };
     f.copy = [member](const Component& src, Component& dst) {
       if constexpr (std::is_copy_assignable_v<F>)
         static_cast<T&>(dst).*member = static_cast<const T&>(src).*member;
     };
     f.remap = [member](Component& c, const CloneMap& m) {
-      FieldCodec<F>::Remap(static_cast<T&>(c).*member, m);
+      CodecOf<F>::get().remap(&(static_cast<T&>(c).*member), m);
     };
     info_.fields.push_back(std::move(f));
     return *this;
@@ -529,7 +422,9 @@ class TypeBuilder {
   TypeBuilder& getter(const char* name, G get) {
     FieldInfo f;
     f.name = name;
-    f.write = [get](const Component& c) { return detail::ResultToJson(get(static_cast<const T&>(c))); };
+    f.write = [get](const Component& c, Json& out) {
+      detail::ResultToJson(get(static_cast<const T&>(c)), out);
+    };
     info_.fields.push_back(std::move(f));
     return *this;
   }
@@ -538,8 +433,8 @@ class TypeBuilder {
     MethodInfo m;
     m.name = name;
     m.arity = sizeof...(A);
-    m.call = [fn](Component& c, const Json& args, LoadContext& ctx, std::string& err) -> Json {
-      return CallWith(static_cast<T&>(c), fn, args, ctx, err, std::index_sequence_for<A...>{});
+    m.call = [fn](Component& c, const Json& args, LoadContext& ctx, std::string& err, Json& result) {
+      CallImpl(static_cast<T&>(c), fn, args, ctx, err, result, std::index_sequence_for<A...>{});
     };
     info_.methods.push_back(std::move(m));
     return *this;
@@ -554,8 +449,8 @@ class TypeBuilder {
     MethodInfo m;
     m.name = name;
     m.arity = sizeof...(A);
-    m.call = [fn](Component& c, const Json& args, LoadContext& ctx, std::string& err) -> Json {
-      return CallWith(static_cast<const T&>(c), fn, args, ctx, err, std::index_sequence_for<A...>{});
+    m.call = [fn](Component& c, const Json& args, LoadContext& ctx, std::string& err, Json& result) {
+      CallImpl(static_cast<const T&>(c), fn, args, ctx, err, result, std::index_sequence_for<A...>{});
     };
     info_.methods.push_back(std::move(m));
     return *this;
@@ -568,35 +463,28 @@ class TypeBuilder {
 
  private:
   template <class Self, class Fn, size_t... I>
-  static Json CallWith(Self& self, Fn fn, const Json& args, LoadContext& ctx, std::string& err,
-                       std::index_sequence<I...> seq) {
-    return CallImpl(self, fn, args, ctx, err, seq);
-  }
-  template <class Self, class R, class... A, size_t... I>
-  static Json CallImpl(Self& self, R (T::*fn)(A...) const, const Json& args, LoadContext& ctx,
-                       std::string& err, std::index_sequence<I...>) {
-    bool ok = true;
-    [[maybe_unused]] std::tuple<std::decay_t<A>...> values{detail::ArgFromJson<A>(args, I, ctx, err, ok)...};
-    if (!ok) return nullptr;
-    if constexpr (std::is_void_v<R>) {
-      (self.*fn)(std::get<I>(values)...);
-      return nullptr;
-    } else {
-      return detail::ResultToJson((self.*fn)(std::get<I>(values)...));
-    }
-  }
-  template <class Self, class R, class... A, size_t... I>
-  static Json CallImpl(Self& self, R (T::*fn)(A...), const Json& args, LoadContext& ctx, std::string& err,
+  static void CallImpl(Self& self, Fn fn, const Json& args, LoadContext& ctx, std::string& err, Json& result,
                        std::index_sequence<I...>) {
+    detail::SetNull(result);
     bool ok = true;
-    [[maybe_unused]] std::tuple<std::decay_t<A>...> values{detail::ArgFromJson<A>(args, I, ctx, err, ok)...};
-    if (!ok) return nullptr;
+    [[maybe_unused]] auto values = ReadArgs(fn, args, ctx, err, ok, std::index_sequence<I...>{});
+    if (!ok) return;
+    using R = decltype((self.*fn)(std::get<I>(values)...));
     if constexpr (std::is_void_v<R>) {
       (self.*fn)(std::get<I>(values)...);
-      return nullptr;
     } else {
-      return detail::ResultToJson((self.*fn)(std::get<I>(values)...));
+      detail::ResultToJson((self.*fn)(std::get<I>(values)...), result);
     }
+  }
+  template <class R, class... A, size_t... I>
+  static std::tuple<std::decay_t<A>...> ReadArgs(R (T::*)(A...), const Json& args, LoadContext& ctx,
+                                                 std::string& err, bool& ok, std::index_sequence<I...>) {
+    return {detail::ArgFromJson<A>(args, I, ctx, err, ok)...};
+  }
+  template <class R, class... A, size_t... I>
+  static std::tuple<std::decay_t<A>...> ReadArgs(R (T::*)(A...) const, const Json& args, LoadContext& ctx,
+                                                 std::string& err, bool& ok, std::index_sequence<I...>) {
+    return {detail::ArgFromJson<A>(args, I, ctx, err, ok)...};
   }
   TypeInfo& info_;
 };
@@ -621,7 +509,7 @@ class StaticBuilder {
   template <class V>
   StaticBuilder& property(const char* name, V (*get)(), void (*set)(V) = nullptr) {
     StaticInfo::Field f;
-    f.get = [get] { return detail::ResultToJson(get()); };
+    f.get = [get](Json& out) { detail::ResultToJson(get(), out); };
     if (set)
       f.set = [set](const Json& j, std::string& err) {
         std::decay_t<V> v{};
@@ -631,7 +519,7 @@ class StaticBuilder {
             return nullptr;
           }
         } ctx;
-        if (!FieldCodec<std::decay_t<V>>::Read(j, v, ctx, err)) return false;
+        if (!CodecOf<std::decay_t<V>>::get().read(j, &v, ctx, err)) return false;
         set(v);
         return true;
       };
@@ -653,10 +541,6 @@ bool ReadFields(Component& component, const TypeInfo& type, const Json& data, Lo
 // Copies every registered field (Instantiate).
 void CopyFields(const Component& src, Component& dst);
 void RemapFields(Component& c, const CloneMap& map);
-// Calls an operation by name with JSON arguments.
-Json CallMethod(Component& c, std::string_view method, const Json& args, std::string& err);
-// Reads one field by name as JSON (null when unknown; `found` tells).
-Json ReadField(const Component& c, std::string_view field, bool& found);
 
 }  // namespace wr
 

@@ -7,7 +7,7 @@
 
 #include "platform/base/Paths.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 
 namespace wr {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/engine/Selector.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 
 namespace wr {
 
@@ -93,7 +93,9 @@ Json ReadSelectedField(const Selection& s, std::string_view field, std::string& 
       error = "'" + s.statics->name + "' has no static field '" + std::string(field) + "'";
       return nullptr;
     }
-    return it->second.get();
+    Json value;
+    it->second.get(value);
+    return value;
   }
   if (!s.object) {
     error = "nothing selected";

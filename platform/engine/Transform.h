@@ -58,7 +58,6 @@ class Transform final : public Component {
   Vector3 TransformPoint(const Vector3& p) const;
   Vector3 InverseTransformPoint(const Vector3& p) const;
   Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
-  Vector3 InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
   glm::mat4 localToWorldMatrix() const;
 
   Transform* parent() const { return parent_; }

@@ -40,32 +40,15 @@ float Animator::GetFloat(std::string_view name) const {
   const AnimatorParameter* p = FindParam(name);
   return p ? p->value : 0.0f;
 }
-void Animator::SetInteger(std::string name, int v) {
-  Param(name, AnimatorParameterType::Int)->value = static_cast<float>(v);
-}
-int Animator::GetInteger(std::string_view name) const {
-  const AnimatorParameter* p = FindParam(name);
-  return p ? static_cast<int>(std::lround(p->value)) : 0;
-}
 void Animator::SetTrigger(std::string name) {
   Param(name, AnimatorParameterType::Trigger)->value = 1;
 }
 void Animator::ResetTrigger(std::string name) {
   Param(name, AnimatorParameterType::Trigger)->value = 0;
 }
-bool Animator::HasParameter(std::string_view name) const {
-  return FindParam(name) != nullptr;
-}
-
 // ---------------------------------------------------------------------------------------------
 // States
 // ---------------------------------------------------------------------------------------------
-
-const AnimatorState* Animator::FindState(std::string_view name) const {
-  for (const auto& s : states)
-    if (s.name == name) return &s;
-  return nullptr;
-}
 
 float Animator::normalizedTime() const {
   const AnimatorState* s = current();

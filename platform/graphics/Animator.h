@@ -32,7 +32,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 #include "platform/graphics/Ease.h"
 
 namespace wr {
@@ -95,19 +95,14 @@ class Animator : public Component {
   bool GetBool(std::string_view name) const;
   void SetFloat(std::string name, float value);
   float GetFloat(std::string_view name) const;
-  void SetInteger(std::string name, int value);
-  int GetInteger(std::string_view name) const;
   void SetTrigger(std::string name);
   void ResetTrigger(std::string name);
-  bool HasParameter(std::string_view name) const;
 
   // Enters a state at once (a warning when there is none of that name).
   void Play(std::string stateName);
   const std::string& currentState() const { return current() ? current()->name : empty_; }
-  bool IsInState(std::string_view name) const { return current() && current()->name == name; }
   // Time in the current state / its duration (growing past 1 for looping states).
   float normalizedTime() const;
-  const AnimatorState* FindState(std::string_view name) const;
 
   // Transitions, then time, then the effects; Update calls it with the frame time.
   void Advance(float dt);

@@ -1,8 +1,21 @@
 #include "platform/graphics/Material.h"
 
+#include "platform/engine/ReflectionCodecs.h"
+
 #include "platform/graphics/Materials.h"
 
 namespace wr {
+
+template <>
+struct FieldCodec<std::shared_ptr<Material>> {
+  static bool Read(const Json& j, std::shared_ptr<Material>& out, LoadContext& ctx, std::string& err);
+  static Json Write(const std::shared_ptr<Material>& m) { return m ? Json(m->name()) : Json(); }
+  static void Remap(std::shared_ptr<Material>&, const CloneMap&) {}
+};
+
+const ValueCodec& CodecOf<std::shared_ptr<Material>>::get() {
+  return CodecThroughFieldCodec<std::shared_ptr<Material>>();
+}
 
 Material::Material() : Material("Material") {}
 
@@ -24,10 +37,6 @@ Color Material::GetColor(std::string_view property) const {
   auto it = colors_.find(property);
   if (it != colors_.end()) return it->second;
   return property == kEmissionColor ? Color{0, 0, 0, 1} : Color{1, 1, 1, 1};
-}
-
-bool Material::HasColor(std::string_view property) const {
-  return colors_.find(property) != colors_.end();
 }
 
 void Material::SetFloat(std::string_view property, float v) {

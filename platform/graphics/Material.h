@@ -26,7 +26,6 @@ class Material {
   void SetColor(std::string_view property, const Color& c);
   // Black with alpha 1 for "_EmissionColor" when unset, white for other unset colours.
   Color GetColor(std::string_view property) const;
-  bool HasColor(std::string_view property) const;
   void SetFloat(std::string_view property, float v);
   float GetFloat(std::string_view property, float fallback = 0) const;
 
@@ -60,10 +59,8 @@ class Material {
 //  "texture": "circle"} which registers the material under that name (or updates its values) and uses it.
 // Written back as the name.
 template <>
-struct FieldCodec<std::shared_ptr<Material>> {
-  static bool Read(const Json& j, std::shared_ptr<Material>& out, LoadContext& ctx, std::string& err);
-  static Json Write(const std::shared_ptr<Material>& m) { return m ? Json(m->name()) : Json(); }
-  static void Remap(std::shared_ptr<Material>&, const CloneMap&) {}
+struct CodecOf<std::shared_ptr<Material>> {
+  static const ValueCodec& get();
 };
 
 }  // namespace wr

@@ -1,4 +1,5 @@
 #include "platform/graphics/Materials.h"
+#include "platform/engine/ReflectionCodecs.h"
 
 #include <filesystem>
 #include <fstream>

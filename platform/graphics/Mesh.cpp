@@ -1,11 +1,24 @@
 #include "platform/graphics/Mesh.h"
 
+#include "platform/engine/ReflectionCodecs.h"
+
 #include <cmath>
 #include <map>
 
 #include "platform/base/Log.h"
 
 namespace wr {
+
+template <>
+struct FieldCodec<std::shared_ptr<Mesh>> {
+  static bool Read(const Json& j, std::shared_ptr<Mesh>& out, LoadContext& ctx, std::string& err);
+  static Json Write(const std::shared_ptr<Mesh>& m) { return m ? Json(m->name()) : Json(); }
+  static void Remap(std::shared_ptr<Mesh>&, const CloneMap&) {}
+};
+
+const ValueCodec& CodecOf<std::shared_ptr<Mesh>>::get() {
+  return CodecThroughFieldCodec<std::shared_ptr<Mesh>>();
+}
 
 void Mesh::set_vertices(std::vector<Vector3> v) {
   vertices_ = std::move(v);

@@ -77,10 +77,8 @@ class Mesh {
 // {"shape": "Sphere", "radius": r}, {"shape": "Capsule"|"Cylinder", "radius": r, "height": h},
 // {"shape": "Plane", "width": w, "depth": d}. Written back as the mesh name.
 template <>
-struct FieldCodec<std::shared_ptr<Mesh>> {
-  static bool Read(const Json& j, std::shared_ptr<Mesh>& out, LoadContext& ctx, std::string& err);
-  static Json Write(const std::shared_ptr<Mesh>& m) { return m ? Json(m->name()) : Json(); }
-  static void Remap(std::shared_ptr<Mesh>&, const CloneMap&) {}
+struct CodecOf<std::shared_ptr<Mesh>> {
+  static const ValueCodec& get();
 };
 
 }  // namespace wr

@@ -51,7 +51,6 @@ class ParticleSystem : public Component {
   void Clear();
   void Emit(int count);
   bool isPlaying() const { return emitting_ || !particles_.empty(); }
-  bool isEmitting() const { return emitting_; }
   int particleCount() const { return static_cast<int>(particles_.size()); }
   const std::vector<Particle>& particles() const { return particles_; }
   void Simulate(float dt);

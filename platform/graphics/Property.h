@@ -17,11 +17,14 @@ void AddProperty(const char* name, G get, S set) {
   f.name = name;
   f.read = [set](Component& c, const Json& j, LoadContext& ctx, std::string& err) {
     V v{};
-    if (!FieldCodec<V>::Read(j, v, ctx, err)) return false;
+    if (!CodecOf<V>::get().read(j, &v, ctx, err)) return false;
     (static_cast<T&>(c).*set)(v);
     return true;
   };
-  f.write = [get](const Component& c) { return FieldCodec<V>::Write((static_cast<const T&>(c).*get)()); };
+  f.write = [get](const Component& c, Json& out) {
+    const V v = (static_cast<const T&>(c).*get)();
+    CodecOf<V>::get().write(&v, out);
+  };
   f.copy = [get, set](const Component& src, Component& dst) {
     (static_cast<T&>(dst).*set)((static_cast<const T&>(src).*get)());
   };

@@ -19,12 +19,8 @@ struct Rect {
 
 // Scene data: [x, y, width, height].
 template <>
-struct FieldCodec<Rect> {
-  static bool Read(const Json& j, Rect& out, LoadContext&, std::string& err) {
-    return detail::ReadFloats(j, &out.x, 4, err);
-  }
-  static Json Write(const Rect& r) { return Json::array({r.x, r.y, r.width, r.height}); }
-  static void Remap(Rect&, const CloneMap&) {}
+struct CodecOf<Rect> {
+  static const ValueCodec& get();
 };
 
 }  // namespace wr

@@ -49,7 +49,6 @@ class Rigidbody2D : public Component {
   ~Rigidbody2D() override;
 
   bool isKinematic() const { return bodyType == RigidbodyType2D::Kinematic; }
-  void set_isKinematic(bool on) { bodyType = on ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic; }
 
   // Metres per second. A velocity set right after a body type change applies to the new type.
   Vector2 velocity() const;

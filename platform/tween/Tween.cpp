@@ -72,10 +72,6 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
   if (state_) state_->onComplete = std::move(callback);
   return *this;
 }
-Tween& Tween::OnUpdate(std::function<void()> callback) {
-  if (state_) state_->onUpdate = std::move(callback);
-  return *this;
-}
 
 void Tween::Kill(bool complete) {
   if (!state_ || state_->done) return;

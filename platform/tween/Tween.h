@@ -35,8 +35,6 @@ class Tween {
   Tween& From();
   // Runs once, after the last loop.
   Tween& OnComplete(std::function<void()> callback);
-  // Runs after every step that changed the value.
-  Tween& OnUpdate(std::function<void()> callback);
 
   // Stops the tween where it is; with `complete`, jumps to the end value and runs OnComplete first.
   void Kill(bool complete = false);

@@ -27,7 +27,7 @@ struct TweenState {
   std::function<void()> capture;
   std::function<void(float eased, int loop, float loopTime)> apply;
   std::function<void()> applyFrom;  // From(): swaps start and end and shows the start at once
-  std::function<void()> onComplete, onUpdate;
+  std::function<void()> onComplete;
 
   double time = 0;  // seconds since creation, delay included
   long long bornFrame = 0;

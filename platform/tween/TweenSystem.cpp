@@ -34,10 +34,6 @@ void TweenSystem::Step(float gameDelta, float realDelta) {
     s->time += s->unscaled ? realDelta : gameDelta;
     bool finished = s->Evaluate();
     if (s->done) continue;
-    if (s->started && s->onUpdate) {
-      auto cb = s->onUpdate;
-      cb();
-    }
     if (finished) s->Finish(true);
   }
   std::erase_if(tweens_, [](const std::shared_ptr<TweenState>& s) { return s->done; });

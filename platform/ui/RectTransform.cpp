@@ -108,10 +108,6 @@ Vector2 RectTransform::ScreenToLocal(const Vector2& s) const {
   return {local.x, local.y};
 }
 
-bool RectTransform::ContainsScreenPoint(const Vector2& s) const {
-  return rect().Contains(ScreenToLocal(s));
-}
-
 // A box coming or going changes the box of the graphic on its object.
 RectTransform::~RectTransform() {
   RaycastTargets::MarkChanged();

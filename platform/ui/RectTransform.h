@@ -29,8 +29,6 @@ class RectTransform final : public Component {
   Rect rect() const;
   // Lower-left, upper-left, upper-right, lower-right, in world space (screen pixels under a canvas).
   void GetWorldCorners(Vector3 corners[4]) const;
-  // The screen point (pixels) is inside the box (through rotation and scale).
-  bool ContainsScreenPoint(const Vector2& screen) const;
   // Screen pixels to the box's local space (relative to the pivot).
   Vector2 ScreenToLocal(const Vector2& screen) const;
   // Stretches over the whole parent.

@@ -22,7 +22,6 @@ class ScrollRect : public Component, public PointerHandler {
   float verticalNormalizedPosition() const;
   void set_verticalNormalizedPosition(float v);
   Vector2 velocity() const { return velocity_; }
-  void StopMovement() { velocity_ = {0, 0}; }
 
   void OnPointerDown(const PointerEventData& e) override;
   void OnDrag(const PointerEventData& e) override;

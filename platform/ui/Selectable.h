@@ -19,7 +19,6 @@ class Selectable : public Component, public PointerHandler {
 
   // Own switch, enabled, active, and no canvas group above that switches interaction off.
   bool IsInteractable() const;
-  bool isPressed() const { return pressed_; }
   Graphic* graphic() const;
 
   void OnPointerDown(const PointerEventData&) override;

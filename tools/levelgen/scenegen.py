@@ -29,6 +29,14 @@ SHADE = [0, 0, 0, 0.45]
 PANEL_SOLID = PANEL[:3] + [1]
 
 
+# The level scene's pages, as its page switcher (UiHandler) knows them: the page's name (UiPageId), its object
+# under the canvas, and what it does when a level starts ("hide", "show" or "keep" as the page template has it).
+PAGES = [("Settings", "Settings", "hide"), ("LevelComplete", "LevelComplete", "hide"),
+         ("LevelFail", "LevelFail", "hide"), ("MainMenu", "MainMenu", "keep"), ("InGame", "InGame", "show"),
+         ("Upgrades", "Upgrades", "hide"), ("Chest", "Chest", "hide"), ("UpgradeUnlock", "UpgradeUnlock", "hide"),
+         ("LevelSkip", "LevelSkip", "hide")]
+
+
 def template(name, rel, **extra):
     """An instance of the template `rel` (relative to assets/), as a one-entry list of children."""
     return [dict({"name": name, "template": rel}, **extra)]
@@ -790,11 +798,9 @@ def make_level_scene():
             {"name": "RatePopup", "template": "templates/pages/rate_popup.json"},
         ]},
         {"name": "UI", "components": [
-            {"type": "UiHandler", "UIcam": "UICamera", "Settings_Page": "Canvas/Settings",
-             "Lcomplete_Page": "Canvas/LevelComplete", "Lfail_Page": "Canvas/LevelFail",
-             "MainMenu_Page": "Canvas/MainMenu", "InagmeUI_Page": "Canvas/InGame", "Upgrade_Page": "Canvas/Upgrades",
-             "Chest_Page": "Canvas/Chest", "Upgradeunlock_Page": "Canvas/UpgradeUnlock",
-             "LSkip_Page": "Canvas/LevelSkip", "Gamejpysticks": "Canvas/Joystick", "_gHelp": "Canvas/Help",
+            {"type": "UiHandler", "UIcam": "UICamera", "pages": [
+                {"page": page, "object": "Canvas/" + obj, "atStart": at} for page, obj, at in PAGES],
+             "Gamejpysticks": "Canvas/Joystick", "_gHelp": "Canvas/Help",
              "_gPauseBtn": "Canvas/InGame/PauseButton"},
             {"type": "UI_Handler"}]},
     ]

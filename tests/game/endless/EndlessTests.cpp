@@ -2,6 +2,7 @@
 // jump trigger, the menus that lead in and out.
 #include <algorithm>
 
+#include "game/endless/EndlessPickUp.h"
 #include "game/endless/HighscoreTable.h"
 #include "game/endless/JumpTriggerBypass.h"
 #include "game/endless/SpawnCubes.h"
@@ -12,6 +13,7 @@
 #include "platform/nrbf/HighscoreFile.h"
 #include "platform/physics3d/Collider.h"
 #include "platform/physics3d/Rigidbody.h"
+#include "platform/physics3d/SphereCollider.h"
 #include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -147,6 +149,62 @@ TEST_F(EndlessFixture, SpawnCubesWithNoCubesStillScoresAndDisappears) {
   EXPECT_FALSE(alive) << "the pick-up is gone";
   EXPECT_EQ(Count(*engine, "FallingCube"), 0);
 }
+
+// Every pick-up: the head's touch scores its value once (a second touch in the same step adds nothing), its
+// effect applies and it goes; a body part's touch collects only the cube drop, which anything sets off.
+struct PickUpCase {
+  const char* name;
+  const char* templatePath;
+  int score;
+  bool bodyCollects;
+};
+class EndlessPickUps : public EndlessFixture, public ::testing::WithParamInterface<PickUpCase> {};
+
+TEST_P(EndlessPickUps, TheRightToucherCollectsOnceAndTheEffectApplies) {
+  const PickUpCase& c = GetParam();
+  Start("Main");
+  SnakeController& snake = Snake();
+  Collider* head = snake.snakeHead->GetComponent<Collider>();
+  ASSERT_NE(head, nullptr);
+  GameObject* pick = Spawn(c.templatePath, {40, 0.75f, 40});  // away from the snake: touched by hand only
+  EndlessPickUp* pickUp = pick->GetComponent<EndlessPickUp>();
+  ASSERT_NE(pickUp, nullptr);
+  engine->Frame();
+  Ref<GameObject> alive(pick);
+  const int score = Manager().score, parts = snake.chainLength();
+  const float speed = snake.speed;
+  auto* drop = pick->GetComponent<SpawnCubes>();
+  const int cubes = drop ? drop->cubesToSpawn : 0;
+
+  GameObject* bodyObject = engine->CreateGameObject("BodyProbe");
+  bodyObject->set_tag("Body");
+  Collider* body = bodyObject->AddComponent<SphereCollider>();
+  pickUp->OnTriggerEnter(body);
+  EXPECT_EQ(Manager().score, c.bodyCollects ? score + c.score : score) << "a body part's touch";
+  pickUp->OnTriggerEnter(head);
+  pickUp->OnTriggerEnter(body);
+  EXPECT_EQ(Manager().score, score + c.score) << "collected once, whoever touches it again in the step";
+  engine->Frame();
+  EXPECT_FALSE(alive) << "the pick-up is gone";
+  const std::string which = c.name;
+  if (which == "Length") {
+    EXPECT_EQ(snake.chainLength(), parts + 2);
+  } else if (which == "Speed") {
+    EXPECT_GT(snake.speed, speed);
+  } else if (which == "Fps") {
+    EXPECT_TRUE(snake.snakeHead->isFPS);
+  } else {
+    EXPECT_EQ(Count(*engine, "FallingCube"), cubes) << "one drop, not two";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, EndlessPickUps,
+    ::testing::Values(PickUpCase{"Length", "templates/endless/pickup_length.json", 10, false},
+                      PickUpCase{"Speed", "templates/endless/pickup_speed.json", 15, false},
+                      PickUpCase{"Fps", "templates/endless/pickup_fps.json", 20, false},
+                      PickUpCase{"Cubes", "templates/endless/pickup_cubes.json", 25, true}),
+    [](const ::testing::TestParamInfo<PickUpCase>& info) { return info.param.name; });
 
 TEST_F(EndlessFixture, JumpTriggerMakesEachBodyPartJumpOnce) {
   Start("Main");

@@ -29,7 +29,7 @@ TEST_F(AdFlow, TheRewardHookFollowsTheMenuFlowsFlags) {
   EXPECT_FALSE(ui.coinvideobool);
   EXPECT_FALSE(ui.skiplvlbool);
 
-  ui.Chest_Page->SetActive(true);
+  ui.ShowPage(UiPageId::Chest, true);
   engine->Frame();
   ASSERT_TRUE(ChestHandler::_instance);
   const int views = ChestHandler::_instance->views;

@@ -88,10 +88,10 @@ TEST_F(PagePixels, UpgradeUnlockPageIsOpaque) {
   StartLevel(5);
   Win(120);
   engine->RunFrames(30);
-  UiHandler::_instance->Upgradeunlock_Page->SetActive(true);
+  UiHandler::Find(UiPageId::UpgradeUnlock)->SetActive(true);
   engine->RunFrames(40);
   RgbaImage over = Draw();
-  UiHandler::_instance->Lcomplete_Page->SetActive(false);
+  UiHandler::Find(UiPageId::LevelComplete)->SetActive(false);
   RgbaImage alone = Draw();
   ASSERT_EQ(over.pixels.size(), alone.pixels.size());
   size_t differing = 0;

@@ -18,7 +18,7 @@ class EconomyUpgrades : public ScreenFixture {
  protected:
   void Open(int level = 3) {
     StartLevel(level);
-    UiHandler::_instance->Upgrade_Page->SetActive(true);
+    UiHandler::Find(UiPageId::Upgrades)->SetActive(true);
     engine->Frame();
   }
   std::string Card(int i) { return kPage + "/Grid/Card" + std::to_string(i); }
@@ -170,7 +170,7 @@ TEST_F(EconomyUpgrades, TheUnlockPageOffersTheAvailableModelWithinRange) {
     SCOPED_TRACE(c.avail);
     PlayerPrefs::SetInt(GameEnums::upgradesAvailable, c.avail);
     StartLevel(2);
-    UiHandler::_instance->Upgradeunlock_Page->SetActive(true);
+    UiHandler::Find(UiPageId::UpgradeUnlock)->SetActive(true);
     for (int i = 0; i < 9; ++i)
       EXPECT_EQ(Shown("Canvas/UpgradeUnlock/Panel/Models/Model" + std::to_string(i)), i == c.shown) << i;
   }
@@ -179,7 +179,7 @@ TEST_F(EconomyUpgrades, TheUnlockPageOffersTheAvailableModelWithinRange) {
 TEST_F(EconomyUpgrades, AFreeClaimOwnsTheModelChoosesItAndMovesOn) {
   PlayerPrefs::SetInt(GameEnums::upgradesAvailable, 4);
   StartLevel(5);
-  UiHandler::_instance->Upgradeunlock_Page->SetActive(true);
+  UiHandler::Find(UiPageId::UpgradeUnlock)->SetActive(true);
   Tap("Canvas/UpgradeUnlock/Panel/ClaimButton");
   EXPECT_TRUE(Owned()[4]);
   EXPECT_EQ(static_cast<int>(StaticVariablels::_iselectupgrade), 4);
@@ -190,7 +190,7 @@ TEST_F(EconomyUpgrades, AFreeClaimOnLevelSixLeavesTheUpgradesPageInView) {
   PlayerPrefs::SetInt(GameEnums::upgradesAvailable, 1);
   StartLevel(6);
   Win(0);
-  UiHandler::_instance->Upgradeunlock_Page->SetActive(true);
+  UiHandler::Find(UiPageId::UpgradeUnlock)->SetActive(true);
   Tap("Canvas/UpgradeUnlock/Panel/ClaimButton");
   EXPECT_FALSE(Shown("Canvas/UpgradeUnlock"));
   EXPECT_TRUE(Shown("Canvas/Upgrades"));
@@ -200,7 +200,7 @@ TEST_F(EconomyUpgrades, AFreeClaimOnLevelSixLeavesTheUpgradesPageInView) {
 
 TEST_F(EconomyUpgrades, TakingCoinsInsteadPaysAtOnceAndClosesLater) {
   StartLevel(5);
-  UiHandler::_instance->Upgradeunlock_Page->SetActive(true);
+  UiHandler::Find(UiPageId::UpgradeUnlock)->SetActive(true);
   engine->Frame();
   Tap("Canvas/UpgradeUnlock/Panel/CoinsButton");
   EXPECT_EQ(Coins(), 1000);

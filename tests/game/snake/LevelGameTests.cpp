@@ -4,7 +4,7 @@
 #include "game/snake/LevelCourseCheck.h"
 #include "game/snake/SnakeRunHost.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -153,10 +153,11 @@ TEST_F(LevelFixture, TheFirstOutcomeOfARunWins) {
     EXPECT_LT(glm::length(Head().transform()->position() - stopped), 0.05f) << "the chain stops with the run";
     for (size_t i = 0; i < parts.size() && i < Snake().snakeBody.size(); ++i)
       EXPECT_LT(glm::length(Snake().snakeBody[i]->transform()->position() - parts[i]), 0.3f) << i;
-    EXPECT_FALSE(UiHandler::_instance->Lfail_Page->activeSelf());
+    EXPECT_FALSE(UiHandler::Find(UiPageId::LevelFail)->activeSelf());
     Run(0.2);
-    EXPECT_TRUE(UiHandler::_instance->Lfail_Page->activeSelf()) << "the fail page shows 1.5 s after a bomb";
-    EXPECT_FALSE(UiHandler::_instance->Lcomplete_Page->activeSelf());
+    EXPECT_TRUE(UiHandler::Find(UiPageId::LevelFail)->activeSelf())
+        << "the fail page shows 1.5 s after a bomb";
+    EXPECT_FALSE(UiHandler::Find(UiPageId::LevelComplete)->activeSelf());
   }
   {
     StartLevel(4);
@@ -182,9 +183,9 @@ TEST_F(LevelFixture, FinishWithTenPartsShrinksTheSnakeOnTimeThenShowsTheComplete
   EXPECT_NEAR(shrunk, 0.01 + 9 * 0.035, 0.021) << "within a frame of the schedule";
   EXPECT_EQ(Snake().snakeBody[0]->bodyNum, 0) << "part 0 stays";
   EXPECT_FLOAT_EQ(Snake().speed, 0.1f);
-  ASSERT_TRUE(RunUntil([&] { return UiHandler::_instance->Lcomplete_Page->activeSelf(); }, 2));
+  ASSERT_TRUE(RunUntil([&] { return UiHandler::Find(UiPageId::LevelComplete)->activeSelf(); }, 2));
   EXPECT_NEAR(Time::time() - start, 0.01 + 9 * 0.035 + 1.0, 0.021);
-  EXPECT_FALSE(UiHandler::_instance->InagmeUI_Page->activeSelf());
+  EXPECT_FALSE(UiHandler::Find(UiPageId::InGame)->activeSelf());
 }
 
 TEST_F(LevelFixture, FinishWithTooFewPartsStillCompletesTheLevel) {
@@ -193,7 +194,7 @@ TEST_F(LevelFixture, FinishWithTooFewPartsStillCompletesTheLevel) {
   Touch(Head(), Prop("templates/props/finish.json", {0, 0, 60}));
   EXPECT_EQ(State(), State::LC);
   EXPECT_EQ(Snake().chainLength(), 3) << "no shrinking with fewer than four parts";
-  ASSERT_TRUE(RunUntil([&] { return UiHandler::_instance->Lcomplete_Page->activeSelf(); }, 1.5));
+  ASSERT_TRUE(RunUntil([&] { return UiHandler::Find(UiPageId::LevelComplete)->activeSelf(); }, 1.5));
 }
 
 TEST_F(LevelFixture, LevelAdvanceAndSkipMoveTheSavedProgress) {
@@ -208,7 +209,7 @@ TEST_F(LevelFixture, LevelAdvanceAndSkipMoveTheSavedProgress) {
     c.skip ? UiHandler::_instance->Call_SkipLevel() : UiHandler::_instance->Call_NextLevel();
     if (c.skip) {
       EXPECT_EQ(State(), State::Pause);
-      EXPECT_TRUE(UiHandler::_instance->LSkip_Page->activeSelf());
+      EXPECT_TRUE(UiHandler::Find(UiPageId::LevelSkip)->activeSelf());
       Run(1.4);
       EXPECT_EQ(GameHandler::_instance->levelPlaced(), c.selected) << "the skip page shows for 1.5 s";
     }
@@ -397,8 +398,8 @@ TEST_F(LevelFixture, TheCameraKeepsTheHeadInViewThroughEveryLevel) {
     Play();
     int offScreen = 0, hidden = 0, frames = 0;
     std::string first;
-    while (frames < 50 * 60 && !UiHandler::_instance->Lcomplete_Page->activeSelf() &&
-           !UiHandler::_instance->Lfail_Page->activeSelf()) {
+    while (frames < 50 * 60 && !UiHandler::Find(UiPageId::LevelComplete)->activeSelf() &&
+           !UiHandler::Find(UiPageId::LevelFail)->activeSelf()) {
       SnakeHeadMovement& head = Head();
       const Vector3 h = head.transform()->position();
       float best = 1e9f, targetX = 0;

@@ -7,7 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/ReflectionCodecs.h"
 #include "platform/engine/SceneData.h"
 #include "tests/support/TempDir.h"
 
