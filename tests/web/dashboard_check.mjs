@@ -23,7 +23,8 @@ const browser = await chromium.launch({
   args: ["--no-sandbox", "--disable-gpu"],
 });
 try {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 1400 }, acceptDownloads: true });
+  // The page forbids eval; Playwright's own waits evaluate in the page, so the test context lets them through.
+  const context = await browser.newContext({ viewport: { width: 1280, height: 1400 }, acceptDownloads: true, bypassCSP: true });
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
