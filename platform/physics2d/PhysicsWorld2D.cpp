@@ -155,49 +155,38 @@ World2D::~World2D() {
 }
 
 void World2D::Add(Rigidbody2D& rb) {
-  if (rb.body_) return;
-  auto rec = std::make_unique<Body2D>();
-  rec->component = &rb;
-  rb.body_ = rec.get();
-  bodies_.push_back(std::move(rec));
-  structureDirty_ = attachmentsDirty_ = true;
+  if (!AddRecord(bodies_, rb, rb.body_)) return;
+  structureDirty_ = attachments_.attachmentsDirty = true;
 }
 
 void World2D::Remove(Rigidbody2D& rb) {
-  Body2D* b = rb.body_;
+  Body2D* b = RemoveRecord(rb, rb.body_);
   if (!b) return;
   if (b->body) {
     rb.velocity_ = ToWr(b->body->GetLinearVelocity());
     rb.angularVelocity_ = b->body->GetAngularVelocity() * Mathf::Rad2Deg;
   }
-  b->component = nullptr;
-  rb.body_ = nullptr;
-  structureDirty_ = attachmentsDirty_ = anyRemoved_ = true;
+  structureDirty_ = attachments_.attachmentsDirty = anyRemoved_ = true;
 }
 
 void World2D::Add(Collider2D& c) {
-  if (c.rec_) return;
-  auto rec = std::make_unique<Collider2DRec>();
-  rec->component = &c;
+  Collider2DRec* rec = AddRecord(colliders_, c, c.rec_);
+  if (!rec) return;
   rec->serial = c.serial_;
-  pendingResolve_ = true;
+  attachments_.pendingResolve = true;
   if (dynamic_cast<const CircleCollider2D*>(&c))
     rec->kind = Shape2DKind::Circle;
   else if (dynamic_cast<const BoxCollider2D*>(&c))
     rec->kind = Shape2DKind::Box;
   else if (dynamic_cast<const PolygonCollider2D*>(&c))
     rec->kind = Shape2DKind::Polygon;
-  c.rec_ = rec.get();
-  colliders_.push_back(std::move(rec));
   structureDirty_ = true;
 }
 
 void World2D::Remove(Collider2D& c) {
-  Collider2DRec* rec = c.rec_;
+  Collider2DRec* rec = RemoveRecord(c, c.rec_);
   if (!rec) return;
   DropPairs(rec);  // no exit callbacks for an object that is switched off or destroyed
-  rec->component = nullptr;
-  c.rec_ = nullptr;
   structureDirty_ = anyRemoved_ = true;
 }
 
@@ -256,7 +245,16 @@ void World2D::Sync(bool full) {
   const bool structural = structureDirty_;
   structureDirty_ = false;
   Sweep();
-  bool changed = ResolveAttachments() || structural;
+  bool changed =
+      ResolveAttachments(
+          attachments_, colliders_,
+          [](const Collider2D& c) {
+            return FindBodyRecord<Rigidbody2D>(c.transform(), [](Rigidbody2D* rb) { return rb->body_; });
+          },
+          [](Collider2DRec&, Body2D* from) {
+            if (from) from->massDirty = true;
+          }) ||
+      structural;
   if (structural) CreateBodies();  // a body without its b2Body came with a structure change
   if (values && PollValues(everyCollider)) changed = true;
   if (orderDirty_) RebuildOrder();
@@ -328,36 +326,6 @@ void World2D::RebuildOrder() {
   for (size_t i = 0; i < order_.size(); ++i) order_[i].rec->orderIndex = i;
 }
 
-Body2D* World2D::FindBody(const Collider2D& c) const {
-  for (const Transform* t = c.transform(); t; t = t->parent())
-    for (const auto& comp : t->gameObject()->components())
-      if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->body_) return rb->body_;
-  return nullptr;
-}
-
-bool World2D::ResolveAttachments() {
-  // Only a new collider, a rigidbody that came or went, or a new parent somewhere can change which
-  // rigidbody a collider moves with.
-  const uint64_t parents = Transform::parentChangeCount();
-  if (!attachmentsDirty_ && !pendingResolve_ && parents == parentsSeen_) return false;
-  pendingResolve_ = false;
-  parentsSeen_ = parents;
-  for (auto& cp : colliders_) {
-    Collider2DRec& c = *cp;
-    Transform* parent = c.component->transform()->parent();
-    if (!attachmentsDirty_ && !c.needsResolve && parent == c.parentSeen) continue;
-    c.needsResolve = false;
-    c.parentSeen = parent;
-    Body2D* body = FindBody(*c.component);
-    if (body == c.body) continue;
-    if (c.body) c.body->massDirty = true;
-    c.body = body;
-    c.dirty = true;
-  }
-  attachmentsDirty_ = false;
-  return true;
-}
-
 Collider2DSig World2D::SigOf(const Collider2DRec& rec) const {
   const Collider2D& c = *rec.component;
   const Transform* t = c.transform();
@@ -386,15 +354,10 @@ Collider2DSig World2D::SigOf(const Collider2DRec& rec) const {
   sig.bounciness = c.bounciness;
   sig.revision = c.shapeRevision_;
   if (rec.body && rec.body->component && rec.body->component->gameObject() != c.gameObject()) {
-    // The collider's object in its rigidbody's frame, from the local poses in between (independent of the
-    // body's pose, so equal from step to step).
     const Transform* bodyTransform = rec.body->component->transform();
-    Vector3 p{0, 0, 0};
-    Quaternion q{1, 0, 0, 0};
-    for (const Transform* x = t; x && x != bodyTransform; x = x->parent()) {
-      p = x->localPosition() + x->localRotation() * (x->localScale() * p);
-      q = x->localRotation() * q;
-    }
+    Vector3 p;
+    Quaternion q;
+    PoseInBodyFrame(t, bodyTransform, p, q);
     const Vector3 bodyScale = bodyTransform->lossyScale();
     sig.relPos = {p.x * bodyScale.x, p.y * bodyScale.y};
     sig.relAngle = AngleOf(q);
@@ -1056,27 +1019,11 @@ Collider2D* World2D::OverlapCircle(const Vector2& point, float radius, int layer
 }
 
 void World2D::IgnoreLayerCollision(int a, int b, bool ignore) {
-  if (a < 0 || a > 31 || b < 0 || b > 31) {
-    Log::Error("Physics2D.IgnoreLayerCollision: layers are 0..31, got " + std::to_string(a) + " and " +
-               std::to_string(b));
-    return;
-  }
-  if (GetIgnoreLayerCollision(a, b) == ignore) return;
-  auto& rowA = ignore_[static_cast<size_t>(a)];
-  auto& rowB = ignore_[static_cast<size_t>(b)];
-  if (ignore) {
-    rowA |= 1u << b;
-    rowB |= 1u << a;
-  } else {
-    rowA &= ~(1u << b);
-    rowB &= ~(1u << a);
-  }
-  layersDirty_ = true;
+  if (layers_.Set(a, b, ignore, "Physics2D.IgnoreLayerCollision")) layersDirty_ = true;
 }
 
 bool World2D::GetIgnoreLayerCollision(int a, int b) const {
-  if (a < 0 || a > 31 || b < 0 || b > 31) return false;
-  return Ignored(a, b);
+  return layers_.Get(a, b);
 }
 
 void World2D::set_gravity(const Vector2& g) {

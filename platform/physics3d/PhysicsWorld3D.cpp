@@ -285,45 +285,34 @@ World3D::~World3D() {
 }
 
 void World3D::Add(Rigidbody& rb) {
-  if (rb.body_) return;
-  auto rec = std::make_unique<Body3D>();
-  rec->component = &rb;
+  Body3D* rec = AddRecord(bodies_, rb, rb.body_);
+  if (!rec) return;
   rec->transform = rb.transform();
-  rb.body_ = rec.get();
-  bodies_.push_back(std::move(rec));
-  structureDirty_ = attachmentsDirty_ = true;
+  structureDirty_ = attachments_.attachmentsDirty = true;
 }
 
 void World3D::Remove(Rigidbody& rb) {
-  Body3D* b = rb.body_;
+  Body3D* b = RemoveRecord(rb, rb.body_);
   if (!b) return;
   if (b->body) {
     rb.velocity_ = ToWr(b->body->getLinearVelocity());
     rb.angularVelocity_ = ToWr(b->body->getAngularVelocity());
   }
-  b->component = nullptr;
-  rb.body_ = nullptr;
-  structureDirty_ = attachmentsDirty_ = anyRemoved_ = true;
+  structureDirty_ = attachments_.attachmentsDirty = anyRemoved_ = true;
 }
 
 void World3D::Add(Collider& c) {
-  if (c.rec_) return;
-  auto rec = std::make_unique<Collider3D>();
-  rec->component = &c;
+  Collider3D* rec = AddRecord(colliders_, c, c.rec_);
+  if (!rec) return;
   rec->transform = c.transform();
   rec->serial = c.serial_;
-  pendingResolve_ = true;
-  c.rec_ = rec.get();
-  colliders_.push_back(std::move(rec));
-  structureDirty_ = true;
+  attachments_.pendingResolve = structureDirty_ = true;
 }
 
 void World3D::Remove(Collider& c) {
-  Collider3D* rec = c.rec_;
+  Collider3D* rec = RemoveRecord(c, c.rec_);
   if (!rec) return;
   DropPairs(rec);  // no exit callbacks for an object that is switched off or destroyed
-  rec->component = nullptr;
-  c.rec_ = nullptr;
   structureDirty_ = anyRemoved_ = true;
 }
 
@@ -340,7 +329,15 @@ void World3D::Sync(bool full) {
   if (!full && !structureDirty_ && !layersDirty_) return;
   structureDirty_ = false;
   Sweep();
-  ResolveAttachments();
+  ResolveAttachments(
+      attachments_, colliders_,
+      [](const Collider& c) {
+        return FindBodyRecord<Rigidbody>(c.transform(), [](Rigidbody* rb) { return rb->body_; });
+      },
+      [](Collider3D& c, Body3D* from) {
+        if (from) from->dirty = true;
+        if (c.body) c.body->dirty = true;
+      });
   if (full) PollValues();
   Rebuild();
   if (layersDirty_) RefreshFilters();
@@ -376,36 +373,6 @@ void World3D::Sweep() {
   std::erase_if(bodies_, [](const std::unique_ptr<Body3D>& b) { return !b->component; });
 }
 
-Body3D* World3D::FindBody(const Collider& c) const {
-  for (const Transform* t = c.transform(); t; t = t->parent())
-    for (const auto& comp : t->gameObject()->components())
-      if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->body_) return rb->body_;
-  return nullptr;
-}
-
-void World3D::ResolveAttachments() {
-  // Only a new collider, a rigidbody that came or went, or a new parent somewhere can change which
-  // rigidbody a collider moves with.
-  const uint64_t parents = Transform::parentChangeCount();
-  if (!attachmentsDirty_ && !pendingResolve_ && parents == parentsSeen_) return;
-  pendingResolve_ = false;
-  parentsSeen_ = parents;
-  for (auto& cp : colliders_) {
-    Collider3D& c = *cp;
-    Transform* parent = c.component->transform()->parent();
-    if (!attachmentsDirty_ && !c.needsResolve && parent == c.parentSeen) continue;
-    c.needsResolve = false;
-    c.parentSeen = parent;
-    Body3D* body = FindBody(*c.component);
-    if (body == c.body) continue;
-    if (c.body) c.body->dirty = true;
-    if (body) body->dirty = true;
-    c.body = body;
-    c.dirty = true;
-  }
-  attachmentsDirty_ = false;
-}
-
 ColliderSig World3D::SigOf(const Collider3D& rec) const {
   const Collider& c = *rec.component;
   const Transform* t = c.transform();
@@ -438,15 +405,10 @@ ColliderSig World3D::SigOf(const Collider3D& rec) const {
   sig.friction = c.friction;
   sig.bounciness = c.bounciness;
   if (rec.body && rec.body->component && rec.body->component->gameObject() != c.gameObject()) {
-    // The collider's object in its rigidbody's frame, from the local poses in between: it does not depend
-    // on where the body is, so it stays equal from step to step.
     const Transform* bodyTransform = rec.body->component->transform();
-    Vector3 p{0, 0, 0};
-    Quaternion q{1, 0, 0, 0};
-    for (const Transform* x = t; x && x != bodyTransform; x = x->parent()) {
-      p = x->localPosition() + x->localRotation() * (x->localScale() * p);
-      q = x->localRotation() * q;
-    }
+    Vector3 p;
+    Quaternion q;
+    PoseInBodyFrame(t, bodyTransform, p, q);
     sig.relPos = p * bodyTransform->lossyScale();
     sig.relRot = q;
   }
@@ -832,7 +794,7 @@ Collider3D* World3D::ColliderOf(const FilterInfo& f, int index) {
 bool World3D::ShouldPair(const FilterInfo& a, const FilterInfo& b) const {
   if (!a.collides || !b.collides) return false;
   if (a.owner && a.owner == b.owner) return false;  // parts of one rigidbody
-  if ((ignore_[static_cast<size_t>(a.layer)] >> b.layer) & 1u) return false;
+  if (layers_.Ignored(a.layer, b.layer)) return false;
   if (a.trigger || b.trigger) return a.owner || b.owner;
   return a.motion == Motion::Dynamic || b.motion == Motion::Dynamic;
 }
@@ -1010,28 +972,11 @@ bool World3D::Raycast(const Vector3& origin, const Vector3& direction, float max
 }
 
 void World3D::IgnoreLayerCollision(int a, int b, bool ignore) {
-  if (a < 0 || a > 31 || b < 0 || b > 31) {
-    Log::Error("IgnoreLayerCollision: layers are 0..31, got " + std::to_string(a) + " and " +
-               std::to_string(b));
-    return;
-  }
-  const bool was = GetIgnoreLayerCollision(a, b);
-  if (was == ignore) return;
-  auto& rowA = ignore_[static_cast<size_t>(a)];
-  auto& rowB = ignore_[static_cast<size_t>(b)];
-  if (ignore) {
-    rowA |= 1u << b;
-    rowB |= 1u << a;
-  } else {
-    rowA &= ~(1u << b);
-    rowB &= ~(1u << a);
-  }
-  layersDirty_ = true;
+  if (layers_.Set(a, b, ignore, "IgnoreLayerCollision")) layersDirty_ = true;
 }
 
 bool World3D::GetIgnoreLayerCollision(int a, int b) const {
-  if (a < 0 || a > 31 || b < 0 || b > 31) return false;
-  return (ignore_[static_cast<size_t>(a)] >> b) & 1u;
+  return layers_.Get(a, b);
 }
 
 void World3D::set_gravity(const Vector3& g) {
