@@ -1,12 +1,15 @@
 #pragma once
 // What the 3D and the 2D physics worlds keep alike about their components: the layer matrix, the records
 // that tie a component to the library's objects, their registration, and which rigidbody a collider moves
-// with. Each world adds to a record what its library needs.
+// with, and the bookkeeping of touching collider pairs from which a step's contact events come. Each world
+// adds to a record what its library needs.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "platform/base/Assert.h"
@@ -156,6 +159,53 @@ bool ResolveAttachments(AttachmentState& state, std::vector<std::unique_ptr<Coll
   }
   state.attachmentsDirty = false;
   return true;
+}
+
+// Two colliders in contact after a step, keyed by their serials (ka < kb): a world keeps its pairs sorted
+// by key, so that one step's list is compared with the last one's in a single merge.
+template <class ColliderRec>
+struct ContactPair {
+  uint64_t ka, kb;
+  ColliderRec* a;
+  ColliderRec* b;
+  bool trigger;       // either side is a trigger
+  uint64_t seen = 0;  // a world that marks the pairs still touching: the last step that did
+};
+
+// Orders pairs (and touches, which carry the same key) by their key.
+struct PairKeyLess {
+  template <class X, class Y>
+  bool operator()(const X& x, const Y& y) const {
+    return std::tie(x.ka, x.kb) < std::tie(y.ka, y.kb);
+  }
+};
+
+// The end of the run of touches from `first` on that are of the same two colliders (touches sorted by key).
+template <class Touch>
+size_t SamePairEnd(const std::vector<Touch>& touches, size_t first) {
+  WR_ASSERT(first < touches.size());
+  size_t end = first + 1;
+  while (end < touches.size() && touches[end].ka == touches[first].ka && touches[end].kb == touches[first].kb)
+    ++end;
+  return end;
+}
+
+// The pairs of a collider that leaves the world: it gets no exit events.
+template <class ColliderRec>
+void DropPairs(std::vector<ContactPair<ColliderRec>>& pairs, const ColliderRec* c) {
+  std::erase_if(pairs, [c](const ContactPair<ColliderRec>& p) { return p.a == c || p.b == c; });
+}
+
+// The event of a pair that begins (`enter`) or ends in this step, with b's velocity relative to a's from
+// `velocityOf(record)`; an enter event's contact points are the caller's to add.
+template <class EventList, class ColliderRec, class VelocityOf>
+auto& AddPairEvent(EventList& list, const ContactPair<ColliderRec>& p, bool enter, VelocityOf velocityOf) {
+  using Event = std::remove_reference_t<decltype(list.slots[0])>;
+  WR_ASSERT(p.a->component && p.b->component && "a pair of a collider that left the world was not dropped");
+  WR_ASSERT(p.ka < p.kb);
+  const auto kind = p.trigger ? (enter ? Event::TriggerEnter : Event::TriggerExit)
+                              : (enter ? Event::CollisionEnter : Event::CollisionExit);
+  return list.Add(kind, p.a->component, p.b->component, velocityOf(p.b) - velocityOf(p.a));
 }
 
 }  // namespace wr::detail

@@ -186,7 +186,7 @@ void World2D::Add(Collider2D& c) {
 void World2D::Remove(Collider2D& c) {
   Collider2DRec* rec = RemoveRecord(c, c.rec_);
   if (!rec) return;
-  DropPairs(rec);  // no exit callbacks for an object that is switched off or destroyed
+  DropPairs(pairs_, rec);  // no exit callbacks for an object that is switched off or destroyed
   structureDirty_ = anyRemoved_ = true;
 }
 
@@ -212,10 +212,6 @@ void World2D::QueueMove(Body2D& b) {
   if (b.moveQueued) return;
   b.moveQueued = true;
   moves_.push_back(&b);
-}
-
-void World2D::DropPairs(const Collider2DRec* c) {
-  std::erase_if(pairs_, [c](const Pair& p) { return p.a == c || p.b == c; });
 }
 
 int World2D::shapeCount() {
@@ -827,16 +823,14 @@ void World2D::CollectContacts(StepEvents& events) {
     else
       touches_.push_back({cb->serial, ca->serial, cb, ca, k, true});
   }
-  auto byKey = [](const auto& x, const auto& y) { return std::tie(x.ka, x.kb) < std::tie(y.ka, y.kb); };
-  std::sort(touches_.begin(), touches_.end(), byKey);
+  std::sort(touches_.begin(), touches_.end(), PairKeyLess{});
 
   std::vector<Pair>& now = nowSpare_;
   now.clear();
   std::vector<std::pair<size_t, size_t>>& ranges = rangesSpare_;  // each pair's touches
   ranges.clear();
   for (size_t i = 0; i < touches_.size();) {
-    size_t j = i + 1;
-    while (j < touches_.size() && touches_[j].ka == touches_[i].ka && touches_[j].kb == touches_[i].kb) ++j;
+    const size_t j = SamePairEnd(touches_, i);
     const Touch& t = touches_[i];
     now.push_back({t.ka, t.kb, t.a, t.b, t.a->sig.trigger || t.b->sig.trigger});
     ranges.emplace_back(i, j);
@@ -846,14 +840,10 @@ void World2D::CollectContacts(StepEvents& events) {
   auto velocityOf = [this](const Collider2DRec* c) {
     return c->body && c->body->preStepAt == step_ ? ToWr(c->body->preStepVelocity) : Vector2{0, 0};
   };
-  auto exitOf = [&](const Pair& p) {
-    events.exits.Add(p.trigger ? Event::TriggerExit : Event::CollisionExit, p.a->component, p.b->component,
-                     velocityOf(p.b) - velocityOf(p.a));
-  };
+  auto exitOf = [&](const Pair& p) { AddPairEvent(events.exits, p, false, velocityOf); };
   auto enterOf = [&](size_t k) {
     const Pair& p = now[k];
-    Event& e = events.enters.Add(p.trigger ? Event::TriggerEnter : Event::CollisionEnter, p.a->component,
-                                 p.b->component, velocityOf(p.b) - velocityOf(p.a));
+    Event& e = AddPairEvent(events.enters, p, true, velocityOf);
     if (p.trigger) return;
     for (size_t i = ranges[k].first; i < ranges[k].second; ++i) {
       b2Contact* contact = touches_[i].contact;
@@ -869,10 +859,9 @@ void World2D::CollectContacts(StepEvents& events) {
 
   size_t i = 0, j = 0;
   while (i < pairs_.size() || j < now.size()) {
-    if (j == now.size() ||
-        (i < pairs_.size() && std::tie(pairs_[i].ka, pairs_[i].kb) < std::tie(now[j].ka, now[j].kb))) {
+    if (j == now.size() || (i < pairs_.size() && PairKeyLess{}(pairs_[i], now[j]))) {
       exitOf(pairs_[i++]);
-    } else if (i == pairs_.size() || std::tie(now[j].ka, now[j].kb) < std::tie(pairs_[i].ka, pairs_[i].kb)) {
+    } else if (i == pairs_.size() || PairKeyLess{}(now[j], pairs_[i])) {
       enterOf(j++);
     } else {
       if (pairs_[i].trigger != now[j].trigger) {

@@ -182,12 +182,7 @@ class World2D {
   bool Ignored(int a, int b) const { return layers_.Ignored(a, b); }
 
  private:
-  struct Pair {
-    uint64_t ka, kb;
-    Collider2DRec* a;
-    Collider2DRec* b;
-    bool trigger;
-  };
+  using Pair = ContactPair<Collider2DRec>;
   struct Touch {
     uint64_t ka, kb;
     Collider2DRec* a;
@@ -224,7 +219,6 @@ class World2D {
   void Dispatch(EventList& events);
   bool fixturesChanged_ = false;  // during this step: a fixture was made, rebuilt or refiltered
   int lastContactCount_ = -1;
-  void DropPairs(const Collider2DRec* c);
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<b2ContactFilter> filter_;

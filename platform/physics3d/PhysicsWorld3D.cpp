@@ -312,13 +312,9 @@ void World3D::Add(Collider& c) {
 void World3D::Remove(Collider& c) {
   Collider3D* rec = RemoveRecord(c, c.rec_);
   if (!rec) return;
-  DropPairs(rec);  // no exit callbacks for an object that is switched off or destroyed
-  structureDirty_ = anyRemoved_ = true;
-}
-
-void World3D::DropPairs(const Collider3D* c) {
-  std::erase_if(pairs_, [c](const Pair& p) { return p.a == c || p.b == c; });
+  DropPairs(pairs_, rec);  // no exit callbacks for an object that is switched off or destroyed
   IndexPairs();
+  structureDirty_ = anyRemoved_ = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -848,8 +844,7 @@ void World3D::CollectContacts(StepEvents& events) {
   // Both lists in key order, as the pairs are kept.
   for (const Pair& p : pairs_) {
     if (p.seen == step) continue;
-    events.exits.Add(p.trigger ? Event::TriggerExit : Event::CollisionExit, p.a->component, p.b->component,
-                     velocityOf(p.b) - velocityOf(p.a));
+    AddPairEvent(events.exits, p, false, velocityOf);
   }
   std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
     return std::tie(x.ka, x.kb, x.order) < std::tie(y.ka, y.kb, y.order);
@@ -858,12 +853,10 @@ void World3D::CollectContacts(StepEvents& events) {
   begun.clear();
   for (size_t i = 0; i < touches_.size();) {
     const Touch& first = touches_[i];
-    size_t end = i + 1;
-    while (end < touches_.size() && touches_[end].ka == first.ka && touches_[end].kb == first.kb) ++end;
+    const size_t end = SamePairEnd(touches_, i);
     const Pair p{first.ka, first.kb, first.a, first.b, first.trigger, step};
     begun.push_back(p);
-    Event& e = events.enters.Add(p.trigger ? Event::TriggerEnter : Event::CollisionEnter, p.a->component,
-                                 p.b->component, velocityOf(p.b) - velocityOf(p.a));
+    Event& e = AddPairEvent(events.enters, p, true, velocityOf);
     if (!p.trigger) {
       for (size_t k = i; k < end; ++k) {
         const Touch& t = touches_[k];
@@ -883,11 +876,10 @@ void World3D::CollectContacts(StepEvents& events) {
   // The pairs that go on, merged with those that began, in key order.
   std::vector<Pair>& now = nowSpare_;
   now.clear();
-  auto byKey = [](const Pair& x, const Pair& y) { return std::tie(x.ka, x.kb) < std::tie(y.ka, y.kb); };
   size_t b = 0;
   for (const Pair& p : pairs_) {
     if (p.seen != step) continue;
-    while (b < begun.size() && byKey(begun[b], p)) now.push_back(begun[b++]);
+    while (b < begun.size() && PairKeyLess{}(begun[b], p)) now.push_back(begun[b++]);
     now.push_back(p);
   }
   now.insert(now.end(), begun.begin() + static_cast<std::ptrdiff_t>(b), begun.end());

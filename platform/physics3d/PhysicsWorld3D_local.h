@@ -179,13 +179,7 @@ class World3D {
   static Collider3D* ColliderOf(const FilterInfo& f, int index);
 
  private:
-  struct Pair {
-    uint64_t ka, kb;  // serials, ka < kb
-    Collider3D* a;
-    Collider3D* b;
-    bool trigger;
-    uint64_t seen = 0;  // the last step whose touches included it
-  };
+  using Pair = ContactPair<Collider3D>;
   struct Touch {
     uint64_t ka, kb;
     Collider3D* a;
@@ -214,7 +208,6 @@ class World3D {
   void CollectContacts(StepEvents& events);
   struct Contacts;  // the contact description for DispatchContacts
   void Dispatch(EventList& events);
-  void DropPairs(const Collider3D* c);
   struct Side {
     Collider3D* c;
     uint64_t serial;
