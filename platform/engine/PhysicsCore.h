@@ -3,6 +3,7 @@
 // that tie a component to the library's objects, their registration, and which rigidbody a collider moves
 // with, and the bookkeeping of touching collider pairs from which a step's contact events come. Each world
 // adds to a record what its library needs.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -95,7 +96,12 @@ struct ColliderRecordBase {
 // the component is in the world already.
 template <class Rec, class ComponentT>
 Rec* AddRecord(std::vector<std::unique_ptr<Rec>>& records, ComponentT& component, Rec*& slot) {
+  // A component's link is its own record's (a copied component starts without one).
+  WR_ASSERT(!slot || slot->component == &component);
   if (slot) return nullptr;
+  WR_ASSERT(std::none_of(records.begin(), records.end(),
+                         [&](const std::unique_ptr<Rec>& r) { return r->component == &component; }) &&
+            "a component is registered twice");
   auto rec = std::make_unique<Rec>();
   rec->component = &component;
   slot = rec.get();

@@ -741,6 +741,7 @@ void World2D::StartMove(Body2D& b, float dt) {
     body.SetAwake(true);
   }
   b.moving = true;
+  WR_ASSERT(b.orderIndex < order_.size() && order_[b.orderIndex].rec == &b);
   order_[b.orderIndex].active = true;
 }
 

@@ -783,6 +783,8 @@ Collider3D* World3D::ColliderOf(const FilterInfo& f, int index) {
   if (!f.body) return nullptr;
   const auto& solids = f.body->solids;
   if (!f.body->compound) return solids.empty() ? nullptr : solids[0];
+  WR_ASSERT(index >= 0 && static_cast<size_t>(index) < solids.size() &&
+            "a compound child without its collider");
   return index >= 0 && static_cast<size_t>(index) < solids.size() ? solids[static_cast<size_t>(index)]
                                                                   : nullptr;
 }
@@ -800,6 +802,7 @@ bool World3D::ShouldPair(const FilterInfo& a, const FilterInfo& b) const {
 // Records reachable from Bullet's objects are live here: removed ones were swept before the step.
 bool World3D::SideOf(const FilterInfo& f, int index, Side& side) {
   if (f.collider) {
+    WR_ASSERT(f.collider->component && "a Bullet object outlived its collider's record");
     side = {f.collider, f.serial, f.trigger};
     return true;
   }
@@ -888,6 +891,7 @@ void World3D::CollectContacts(StepEvents& events) {
 }
 
 void World3D::IndexPairs() {
+  WR_ASSERT(std::is_sorted(pairs_.begin(), pairs_.end(), PairKeyLess{}));
   ++pairsStamp_;
   for (size_t k = 0; k < pairs_.size(); ++k) {
     Collider3D* a = pairs_[k].a;
@@ -904,6 +908,7 @@ void World3D::IndexPairs() {
 World3D::Pair* World3D::FindPair(const Touch& t) {
   const Collider3D* a = t.a;
   if (a->pairsStamp != pairsStamp_) return nullptr;  // in no pair as its first side
+  WR_ASSERT(a->firstPair + a->pairCount <= pairs_.size() && pairs_[a->firstPair].a == a);
   // Its pairs are sorted by the other side's serial (one ground may hold hundreds of parts).
   const auto from = pairs_.begin() + static_cast<std::ptrdiff_t>(a->firstPair);
   const auto to = from + static_cast<std::ptrdiff_t>(a->pairCount);
