@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/SceneData.h"
@@ -298,6 +299,23 @@ TEST(Physics3D, LayerEightPairSwitchLetsTwoLayerEightBodiesPassWhileBothStillHit
   EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 8)) << "the switches belong to the engine's world";
   Physics::IgnoreLayerCollision(3, 5);
   EXPECT_TRUE(Physics::GetIgnoreLayerCollision(5, 3));
+}
+
+TEST_F(Physics3DTest, LayerSwitchesTakeLayers0To31AndRefuseOthersWithAnError) {
+  for (const LayerCase& k : kLayerCases) {
+    SCOPED_TRACE(std::to_string(k.a) + "/" + std::to_string(k.b));
+    Log::Capture log;
+    Physics::IgnoreLayerCollision(k.a, k.b, true);
+    EXPECT_EQ(Physics::GetIgnoreLayerCollision(k.a, k.b), k.valid);
+    EXPECT_EQ(Physics::GetIgnoreLayerCollision(k.b, k.a), k.valid);
+    EXPECT_EQ(log.Count("layers are 0..31"), k.valid ? 0 : 1);
+    Physics::IgnoreLayerCollision(k.a, k.b, false);
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(k.a, k.b));
+  }
+  // Only the pair named was switched.
+  Physics::IgnoreLayerCollision(31, 0);
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(31, 1));
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(30, 0));
 }
 
 TEST_F(Physics3DTest, SwitchingAnObjectOffDropsItsContactsWithoutExitsAndSwitchingOnBringsThemBack) {

@@ -40,4 +40,14 @@ class ContactRecorder : public Component {
   }
 };
 
+// Layer pairs for the layer switches of both worlds: in range or not.
+struct LayerCase {
+  int a, b;
+  bool valid;
+};
+inline constexpr LayerCase kLayerCases[] = {
+    {0, 31, true},  {31, 31, true},  {7, 7, true},   {-1, 0, false},
+    {0, 32, false}, {32, 32, false}, {0, -5, false},
+};
+
 }  // namespace wr::physics_test
