@@ -5,6 +5,7 @@
 // adds to a record what its library needs.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,17 @@
 #include "platform/engine/Transform.h"
 
 namespace wr::detail {
+
+// Values from game code reach a physics library only when finite: it cannot recover from a NaN.
+inline bool Finite(const Vector2& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
+inline bool Finite(const Vector3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+inline bool Finite(const Quaternion& q) {
+  return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
+}
 
 // Which of the 32 layers meet: bit b of row a set means that layers a and b do not.
 class LayerMatrix {

@@ -33,12 +33,6 @@ inline b2Vec2 ToB2(const Vector2& v) {
 inline Vector2 ToWr(const b2Vec2& v) {
   return {v.x, v.y};
 }
-inline bool Finite(const Vector2& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y);
-}
-inline bool Finite(const Vector3& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 // The rotation about z of a 3D rotation, in radians (its x axis projected on the x/y plane).
 inline float AngleOf(const Quaternion& q) {
   const Vector3 x = q * Vector3{1, 0, 0};

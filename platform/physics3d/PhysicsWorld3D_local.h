@@ -39,12 +39,6 @@ inline btQuaternion ToBt(const Quaternion& q) {
 inline Quaternion ToWr(const btQuaternion& q) {
   return Quaternion(q.w(), q.x(), q.y(), q.z());
 }
-inline bool Finite(const Vector3& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-inline bool Finite(const Quaternion& q) {
-  return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
-}
 // 1 on the axes that Rigidbody::constraints leaves free, 0 on frozen ones.
 inline btVector3 LinearFactor(int c) {
   return btVector3(c & RigidbodyConstraints::FreezePositionX ? 0 : 1,
