@@ -133,6 +133,12 @@ Rec* RemoveRecord(ComponentT& component, Rec*& slot) {
   return rec;
 }
 
+// Frees the records of components that left the world, once the library's objects of them are gone.
+template <class Rec>
+void FreeLeftRecords(std::vector<std::unique_ptr<Rec>>& records) {
+  std::erase_if(records, [](const std::unique_ptr<Rec>& r) { return !r->component; });
+}
+
 // The record of the nearest rigidbody in the world on the collider's object or above it.
 template <class RigidbodyT, class BodyOf>
 auto FindBodyRecord(const Transform* from, BodyOf bodyOf)

@@ -287,7 +287,7 @@ void World2D::Sweep() {
     if (c->body && c->body->component) c->body->massDirty = true;
   }
   std::erase_if(markedColliders_, [](const Collider2DRec* c) { return !c->component; });
-  std::erase_if(colliders_, [](const std::unique_ptr<Collider2DRec>& c) { return !c->component; });
+  FreeLeftRecords(colliders_);
 
   bool anyLeft = false;
   for (auto& b : bodies_)
@@ -308,7 +308,7 @@ void World2D::Sweep() {
   auto gone = [](const Body2D* b) { return !b->component; };
   std::erase_if(markedBodies_, gone);
   std::erase_if(moves_, gone);
-  std::erase_if(bodies_, [](const std::unique_ptr<Body2D>& b) { return !b->component; });
+  FreeLeftRecords(bodies_);
   orderDirty_ = true;
 }
 

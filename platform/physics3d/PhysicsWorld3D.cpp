@@ -348,7 +348,7 @@ void World3D::Sweep() {
     RemoveOwn(*c);
     if (c->body && c->body->component) c->body->dirty = true;
   }
-  std::erase_if(colliders_, [](const std::unique_ptr<Collider3D>& c) { return !c->component; });
+  FreeLeftRecords(colliders_);
 
   bool anyLeft = false;
   for (auto& b : bodies_) {
@@ -366,7 +366,7 @@ void World3D::Sweep() {
       c->dirty = c->needsResolve = true;
     }
   }
-  std::erase_if(bodies_, [](const std::unique_ptr<Body3D>& b) { return !b->component; });
+  FreeLeftRecords(bodies_);
 }
 
 ColliderSig World3D::SigOf(const Collider3D& rec) const {
