@@ -172,16 +172,8 @@ TEST_F(Physics2DTest, ContactsOfASleepingWorldStayAndChangesStillReport) {
 }
 
 TEST_F(Physics2DTest, LayerSwitchesTakeLayers0To31AndRefuseOthersWithAnError) {
-  for (const LayerCase& k : kLayerCases) {
-    SCOPED_TRACE(std::to_string(k.a) + "/" + std::to_string(k.b));
-    Log::Capture log;
-    Physics2D::IgnoreLayerCollision(k.a, k.b, true);
-    EXPECT_EQ(Physics2D::GetIgnoreLayerCollision(k.a, k.b), k.valid);
-    EXPECT_EQ(Physics2D::GetIgnoreLayerCollision(k.b, k.a), k.valid);
-    EXPECT_EQ(log.Count("layers are 0..31"), k.valid ? 0 : 1);
-    Physics2D::IgnoreLayerCollision(k.a, k.b, false);
-    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(k.a, k.b));
-  }
+  ExpectLayerSwitchesTake0To31([](int a, int b, bool on) { Physics2D::IgnoreLayerCollision(a, b, on); },
+                               [](int a, int b) { return Physics2D::GetIgnoreLayerCollision(a, b); });
 }
 
 TEST_F(Physics2DTest, BadPathsAreSkippedWithAWarningAndNeverReachBox2D) {

@@ -302,20 +302,8 @@ TEST(Physics3D, LayerEightPairSwitchLetsTwoLayerEightBodiesPassWhileBothStillHit
 }
 
 TEST_F(Physics3DTest, LayerSwitchesTakeLayers0To31AndRefuseOthersWithAnError) {
-  for (const LayerCase& k : kLayerCases) {
-    SCOPED_TRACE(std::to_string(k.a) + "/" + std::to_string(k.b));
-    Log::Capture log;
-    Physics::IgnoreLayerCollision(k.a, k.b, true);
-    EXPECT_EQ(Physics::GetIgnoreLayerCollision(k.a, k.b), k.valid);
-    EXPECT_EQ(Physics::GetIgnoreLayerCollision(k.b, k.a), k.valid);
-    EXPECT_EQ(log.Count("layers are 0..31"), k.valid ? 0 : 1);
-    Physics::IgnoreLayerCollision(k.a, k.b, false);
-    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(k.a, k.b));
-  }
-  // Only the pair named was switched.
-  Physics::IgnoreLayerCollision(31, 0);
-  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(31, 1));
-  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(30, 0));
+  ExpectLayerSwitchesTake0To31([](int a, int b, bool on) { Physics::IgnoreLayerCollision(a, b, on); },
+                               [](int a, int b) { return Physics::GetIgnoreLayerCollision(a, b); });
 }
 
 TEST_F(Physics3DTest, SwitchingAnObjectOffDropsItsContactsWithoutExitsAndSwitchingOnBringsThemBack) {

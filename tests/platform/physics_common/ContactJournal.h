@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/base/Log.h"
 #include "platform/engine/Component.h"
 
 namespace wr::physics_test {
@@ -40,14 +43,31 @@ class ContactRecorder : public Component {
   }
 };
 
-// Layer pairs for the layer switches of both worlds: in range or not.
-struct LayerCase {
-  int a, b;
-  bool valid;
-};
-inline constexpr LayerCase kLayerCases[] = {
-    {0, 31, true},  {31, 31, true},  {7, 7, true},   {-1, 0, false},
-    {0, 32, false}, {32, 32, false}, {0, -5, false},
-};
+// A world's layer switches (`ignore(a, b, on)`, `get(a, b)`) over layer pairs in range and out of it: every
+// pair in range switches both ways, every other one is refused with an error and reads as not ignored.
+template <class Ignore, class Get>
+void ExpectLayerSwitchesTake0To31(Ignore ignore, Get get) {
+  struct Case {
+    int a, b;
+    bool valid;
+  };
+  const Case cases[] = {{0, 31, true},  {31, 31, true},  {7, 7, true},  {-1, 0, false},
+                        {0, 32, false}, {32, 32, false}, {0, -5, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.a) + "/" + std::to_string(k.b));
+    Log::Capture log;
+    ignore(k.a, k.b, true);
+    EXPECT_EQ(get(k.a, k.b), k.valid);
+    EXPECT_EQ(get(k.b, k.a), k.valid);
+    EXPECT_EQ(log.Count("layers are 0..31"), k.valid ? 0 : 1);
+    ignore(k.a, k.b, false);
+    EXPECT_FALSE(get(k.a, k.b));
+  }
+  // Only the pair named is switched.
+  ignore(31, 0, true);
+  EXPECT_FALSE(get(31, 1));
+  EXPECT_FALSE(get(30, 0));
+  ignore(31, 0, false);
+}
 
 }  // namespace wr::physics_test
