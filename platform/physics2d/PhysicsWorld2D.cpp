@@ -155,49 +155,38 @@ World2D::~World2D() {
 }
 
 void World2D::Add(Rigidbody2D& rb) {
-  if (rb.body_) return;
-  auto rec = std::make_unique<Body2D>();
-  rec->component = &rb;
-  rb.body_ = rec.get();
-  bodies_.push_back(std::move(rec));
-  structureDirty_ = attachmentsDirty_ = true;
+  if (!AddRecord(bodies_, rb, rb.body_)) return;
+  structureDirty_ = attachments_.attachmentsDirty = true;
 }
 
 void World2D::Remove(Rigidbody2D& rb) {
-  Body2D* b = rb.body_;
+  Body2D* b = RemoveRecord(rb, rb.body_);
   if (!b) return;
   if (b->body) {
     rb.velocity_ = ToWr(b->body->GetLinearVelocity());
     rb.angularVelocity_ = b->body->GetAngularVelocity() * Mathf::Rad2Deg;
   }
-  b->component = nullptr;
-  rb.body_ = nullptr;
-  structureDirty_ = attachmentsDirty_ = anyRemoved_ = true;
+  structureDirty_ = attachments_.attachmentsDirty = anyRemoved_ = true;
 }
 
 void World2D::Add(Collider2D& c) {
-  if (c.rec_) return;
-  auto rec = std::make_unique<Collider2DRec>();
-  rec->component = &c;
+  Collider2DRec* rec = AddRecord(colliders_, c, c.rec_);
+  if (!rec) return;
   rec->serial = c.serial_;
-  pendingResolve_ = true;
+  attachments_.pendingResolve = true;
   if (dynamic_cast<const CircleCollider2D*>(&c))
     rec->kind = Shape2DKind::Circle;
   else if (dynamic_cast<const BoxCollider2D*>(&c))
     rec->kind = Shape2DKind::Box;
   else if (dynamic_cast<const PolygonCollider2D*>(&c))
     rec->kind = Shape2DKind::Polygon;
-  c.rec_ = rec.get();
-  colliders_.push_back(std::move(rec));
   structureDirty_ = true;
 }
 
 void World2D::Remove(Collider2D& c) {
-  Collider2DRec* rec = c.rec_;
+  Collider2DRec* rec = RemoveRecord(c, c.rec_);
   if (!rec) return;
-  DropPairs(rec);  // no exit callbacks for an object that is switched off or destroyed
-  rec->component = nullptr;
-  c.rec_ = nullptr;
+  DropPairs(pairs_, rec);  // no exit callbacks for an object that is switched off or destroyed
   structureDirty_ = anyRemoved_ = true;
 }
 
@@ -223,10 +212,6 @@ void World2D::QueueMove(Body2D& b) {
   if (b.moveQueued) return;
   b.moveQueued = true;
   moves_.push_back(&b);
-}
-
-void World2D::DropPairs(const Collider2DRec* c) {
-  std::erase_if(pairs_, [c](const Pair& p) { return p.a == c || p.b == c; });
 }
 
 int World2D::shapeCount() {
@@ -256,7 +241,16 @@ void World2D::Sync(bool full) {
   const bool structural = structureDirty_;
   structureDirty_ = false;
   Sweep();
-  bool changed = ResolveAttachments() || structural;
+  bool changed =
+      ResolveAttachments(
+          attachments_, colliders_,
+          [](const Collider2D& c) {
+            return FindBodyRecord<Rigidbody2D>(c.transform(), [](Rigidbody2D* rb) { return rb->body_; });
+          },
+          [](Collider2DRec&, Body2D* from) {
+            if (from) from->massDirty = true;
+          }) ||
+      structural;
   if (structural) CreateBodies();  // a body without its b2Body came with a structure change
   if (values && PollValues(everyCollider)) changed = true;
   if (orderDirty_) RebuildOrder();
@@ -293,7 +287,7 @@ void World2D::Sweep() {
     if (c->body && c->body->component) c->body->massDirty = true;
   }
   std::erase_if(markedColliders_, [](const Collider2DRec* c) { return !c->component; });
-  std::erase_if(colliders_, [](const std::unique_ptr<Collider2DRec>& c) { return !c->component; });
+  FreeLeftRecords(colliders_);
 
   bool anyLeft = false;
   for (auto& b : bodies_)
@@ -314,7 +308,7 @@ void World2D::Sweep() {
   auto gone = [](const Body2D* b) { return !b->component; };
   std::erase_if(markedBodies_, gone);
   std::erase_if(moves_, gone);
-  std::erase_if(bodies_, [](const std::unique_ptr<Body2D>& b) { return !b->component; });
+  FreeLeftRecords(bodies_);
   orderDirty_ = true;
 }
 
@@ -326,36 +320,6 @@ void World2D::RebuildOrder() {
   std::stable_sort(order_.begin(), order_.end(),
                    [](const Live& x, const Live& y) { return x.rec->depth < y.rec->depth; });
   for (size_t i = 0; i < order_.size(); ++i) order_[i].rec->orderIndex = i;
-}
-
-Body2D* World2D::FindBody(const Collider2D& c) const {
-  for (const Transform* t = c.transform(); t; t = t->parent())
-    for (const auto& comp : t->gameObject()->components())
-      if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->body_) return rb->body_;
-  return nullptr;
-}
-
-bool World2D::ResolveAttachments() {
-  // Only a new collider, a rigidbody that came or went, or a new parent somewhere can change which
-  // rigidbody a collider moves with.
-  const uint64_t parents = Transform::parentChangeCount();
-  if (!attachmentsDirty_ && !pendingResolve_ && parents == parentsSeen_) return false;
-  pendingResolve_ = false;
-  parentsSeen_ = parents;
-  for (auto& cp : colliders_) {
-    Collider2DRec& c = *cp;
-    Transform* parent = c.component->transform()->parent();
-    if (!attachmentsDirty_ && !c.needsResolve && parent == c.parentSeen) continue;
-    c.needsResolve = false;
-    c.parentSeen = parent;
-    Body2D* body = FindBody(*c.component);
-    if (body == c.body) continue;
-    if (c.body) c.body->massDirty = true;
-    c.body = body;
-    c.dirty = true;
-  }
-  attachmentsDirty_ = false;
-  return true;
 }
 
 Collider2DSig World2D::SigOf(const Collider2DRec& rec) const {
@@ -386,15 +350,10 @@ Collider2DSig World2D::SigOf(const Collider2DRec& rec) const {
   sig.bounciness = c.bounciness;
   sig.revision = c.shapeRevision_;
   if (rec.body && rec.body->component && rec.body->component->gameObject() != c.gameObject()) {
-    // The collider's object in its rigidbody's frame, from the local poses in between (independent of the
-    // body's pose, so equal from step to step).
     const Transform* bodyTransform = rec.body->component->transform();
-    Vector3 p{0, 0, 0};
-    Quaternion q{1, 0, 0, 0};
-    for (const Transform* x = t; x && x != bodyTransform; x = x->parent()) {
-      p = x->localPosition() + x->localRotation() * (x->localScale() * p);
-      q = x->localRotation() * q;
-    }
+    Vector3 p;
+    Quaternion q;
+    PoseInBodyFrame(t, bodyTransform, p, q);
     const Vector3 bodyScale = bodyTransform->lossyScale();
     sig.relPos = {p.x * bodyScale.x, p.y * bodyScale.y};
     sig.relAngle = AngleOf(q);
@@ -782,6 +741,7 @@ void World2D::StartMove(Body2D& b, float dt) {
     body.SetAwake(true);
   }
   b.moving = true;
+  WR_ASSERT(b.orderIndex < order_.size() && order_[b.orderIndex].rec == &b);
   order_[b.orderIndex].active = true;
 }
 
@@ -864,16 +824,14 @@ void World2D::CollectContacts(StepEvents& events) {
     else
       touches_.push_back({cb->serial, ca->serial, cb, ca, k, true});
   }
-  auto byKey = [](const auto& x, const auto& y) { return std::tie(x.ka, x.kb) < std::tie(y.ka, y.kb); };
-  std::sort(touches_.begin(), touches_.end(), byKey);
+  std::sort(touches_.begin(), touches_.end(), PairKeyLess{});
 
   std::vector<Pair>& now = nowSpare_;
   now.clear();
   std::vector<std::pair<size_t, size_t>>& ranges = rangesSpare_;  // each pair's touches
   ranges.clear();
   for (size_t i = 0; i < touches_.size();) {
-    size_t j = i + 1;
-    while (j < touches_.size() && touches_[j].ka == touches_[i].ka && touches_[j].kb == touches_[i].kb) ++j;
+    const size_t j = SamePairEnd(touches_, i);
     const Touch& t = touches_[i];
     now.push_back({t.ka, t.kb, t.a, t.b, t.a->sig.trigger || t.b->sig.trigger});
     ranges.emplace_back(i, j);
@@ -883,14 +841,10 @@ void World2D::CollectContacts(StepEvents& events) {
   auto velocityOf = [this](const Collider2DRec* c) {
     return c->body && c->body->preStepAt == step_ ? ToWr(c->body->preStepVelocity) : Vector2{0, 0};
   };
-  auto exitOf = [&](const Pair& p) {
-    events.exits.Add(p.trigger ? Event::TriggerExit : Event::CollisionExit, p.a->component, p.b->component,
-                     velocityOf(p.b) - velocityOf(p.a));
-  };
+  auto exitOf = [&](const Pair& p) { AddPairEvent(events.exits, p, false, velocityOf); };
   auto enterOf = [&](size_t k) {
     const Pair& p = now[k];
-    Event& e = events.enters.Add(p.trigger ? Event::TriggerEnter : Event::CollisionEnter, p.a->component,
-                                 p.b->component, velocityOf(p.b) - velocityOf(p.a));
+    Event& e = AddPairEvent(events.enters, p, true, velocityOf);
     if (p.trigger) return;
     for (size_t i = ranges[k].first; i < ranges[k].second; ++i) {
       b2Contact* contact = touches_[i].contact;
@@ -906,10 +860,9 @@ void World2D::CollectContacts(StepEvents& events) {
 
   size_t i = 0, j = 0;
   while (i < pairs_.size() || j < now.size()) {
-    if (j == now.size() ||
-        (i < pairs_.size() && std::tie(pairs_[i].ka, pairs_[i].kb) < std::tie(now[j].ka, now[j].kb))) {
+    if (j == now.size() || (i < pairs_.size() && PairKeyLess{}(pairs_[i], now[j]))) {
       exitOf(pairs_[i++]);
-    } else if (i == pairs_.size() || std::tie(now[j].ka, now[j].kb) < std::tie(pairs_[i].ka, pairs_[i].kb)) {
+    } else if (i == pairs_.size() || PairKeyLess{}(now[j], pairs_[i])) {
       enterOf(j++);
     } else {
       if (pairs_[i].trigger != now[j].trigger) {
@@ -1056,27 +1009,11 @@ Collider2D* World2D::OverlapCircle(const Vector2& point, float radius, int layer
 }
 
 void World2D::IgnoreLayerCollision(int a, int b, bool ignore) {
-  if (a < 0 || a > 31 || b < 0 || b > 31) {
-    Log::Error("Physics2D.IgnoreLayerCollision: layers are 0..31, got " + std::to_string(a) + " and " +
-               std::to_string(b));
-    return;
-  }
-  if (GetIgnoreLayerCollision(a, b) == ignore) return;
-  auto& rowA = ignore_[static_cast<size_t>(a)];
-  auto& rowB = ignore_[static_cast<size_t>(b)];
-  if (ignore) {
-    rowA |= 1u << b;
-    rowB |= 1u << a;
-  } else {
-    rowA &= ~(1u << b);
-    rowB &= ~(1u << a);
-  }
-  layersDirty_ = true;
+  if (layers_.Set(a, b, ignore, "Physics2D.IgnoreLayerCollision")) layersDirty_ = true;
 }
 
 bool World2D::GetIgnoreLayerCollision(int a, int b) const {
-  if (a < 0 || a > 31 || b < 0 || b > 31) return false;
-  return Ignored(a, b);
+  return layers_.Get(a, b);
 }
 
 void World2D::set_gravity(const Vector2& g) {

@@ -19,6 +19,7 @@
 #include "platform/engine/ContactReceivers.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/PhysicsCore.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Collision2D.h"
 #include "platform/physics2d/RaycastHit2D.h"
@@ -31,12 +32,6 @@ inline b2Vec2 ToB2(const Vector2& v) {
 }
 inline Vector2 ToWr(const b2Vec2& v) {
   return {v.x, v.y};
-}
-inline bool Finite(const Vector2& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y);
-}
-inline bool Finite(const Vector3& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 // The rotation about z of a 3D rotation, in radians (its x axis projected on the x/y plane).
 inline float AngleOf(const Quaternion& q) {
@@ -73,8 +68,7 @@ struct Body2DSig {
   bool operator==(const Body2DSig&) const = default;
 };
 
-struct Body2D {
-  Rigidbody2D* component = nullptr;  // null once it left the world
+struct Body2D : BodyRecordBase<Rigidbody2D> {
   b2Body* body = nullptr;
   Body2DSig sig;
   bool massDirty = true;
@@ -112,12 +106,9 @@ struct Body2D {
   b2Vec2 pendingForce{0, 0};  // forces added before the b2Body existed
 };
 
-struct Collider2DRec {
-  Collider2D* component = nullptr;       // null once it left the world
+// `body` null: static (on ownBody); `dirty`: rebuild its fixtures.
+struct Collider2DRec : ColliderRecordBase<Collider2D, Body2D> {
   Shape2DKind kind = Shape2DKind::None;  // of the component's class, found once when it joins
-  uint64_t serial = 0;
-  Body2D* body = nullptr;  // the rigidbody it moves with; null: static (on ownBody)
-  Transform* parentSeen = nullptr;
   Collider2DSig sig;
   // When `sig` was made: its object's local scale, and whether its rigidbody (if any) is on its own object.
   // For a root object with such a rigidbody, those two and the layer are all `sig` takes from outside the
@@ -125,8 +116,6 @@ struct Collider2DRec {
   Vector3 scaleSeen{1, 1, 1};
   bool ownObjectBody = false;
   bool valuesMarked = false;  // a field of the component changed: compare its signature before the next step
-  bool dirty = true;
-  bool needsResolve = true;
   b2Body* ownBody = nullptr;
   std::vector<b2Fixture*> fixtures;
   // Polygon colliders: the loop each fixture was made from, in its body's frame, so that a rebuild keeps
@@ -184,15 +173,10 @@ class World2D {
     return *world_;
   }
 
-  bool Ignored(int a, int b) const { return (ignore_[static_cast<size_t>(a)] >> b) & 1u; }
+  bool Ignored(int a, int b) const { return layers_.Ignored(a, b); }
 
  private:
-  struct Pair {
-    uint64_t ka, kb;
-    Collider2DRec* a;
-    Collider2DRec* b;
-    bool trigger;
-  };
+  using Pair = ContactPair<Collider2DRec>;
   struct Touch {
     uint64_t ka, kb;
     Collider2DRec* a;
@@ -206,9 +190,7 @@ class World2D {
 
   Collider2DSig SigOf(const Collider2DRec& c) const;
   Body2DSig SigOf(const Body2D& b) const;
-  Body2D* FindBody(const Collider2D& c) const;
   void Sweep();
-  bool ResolveAttachments();  // false: skipped, nothing could have changed
   void CreateBodies();
   // Compares the values of the components that reported a change, and of every collider when a transform
   // or a layer changed since the last comparison; true: something changed.
@@ -231,7 +213,6 @@ class World2D {
   void Dispatch(EventList& events);
   bool fixturesChanged_ = false;  // during this step: a fixture was made, rebuilt or refiltered
   int lastContactCount_ = -1;
-  void DropPairs(const Collider2DRec* c);
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<b2ContactFilter> filter_;
@@ -259,14 +240,12 @@ class World2D {
   std::vector<Pair> nowSpare_;
   std::vector<std::pair<size_t, size_t>> rangesSpare_;
   StepEvents eventsSpare_;
-  std::array<uint32_t, 32> ignore_{};
+  LayerMatrix layers_;
   Vector2 gravity_{0, -9.81f};
   bool structureDirty_ = false;
-  bool attachmentsDirty_ = false;
+  AttachmentState attachments_;
   bool layersDirty_ = false;
-  bool anyRemoved_ = false;              // a record waits to be swept
-  bool pendingResolve_ = false;          // a new collider waits to find its rigidbody
-  uint64_t parentsSeen_ = ~uint64_t{0};  // Transform::parentChangeCount() at the last full resolve
+  bool anyRemoved_ = false;  // a record waits to be swept
   // Transform::changeCount() when every transform last agreed with its body (or own static body).
   uint64_t transformsSeen_ = ~uint64_t{0};
   // Transform::changeCount() and GameObject::layerChangeCount() when every collider's signature was last

@@ -285,51 +285,36 @@ World3D::~World3D() {
 }
 
 void World3D::Add(Rigidbody& rb) {
-  if (rb.body_) return;
-  auto rec = std::make_unique<Body3D>();
-  rec->component = &rb;
+  Body3D* rec = AddRecord(bodies_, rb, rb.body_);
+  if (!rec) return;
   rec->transform = rb.transform();
-  rb.body_ = rec.get();
-  bodies_.push_back(std::move(rec));
-  structureDirty_ = attachmentsDirty_ = true;
+  structureDirty_ = attachments_.attachmentsDirty = true;
 }
 
 void World3D::Remove(Rigidbody& rb) {
-  Body3D* b = rb.body_;
+  Body3D* b = RemoveRecord(rb, rb.body_);
   if (!b) return;
   if (b->body) {
     rb.velocity_ = ToWr(b->body->getLinearVelocity());
     rb.angularVelocity_ = ToWr(b->body->getAngularVelocity());
   }
-  b->component = nullptr;
-  rb.body_ = nullptr;
-  structureDirty_ = attachmentsDirty_ = anyRemoved_ = true;
+  structureDirty_ = attachments_.attachmentsDirty = anyRemoved_ = true;
 }
 
 void World3D::Add(Collider& c) {
-  if (c.rec_) return;
-  auto rec = std::make_unique<Collider3D>();
-  rec->component = &c;
+  Collider3D* rec = AddRecord(colliders_, c, c.rec_);
+  if (!rec) return;
   rec->transform = c.transform();
   rec->serial = c.serial_;
-  pendingResolve_ = true;
-  c.rec_ = rec.get();
-  colliders_.push_back(std::move(rec));
-  structureDirty_ = true;
+  attachments_.pendingResolve = structureDirty_ = true;
 }
 
 void World3D::Remove(Collider& c) {
-  Collider3D* rec = c.rec_;
+  Collider3D* rec = RemoveRecord(c, c.rec_);
   if (!rec) return;
-  DropPairs(rec);  // no exit callbacks for an object that is switched off or destroyed
-  rec->component = nullptr;
-  c.rec_ = nullptr;
-  structureDirty_ = anyRemoved_ = true;
-}
-
-void World3D::DropPairs(const Collider3D* c) {
-  std::erase_if(pairs_, [c](const Pair& p) { return p.a == c || p.b == c; });
+  DropPairs(pairs_, rec);  // no exit callbacks for an object that is switched off or destroyed
   IndexPairs();
+  structureDirty_ = anyRemoved_ = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -340,7 +325,15 @@ void World3D::Sync(bool full) {
   if (!full && !structureDirty_ && !layersDirty_) return;
   structureDirty_ = false;
   Sweep();
-  ResolveAttachments();
+  ResolveAttachments(
+      attachments_, colliders_,
+      [](const Collider& c) {
+        return FindBodyRecord<Rigidbody>(c.transform(), [](Rigidbody* rb) { return rb->body_; });
+      },
+      [](Collider3D& c, Body3D* from) {
+        if (from) from->dirty = true;
+        if (c.body) c.body->dirty = true;
+      });
   if (full) PollValues();
   Rebuild();
   if (layersDirty_) RefreshFilters();
@@ -355,7 +348,7 @@ void World3D::Sweep() {
     RemoveOwn(*c);
     if (c->body && c->body->component) c->body->dirty = true;
   }
-  std::erase_if(colliders_, [](const std::unique_ptr<Collider3D>& c) { return !c->component; });
+  FreeLeftRecords(colliders_);
 
   bool anyLeft = false;
   for (auto& b : bodies_) {
@@ -373,37 +366,7 @@ void World3D::Sweep() {
       c->dirty = c->needsResolve = true;
     }
   }
-  std::erase_if(bodies_, [](const std::unique_ptr<Body3D>& b) { return !b->component; });
-}
-
-Body3D* World3D::FindBody(const Collider& c) const {
-  for (const Transform* t = c.transform(); t; t = t->parent())
-    for (const auto& comp : t->gameObject()->components())
-      if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->body_) return rb->body_;
-  return nullptr;
-}
-
-void World3D::ResolveAttachments() {
-  // Only a new collider, a rigidbody that came or went, or a new parent somewhere can change which
-  // rigidbody a collider moves with.
-  const uint64_t parents = Transform::parentChangeCount();
-  if (!attachmentsDirty_ && !pendingResolve_ && parents == parentsSeen_) return;
-  pendingResolve_ = false;
-  parentsSeen_ = parents;
-  for (auto& cp : colliders_) {
-    Collider3D& c = *cp;
-    Transform* parent = c.component->transform()->parent();
-    if (!attachmentsDirty_ && !c.needsResolve && parent == c.parentSeen) continue;
-    c.needsResolve = false;
-    c.parentSeen = parent;
-    Body3D* body = FindBody(*c.component);
-    if (body == c.body) continue;
-    if (c.body) c.body->dirty = true;
-    if (body) body->dirty = true;
-    c.body = body;
-    c.dirty = true;
-  }
-  attachmentsDirty_ = false;
+  FreeLeftRecords(bodies_);
 }
 
 ColliderSig World3D::SigOf(const Collider3D& rec) const {
@@ -438,15 +401,10 @@ ColliderSig World3D::SigOf(const Collider3D& rec) const {
   sig.friction = c.friction;
   sig.bounciness = c.bounciness;
   if (rec.body && rec.body->component && rec.body->component->gameObject() != c.gameObject()) {
-    // The collider's object in its rigidbody's frame, from the local poses in between: it does not depend
-    // on where the body is, so it stays equal from step to step.
     const Transform* bodyTransform = rec.body->component->transform();
-    Vector3 p{0, 0, 0};
-    Quaternion q{1, 0, 0, 0};
-    for (const Transform* x = t; x && x != bodyTransform; x = x->parent()) {
-      p = x->localPosition() + x->localRotation() * (x->localScale() * p);
-      q = x->localRotation() * q;
-    }
+    Vector3 p;
+    Quaternion q;
+    PoseInBodyFrame(t, bodyTransform, p, q);
     sig.relPos = p * bodyTransform->lossyScale();
     sig.relRot = q;
   }
@@ -825,6 +783,8 @@ Collider3D* World3D::ColliderOf(const FilterInfo& f, int index) {
   if (!f.body) return nullptr;
   const auto& solids = f.body->solids;
   if (!f.body->compound) return solids.empty() ? nullptr : solids[0];
+  WR_ASSERT(index >= 0 && static_cast<size_t>(index) < solids.size() &&
+            "a compound child without its collider");
   return index >= 0 && static_cast<size_t>(index) < solids.size() ? solids[static_cast<size_t>(index)]
                                                                   : nullptr;
 }
@@ -832,7 +792,7 @@ Collider3D* World3D::ColliderOf(const FilterInfo& f, int index) {
 bool World3D::ShouldPair(const FilterInfo& a, const FilterInfo& b) const {
   if (!a.collides || !b.collides) return false;
   if (a.owner && a.owner == b.owner) return false;  // parts of one rigidbody
-  if ((ignore_[static_cast<size_t>(a.layer)] >> b.layer) & 1u) return false;
+  if (layers_.Ignored(a.layer, b.layer)) return false;
   if (a.trigger || b.trigger) return a.owner || b.owner;
   return a.motion == Motion::Dynamic || b.motion == Motion::Dynamic;
 }
@@ -842,6 +802,7 @@ bool World3D::ShouldPair(const FilterInfo& a, const FilterInfo& b) const {
 // Records reachable from Bullet's objects are live here: removed ones were swept before the step.
 bool World3D::SideOf(const FilterInfo& f, int index, Side& side) {
   if (f.collider) {
+    WR_ASSERT(f.collider->component && "a Bullet object outlived its collider's record");
     side = {f.collider, f.serial, f.trigger};
     return true;
   }
@@ -886,8 +847,7 @@ void World3D::CollectContacts(StepEvents& events) {
   // Both lists in key order, as the pairs are kept.
   for (const Pair& p : pairs_) {
     if (p.seen == step) continue;
-    events.exits.Add(p.trigger ? Event::TriggerExit : Event::CollisionExit, p.a->component, p.b->component,
-                     velocityOf(p.b) - velocityOf(p.a));
+    AddPairEvent(events.exits, p, false, velocityOf);
   }
   std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
     return std::tie(x.ka, x.kb, x.order) < std::tie(y.ka, y.kb, y.order);
@@ -896,12 +856,10 @@ void World3D::CollectContacts(StepEvents& events) {
   begun.clear();
   for (size_t i = 0; i < touches_.size();) {
     const Touch& first = touches_[i];
-    size_t end = i + 1;
-    while (end < touches_.size() && touches_[end].ka == first.ka && touches_[end].kb == first.kb) ++end;
+    const size_t end = SamePairEnd(touches_, i);
     const Pair p{first.ka, first.kb, first.a, first.b, first.trigger, step};
     begun.push_back(p);
-    Event& e = events.enters.Add(p.trigger ? Event::TriggerEnter : Event::CollisionEnter, p.a->component,
-                                 p.b->component, velocityOf(p.b) - velocityOf(p.a));
+    Event& e = AddPairEvent(events.enters, p, true, velocityOf);
     if (!p.trigger) {
       for (size_t k = i; k < end; ++k) {
         const Touch& t = touches_[k];
@@ -921,11 +879,10 @@ void World3D::CollectContacts(StepEvents& events) {
   // The pairs that go on, merged with those that began, in key order.
   std::vector<Pair>& now = nowSpare_;
   now.clear();
-  auto byKey = [](const Pair& x, const Pair& y) { return std::tie(x.ka, x.kb) < std::tie(y.ka, y.kb); };
   size_t b = 0;
   for (const Pair& p : pairs_) {
     if (p.seen != step) continue;
-    while (b < begun.size() && byKey(begun[b], p)) now.push_back(begun[b++]);
+    while (b < begun.size() && PairKeyLess{}(begun[b], p)) now.push_back(begun[b++]);
     now.push_back(p);
   }
   now.insert(now.end(), begun.begin() + static_cast<std::ptrdiff_t>(b), begun.end());
@@ -934,6 +891,7 @@ void World3D::CollectContacts(StepEvents& events) {
 }
 
 void World3D::IndexPairs() {
+  WR_ASSERT(std::is_sorted(pairs_.begin(), pairs_.end(), PairKeyLess{}));
   ++pairsStamp_;
   for (size_t k = 0; k < pairs_.size(); ++k) {
     Collider3D* a = pairs_[k].a;
@@ -950,6 +908,7 @@ void World3D::IndexPairs() {
 World3D::Pair* World3D::FindPair(const Touch& t) {
   const Collider3D* a = t.a;
   if (a->pairsStamp != pairsStamp_) return nullptr;  // in no pair as its first side
+  WR_ASSERT(a->firstPair + a->pairCount <= pairs_.size() && pairs_[a->firstPair].a == a);
   // Its pairs are sorted by the other side's serial (one ground may hold hundreds of parts).
   const auto from = pairs_.begin() + static_cast<std::ptrdiff_t>(a->firstPair);
   const auto to = from + static_cast<std::ptrdiff_t>(a->pairCount);
@@ -1010,28 +969,11 @@ bool World3D::Raycast(const Vector3& origin, const Vector3& direction, float max
 }
 
 void World3D::IgnoreLayerCollision(int a, int b, bool ignore) {
-  if (a < 0 || a > 31 || b < 0 || b > 31) {
-    Log::Error("IgnoreLayerCollision: layers are 0..31, got " + std::to_string(a) + " and " +
-               std::to_string(b));
-    return;
-  }
-  const bool was = GetIgnoreLayerCollision(a, b);
-  if (was == ignore) return;
-  auto& rowA = ignore_[static_cast<size_t>(a)];
-  auto& rowB = ignore_[static_cast<size_t>(b)];
-  if (ignore) {
-    rowA |= 1u << b;
-    rowB |= 1u << a;
-  } else {
-    rowA &= ~(1u << b);
-    rowB &= ~(1u << a);
-  }
-  layersDirty_ = true;
+  if (layers_.Set(a, b, ignore, "IgnoreLayerCollision")) layersDirty_ = true;
 }
 
 bool World3D::GetIgnoreLayerCollision(int a, int b) const {
-  if (a < 0 || a > 31 || b < 0 || b > 31) return false;
-  return (ignore_[static_cast<size_t>(a)] >> b) & 1u;
+  return layers_.Get(a, b);
 }
 
 void World3D::set_gravity(const Vector3& g) {

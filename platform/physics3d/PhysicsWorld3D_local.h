@@ -19,6 +19,7 @@
 #include "platform/engine/ContactReceivers.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/PhysicsCore.h"
 #include "platform/physics3d/Collider.h"
 #include "platform/physics3d/Collision.h"
 #include "platform/physics3d/Physics.h"
@@ -37,12 +38,6 @@ inline btQuaternion ToBt(const Quaternion& q) {
 }
 inline Quaternion ToWr(const btQuaternion& q) {
   return Quaternion(q.w(), q.x(), q.y(), q.z());
-}
-inline bool Finite(const Vector3& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-inline bool Finite(const Quaternion& q) {
-  return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
 }
 // 1 on the axes that Rigidbody::constraints leaves free, 0 on frozen ones.
 inline btVector3 LinearFactor(int c) {
@@ -96,15 +91,10 @@ struct BodySig {
   bool operator==(const BodySig&) const = default;
 };
 
-struct Collider3D {
-  Collider* component = nullptr;   // null once it left the world (the record is freed at the next Sync)
+// `dirty`: rebuild its own object (or its body's shape).
+struct Collider3D : ColliderRecordBase<Collider, Body3D> {
   Transform* transform = nullptr;  // the component's, kept at hand for the step
-  uint64_t serial = 0;
-  Body3D* body = nullptr;  // the rigidbody it moves with; null: static
-  Transform* parentSeen = nullptr;
   ColliderSig sig;
-  bool dirty = true;         // rebuild its own object (or its body's shape)
-  bool needsResolve = true;  // find its rigidbody again
   // Its first pair (as the pair's first side) in the world's list of touching pairs, valid while
   // pairsStamp equals the world's.
   size_t firstPair = 0;
@@ -119,8 +109,7 @@ struct Collider3D {
   Quaternion lastRot{1, 0, 0, 0};
 };
 
-struct Body3D {
-  Rigidbody* component = nullptr;  // null once it left the world
+struct Body3D : BodyRecordBase<Rigidbody> {
   Transform* transform = nullptr;  // the component's, kept at hand for the step
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCollisionShape> shape;
@@ -179,18 +168,12 @@ class World3D {
   bool ShouldPair(const FilterInfo& a, const FilterInfo& b) const;
   // A Bullet proxy's filter group and mask for an object of this layer (see PairFilter).
   static int LayerGroup(int layer) { return static_cast<int>(1u << layer); }
-  int LayerMask(int layer) const { return static_cast<int>(~ignore_[static_cast<size_t>(layer)]); }
+  int LayerMask(int layer) const { return static_cast<int>(~layers_.row(layer)); }
   // Which collider of object `f` a contact or ray hit on child `index` belongs to.
   static Collider3D* ColliderOf(const FilterInfo& f, int index);
 
  private:
-  struct Pair {
-    uint64_t ka, kb;  // serials, ka < kb
-    Collider3D* a;
-    Collider3D* b;
-    bool trigger;
-    uint64_t seen = 0;  // the last step whose touches included it
-  };
+  using Pair = ContactPair<Collider3D>;
   struct Touch {
     uint64_t ka, kb;
     Collider3D* a;
@@ -206,9 +189,7 @@ class World3D {
 
   ColliderSig SigOf(const Collider3D& c) const;
   BodySig SigOf(const Body3D& b) const;
-  Body3D* FindBody(const Collider& c) const;
   void Sweep();
-  void ResolveAttachments();
   void PollValues();
   void Rebuild();
   void BuildBody(Body3D& b);
@@ -221,7 +202,6 @@ class World3D {
   void CollectContacts(StepEvents& events);
   struct Contacts;  // the contact description for DispatchContacts
   void Dispatch(EventList& events);
-  void DropPairs(const Collider3D* c);
   struct Side {
     Collider3D* c;
     uint64_t serial;
@@ -250,7 +230,7 @@ class World3D {
   std::vector<Touch> touches_;  // of the pairs that begin in this step
   uint64_t pairsStamp_ = 1;  // moves whenever pairs_ changes: records' firstPair from older lists are stale
   uint64_t touchStep_ = 0;
-  std::array<uint32_t, 32> ignore_{};  // bit b of row a: layers a and b do not meet
+  LayerMatrix layers_;
   Vector3 gravity_{0, -9.81f, 0};
   uint32_t gravityRevision_ = 0;
   static inline uint64_t valueWrites_ = 0;  // new values given to any collider's or rigidbody's fields
@@ -259,11 +239,9 @@ class World3D {
   std::array<uint64_t, 5> valuesPolled_{};
   uint64_t posesPolled_ = 0;
   bool structureDirty_ = false;
-  bool attachmentsDirty_ = false;
+  AttachmentState attachments_;
   bool layersDirty_ = false;
-  bool anyRemoved_ = false;              // a record waits to be swept
-  bool pendingResolve_ = false;          // a new collider waits to find its rigidbody
-  uint64_t parentsSeen_ = ~uint64_t{0};  // Transform::parentChangeCount() at the last full resolve
+  bool anyRemoved_ = false;  // a record waits to be swept
   // Transform::changeCount() when every transform last agreed with its body (or own object).
   uint64_t transformsSeen_ = ~uint64_t{0};
   bool warnedBadPose_ = false;

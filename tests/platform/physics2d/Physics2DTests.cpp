@@ -16,36 +16,20 @@
 #include "platform/physics2d/PhysicsWorld2D.h"
 #include "platform/physics2d/PolygonCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
+#include "tests/platform/physics_common/ContactJournal.h"
 
 using namespace wr;
+using namespace wr::physics_test;
 
 namespace {
 
-std::vector<std::string>& Journal() {
-  static std::vector<std::string> j;
-  return j;
-}
-
-class ContactLog2D : public Component {
+class ContactLog2D : public ContactRecorder<Collider2D, Collision2D> {
  public:
   void OnTriggerEnter2D(Collider2D* o) override { Note("TriggerEnter", o); }
   void OnTriggerExit2D(Collider2D* o) override { Note("TriggerExit", o); }
-  void OnCollisionEnter2D(const Collision2D& c) override {
-    Note("CollisionEnter", c.collider);
-    last = c;
-  }
+  void OnCollisionEnter2D(const Collision2D& c) override { NoteEnter(c); }
   void OnCollisionExit2D(const Collision2D& c) override { Note("CollisionExit", c.collider); }
-  Collision2D last;
-
- private:
-  void Note(const char* kind, Collider2D* other) {
-    Journal().push_back(name() + "." + kind + "(" + (other ? other->name() : "?") + ")");
-  }
 };
-
-int Count(const std::string& entry) {
-  return static_cast<int>(std::count(Journal().begin(), Journal().end(), entry));
-}
 
 using Path = std::vector<Vector2>;
 
@@ -185,6 +169,11 @@ TEST_F(Physics2DTest, ContactsOfASleepingWorldStayAndChangesStillReport) {
   engine.RunFrames(30);
   EXPECT_EQ(Count("Ball.CollisionExit(Top)"), 0) << "a destroyed collider ends its contacts silently";
   EXPECT_EQ(world().contactPairCount(), pairs);
+}
+
+TEST_F(Physics2DTest, LayerSwitchesTakeLayers0To31AndRefuseOthersWithAnError) {
+  ExpectLayerSwitchesTake0To31([](int a, int b, bool on) { Physics2D::IgnoreLayerCollision(a, b, on); },
+                               [](int a, int b) { return Physics2D::GetIgnoreLayerCollision(a, b); });
 }
 
 TEST_F(Physics2DTest, BadPathsAreSkippedWithAWarningAndNeverReachBox2D) {

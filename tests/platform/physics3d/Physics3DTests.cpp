@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/SceneData.h"
@@ -16,32 +17,20 @@
 #include "platform/physics3d/PhysicsWorld3D.h"
 #include "platform/physics3d/Rigidbody.h"
 #include "platform/physics3d/SphereCollider.h"
+#include "tests/platform/physics_common/ContactJournal.h"
 
 using namespace wr;
+using namespace wr::physics_test;
 
 namespace {
 
-std::vector<std::string>& Journal() {
-  static std::vector<std::string> j;
-  return j;
-}
-
 // Writes every contact callback as "Self.Kind(Other)".
-class ContactLog : public Component {
+class ContactLog : public ContactRecorder<Collider, Collision> {
  public:
   void OnTriggerEnter(Collider* o) override { Note("TriggerEnter", o); }
   void OnTriggerExit(Collider* o) override { Note("TriggerExit", o); }
-  void OnCollisionEnter(const Collision& c) override {
-    Note("CollisionEnter", c.collider);
-    last = c;
-  }
+  void OnCollisionEnter(const Collision& c) override { NoteEnter(c); }
   void OnCollisionExit(const Collision& c) override { Note("CollisionExit", c.collider); }
-  Collision last;
-
- private:
-  void Note(const char* kind, Collider* other) {
-    Journal().push_back(name() + "." + kind + "(" + (other ? other->name() : "?") + ")");
-  }
 };
 
 // Sets the body's velocity in every physics step, keeping the vertical part that gravity gives it.
@@ -53,15 +42,6 @@ class Driver : public Component {
     rb->set_velocity({speed.x, rb->velocity().y, speed.z});
   }
 };
-
-int Count(const std::string& entry) {
-  return static_cast<int>(std::count(Journal().begin(), Journal().end(), entry));
-}
-int CountContaining(const std::string& part) {
-  return static_cast<int>(std::count_if(Journal().begin(), Journal().end(), [&](const std::string& e) {
-    return e.find(part) != std::string::npos;
-  }));
-}
 
 const Vector3 kDown{0, -1, 0};
 
@@ -319,6 +299,11 @@ TEST(Physics3D, LayerEightPairSwitchLetsTwoLayerEightBodiesPassWhileBothStillHit
   EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 8)) << "the switches belong to the engine's world";
   Physics::IgnoreLayerCollision(3, 5);
   EXPECT_TRUE(Physics::GetIgnoreLayerCollision(5, 3));
+}
+
+TEST_F(Physics3DTest, LayerSwitchesTakeLayers0To31AndRefuseOthersWithAnError) {
+  ExpectLayerSwitchesTake0To31([](int a, int b, bool on) { Physics::IgnoreLayerCollision(a, b, on); },
+                               [](int a, int b) { return Physics::GetIgnoreLayerCollision(a, b); });
 }
 
 TEST_F(Physics3DTest, SwitchingAnObjectOffDropsItsContactsWithoutExitsAndSwitchingOnBringsThemBack) {
