@@ -39,24 +39,120 @@ std::vector<Canvas*>& Registry() {
   return canvases;
 }
 
+}  // namespace
+
+namespace detail {
+
+// One object below a canvas as the layout pass found it (see Canvas.h).
+struct LayoutNode {
+  const Transform* transform = nullptr;
+  RectTransform* rect = nullptr;  // null: a plain object
+  uint32_t children = 0;
+  bool destroyed = false, activeSelf = true;
+  Vector2 local{0, 0};  // a box: the place it wrote; a plain object: its local x and y
+  Vector2 anchorMin{0, 0}, anchorMax{0, 0}, pivot{0, 0}, sizeDelta{0, 0}, anchored{0, 0};
+};
+struct GroupInputs {
+  LayoutGroup* group;
+  LayoutDirection direction;
+  float spacing;
+  std::array<float, 4> padding;
+  bool childForceExpand, fitContent;
+  Vector2 cellSize;
+  int columns;
+  bool operator==(const GroupInputs&) const = default;
+};
+struct CanvasLayoutRecord {
+  bool valid = false;
+  uint64_t changes = 0, parentChanges = 0, transformChanges = 0;
+  int screenWidth = 0, screenHeight = 0;
+  CanvasScaleMode scaleMode{};
+  Vector2 referenceResolution{0, 0};
+  float matchWidthOrHeight = 0;
+  Vector3 position{0, 0, 0}, scale{1, 1, 1};
+  Quaternion rotation{1, 0, 0, 0};
+  std::vector<LayoutNode> nodes;
+  std::vector<GroupInputs> groups;
+};
+
+}  // namespace detail
+
+namespace {
+
+using detail::CanvasLayoutRecord;
+using detail::GroupInputs;
+using detail::LayoutNode;
+
+GroupInputs InputsOf(LayoutGroup* g) {
+  return {g,           g->direction, g->spacing, g->padding, g->childForceExpand, g->fitContent,
+          g->cellSize, g->columns};
+}
+
 // Top-down: `size` and `min` are the box `go`'s children lay out in (in go's space), so no box asks
-// its ancestors for theirs.
-void LayoutBelow(GameObject* go, Vector2 size, Vector2 min) {
-  if (auto* group = go->GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) group->Arrange();
+// its ancestors for theirs. With a record, every object below `go` is noted in the order it is read.
+void LayoutBelow(GameObject* go, Vector2 size, Vector2 min, CanvasLayoutRecord* record) {
+  if (auto* group = go->GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) {
+    if (record) record->groups.push_back(InputsOf(group));
+    group->Arrange();
+  }
   for (Transform* child : go->transform()->children()) {
     GameObject* c = child->gameObject();
+    LayoutNode* node = nullptr;
+    if (record) {
+      node = &record->nodes.emplace_back();
+      node->transform = child;
+      node->children = static_cast<uint32_t>(child->children().size());
+      node->destroyed = c->isDestroyed();
+      node->activeSelf = c->activeSelf();
+    }
     if (c->isDestroyed()) continue;
     if (auto* rt = c->GetComponent<RectTransform>()) {
       rt->LayoutIn(size, min);
       const Vector2 own = rt->SizeIn(size);
-      LayoutBelow(c, own, -rt->pivot * own);
+      if (node) {
+        const Vector3 local = child->localPosition();
+        node->rect = rt;
+        node->local = {local.x, local.y};
+        node->anchorMin = rt->anchorMin;
+        node->anchorMax = rt->anchorMax;
+        node->pivot = rt->pivot;
+        node->sizeDelta = rt->sizeDelta;
+        node->anchored = rt->anchored_;
+      }
+      LayoutBelow(c, own, -rt->pivot * own, record);
     } else {
       // A plain object covers its parent's box.
       const Vector3 local = child->localPosition();
-      LayoutBelow(c, size, min - Vector2{local.x, local.y});
+      if (node) node->local = {local.x, local.y};
+      LayoutBelow(c, size, min - Vector2{local.x, local.y}, record);
     }
   }
 }
+
+// The live hierarchy below `t` against the record from `next` on: the same objects in the same order
+// with the same flags and boxes. A recorded box is read only after its object compared equal (and the
+// caller checked that no box was deleted since).
+bool Holds(const Transform* t, const CanvasLayoutRecord& r, size_t& next) {
+  for (const Transform* child : t->children()) {
+    if (next >= r.nodes.size()) return false;
+    const LayoutNode& n = r.nodes[next++];
+    const GameObject* c = child->gameObject();
+    if (n.transform != child || n.children != child->children().size() || n.destroyed != c->isDestroyed() ||
+        n.activeSelf != c->activeSelf())
+      return false;
+    if (n.destroyed) continue;
+    const Vector3 local = child->localPosition();
+    if (Vector2{local.x, local.y} != n.local) return false;
+    if (const RectTransform* rt = n.rect) {
+      if (rt->anchorMin != n.anchorMin || rt->anchorMax != n.anchorMax || rt->pivot != n.pivot ||
+          rt->sizeDelta != n.sizeDelta || rt->anchored_ != n.anchored)
+        return false;
+    }
+    if (!Holds(child, r, next)) return false;
+  }
+  return true;
+}
+
 void Collect(GameObject* go, std::vector<GameObject*>& out) {
   if (!go->activeInHierarchy()) return;
   out.push_back(go);
@@ -66,6 +162,12 @@ void Collect(GameObject* go, std::vector<GameObject*>& out) {
 
 void Canvas::ApplyLayout() {
   if (!gameObject()) return;
+  PlaceOnScreen();
+  LayoutBelow(gameObject(), RectTransform::ContentSize(gameObject()), RectTransform::ContentMin(gameObject()),
+              nullptr);
+}
+
+void Canvas::PlaceOnScreen() {
   if (isRootCanvas()) {
     float s = scaleFactor();
     Transform* t = transform();
@@ -76,8 +178,68 @@ void Canvas::ApplyLayout() {
     if (t->localRotation() != Quat::identity) t->set_localRotation(Quat::identity);
     if (t->localScale() != scale) t->set_localScale(scale);
   }
-  LayoutBelow(gameObject(), RectTransform::ContentSize(gameObject()),
-              RectTransform::ContentMin(gameObject()));
+}
+
+void Canvas::LayoutRecorded() {
+  if (!record_) record_ = std::make_unique<CanvasLayoutRecord>();
+  CanvasLayoutRecord& r = *record_;
+  // Counted before the pass: a box made during it makes the next pass walk again.
+  r.changes = layoutChanges_;
+  r.parentChanges = Transform::parentChangeCount();
+  r.nodes.clear();
+  r.groups.clear();
+  ++layoutPasses_;
+  PlaceOnScreen();
+  const Transform* t = transform();
+  r.screenWidth = Screen::width();
+  r.screenHeight = Screen::height();
+  r.scaleMode = scaleMode;
+  r.referenceResolution = referenceResolution;
+  r.matchWidthOrHeight = matchWidthOrHeight;
+  r.position = t->localPosition();
+  r.rotation = t->localRotation();
+  r.scale = t->localScale();
+  LayoutNode& root = r.nodes.emplace_back();
+  root.transform = t;
+  root.children = static_cast<uint32_t>(t->children().size());
+  LayoutBelow(gameObject(), RectTransform::ContentSize(gameObject()), RectTransform::ContentMin(gameObject()),
+              &r);
+  // After the pass's own moves: from here on a moved transform shows in the count.
+  r.transformChanges = Transform::changeCount();
+  r.valid = true;
+}
+
+bool Canvas::RecordHolds() const {
+  if (!record_ || !record_->valid) return false;
+  const CanvasLayoutRecord& r = *record_;
+  const Transform* t = transform();
+  if (r.changes != layoutChanges_ || r.parentChanges != Transform::parentChangeCount() ||
+      r.screenWidth != Screen::width() || r.screenHeight != Screen::height() || r.scaleMode != scaleMode ||
+      r.referenceResolution != referenceResolution || r.matchWidthOrHeight != matchWidthOrHeight ||
+      r.position != t->localPosition() || r.rotation != t->localRotation() || r.scale != t->localScale())
+    return false;
+  for (const GroupInputs& g : r.groups)
+    if (!g.group->isActiveAndEnabled() || InputsOf(g.group) != g) return false;
+  if (r.transformChanges == Transform::changeCount()) {
+    // No transform moved or changed parent and no box or group was made or deleted: the objects the
+    // layout reads are where they were, and only the boxes' public settings and the flags of their
+    // objects (a layout group arranges the active ones) can differ. Objects without a box that came or
+    // went hold no box below them, and no layout group counts them.
+    for (const LayoutNode& n : r.nodes) {
+      const RectTransform* rt = n.rect;
+      if (!rt) continue;
+      const GameObject* go = rt->gameObject();
+      if (rt->anchorMin != n.anchorMin || rt->anchorMax != n.anchorMax || rt->pivot != n.pivot ||
+          rt->sizeDelta != n.sizeDelta || rt->anchored_ != n.anchored || go->activeSelf() != n.activeSelf ||
+          go->isDestroyed() != n.destroyed)
+        return false;
+    }
+    return true;
+  }
+  const LayoutNode& root = r.nodes.front();
+  if (root.transform != t || root.children != t->children().size()) return false;
+  size_t next = 1;
+  return Holds(t, r, next) && next == r.nodes.size();
 }
 
 void Canvas::CollectDrawOrder(std::vector<GameObject*>& out) const {
@@ -98,16 +260,22 @@ void Canvas::ForceUpdateCanvases() {
   auto& canvases = Registry();
   for (size_t i = 0; i < canvases.size(); ++i) {
     Canvas* c = canvases[i];
-    if (c->isRootCanvas() && !c->gameObject()->isDestroyed()) c->ApplyLayout();
+    if (c->isRootCanvas() && !c->gameObject()->isDestroyed() && !c->RecordHolds()) c->LayoutRecorded();
   }
 }
 
+Canvas::Canvas() {
+  MarkLayoutChanged();
+}
+
 Canvas::~Canvas() {
+  MarkLayoutChanged();
   std::erase(Registry(), this);
   RaycastTargets::MarkChanged();
 }
 
 void Canvas::Awake() {
+  MarkLayoutChanged();
   if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
   RaycastTargets::MarkChanged();
   UiEventSystem::Get();
