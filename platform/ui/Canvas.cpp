@@ -43,12 +43,11 @@ std::vector<Canvas*>& Registry() {
 
 namespace detail {
 
-// One object below a canvas as the layout pass found it (see Canvas.h).
+// A box below a canvas, or a plain object with boxes below it, as the layout pass found it (see Canvas.h).
 struct LayoutNode {
   const Transform* transform = nullptr;
   RectTransform* rect = nullptr;  // null: a plain object
-  uint32_t children = 0;
-  bool destroyed = false, activeSelf = true;
+  bool activeSelf = true;
   Vector2 local{0, 0};  // a box: the place it wrote; a plain object: its local x and y
   Vector2 anchorMin{0, 0}, anchorMax{0, 0}, pivot{0, 0}, sizeDelta{0, 0}, anchored{0, 0};
 };
@@ -64,7 +63,7 @@ struct GroupInputs {
 };
 struct CanvasLayoutRecord {
   bool valid = false;
-  uint64_t changes = 0, parentChanges = 0, transformChanges = 0;
+  uint64_t changes = 0, parentChanges = 0;
   int screenWidth = 0, screenHeight = 0;
   CanvasScaleMode scaleMode{};
   Vector2 referenceResolution{0, 0};
@@ -89,68 +88,51 @@ GroupInputs InputsOf(LayoutGroup* g) {
 }
 
 // Top-down: `size` and `min` are the box `go`'s children lay out in (in go's space), so no box asks
-// its ancestors for theirs. With a record, every object below `go` is noted in the order it is read.
-void LayoutBelow(GameObject* go, Vector2 size, Vector2 min, CanvasLayoutRecord* record) {
+// its ancestors for theirs. With a record, every box below `go` and every plain object with a box below
+// it is noted in the order it is read; true when a box was.
+bool LayoutBelow(GameObject* go, Vector2 size, Vector2 min, CanvasLayoutRecord* record) {
   if (auto* group = go->GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) {
     if (record) record->groups.push_back(InputsOf(group));
     group->Arrange();
   }
+  bool boxes = false;
   for (Transform* child : go->transform()->children()) {
     GameObject* c = child->gameObject();
-    LayoutNode* node = nullptr;
-    if (record) {
-      node = &record->nodes.emplace_back();
-      node->transform = child;
-      node->children = static_cast<uint32_t>(child->children().size());
-      node->destroyed = c->isDestroyed();
-      node->activeSelf = c->activeSelf();
-    }
     if (c->isDestroyed()) continue;
     if (auto* rt = c->GetComponent<RectTransform>()) {
       rt->LayoutIn(size, min);
       const Vector2 own = rt->SizeIn(size);
-      if (node) {
+      if (record) {
+        LayoutNode& node = record->nodes.emplace_back();
         const Vector3 local = child->localPosition();
-        node->rect = rt;
-        node->local = {local.x, local.y};
-        node->anchorMin = rt->anchorMin;
-        node->anchorMax = rt->anchorMax;
-        node->pivot = rt->pivot;
-        node->sizeDelta = rt->sizeDelta;
-        node->anchored = rt->anchored_;
+        node.transform = child;
+        node.rect = rt;
+        node.activeSelf = c->activeSelf();
+        node.local = {local.x, local.y};
+        node.anchorMin = rt->anchorMin;
+        node.anchorMax = rt->anchorMax;
+        node.pivot = rt->pivot;
+        node.sizeDelta = rt->sizeDelta;
+        node.anchored = rt->anchored_;
       }
       LayoutBelow(c, own, -rt->pivot * own, record);
+      boxes = true;
     } else {
       // A plain object covers its parent's box.
       const Vector3 local = child->localPosition();
-      if (node) node->local = {local.x, local.y};
-      LayoutBelow(c, size, min - Vector2{local.x, local.y}, record);
+      const size_t at = record ? record->nodes.size() : 0;
+      if (record) {
+        LayoutNode& node = record->nodes.emplace_back();
+        node.transform = child;
+        node.local = {local.x, local.y};
+      }
+      if (LayoutBelow(c, size, min - Vector2{local.x, local.y}, record))
+        boxes = true;
+      else if (record)
+        record->nodes.resize(at);  // nothing below it depends on where it is
     }
   }
-}
-
-// The live hierarchy below `t` against the record from `next` on: the same objects in the same order
-// with the same flags and boxes. A recorded box is read only after its object compared equal (and the
-// caller checked that no box was deleted since).
-bool Holds(const Transform* t, const CanvasLayoutRecord& r, size_t& next) {
-  for (const Transform* child : t->children()) {
-    if (next >= r.nodes.size()) return false;
-    const LayoutNode& n = r.nodes[next++];
-    const GameObject* c = child->gameObject();
-    if (n.transform != child || n.children != child->children().size() || n.destroyed != c->isDestroyed() ||
-        n.activeSelf != c->activeSelf())
-      return false;
-    if (n.destroyed) continue;
-    const Vector3 local = child->localPosition();
-    if (Vector2{local.x, local.y} != n.local) return false;
-    if (const RectTransform* rt = n.rect) {
-      if (rt->anchorMin != n.anchorMin || rt->anchorMax != n.anchorMax || rt->pivot != n.pivot ||
-          rt->sizeDelta != n.sizeDelta || rt->anchored_ != n.anchored)
-        return false;
-    }
-    if (!Holds(child, r, next)) return false;
-  }
-  return true;
+  return boxes;
 }
 
 void Collect(GameObject* go, std::vector<GameObject*>& out) {
@@ -199,13 +181,8 @@ void Canvas::LayoutRecorded() {
   r.position = t->localPosition();
   r.rotation = t->localRotation();
   r.scale = t->localScale();
-  LayoutNode& root = r.nodes.emplace_back();
-  root.transform = t;
-  root.children = static_cast<uint32_t>(t->children().size());
   LayoutBelow(gameObject(), RectTransform::ContentSize(gameObject()), RectTransform::ContentMin(gameObject()),
               &r);
-  // After the pass's own moves: from here on a moved transform shows in the count.
-  r.transformChanges = Transform::changeCount();
   r.valid = true;
 }
 
@@ -220,26 +197,23 @@ bool Canvas::RecordHolds() const {
     return false;
   for (const GroupInputs& g : r.groups)
     if (!g.group->isActiveAndEnabled() || InputsOf(g.group) != g) return false;
-  if (r.transformChanges == Transform::changeCount()) {
-    // No transform moved or changed parent and no box or group was made or deleted: the objects the
-    // layout reads are where they were, and only the boxes' public settings and the flags of their
-    // objects (a layout group arranges the active ones) can differ. Objects without a box that came or
-    // went hold no box below them, and no layout group counts them.
-    for (const LayoutNode& n : r.nodes) {
-      const RectTransform* rt = n.rect;
-      if (!rt) continue;
+  // No box or layout group was made or deleted and no transform changed parent: every recorded object
+  // is alive and in its place in the hierarchy. (An object without boxes below it that came or went
+  // moves no box, and no layout group counts it; one with boxes below it that went took them along.)
+  // What can differ are the public settings of the boxes, where their objects are, and the flags a
+  // layout group reads.
+  for (const LayoutNode& n : r.nodes) {
+    const Vector3 local = n.transform->localPosition();
+    if (Vector2{local.x, local.y} != n.local) return false;
+    if (const RectTransform* rt = n.rect) {
       const GameObject* go = rt->gameObject();
       if (rt->anchorMin != n.anchorMin || rt->anchorMax != n.anchorMax || rt->pivot != n.pivot ||
           rt->sizeDelta != n.sizeDelta || rt->anchored_ != n.anchored || go->activeSelf() != n.activeSelf ||
-          go->isDestroyed() != n.destroyed)
+          go->isDestroyed())
         return false;
     }
-    return true;
   }
-  const LayoutNode& root = r.nodes.front();
-  if (root.transform != t || root.children != t->children().size()) return false;
-  size_t next = 1;
-  return Holds(t, r, next) && next == r.nodes.size();
+  return true;
 }
 
 void Canvas::CollectDrawOrder(std::vector<GameObject*>& out) const {

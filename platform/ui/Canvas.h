@@ -57,13 +57,12 @@ class Canvas final : public Component {
   Canvas();
 
  private:
-  // What the last pass of ForceUpdateCanvases read, in the order it read it: every object below the
-  // canvas (its transform, children count, destroyed and active flags, box or own local position), every
-  // box's anchors, pivot, size and place, every layout group's settings, the canvas's settings, pose and
-  // the screen. A pass from the same inputs writes nothing, so while they compare equal it is skipped.
-  // Recorded boxes and groups are only read while no box or group was made or deleted since
-  // (MarkLayoutChanged); objects are compared by address while walking the live hierarchy, never read
-  // through the record.
+  // What the last pass of ForceUpdateCanvases read, in the order it read it: every box below the canvas
+  // (anchors, pivot, size, place, its object's active flag), every plain object with boxes below it (its
+  // local position), every layout group's settings, the canvas's settings and pose, and the screen. A
+  // pass from the same inputs writes nothing, so while they compare equal it is skipped. The record is
+  // only read while no box or layout group was made or deleted and no transform changed parent since
+  // (MarkLayoutChanged, Transform::parentChangeCount), so every object in it is alive and in its place.
   void PlaceOnScreen();
   void LayoutRecorded();
   bool RecordHolds() const;
