@@ -50,6 +50,7 @@ void MeasureFrames(benchmark::State& state, bool inPlay) {
     engine.RunFrames(30);
   }
   std::vector<double> ms;
+  const int keptBefore = renderer.shadowMapsKept();
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     engine.Frame();
@@ -62,6 +63,8 @@ void MeasureFrames(benchmark::State& state, bool inPlay) {
   state.counters["max_ms"] = ms.back();
   state.counters["ui_draw_calls"] = renderer.ui().drawCalls();
   state.counters["ui_quads"] = renderer.ui().quads();
+  // Frames whose shadow map was kept because no caster, mesh or the light's view changed.
+  state.counters["shadow_maps_kept"] = renderer.shadowMapsKept() - keptBefore;
   engine.RemoveSystem(&renderer);
 }
 

@@ -413,6 +413,27 @@ void Renderer::Render() {
 }
 
 void Renderer::DrawShadowMap() {
+  // The casters as they would be drawn now. When they, their meshes and the light's view are those the
+  // map already holds, drawing them again would write the same depths: the map is kept.
+  Engine* e = Engine::Current();
+  casterScratch_.clear();
+  for (MeshRenderer* r : e->FindObjectsOfType<MeshRenderer>()) {
+    if (!r->castShadows || UnderCanvas(r->gameObject())) continue;
+    auto* f = r->GetComponent<MeshFilter>();
+    if (!f || !f->sharedMesh || f->sharedMesh->triangles().empty()) continue;
+    casterScratch_.push_back({f->sharedMesh, f->sharedMesh->version(), r->transform()->localToWorldMatrix()});
+  }
+  const auto same = [](const ShadowCaster& a, const ShadowCaster& b) {
+    // By owner: a mesh that went away and one made at its address never compare equal.
+    return !a.mesh.owner_before(b.mesh) && !b.mesh.owner_before(a.mesh) && a.version == b.version &&
+           a.model == b.model;
+  };
+  if (shadowMapValid_ && shadowMapSize_ == quality_.shadowMapSize && shadowViewProj_ == lightViewProj_ &&
+      std::equal(casterScratch_.begin(), casterScratch_.end(), shadowCasters_.begin(), shadowCasters_.end(),
+                 same)) {
+    ++shadowMapsKept_;
+    return;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   glViewport(0, 0, quality_.shadowMapSize, quality_.shadowMapSize);
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -420,19 +441,19 @@ void Renderer::DrawShadowMap() {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
   shadow_.Use();
-  Engine* e = Engine::Current();
-  for (MeshRenderer* r : e->FindObjectsOfType<MeshRenderer>()) {
-    if (!r->castShadows || UnderCanvas(r->gameObject())) continue;
-    auto* f = r->GetComponent<MeshFilter>();
-    if (!f || !f->sharedMesh || f->sharedMesh->triangles().empty()) continue;
-    GpuMesh* g = Upload(f->sharedMesh);
-    shadow_.Set("uMVP", lightViewProj_ * r->transform()->localToWorldMatrix());
+  for (const ShadowCaster& c : casterScratch_) {
+    GpuMesh* g = Upload(c.mesh.lock());
+    shadow_.Set("uMVP", lightViewProj_ * c.model);
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindVertexArray(0);
   glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+  std::swap(shadowCasters_, casterScratch_);
+  shadowViewProj_ = lightViewProj_;
+  shadowMapSize_ = quality_.shadowMapSize;
+  shadowMapValid_ = true;
 }
 
 void Renderer::DrawCamera(Camera& cam, int w, int h) {

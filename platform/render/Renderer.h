@@ -55,6 +55,8 @@ class Renderer final : public EngineSystem {
   // Draws the canvases over the frame (set up by Init).
   UiPainter& ui() { return *ui_; }
   int framesDrawn() const { return frames_; }
+  // Frames whose shadow map was kept from the frame before (nothing it shows changed).
+  int shadowMapsKept() const { return shadowMapsKept_; }
   // The level the frames are drawn at, e.g. "Auto (Low)" or "High".
   std::string qualityName() const;
   const QualityProfile& quality() const { return quality_; }
@@ -90,6 +92,16 @@ class Renderer final : public EngineSystem {
   std::unique_ptr<TextRasterizer> text_;
   std::unique_ptr<UiPainter> ui_;
   glm::mat4 lightViewProj_{1};
+  // What the shadow map holds: the casters drawn into it and the light's view.
+  struct ShadowCaster {
+    std::weak_ptr<Mesh> mesh;
+    uint64_t version;
+    glm::mat4 model;
+  };
+  std::vector<ShadowCaster> shadowCasters_, casterScratch_;
+  glm::mat4 shadowViewProj_{1};
+  int shadowMapSize_ = 0, shadowMapsKept_ = 0;
+  bool shadowMapValid_ = false;
 };
 
 }  // namespace wr

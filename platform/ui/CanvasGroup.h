@@ -6,7 +6,7 @@
 
 namespace wr {
 
-class CanvasGroup : public Component, public Tintable {
+class CanvasGroup final : public Component, public Tintable {
  public:
   float alpha = 1;
   bool interactable = true;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace wr {
@@ -55,6 +56,22 @@ void LayoutGroup::Arrange() {
     float stretched = own->size()[axis] - own->sizeDelta[axis];
     own->sizeDelta[axis] = along - stretched;
   }
+}
+
+LayoutGroup::LayoutGroup() {
+  Canvas::MarkLayoutChanged();
+}
+LayoutGroup::~LayoutGroup() {
+  Canvas::MarkLayoutChanged();
+}
+void LayoutGroup::OnEnable() {
+  Canvas::MarkLayoutChanged();
+}
+void LayoutGroup::OnDisable() {
+  Canvas::MarkLayoutChanged();
+}
+void LayoutGroup::OnDestroy() {
+  Canvas::MarkLayoutChanged();
 }
 
 WR_COMPONENT(LayoutGroup, t) {

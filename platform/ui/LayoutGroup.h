@@ -24,6 +24,13 @@ class LayoutGroup final : public Component {
 
   // Places the children now (the canvas layout pass calls this).
   void Arrange();
+
+  // Made, deleted, switched on or off: the canvas layout walks again (Canvas::MarkLayoutChanged).
+  LayoutGroup();
+  ~LayoutGroup() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 };
 
 template <>

@@ -109,15 +109,22 @@ Vector2 RectTransform::ScreenToLocal(const Vector2& s) const {
 }
 
 // A box coming or going changes the box of the graphic on its object.
+// So does it for the canvas layout's record of the boxes it read.
+RectTransform::RectTransform() {
+  Canvas::MarkLayoutChanged();
+}
 RectTransform::~RectTransform() {
   RaycastTargets::MarkChanged();
+  Canvas::MarkLayoutChanged();
 }
 void RectTransform::Awake() {
   RaycastTargets::MarkChanged();
+  Canvas::MarkLayoutChanged();
   ApplyLayout();
 }
 void RectTransform::OnDestroy() {
   RaycastTargets::MarkChanged();
+  Canvas::MarkLayoutChanged();
 }
 
 WR_COMPONENT(RectTransform, t) {

@@ -41,6 +41,7 @@ class RectTransform final : public Component {
   // size() for a parent box of `parentSize`.
   Vector2 SizeIn(const Vector2& parentSize) const { return parentSize * (anchorMax - anchorMin) + sizeDelta; }
 
+  RectTransform();
   ~RectTransform() override;
   void Awake() override;
   void OnDestroy() override;

@@ -184,6 +184,36 @@ TEST_F(RenderTest, EachQualityLevelDrawsTheSceneAndAChangeShowsOnTheNextFrame) {
   }
 }
 
+// The shadow map is drawn again only when what it shows changed: a caster out of the camera's sight whose
+// shadow lies on the ground in view. While it stands still the map is kept and the frame is the same;
+// when it moves, its shadow moves on the next frame.
+TEST_F(RenderTest, TheShadowMapIsKeptWhileItsCastersStandStillAndFollowsAMove) {
+  Load(Json::parse(R"({"objects": [
+    {"name": "Cam", "tag": "MainCamera", "position": [0, 2, -6], "rotation": [10, 0, 0],
+     "components": [{"type": "Camera", "backgroundColor": "#3366cc"}]},
+    {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "Light"}]},
+    {"name": "Ground", "components": [{"type": "MeshFilter", "mesh": "Plane"},
+      {"type": "MeshRenderer", "castShadows": false, "material": {"name": "white", "_BaseColor": "#ffffff"}}]},
+    {"name": "Caster", "position": [-5, 12, -4.7], "scale": [2, 2, 2],
+     "components": [{"type": "MeshFilter", "mesh": "Box"},
+      {"type": "MeshRenderer", "material": {"name": "red", "_BaseColor": "#ff2010"}}]}]})"));
+  engine.RunFrames(2);
+  const int kept = renderer.shadowMapsKept();
+  EXPECT_GE(kept, 1);
+  const RgbaImage still = renderer.Capture();
+  engine.Frame();
+  EXPECT_EQ(renderer.shadowMapsKept(), kept + 1);
+  EXPECT_EQ(renderer.Capture().pixels, still.pixels);
+
+  engine.Find("Caster")->transform()->set_position({-3, 12, -4.7f});
+  engine.Frame();
+  EXPECT_EQ(renderer.shadowMapsKept(), kept + 1);
+  const RgbaImage moved = renderer.Capture();
+  size_t changed = 0;
+  for (size_t i = 0; i < moved.pixels.size(); ++i) changed += moved.pixels[i] != still.pixels[i];
+  EXPECT_GT(changed, 400u) << "the shadow did not move with its caster";
+}
+
 // A crowded page (every kind of quad, a clipped list, texts with outlines and shadows) drawn in batches
 // and drawn one call per quad, each on the program of its kind: far fewer calls, the same pixels.
 TEST_F(RenderTest, BatchedUiDrawsTheSamePixelsInFewerCalls) {

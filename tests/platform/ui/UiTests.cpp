@@ -14,6 +14,7 @@
 #include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
@@ -562,6 +563,76 @@ TEST_F(UiScrollTest, ADragThatStartsOnARowScrollsWithinTheLimitsAndDoesNotClick)
   EXPECT_NEAR(RowTop(9) - 100 - 5, 850, 1e-3);
   scroll->set_verticalNormalizedPosition(1);
   EXPECT_NEAR(RowTop(0), 1145, 1e-3);
+}
+
+// The layout skips a canvas that did not change since its last pass, so each change below must still
+// reach the boxes: after it, the places are those a full pass from scratch gives.
+TEST_F(UiScrollTest, TheLayoutSkipsAnUnchangedCanvasAndFollowsEveryChange) {
+  std::vector<const Transform*> boxes;
+  for (const RectTransform* rt : engine.Find("Canvas")->GetComponentsInChildren<RectTransform>(true))
+    boxes.push_back(rt->transform());
+  auto places = [&] {
+    std::vector<Vector3> out;
+    for (const Transform* t : boxes) out.push_back(t->position());
+    return out;
+  };
+  auto rect = [&](const std::string& path) {
+    return engine.FindIncludingInactive(path)->GetComponent<RectTransform>();
+  };
+  Canvas::ForceUpdateCanvases();
+  const uint64_t passes = Canvas::layoutPasses();
+  engine.Frame();
+  EXPECT_EQ(Canvas::layoutPasses(), passes) << "nothing changed, yet the canvas was laid out again";
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a row's height", [&] { rect("Canvas/List/Content/Row2")->sizeDelta.y = 180; }},
+      {"the view's anchors",
+       [&] {
+         rect("Canvas/List")->anchorMin = rect("Canvas/List")->anchorMax = {0.5f, 0};
+       }},
+      {"the view's pivot",
+       [&] {
+         rect("Canvas/List")->pivot = {0, 0};
+       }},
+      {"a row switched off", [&] { engine.Find("Canvas/List/Content/Row1")->SetActive(false); }},
+      {"the group's spacing",
+       [&] { engine.Find("Canvas/List/Content")->GetComponent<LayoutGroup>()->spacing = 30; }},
+      {"the group switched off and a row moved",
+       [&] {
+         engine.Find("Canvas/List/Content")->GetComponent<LayoutGroup>()->set_enabled(false);
+         rect("Canvas/List/Content/Row0")->anchored_ = {20, -40};
+       }},
+      {"a plain object between the view and its content",
+       [&] {
+         GameObject* holder = engine.CreateGameObject("Holder", engine.Find("Canvas/List")->transform());
+         holder->transform()->set_localPosition({15, 25, 0});
+         engine.Find("Canvas/List/Content")->transform()->SetParent(holder->transform(), false);
+       }},
+      {"the holder moved",
+       [&] {
+         engine.Find("Canvas/List/Holder")->transform()->set_localPosition({-5, 5, 0});
+       }},
+      {"a new box in the content",
+       [&] {
+         GameObject* extra =
+             engine.CreateGameObject("Extra", engine.Find("Canvas/List/Holder/Content")->transform());
+         extra->AddComponent<RectTransform>()->sizeDelta = {50, 60};
+       }},
+      {"the screen size", [&] { Screen::SetSize(540, 960); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    change();
+    // As in a frame: before input and before drawing (a content that fits its rows settles in the
+    // second pass).
+    Canvas::ForceUpdateCanvases();
+    Canvas::ForceUpdateCanvases();
+    const std::vector<Vector3> after = places();
+    Canvas* canvas = engine.Find("Canvas")->GetComponent<Canvas>();
+    canvas->ApplyLayout();
+    canvas->ApplyLayout();
+    EXPECT_EQ(places(), after);
+  }
 }
 
 }  // namespace
