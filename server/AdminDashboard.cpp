@@ -258,7 +258,8 @@ struct AdminDashboard::Impl {
     });
     out["refusals"] = std::move(refusals);
 
-    json queue = {{"waiting", 0}, {"oldestWaitSeconds", 0}, {"workers", settings.workers}};
+    json queue = {
+        {"waiting", 0}, {"oldestWaitSeconds", 0}, {"workers", settings.workers ? settings.workers() : 0}};
     if (HasTable("run_jobs")) {
       SqlStatement st = Sql("SELECT count(*), coalesce(min(queued), 0) FROM run_jobs WHERE queued <= ?");
       st.Bind(now);

@@ -8,6 +8,7 @@
 //   admin.Register(http);          // GET /admin/, /admin/api/summary, /admin/api/ledger.csv?from=&to=
 //   nlohmann::json s = admin.Summary();
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,7 +26,7 @@ struct AdminDashboardSettings {
   std::string key;      // empty: the dashboard is off and /admin/ answers 404
   std::string webRoot;  // folder with admin/index.html, admin/app.js, admin/style.css and node_modules/uplot
   int32_t dailyRedemptionCap = 200;
-  int workers = 0;  // verifier workers, shown with the queue
+  std::function<int()> workers;  // the verifier workers running now, shown with the queue
   AdminKeyGuard::Limits limits;
 };
 

@@ -303,7 +303,7 @@ struct TitleServer::Impl {
                                  .key = options.adminKey,
                                  .webRoot = options.adminWebRoot,
                                  .dailyRedemptionCap = options.dailyRedemptionCap,
-                                 .workers = 0,
+                                 .workers = [this] { return runs ? runs->workers() : 0; },
                                  .limits = {}},
           clock);
     }

@@ -98,7 +98,7 @@ const std::string& Store() {
 
 wr::server::AdminDashboardSettings Settings() {
   return {
-      .dbPath = Store(), .key = kKey, .webRoot = "", .dailyRedemptionCap = 200, .workers = 0, .limits = {}};
+      .dbPath = Store(), .key = kKey, .webRoot = "", .dailyRedemptionCap = 200, .workers = {}, .limits = {}};
 }
 
 void BM_DashboardSummary(benchmark::State& state) {

@@ -8,6 +8,7 @@
 
 #include "game/online/DateTimeText.h"
 #include "game/online/PlayfabGameController.h"
+#include "game/online/RunSession.h"
 #include "game/online/WalletBookings.h"
 #include "platform/backend/PlayFabClient.h"
 #include "platform/base/Log.h"
@@ -289,7 +290,13 @@ void EarningsPage::ShowWaiting() {
     if (!lines.empty()) lines += '\n';
     lines += b.waitingText() + (b.reason.empty() ? "" : " (" + b.reason + ")");
   }
-  if (Text* t = WaitingTxt.get()) t->text = lines.empty() ? "No withdrawal is waiting" : lines;
+  // The last run of this session, while the title checks it or when it refused it.
+  const RunSession::Verdict run = RunSession::verdict();
+  if (run == RunSession::Verdict::Checking || run == RunSession::Verdict::Refused) {
+    if (!lines.empty()) lines += '\n';
+    lines += "Last run: " + RunSession::StatusText();
+  }
+  if (Text* t = WaitingTxt.get()) t->text = lines.empty() ? "No withdrawal or run is waiting" : lines;
 }
 
 WR_COMPONENT(EarningsPage, t) {

@@ -3,7 +3,8 @@
 // title's ledger ("getLedger"); today's redemption meter with the time to the next redemption day by the
 // title's clock; the wallet withdrawals still waiting to be booked, with their reasons; and the runs the
 // title is still checking or has refused. Reached from the withdraw page and the balance header
-// (HISTORY). Offline it shows the last page it read, marked "as of HH:MM" (the phone's time).
+// (HISTORY); the session's last run while the title checks it, or the reason it refused it. Offline it shows
+// the last page it read, marked "as of HH:MM" (the phone's time).
 #include <cstdint>
 #include <optional>
 #include <string>
