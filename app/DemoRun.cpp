@@ -4,7 +4,6 @@
 #include <iostream>
 #include "app/DeepLinkHandoff.h"
 
-#include "app/DeepLinkHandoff.h"
 #include "app/GameSetup.h"
 #include "game/flow/GameHandler.h"
 #include "game/flow/StaticVariablels.h"
@@ -28,7 +27,9 @@ namespace {
 
 void StartGame(Engine& engine, const DemoOptions& options) {
   InstallServices(engine);
-  ListenForDeepLinks(engine);
+#if !defined(__EMSCRIPTEN__)
+  ListenForDeepLinks(engine);  // a page gets its links through its address instead
+#endif
   RegisterGameScenes(engine);
   for (const std::string& link : options.deepLinks) device::Services().SetLaunchUrl(link);
   if (!options.startScene.empty()) {

@@ -176,10 +176,10 @@ EMSCRIPTEN_KEEPALIVE const char* wr_level_state() {
   if (UiHandler::_instance) {
     UiHandler& ui0 = *UiHandler::_instance;
     UiHandler* ui = &ui0;
-    json += std::string(",\"complete\":") +
-            (ui->Lcomplete_Page && ui->Lcomplete_Page->activeInHierarchy() ? "true" : "false");
-    json += std::string(",\"failed\":") +
-            (ui->Lfail_Page && ui->Lfail_Page->activeInHierarchy() ? "true" : "false");
+    const wr::GameObject* complete = UiHandler::Find(UiPageId::LevelComplete);
+    const wr::GameObject* failed = UiHandler::Find(UiPageId::LevelFail);
+    json += std::string(",\"complete\":") + (complete && complete->activeInHierarchy() ? "true" : "false");
+    json += std::string(",\"failed\":") + (failed && failed->activeInHierarchy() ? "true" : "false");
     json += std::string(",\"help\":") + (ui->_gHelp && ui->_gHelp->activeSelf() ? "true" : "false");
   }
   if (SnakeController::_instance) {

@@ -201,7 +201,8 @@ struct HttpTransport::Impl {
 
     std::string out;  // answers not yet taken by the kernel, from outPos
     size_t outPos = 0;
-    uint32_t events = 0;  // what epoll watches for
+    size_t lastAnswerBytes = 0;  // the newest answer queued: one large answer (a file) is never "unread"
+    uint32_t events = 0;         // what epoll watches for
 
     Clock::time_point firstByte;  // of the request being received
     Clock::time_point lastActive;
@@ -683,7 +684,8 @@ struct HttpTransport::Impl {
     // While a request is answered the connection reads ahead, but no further than one more request.
     c.reading = !c.closing && c.in.size() <= options.maxHeadBytes + options.maxBodyBytes;
     if (!Flush(c, now)) return Close(*c.loop, c.id);
-    if (c.pending() > options.maxQueuedAnswerBytes) {
+    // Answers beyond the newest one piling up: the client sends requests but does not read what they bring.
+    if (c.pending() > options.maxQueuedAnswerBytes + c.lastAnswerBytes) {
       LogSlowReader(c);
       return Close(*c.loop, c.id);
     }
@@ -708,7 +710,9 @@ struct HttpTransport::Impl {
     if (!keepAlive) c.closing = true;  // nothing after this request is read
     const RouteEntry* route = Match(*request);
     if (!route || (route->onEventThread && route->onEventThread(*request))) {
+      const size_t before = c.out.size();
       c.out += Answer(route, *request, keepAlive && !draining);
+      c.lastAnswerBytes = c.out.size() - before;
       if (draining) c.closing = true;
       return;
     }
@@ -771,6 +775,7 @@ struct HttpTransport::Impl {
     if (c.dead || done.failed) return Close(loop, c.id);
     c.lastActive = now;
     if (!done.keepAlive) c.closing = true;
+    c.lastAnswerBytes = done.bytes.size();
     if (c.out.empty()) {
       c.out = std::move(done.bytes);
     } else {

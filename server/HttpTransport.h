@@ -42,7 +42,8 @@ struct HttpTransportOptions {
   // A connection with answers waiting to be written that takes none of them for this long is closed.
   std::chrono::milliseconds writeDeadline{10000};
   // While the kernel holds back a connection's answers, its next requests wait unread; answers queued
-  // beyond what the kernel buffers that pass this many bytes close the connection. So a client that
+  // beyond what the kernel buffers that pass this many bytes (besides the newest answer, which may be a
+  // large file on its way) close the connection. So a client that
   // sends requests and never reads costs one socket buffer of answers, then holds only its connection
   // until the write deadline.
   size_t maxQueuedAnswerBytes = 256 * 1024;

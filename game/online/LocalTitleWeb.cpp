@@ -62,3 +62,7 @@ std::string LocalTitleBaseUrl() {
 wr::server::TitleServer* LocalTitleServer() {
   return nullptr;
 }
+
+std::string LocalTitleNotice() {
+  return "";  // the page's title is its own server, never a store of this page
+}
