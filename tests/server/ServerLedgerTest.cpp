@@ -293,8 +293,17 @@ TEST_P(ServerLedgerRace, BalancesEqualTheirSumsWithNoEntryLostOrDoubled) {
         }
         return json::parse(r->body)["data"];
       };
+      // A read beside the writes (on a reader connection) sees a whole committed balance.
+      auto read = [&] {
+        const json body = {{"FunctionName", "getPoints"}};
+        auto r = http.Post("/Client/ExecuteCloudScript", headers, body.dump(), "application/json");
+        if (!r || r->status != 200) return ++tally.failures, void();
+        const std::string points = json::parse(r->body)["data"]["FunctionResult"].value("data", "");
+        if (points.empty() || points.find_first_not_of("0123456789") != std::string::npos) ++tally.failures;
+      };
       for (int i = 0; i < kRounds; ++i) {
         const std::string id = std::to_string(c) + "-" + std::to_string(i);
+        read();
         // A grant, sent twice under one id (an answer lost and the call sent again).
         call("addPoint", 7, "g" + id);
         if (call("addPoint", 7, "g" + id)["FunctionResult"]["success"] == true) ++tally.grants;

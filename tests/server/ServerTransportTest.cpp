@@ -311,28 +311,6 @@ class ServerFileStore : public ServerFixture {
   TempFile file_;
 };
 
-TEST_F(ServerFileStore, ConcurrentReadsAndGrantsAddUpExactly) {
-  const Player player = Login("device-1");
-  constexpr int kThreads = 8, kGrants = 25;
-  std::vector<std::thread> threads;
-  std::atomic<int> failures{0};
-  for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back([&, t] {
-      httplib::Client http(server_->baseUrl());
-      const json add = {{"FunctionName", "addPoint"}, {"FunctionParameter", {{"amount", 1}}}};
-      const json get = {{"FunctionName", "getPoints"}};
-      for (int i = 0; i < kGrants; ++i) {
-        auto r = http.Post("/Client/ExecuteCloudScript", {{"X-Authorization", player.ticket}},
-                           (t % 2 == 0 ? add : get).dump(), "application/json");
-        if (!r || r->status != 200) ++failures;
-      }
-    });
-  }
-  for (auto& t : threads) t.join();
-  EXPECT_EQ(failures, 0);
-  EXPECT_EQ(Result(player, "getPoints")["data"], std::to_string(kThreads / 2 * kGrants));
-}
-
 // Tickets the server has checked once are answered from memory; they must still expire on time, on the
 // read path and on the write path, and one that a later login has cleared out is unknown.
 class ServerShortSessions : public ServerFileStore {
