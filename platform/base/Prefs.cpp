@@ -267,7 +267,8 @@ OpenError TryOpen(Store& s, const std::filesystem::path& file, std::vector<std::
   }
   OpenError loaded = LoadRows(s, warnings);
   sqlite3_busy_timeout(s.db, 0);
-#if !defined(__EMSCRIPTEN__)  // a page has no threads: there SQLite checkpoints at commit, as it does by itself
+#if !defined( \
+    __EMSCRIPTEN__)  // a page has no threads: there SQLite checkpoints at commit, as it does by itself
   if (loaded.code == SQLITE_OK) {
     // The hook replaces SQLite's own checkpoint at commit.
     s.checkpointer = std::make_unique<Checkpointer>(file);
