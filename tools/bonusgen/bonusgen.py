@@ -227,6 +227,17 @@ def finish_width(level):
     return rnd(5.3 - (level - 6) * (2.1 / (LEVELS - 6)))
 
 
+def first_balls(level):
+    return 2 if level % 5 == 0 else 1
+
+
+def resting_balls(level):
+    """Up to level 10 more resting balls with depth; after it fewer balls in all (4, then 3, then 2)."""
+    if level <= 10:
+        return min(4, (level - 1) // 2)
+    return (4 if level <= 13 else 3 if level <= 16 else 2) - first_balls(level)
+
+
 def make_drains(fw, fy, theme):
     """Either side of a narrower finish: a lip on its edge (a post with a round cap, lower than the triggers'
     tops, so that a ball resting on it always overlaps one of them) and a drain out to the side wall, a trigger
@@ -300,7 +311,7 @@ def make_level(level):
         return max(0, min(n_regions - 1, int(-y // STEP)))
 
     # The first ball(s) in a pocket at the top of the first region.
-    pre = 2 if level % 5 == 0 else 1
+    pre = first_balls(level)
     balls = []
     for i in range(pre):
         px = bx + (i - (pre - 1) / 2) * 0.7
@@ -310,14 +321,19 @@ def make_level(level):
     # A shaft 1.6 wide and 3.6 deep round the ball(s): its top lies above the sand.
     stamps[0].append(rect_stamp("Pocket", bx, -0.45, 1.6, 3.6))
 
-    # Resting balls on the way: a ball that falls onto one wakes it.
-    resting = min(5, (level - 1) // 2)
-    for i in range(resting):
-        px, py = point_on_path(path, (i + 1) / (resting + 1.5))
+    # Resting balls on the way, each in a nest: a ball that falls onto one wakes it. The nests come more with
+    # depth; the balls in them too up to level 10, then fewer level by level (the deep nests stay empty), so
+    # that a deep level is won with the few balls the dig brings down.
+    nests = min(5, (level - 1) // 2)
+    resting = resting_balls(level)
+    for i in range(nests):
+        px, py = point_on_path(path, (i + 1) / (nests + 1.5))
         px += r.uniform(-0.15, 0.15)
+        stamps[region_of(py)].append(circle_stamp(f"Nest{i}", px, py, 0.75))
+        if i >= resting:
+            continue
         balls.append({"template": f"{REL}/ball.json", "name": f"Ball{len(balls)}", "position": [rnd(px), rnd(py), -0.1],
                       "components": [{"type": "Ball", "isPreactive": False}]})
-        stamps[region_of(py)].append(circle_stamp(f"Nest{i}", px, py, 0.75))
 
     # Obstacles and pits off the path (at least 1.5 units from it, plus their own size).
     obstacles, pits = [], []

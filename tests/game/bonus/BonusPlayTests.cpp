@@ -492,10 +492,12 @@ float FinishWidth() {
 }
 
 // No level is won with one straight drag: the shortest dig to the finish turns the finger at least twice,
-// and it gets longer (more to steer around) as the levels go on, while the finish box gets narrower: the
-// whole column up to level 5, then a little less on every level, about half of it by the last.
+// and it gets longer (more to steer around) as the levels go on, while the finish box gets narrower (the
+// whole column up to level 5, then a little less on every level, about half of it by the last) and, after
+// level 10, fewer balls come down.
 TEST_F(BonusGame, TheShortestWinningDigTurnsAndGrowsFromLevelToLevel) {
   std::vector<float> lengths, widths;
+  std::vector<size_t> balls;
   for (int level = 1; level <= 20; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     MakeEngine();
@@ -506,6 +508,7 @@ TEST_F(BonusGame, TheShortestWinningDigTurnsAndGrowsFromLevelToLevel) {
     EXPECT_GE(Turns(path), 2);
     lengths.push_back(Length(path));
     widths.push_back(FinishWidth());
+    balls.push_back(engine->FindObjectsOfType<Ball>().size());
     // The dig leaves the sand over the finish, a ball's radius inside its edge.
     EXPECT_LT(std::abs(path.back().x), widths.back() / 2 - 0.3f) << "the dig ends beside the finish";
   }
@@ -519,6 +522,10 @@ TEST_F(BonusGame, TheShortestWinningDigTurnsAndGrowsFromLevelToLevel) {
     EXPECT_LT(widths[i], widths[i - 1] - 0.1f)
         << "level " << i + 1 << "'s finish is no narrower than level " << i << "'s";
   EXPECT_NEAR(widths.back(), column / 2, 0.3f) << "the last level's finish is about half the column";
+  for (size_t i = 10; i < balls.size(); ++i)
+    EXPECT_LE(balls[i], balls[i - 1]) << "level " << i + 1 << " has more balls than level " << i;
+  EXPECT_LE(2 * balls.back(), balls[9]) << "the last level has at most half the balls of level 10";
+  EXPECT_GE(balls.back(), 1u);
 }
 
 // A ball dropped anywhere under the sand of a level ends in the finish or in a drain beside it, never
