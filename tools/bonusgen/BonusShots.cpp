@@ -1,6 +1,7 @@
 // bonus_shots MODE FILE [LEVEL]: the README's pictures of the bonus game, rendered offscreen at phone size.
 //   play  level 7 a moment into the dig (the cutter's circle, balls on their way down)
 //   win   level 1 dug through, the win panel up
+//   end   the same dig a second before the win panel: the balls in (or beside) the finish box
 //   shop  the ball shop with some money and one skin bought
 #include <cstdio>
 #include <cstdlib>
@@ -55,14 +56,14 @@ double WinTime() {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: bonus_shots play|win|shop FILE [LEVEL]\n");
+    std::fprintf(stderr, "usage: bonus_shots play|win|end|shop FILE [LEVEL]\n");
     return 2;
   }
   const std::string mode = argv[1];
   if (argc > 3) g_level = std::atoi(argv[3]);
   Log::SetConsole(false);
   RegisterGameTypes();
-  const double winAt = mode == "win" ? WinTime() : 0;
+  const double winAt = mode == "win" || mode == "end" ? WinTime() : 0;
   Prefs(mode);
   auto engine = MakeEngine();
   BonusDigDriver finger;
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
   shell.vsync = false;
   shell.audio = false;
   shell.screenshotPath = argv[2];
-  shell.screenshotAt = mode == "play" ? 1.6 : mode == "win" ? winAt + 1.2 : 0.6;
+  shell.screenshotAt = mode == "play" ? 1.6 : mode == "win" ? winAt + 1.2 : mode == "end" ? winAt - 1.0 : 0.6;
   shell.quitAfterScreenshot = true;
   shell.quitAfter = shell.screenshotAt + 5;
   shell.onStart = [&](Engine& e) {

@@ -7,8 +7,10 @@ OUT_DIR defaults to assets/bonus. The output is deterministic (each level draws 
 World layout of a level (units; y up, the camera looks along +z from z = -10): a column 6.5 wide between two
 side walls, sand regions of 27 x 21 grid points at spacing 0.25 (6.5 x 5 units) stacked 4.75 apart from y = 0
 down (neighbours share one grid row, so only a hairline of background shows between them), the finish box
-across the whole column under the last region. The path a player is meant to dig runs from the first ball
-down through one waypoint per region; obstacles and pits keep clear of it, resting balls and stars lie on it.
+under the last region: across the whole column up to level 5, then narrower level by level (about half the
+column by level 20), with a drain on either side that swallows a ball that misses it. The path a player is
+meant to dig runs from the first ball down through one waypoint per region; obstacles and pits keep clear of it,
+resting balls and stars lie on it.
 """
 import colorsys
 import json
@@ -214,6 +216,62 @@ def point_on_path(path, f):
     return path[-1]
 
 
+FULL_FINISH = 2 * HALF_W - 0.2
+
+
+def finish_width(level):
+    """The finish trigger's width: the whole column up to level 5, then 5.3 at level 6 down to 3.2 (about half
+    the column) at level 20, so that the drains beside it are never narrower than 0.4."""
+    if level <= 5:
+        return FULL_FINISH
+    return rnd(5.3 - (level - 6) * (2.1 / (LEVELS - 6)))
+
+
+def first_balls(level):
+    return 2 if level % 5 == 0 else 1
+
+
+def resting_balls(level):
+    """Up to level 10 more resting balls with depth; after it fewer balls in all (4, then 3, then 2)."""
+    if level <= 10:
+        return min(4, (level - 1) // 2)
+    return (4 if level <= 13 else 3 if level <= 16 else 2) - first_balls(level)
+
+
+def make_drains(fw, fy, theme):
+    """Either side of a narrower finish: a lip on its edge (a post with a round cap, lower than the triggers'
+    tops, so that a ball resting on it always overlaps one of them) and a drain out to the side wall, a trigger
+    that swallows the ball, over a floor of its own."""
+    parts = []
+    lip_x = fw / 2 + 0.1
+    inner = fw / 2 + 0.2
+    width = HALF_W - inner
+    cx = inner + width / 2
+    dark = {"name": "bonus_drain", "_BaseColor": "#120a24"}
+    for side, sign in (("L", -1), ("R", 1)):
+        parts.append({"name": f"Lip{side}", "position": [rnd(sign * lip_x), rnd(fy - 0.25), 0], "children": [
+                {"name": "Post", "scale": [0.2, 0.9, 1.1], "components": [
+                    {"type": "MeshFilter", "mesh": "Box"}, {"type": "MeshRenderer", "material": theme["wall"]},
+                    {"type": "BoxCollider2D", "size": [1, 1]}]},
+                {"name": "Cap", "position": [0, 0.45, 0], "scale": [0.2, 0.2, 0.2], "components": [
+                    {"type": "MeshFilter", "mesh": "Sphere"}, {"type": "MeshRenderer", "material": theme["wall"]},
+                    {"type": "CircleCollider2D", "radius": 0.5}]}]})
+        parts.append({"name": f"Drain{side}", "position": [rnd(sign * cx), rnd(fy), 0], "components": [
+            {"type": "BoxCollider2D", "size": [rnd(width), 1.4], "isTrigger": True},
+            {"type": "Destroyer"}],
+            "children": [
+                {"name": "Bottom", "position": [0, -0.95, 0], "scale": [rnd(width + 0.3), 0.5, 1.2], "components": [
+                    {"type": "MeshFilter", "mesh": "Box"}, {"type": "MeshRenderer", "material": dark},
+                    {"type": "BoxCollider2D", "size": [1, 1]}]},
+                {"name": "Hole", "position": [0, -0.15, 0.4], "components": [
+                    {"type": "SpriteRenderer", "sprite": "rounded", "color": [0.03, 0.02, 0.08, 0.9],
+                     "size": [rnd(width), 1.5]}]},
+                {"name": "Rim", "position": [0, 0.55, 0.35], "components": [
+                    {"type": "SpriteRenderer", "sprite": "rounded", "color": [0.55, 0.35, 1, 0.85],
+                     "size": [rnd(width), 0.12], "sortingOrder": 1}]}]})
+    return parts
+
+
 def make_level(level):
     r = random.Random(1000 + level)
     root = f"Level{level:02d}"
@@ -235,7 +293,17 @@ def make_level(level):
         gaps.append((rnd(gx), rnd(-depth)))
         path.append(gaps[-1])
         side = -side
-    path.append((rnd(gaps[-1][0] * 0.3), rnd(bottom - 0.2)))
+    fw = finish_width(level)
+    # Beside a narrower finish a row of spikes along the bottom of the sand, from over its edges out to the
+    # side walls: the ball leaves the sand over the finish, the dig turns towards it after the last row.
+    mouth = []
+    if fw < FULL_FINISH:
+        sx = fw / 2 + 0.1
+        while sx < 3.0:
+            mouth.append(sx)
+            sx += 0.9
+    end_x = gaps[-1][0] * 0.3 if not mouth else max(-0.2, min(0.2, gaps[-1][0] * 0.1))
+    path.append((rnd(end_x), rnd(bottom - 0.2)))
 
     stamps = {k: [] for k in range(n_regions)}
 
@@ -243,7 +311,7 @@ def make_level(level):
         return max(0, min(n_regions - 1, int(-y // STEP)))
 
     # The first ball(s) in a pocket at the top of the first region.
-    pre = 2 if level % 5 == 0 else 1
+    pre = first_balls(level)
     balls = []
     for i in range(pre):
         px = bx + (i - (pre - 1) / 2) * 0.7
@@ -253,14 +321,19 @@ def make_level(level):
     # A shaft 1.6 wide and 3.6 deep round the ball(s): its top lies above the sand.
     stamps[0].append(rect_stamp("Pocket", bx, -0.45, 1.6, 3.6))
 
-    # Resting balls on the way: a ball that falls onto one wakes it.
-    resting = min(5, (level - 1) // 2)
-    for i in range(resting):
-        px, py = point_on_path(path, (i + 1) / (resting + 1.5))
+    # Resting balls on the way, each in a nest: a ball that falls onto one wakes it. The nests come more with
+    # depth; the balls in them too up to level 10, then fewer level by level (the deep nests stay empty), so
+    # that a deep level is won with the few balls the dig brings down.
+    nests = min(5, (level - 1) // 2)
+    resting = resting_balls(level)
+    for i in range(nests):
+        px, py = point_on_path(path, (i + 1) / (nests + 1.5))
         px += r.uniform(-0.15, 0.15)
+        stamps[region_of(py)].append(circle_stamp(f"Nest{i}", px, py, 0.75))
+        if i >= resting:
+            continue
         balls.append({"template": f"{REL}/ball.json", "name": f"Ball{len(balls)}", "position": [rnd(px), rnd(py), -0.1],
                       "components": [{"type": "Ball", "isPreactive": False}]})
-        stamps[region_of(py)].append(circle_stamp(f"Nest{i}", px, py, 0.75))
 
     # Obstacles and pits off the path (at least 1.5 units from it, plus their own size).
     obstacles, pits = [], []
@@ -277,6 +350,11 @@ def make_level(level):
                 taken.append((sx, gy))
                 row_spikes += 1
                 sx += direction * 0.9
+    for sx in mouth:
+        for direction in (-1, 1):
+            obstacles.append(obstacle(f"Row{row_spikes}", "spike", direction * sx, bottom + 0.45, 0, 0.4))
+            taken.append((direction * sx, bottom + 0.45))
+            row_spikes += 1
 
     def place(clearance, tries=400):
         for _ in range(tries):
@@ -308,28 +386,31 @@ def make_level(level):
         {"type": "MeshFilter", "mesh": "Box"}, {"type": "MeshRenderer", "material": theme["wall"]},
         {"type": "BoxCollider2D", "size": [1, 1]}]} for name, sx in (("WallL", -HALF_W - 0.25), ("WallR", HALF_W + 0.25))]
     fy = bottom - 1.25
+    # Under the finish only (to the lips) when drains lie beside it, else under the whole column.
+    floor_w = rnd(fw + 0.4) if fw < FULL_FINISH else 2 * HALF_W + 1
     finish = {"name": "Finish", "position": [0, rnd(fy), 0], "components": [
-        {"type": "BoxCollider2D", "size": [2 * HALF_W - 0.2, 1.4], "isTrigger": True},
+        {"type": "BoxCollider2D", "size": [fw, 1.4], "isTrigger": True},
         {"type": "Finish", "textMesh": f"{root}/Finish/Count", "confetti": f"{root}/Finish/Confetti",
          "fill": f"{root}/Finish/Fill"}],
         "children": [
-            {"name": "Floor", "position": [0, -0.95, 0], "scale": [2 * HALF_W + 1, 0.5, 1.2], "components": [
+            {"name": "Floor", "position": [0, -0.95, 0], "scale": [floor_w, 0.5, 1.2], "components": [
                 {"type": "MeshFilter", "mesh": "Box"},
                 {"type": "MeshRenderer", "material": {"name": "bonus_finish", "_BaseColor": GREEN,
                                                       "_EmissionColor": [0.05, 0.2, 0.1]}},
                 {"type": "BoxCollider2D", "size": [1, 1]}]},
             {"name": "Glow", "position": [0, -0.1, 0.4], "components": [
                 {"type": "SpriteRenderer", "sprite": "rounded", "color": [0.24, 0.86, 0.52, 0.28],
-                 "size": [2 * HALF_W, 1.6]}]},
+                 "size": [rnd(fw + 0.2), 1.6]}]},
             {"name": "Fill", "position": [0, -0.55, 0.3], "scale": [0, 1, 1], "components": [
                 {"type": "SpriteRenderer", "sprite": "rounded", "color": [0.55, 1, 0.7, 0.55],
-                 "size": [2 * HALF_W - 0.3, 0.5], "sortingOrder": 1}]},
+                 "size": [rnd(fw - 0.1), 0.5], "sortingOrder": 1}]},
             {"name": "Count", "position": [0, -0.1, -0.3], "components": [
                 {"type": "TextMesh", "text": "1", "characterSize": 0.09, "fontSize": 10, "color": WHITE}]},
             {"name": "Confetti", "position": [0, 0, -0.5], "components": [
                 {"type": "ParticleSystem", "playOnAwake": False, "burstCount": 90, "startSpeed": 6, "startSize": 0.2,
                  "startLifetime": 1.4, "variation": 0.5, "gravityModifier": 0.6, "spin": 240, "texture": "star",
                  "colors": [YELLOW, GREEN, CORAL, BLUE, WHITE]}]}]}
+    drains = make_drains(fw, fy, theme) if fw < FULL_FINISH else []
     background = {"name": "Background", "position": [0, rnd(-STEP / 2), 3], "components": [
         {"type": "MeshFilter", "mesh": "Quad"}, {"type": "MeshRenderer", "material": theme["bg"]}],
         "scale": [12, STEP + 2, 1]}
@@ -339,7 +420,7 @@ def make_level(level):
          "bgColors": theme["bgColors"], "sand": theme["defs"]["sand"], "sandWall": theme["defs"]["sandWall"],
          "wall": theme["defs"]["wall"], "bg": theme["defs"]["bg"]},
         {"type": "LevelManager", "enviroment": f"{root}/Background"}],
-        "children": [background] + side_walls + regions + balls + obstacles + pits + stars + [finish]}}
+        "children": [background] + side_walls + regions + balls + obstacles + pits + stars + [finish] + drains}}
     write(f"levels/level_{level:02d}.json", doc)
 
 

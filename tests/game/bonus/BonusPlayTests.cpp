@@ -483,10 +483,21 @@ float Length(const std::vector<Vector2>& path) {
   return total;
 }
 
+// The width of the loaded level's finish trigger.
+float FinishWidth() {
+  Finish* finish = Finish::Current();
+  if (!finish) return 0;
+  auto* box = finish->GetComponent<BoxCollider2D>();
+  return box ? box->size.x * std::abs(finish->transform()->lossyScale().x) : 0;
+}
+
 // No level is won with one straight drag: the shortest dig to the finish turns the finger at least twice,
-// and it gets longer (more to steer around) as the levels go on.
+// and it gets longer (more to steer around) as the levels go on, while the finish box gets narrower (the
+// whole column up to level 5, then a little less on every level, about half of it by the last) and, after
+// level 10, fewer balls come down.
 TEST_F(BonusGame, TheShortestWinningDigTurnsAndGrowsFromLevelToLevel) {
-  std::vector<float> lengths;
+  std::vector<float> lengths, widths;
+  std::vector<size_t> balls;
   for (int level = 1; level <= 20; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     MakeEngine();
@@ -496,10 +507,61 @@ TEST_F(BonusGame, TheShortestWinningDigTurnsAndGrowsFromLevelToLevel) {
     ASSERT_GT(path.size(), 1u);
     EXPECT_GE(Turns(path), 2);
     lengths.push_back(Length(path));
+    widths.push_back(FinishWidth());
+    balls.push_back(engine->FindObjectsOfType<Ball>().size());
+    // The dig leaves the sand over the finish, a ball's radius inside its edge.
+    EXPECT_LT(std::abs(path.back().x), widths.back() / 2 - 0.3f) << "the dig ends beside the finish";
   }
   for (size_t i = 1; i < lengths.size(); ++i)
     EXPECT_GE(lengths[i], lengths[i - 1] - 0.5f) << "level " << i + 1 << " digs less than level " << i;
   EXPECT_GT(lengths.back(), 2.5f * lengths.front());
+  const float column = widths.front();
+  EXPECT_GT(column, 6.0f) << "level 1's finish spans the column";
+  for (size_t i = 1; i < 5; ++i) EXPECT_FLOAT_EQ(widths[i], column) << "level " << i + 1;
+  for (size_t i = 5; i < widths.size(); ++i)
+    EXPECT_LT(widths[i], widths[i - 1] - 0.1f)
+        << "level " << i + 1 << "'s finish is no narrower than level " << i << "'s";
+  EXPECT_NEAR(widths.back(), column / 2, 0.3f) << "the last level's finish is about half the column";
+  for (size_t i = 10; i < balls.size(); ++i)
+    EXPECT_LE(balls[i], balls[i - 1]) << "level " << i + 1 << " has more balls than level " << i;
+  EXPECT_LE(2 * balls.back(), balls[9]) << "the last level has at most half the balls of level 10";
+  EXPECT_GE(balls.back(), 1u);
+}
+
+// A ball dropped anywhere under the sand of a level ends in the finish or in a drain beside it, never
+// resting on a lip between them: over the finish it counts, beyond the lips it is swallowed.
+TEST_F(BonusGame, ABallThatMissesTheFinishIsSwallowedBesideItAndNoneRestsBetween) {
+  for (int level : {1, 6, 13, 20}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    MakeEngine();
+    PlayerPrefs::DeleteAll();
+    Load(level);
+    const float half = FinishWidth() / 2;
+    const float top = FinishY() + 0.95f;  // just under the sand, above the lips
+    int counted = 0, swallowed = 0;
+    for (float x = -2.9f; x <= 2.91f; x += 0.1f) {
+      SCOPED_TRACE("x " + std::to_string(x));
+      const size_t before = engine->FindObjectsOfType<Ball>().size();
+      const int amount = Finish::Current()->currentAmount;
+      SpawnBall(x, top, true);
+      Run(1.5);
+      ASSERT_EQ(engine->FindObjectsOfType<Ball>().size(), before) << "the ball is still in play";
+      const bool in = Finish::Current()->currentAmount == amount + 1;
+      if (std::abs(x) < half - 0.3f) {
+        EXPECT_TRUE(in) << "a ball over the finish counts";
+      }
+      if (std::abs(x) > half + 0.5f) {
+        EXPECT_FALSE(in) << "a ball beyond the lip is lost";
+      }
+      (in ? counted : swallowed) += 1;
+    }
+    EXPECT_GT(counted, 0);
+    if (level <= 5) {
+      EXPECT_EQ(swallowed, 0) << "the finish spans the column";
+    } else {
+      EXPECT_GT(swallowed, 0);
+    }
+  }
 }
 
 }  // namespace
