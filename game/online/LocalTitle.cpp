@@ -1,9 +1,9 @@
 #include "game/online/LocalTitle.h"
+#include "game/online/TitleAddresses.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <utility>
 
@@ -27,27 +27,10 @@ LocalTitle& State() {
   return state;
 }
 
-// Points a service at the local title unless a setting names another address. A value this code set for an
-// earlier local title (a test starting the game again in one process) is replaced, since that server is gone.
-void DefaultSetting(const char* key, const std::string& value) {
-  static std::map<std::string, std::string> ours;
-  const std::string current = wr::Config::GetString(key);
-  auto it = ours.find(key);
-  if (!current.empty() && (it == ours.end() || it->second != current)) return;
-  wr::Config::Set(key, value);
-  ours[key] = value;
-}
-
 // Every address of the title points at a loopback port nothing answers on: calls fail at once, as with the
 // title unreachable, and nothing goes to a real service in its place.
 void GoOffline() {
-  const std::string nowhere = "http://127.0.0.1:9";
-  wr::backend::PlayFab().SetBaseUrl(nowhere);
-  DefaultSetting("services.worldTimeUrl", nowhere + "/api/ip");
-  DefaultSetting("services.timeManagerUrl", nowhere + "/timemanager.php");
-  DefaultSetting("services.connectivityUrl", nowhere + "/generate_204");
-  DefaultSetting("services.databaseRoot", nowhere + "/db/");
-  DefaultSetting("services.zbdBaseUrl", nowhere + "/");
+  TitleAddresses::PointAt("http://127.0.0.1:9");
 }
 
 }  // namespace
@@ -103,16 +86,11 @@ void StartLocalTitleIfConfigured() {
   }
 
   const std::string base = server->baseUrl();
-  wr::backend::PlayFab().SetBaseUrl(base);
+  TitleAddresses::PointAt(base);
   wr::backend::PlayFab().SetTitleId(titleId);
-  DefaultSetting("services.worldTimeUrl", base + "/api/ip");
-  DefaultSetting("services.timeManagerUrl", base + "/timemanager.php");
-  DefaultSetting("services.connectivityUrl", base + "/generate_204");
-  DefaultSetting("services.databaseRoot", base + "/db/");
-  DefaultSetting("services.zbdBaseUrl", base + "/");
   if (!server->options().oauthClients.empty()) {
-    DefaultSetting("services.zbdClientId", server->options().oauthClients.front().clientId);
-    DefaultSetting("services.zbdRedirect", server->options().oauthClients.front().redirectUri);
+    TitleAddresses::SetDefault("services.zbdClientId", server->options().oauthClients.front().clientId);
+    TitleAddresses::SetDefault("services.zbdRedirect", server->options().oauthClients.front().redirectUri);
   }
   wr::Log::Info("Local title server at " + base);
   state.server = std::move(server);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/online/LocalTitle.h"
+#include "game/online/TitleAddresses.h"
 #include "platform/backend/PlayFabClient.h"
 #include "platform/base/Config.h"
 #include "platform/base/Log.h"
@@ -26,10 +27,6 @@ std::string& Base() {
   return base;
 }
 
-void DefaultSetting(const char* key, const std::string& value) {
-  if (wr::Config::GetString(key).empty()) wr::Config::Set(key, value);
-}
-
 }  // namespace
 
 void StartLocalTitleIfConfigured() {
@@ -44,13 +41,8 @@ void StartLocalTitleIfConfigured() {
   char* origin = WrPageOrigin();
   const std::string base = origin;
   std::free(origin);
-  wr::backend::PlayFab().SetBaseUrl(base);
+  TitleAddresses::PointAt(base);
   wr::backend::PlayFab().SetTitleId(titleId);
-  DefaultSetting("services.worldTimeUrl", base + "/api/ip");
-  DefaultSetting("services.timeManagerUrl", base + "/timemanager.php");
-  DefaultSetting("services.connectivityUrl", base + "/generate_204");
-  DefaultSetting("services.databaseRoot", base + "/db/");
-  DefaultSetting("services.zbdBaseUrl", base + "/");
   Base() = base;
   wr::Log::Info("Title server of the page at " + base);
 }

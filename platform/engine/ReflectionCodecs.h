@@ -239,33 +239,9 @@ struct FieldCodec<std::array<T, N>> {
 // Object and component references: the path of the object in data (null or "" for none).
 template <class T>
 struct FieldCodec<Ref<T>> {
+  // The same reading as the reflected fields' (the path resolved once the whole load is in place).
   static bool Read(const Json& j, Ref<T>& out, LoadContext& ctx, std::string& err) {
-    out = nullptr;
-    if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) return true;
-    if (!j.is_string()) {
-      err = "expected an object path";
-      return false;
-    }
-    std::string path = j.get<std::string>();
-    Ref<T>* target = &out;
-    ctx.Defer(
-        [&ctx, path, target](std::string& e) {
-          GameObject* go = ctx.ResolvePath(path, e);
-          if (!go) return false;
-          if constexpr (std::is_same_v<T, GameObject>) {
-            *target = go;
-          } else {
-            T* c = go->GetComponent<T>();
-            if (!c) {
-              e = "object '" + path + "' has no component of the field's type";
-              return false;
-            }
-            *target = c;
-          }
-          return true;
-        },
-        ctx.where);
-    return true;
+    return CodecOf<Ref<T>>::Read(j, &out, ctx, err);
   }
   static Json Write(const Ref<T>& r) {
     const T* p = r.get();
