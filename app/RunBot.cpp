@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/GameSetup.h"
+#include "game/bonus/BonusDigCheck.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/base/BuildId.h"
 #include "platform/base/Prefs.h"
@@ -63,7 +64,7 @@ void BotAct(RunKind kind, uint32_t f, bool& dragging) {
 BotRun PlayBotRun(const BotRunOptions& options) {
   BotRun run;
   run.record.kind = options.kind;
-  run.record.level = options.kind == RunKind::Level ? options.level : 0;
+  run.record.level = options.kind == RunKind::Endless ? 0 : options.level;
   run.record.seed = options.seed;
   run.record.buildId = GameBuildId();
   int buildIndex = -1;
@@ -80,8 +81,15 @@ BotRun PlayBotRun(const BotRunOptions& options) {
     Random::InitState(options.seed);
     RunRecorder recorder(engine, run.record);
     bool dragging = false;
+    // The bonus game is dug along a planned path once its first frame has run.
+    BonusDigDriver finger;
+    bool digging = false;
     for (uint32_t f = 0; f < options.maxFrames; ++f) {
-      BotAct(options.kind, f, dragging);
+      if (options.kind != RunKind::Bonus)
+        BotAct(options.kind, f, dragging);
+      else if (f == 1)
+        digging = finger.Begin(engine);
+      if (digging) finger.Step(engine);
       engine.Frame();
       if (options.hashEveryFrame) run.hashes.push_back(HashWorldState(engine));
       run.outcome = ReadRunOutcome(options.kind);

@@ -1,7 +1,8 @@
 #pragma once
 // A scripted player of recorded runs, for the determinism tests, the verified-run scenarios and the
 // replay benchmarks: it plays a real endless run or level with the joystick (pointer drags), the
-// steering keys and taps on the run's buttons, and records it as the live game does.
+// steering keys and taps on the run's buttons, or digs a bonus level with the finger along a planned
+// path, and records it as the live game does.
 #include <cstdint>
 #include <vector>
 

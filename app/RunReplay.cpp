@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/GameSetup.h"
+#include "game/bonus/GameManagerb.h"
 #include "game/endless/GameManager.h"
 #include "game/flow/GameHandler.h"
 #include "game/flow/StaticVariablels.h"
@@ -32,7 +33,9 @@ bool RunSceneFor(RunKind kind, int& buildIndex, std::string& name) {
       name = "Level";
       return true;
     case RunKind::Bonus:
-      break;
+      buildIndex = 2;
+      name = "Bonus";
+      return true;
   }
   return false;
 }
@@ -48,6 +51,11 @@ RunOutcome ReadRunOutcome(RunKind kind) {
     if (GameHandler* g = GameHandler::_instance.get())
       out.ended = g->m_GameState == GameHandler::e_GameState::LC;
     if (UiHandler* ui = UiHandler::_instance.get()) out.coins = ui->RewardCoins;
+  } else if (kind == RunKind::Bonus) {
+    if (GameManagerb* m = GameManagerb::Instance()) {
+      out.ended = m->won;
+      out.balls = m->ballsIn;
+    }
   }
   return out;
 }
@@ -58,6 +66,8 @@ void PrepareRunPrefs(const RunRecord& record) {
     if (StaticVariablels::_iUnlockedLevels < static_cast<int>(record.level))
       StaticVariablels::_iUnlockedLevels = static_cast<int>(record.level);
   }
+  // The bonus game plays the stored level it reads when its scene starts.
+  if (record.kind == RunKind::Bonus) PlayerPrefs::SetInt("LastLevel", static_cast<int>(record.level));
   StaticVariablels::_iselectupgrade = static_cast<int>(record.model);
 }
 

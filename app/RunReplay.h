@@ -18,18 +18,20 @@ class Engine;
 
 // What a run ended with, read after its last frame.
 struct RunOutcome {
-  bool ended = false;  // endless: the game is over; level: the level is won
+  bool ended = false;  // endless: the game is over; level, bonus: the level is won
   int32_t score = 0;   // endless score
   int32_t coins = 0;   // coins eaten in a level
+  int32_t balls = 0;   // balls in the bonus level's finish box when it was won
   bool operator==(const RunOutcome&) const = default;
 };
 
-// The scene of a run kind: "Main" for the endless mode, build index 1 for a level. False for a kind
-// that has no recorded scene.
+// The scene of a run kind: "Main" for the endless mode, build index 1 for a level, build index 2 for
+// the bonus game. False for a kind that has no recorded scene.
 bool RunSceneFor(RunKind kind, int& buildIndex, std::string& name);
 // The outcome of the run on `engine` as it stands (the run's scene must be loaded).
 RunOutcome ReadRunOutcome(RunKind kind);
-// Prepares the saved state a run of `record` starts from (level, snake model) in the preference store.
+// Prepares the saved state a run of `record` starts from (level, bonus level, snake model) in the
+// preference store.
 void PrepareRunPrefs(const RunRecord& record);
 
 // A data folder of its own for a replayed or scripted run (the endless mode keeps its best scores there),

@@ -18,7 +18,10 @@ std::string ReplayAnswer(const std::string& bytes, const RunRecordLimits& limits
   if (record.buildId != GameBuildId()) return nlohmann::json{{"error", "record from another build"}}.dump();
   const ReplayResult r = ReplayRun(record);
   if (!r.error.empty()) return nlohmann::json{{"error", r.error}}.dump();
-  return nlohmann::json{{"ended", r.outcome.ended}, {"score", r.outcome.score}, {"coins", r.outcome.coins}}
+  return nlohmann::json{{"ended", r.outcome.ended},
+                        {"score", r.outcome.score},
+                        {"coins", r.outcome.coins},
+                        {"balls", r.outcome.balls}}
       .dump();
 }
 

@@ -173,6 +173,7 @@ CloudScripts::Result SubmitRun(const CallContext& ctx, const json& parameter) {
   const std::string callId = p.OptionalString("callId", kMaxId).value_or("");
   const std::optional<int32_t> score = p.OptionalInt32("score");
   const std::optional<int32_t> coins = p.OptionalInt32("coins");
+  const std::optional<int32_t> balls = p.OptionalInt32("balls");
   // The text form is a third larger than the bytes; a longer text cannot hold an acceptable record.
   const size_t maxText = (static_cast<size_t>(ctx.options.runMaxRecordBytes) + 2) / 3 * 4;
   const json* recordText =
@@ -193,6 +194,7 @@ CloudScripts::Result SubmitRun(const CallContext& ctx, const json& parameter) {
     json claim = json::object();
     if (score) claim["score"] = *score;
     if (coins) claim["coins"] = *coins;
+    if (balls) claim["balls"] = *balls;
     SqlStatement q =
         ctx.db.Query("UPDATE run_tickets SET state = 'checking', claim = ?, call_id = ? WHERE id = ?");
     q.Bind(claim.dump());
@@ -207,8 +209,9 @@ CloudScripts::Result SubmitRun(const CallContext& ctx, const json& parameter) {
   const std::string& text = recordText->get_ref<const std::string&>();
   if (text.empty()) return refuse("empty record");
   if (text.size() > maxText) return refuse("record too large");
-  if ((t.kind == "endless" && !score) || (t.kind != "endless" && !coins))
-    return refuse(t.kind == "endless" ? "no score claimed" : "no coins claimed");
+  if (t.kind == "endless" && !score) return refuse("no score claimed");
+  if (t.kind == "level" && !coins) return refuse("no coins claimed");
+  if (t.kind == "bonus" && !balls) return refuse("no balls claimed");
   std::string bytes;
   if (!DecodeBase64(text, bytes)) return refuse("not a run record");
   RunRecord record;
@@ -270,16 +273,22 @@ void Settle(const CallContext& ctx, const Job& job, const RunReplayReport& repor
   };
   std::string reason;
   const bool endless = job.kind == "endless";
+  const bool bonus = job.kind == "bonus";
   if (report.timedOut) {
     reason = "the replay took too long";
   } else if (!report.error.empty()) {
     reason = report.error;
   } else if (!report.ended) {
-    reason = endless ? "the replay did not end the run" : "the replay did not win the level";
+    reason = endless ? "the replay did not end the run"
+             : bonus ? "the replay did not win the bonus level"
+                     : "the replay did not win the level";
   } else if (endless && report.score != claimed("score")) {
     reason =
         "the replay scored " + std::to_string(report.score) + ", not " + std::to_string(claimed("score"));
-  } else if (!endless && report.coins != claimed("coins")) {
+  } else if (bonus && report.balls != claimed("balls")) {
+    reason = "the replay put " + std::to_string(report.balls) + (report.balls == 1 ? " ball" : " balls") +
+             " in, not " + std::to_string(claimed("balls"));
+  } else if (!endless && !bonus && report.coins != claimed("coins")) {
     reason =
         "the replay ate " + std::to_string(report.coins) + " coins, not " + std::to_string(claimed("coins"));
   }
@@ -299,7 +308,9 @@ void Settle(const CallContext& ctx, const Job& job, const RunReplayReport& repor
       if (!board.empty()) rank = board[0]["Position"].get<int64_t>() + 1;
     }
   } else {
-    PlayerRecords::AddZoritCents(ctx, ctx.playerId, 100, "verified level " + std::to_string(job.level));
+    PlayerRecords::AddZoritCents(
+        ctx, ctx.playerId, 100,
+        (bonus ? "verified bonus level " : "verified level ") + std::to_string(job.level));
   }
   Close(ctx, job.ticket, "verified", "", endless ? std::optional<int64_t>(report.score) : std::nullopt, rank);
 }

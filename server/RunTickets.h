@@ -37,7 +37,8 @@ std::optional<Job> TakeJob(TitleDatabase& db, int worker);
 int RequeueTakenJobs(TitleDatabase& db);
 // Inside a write: compares the report with the claim, books what the run earned (the level's token
 // point; an enrolled player's endless score on the tournaments he is enrolled in) or records the
-// refusal, and closes the job. `ctx.playerId` is the job's player.
+// refusal, and closes the job. `ctx.playerId` is the job's player. A bonus level's win books its
+// token point as a level's does.
 void Settle(const CallContext& ctx, const Job& job, const RunReplayReport& report);
 
 }  // namespace wr::server::RunTickets

@@ -14,9 +14,10 @@ struct RunReplayReport {
   // Empty when the replay ran; else why it could not (a record the worker refuses, a dead worker).
   std::string error = {};
   bool timedOut = false;  // the wall-time limit passed; the worker is replaced
-  bool ended = false;     // endless: game over reached; level: the level was won
+  bool ended = false;     // endless: game over reached; level, bonus: the level was won
   int32_t score = 0;
   int32_t coins = 0;
+  int32_t balls = 0;  // bonus: balls the finish box counted when the level was won
 };
 
 class RunVerifier {

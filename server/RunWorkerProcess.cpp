@@ -143,6 +143,7 @@ RunReplayReport RunWorkerProcess::Replay(const std::string& record, std::chrono:
   report.ended = j.value("ended", false);
   report.score = j.value("score", 0);
   report.coins = j.value("coins", 0);
+  report.balls = j.value("balls", 0);
   return report;
 }
 

@@ -8,7 +8,8 @@
 #include "game/bonus/Finish.h"
 #include "game/bonus/UIManager.h"
 #include "game/economy/StoreManager.h"
-#include "game/online/PlayfabGameController.h"
+#include "game/online/RunSession.h"
+#include "game/online/RunStatusLabel.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
 #include "platform/base/Random.h"
@@ -17,6 +18,11 @@
 #include "platform/ui/Text.h"
 
 using namespace wr;
+
+namespace {
+// The verdict's line under the win popup's card, this far below the level's title (canvas units).
+constexpr float kStatusBelow = 920.0f;
+}  // namespace
 
 void GameManagerb::Awake() {
   Singleton::Awake();
@@ -82,10 +88,12 @@ void GameManagerb::Update() {
 void GameManagerb::PlayerWon(int32_t collected) {
   if (won || lost) return;
   won = true;
-  if (PlayfabGameController* online = PlayfabGameController::Instance.get())
-    online->AddZorit(1, "Add 1 Zorit", false);
+  ballsIn = collected;
+  // The win's Zorit is the title's to book once it has replayed the run; the popup shows the verdict.
+  RunSession::Finish(RunKind::Bonus, [collected] { return nlohmann::json{{"balls", collected}}; });
   UIManager* ui = UIManager::instance.get();
   if (ui && ui->Gamewinpopup) ui->Gamewinpopup->SetActive(true);
+  if (ui) RunStatusLabel::AttachBelow(ui->levelCompletdText.get(), kStatusBelow);
   const int32_t amount = collected * 500;
   Log::Error(std::to_string(amount) + "collectedAmount");
   if (ui && ui->collectedPointsText) ui->collectedPointsText->text = "+" + std::to_string(amount);

@@ -1,6 +1,7 @@
 #pragma once
 // The bonus game's manager: which level is played, its goal, the win and loss, the three payouts (one
-// Zorit, 500 coins per ball in the finish, the wallet rewards) and the way back to the level game.
+// Zorit, booked by the title once it has replayed the recorded run; 500 coins per ball in the finish; the
+// wallet rewards) and the way back to the level game.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -20,6 +21,7 @@ class GameManagerb : public Singleton<GameManagerb> {
   bool claimed = false;  // the win panel's claim was paid for this level
   Wallet wallet;
   int32_t collectedAmount = 0;
+  int32_t ballsIn = 0;  // balls in the finish box when the level was won (the claim of a recorded run)
 
   static inline Notification<std::function<void(int32_t)>> OnMoneyChange;  // the new money value
   static inline Notification<> OnLose;

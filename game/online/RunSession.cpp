@@ -9,6 +9,7 @@
 #include "platform/backend/PlayFabClient.h"
 #include "platform/base/BuildId.h"
 #include "platform/base/Log.h"
+#include "platform/base/Prefs.h"
 #include "platform/base/Random.h"
 #include "platform/crypto/Base64.h"
 #include "platform/engine/Engine.h"
@@ -158,7 +159,7 @@ void State::OnLateFrame() {
     Log::Info("This run is longer than a record may be: it stays local");
   }
   // One ticket of each kind is kept ready once the player is logged in.
-  for (RunKind k : {RunKind::Endless, RunKind::Level})
+  for (RunKind k : {RunKind::Endless, RunKind::Level, RunKind::Bonus})
     if (!spare[static_cast<int>(k)]) AskTicket(k, 0);
   if (pendingClaim) {
     const json claim = pendingClaim();
@@ -188,6 +189,9 @@ void Install(Engine& engine) {
     // A level's ticket is asked for ahead, for any level: the record names the level played.
     else if (scene.buildIndex == 1)
       OnRunSceneLoaded(RunKind::Level, StaticVariablels::_iSelectedLevel);
+    // The bonus game plays its stored level (the first one before any was stored).
+    else if (scene.buildIndex == 2)
+      OnRunSceneLoaded(RunKind::Bonus, std::max(1, PlayerPrefs::GetInt("LastLevel", 0)));
     else {
       S().recorder.reset();
       S().kind.reset();

@@ -4,7 +4,7 @@
 // the network); when the run's scene has loaded it seeds the engine's random generator with the
 // ticket's seed and records the run's input frame by frame. At the end of the run the record is
 // submitted with the claimed result, and the title's verdict is asked for until it comes. Without a
-// ticket the run plays as before and stays local ("offline: not ranked").
+// ticket the run plays as before and stays local ("offline: not ranked"). A bonus level is a run too.
 //
 // Recorded runs must step one fixed step per frame: the window paces its frames to the fixed step and
 // the headless runs use a clock of that frame time.
@@ -26,10 +26,11 @@ enum class Verdict { None, Offline, Checking, Verified, Refused };
 // Plugs the session into the engine (a scene-loaded listener and a frame hook) and asks for tickets.
 void Install(wr::Engine& engine);
 void Uninstall();
-// Called when a run's scene has loaded (the installed listener does it for "Main" and build index 1).
+// Called when a run's scene has loaded (the installed listener does it for "Main", build index 1 (a
+// level) and build index 2 (the bonus game)).
 void OnRunSceneLoaded(wr::RunKind kind, int level);
-// The run ends: its claim ({"score": n} or {"coins": n}) is read at the end of this frame (nothing in
-// the frame may change it after), the record is closed and submitted.
+// The run ends: its claim ({"score": n}, {"coins": n} or {"balls": n}) is read at the end of this frame
+// (nothing in the frame may change it after), the record is closed and submitted.
 void Finish(wr::RunKind kind, std::function<nlohmann::json()> claim);
 // The level's token point is the title's to book when the level was played on a ticket.
 bool RunIsTicketed();

@@ -91,6 +91,7 @@ inline constexpr CloudFunction kCloudFunctions[] = {
      {{{"ticket", "text, at most 64 bytes"},
        {"score", "32-bit integer (endless)"},
        {"coins", "32-bit integer (level)"},
+       {"balls", "32-bit integer (bonus)"},
        {"record", "Base64 of a run record, at most runMaxRecordBytes"}}},
      "object: {\"state\": \"checking\"} or {\"state\": \"refused\", \"reason\"}"},
     {"getRunResult",

@@ -8,6 +8,8 @@
 
 #include "app/GameSetup.h"
 #include "app/RunBot.h"
+#include "game/bonus/BonusDigCheck.h"
+#include "game/bonus/GameManagerb.h"
 #include "game/endless/GameManager.h"
 #include "game/online/RunSession.h"
 #include "platform/ads/AdSdk.h"
@@ -52,6 +54,22 @@ class RunClient : public ::testing::Test {
     }
     return done();
   }
+  // The player's Zorit balance as the title tells it.
+  std::string Zorit() {
+    std::string balance = "(none)";
+    backend::ExecuteCloudScriptRequest request;
+    request.FunctionName = "getZorit";
+    bool done = false;
+    backend::PlayFab().ExecuteCloudScript(
+        request,
+        [&](const backend::ExecuteCloudScriptResult& r) {
+          balance = r.FunctionResult["data"].dump();
+          done = true;
+        },
+        [&](const backend::PlayFabError&) { done = true; });
+    FramesUntil([&] { return done; }, 2000);
+    return balance;
+  }
   // The bot plays the endless mode until the game is over.
   void PlayEndless() {
     ASSERT_TRUE(engine->LoadSceneNow("Main")) << engine->lastLoadError();
@@ -89,21 +107,7 @@ TEST_F(RunClient, AnEndlessRunOnATicketIsVerifiedAndThePanelSaysSo) {
 TEST_F(RunClient, ALevelWonOnATicketEarnsItsTokenPointOnceAfterTheReplay) {
   Boot("local");
   ASSERT_TRUE(FramesUntil([] { return RunSession::TicketReady(RunKind::Level); }, 10000));
-  auto zorit = [&] {
-    std::string balance = "(none)";
-    backend::ExecuteCloudScriptRequest request;
-    request.FunctionName = "getZorit";
-    bool done = false;
-    backend::PlayFab().ExecuteCloudScript(
-        request,
-        [&](const backend::ExecuteCloudScriptResult& r) {
-          balance = r.FunctionResult["data"].dump();
-          done = true;
-        },
-        [&](const backend::PlayFabError&) { done = true; });
-    FramesUntil([&] { return done; }, 2000);
-    return balance;
-  };
+  auto zorit = [&] { return Zorit(); };
   const std::string before = zorit();
   ASSERT_TRUE(engine->LoadSceneNow(1)) << engine->lastLoadError();
   bool dragging = false;
@@ -124,6 +128,36 @@ TEST_F(RunClient, ALevelWonOnATicketEarnsItsTokenPointOnceAfterTheReplay) {
   FramesUntil([] { return false; }, 100);
   EXPECT_EQ(zorit(), after);  // once
   EXPECT_EQ(PanelStatus(), "Verified");
+}
+
+TEST_F(RunClient, ABonusWinOnATicketShowsTheCheckAndEarnsItsTokenPointOnceAfterTheReplay) {
+  Boot("local");
+  ASSERT_TRUE(FramesUntil([] { return RunSession::TicketReady(RunKind::Bonus); }, 10000));
+  ASSERT_EQ(Zorit(), "0.0");
+  PlayerPrefs::SetInt("LastLevel", 2);
+  ASSERT_TRUE(engine->LoadSceneNow(2)) << engine->lastLoadError();
+  engine->Frame();
+  BonusDigDriver finger;
+  ASSERT_TRUE(finger.Begin(*engine));
+  // Dug until the win popup has taken the run's claim.
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        finger.Step(*engine);
+        return RunSession::verdict() != RunSession::Verdict::None;
+      },
+      5000, false));
+  finger.End();
+  EXPECT_TRUE(GameManagerb::Instance()->won);
+  engine->Frame();  // the popup's label reads the session's state in its next update
+  EXPECT_EQ(PanelStatus(), "checking…");
+  EXPECT_EQ(Zorit(), "0.0") << "nothing is paid before the replay";
+  ASSERT_TRUE(FramesUntil([] { return RunSession::verdict() != RunSession::Verdict::Checking; }, 20000));
+  EXPECT_EQ(RunSession::verdict(), RunSession::Verdict::Verified) << RunSession::StatusText();
+  FramesUntil([] { return false; }, 20);
+  EXPECT_EQ(PanelStatus(), "Verified");
+  EXPECT_EQ(Zorit(), "1.0");
+  FramesUntil([] { return false; }, 100);
+  EXPECT_EQ(Zorit(), "1.0") << "once";
 }
 
 TEST_F(RunClient, WithoutTheTitleTheRunPlaysAndStaysLocal) {

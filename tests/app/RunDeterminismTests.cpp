@@ -1,6 +1,7 @@
-// The same seed and the same recorded input give the same world at every frame: a real endless run and a
-// real level with physics are played once by the bot (recorded as the live game records), then replayed
-// from their records ten times each; every frame's state hash must match the live run's.
+// The same seed and the same recorded input give the same world at every frame: a real endless run, a
+// real level with physics and a bonus level dug through its sand are played once by the bot (recorded as
+// the live game records), then replayed from their records ten times each; every frame's state hash must
+// match the live run's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,7 +71,8 @@ TEST(RunDeterminismSeed, AnotherSeedGivesAnotherEndlessCourse) {
 
 INSTANTIATE_TEST_SUITE_P(RealRuns, RunDeterminism,
                          ::testing::Values(Case{"Endless", RunKind::Endless, 1500},
-                                           Case{"Level", RunKind::Level, 1000}),
+                                           Case{"Level", RunKind::Level, 1000},
+                                           Case{"Bonus", RunKind::Bonus, 600}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

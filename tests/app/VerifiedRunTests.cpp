@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <span>
 #include <thread>
+#include <vector>
 
 #include "app/RunBot.h"
 #include "platform/base/BuildId.h"
@@ -63,6 +65,15 @@ class VerifiedRuns : public ServerFixture {
     }
     return {{"state", "still checking"}};
   }
+  // The player's ledger entries, oldest first, as "function amount".
+  std::vector<std::string> Ledger(const Player& p) {
+    std::vector<std::string> out;
+    const json ledger = Result(p, "getLedger", {{"pageSize", 100}});
+    for (const json& e : ledger["data"]["entries"])
+      out.insert(out.begin(),
+                 e["function"].get<std::string>() + " " + std::to_string(e["amount"].get<int64_t>()));
+    return out;
+  }
 };
 
 TEST_F(VerifiedRuns, AnHonestEndlessRunIsVerifiedAndAnyEditIsRefusedWithTheReplayedScore) {
@@ -97,6 +108,55 @@ TEST_F(VerifiedRuns, ALevelWonInTheBotsHandsIsVerified) {
   ASSERT_TRUE(won.run.outcome.ended);
   Submit(p, won.ticket, {{"coins", won.run.outcome.coins}}, won.run.record);
   EXPECT_EQ(Outcome(p, won.ticket), json({{"state", "verified"}}));
+}
+
+TEST_F(VerifiedRuns, ABonusWinIsBookedOnceAfterTheReplayAndAnEditedFingerPathIsRefused) {
+  const Player p = Login("digger");
+  const Played won = Play(p, RunKind::Bonus, 3);
+  ASSERT_TRUE(won.run.outcome.ended) << "the bot's dig wins the level";
+  ASSERT_GE(won.run.outcome.balls, 1);
+  const json claim = {{"balls", won.run.outcome.balls}};
+  ASSERT_EQ(Submit(p, won.ticket, claim, won.run.record)["state"], "checking");
+  EXPECT_EQ(Outcome(p, won.ticket), json({{"state", "verified"}}));
+  // The same submission again books nothing more.
+  Submit(p, won.ticket, claim, won.run.record);
+  EXPECT_EQ(Ledger(p), std::vector<std::string>{"verified bonus level 3 100"});
+
+  // Each forgery of another win is refused with its reason (given the balls the honest win put in), and
+  // books nothing.
+  struct Forgery {
+    const char* what;
+    std::function<void(RunRecord&, json&)> edit;
+    std::function<std::string(int)> reason;
+  };
+  const Forgery forgeries[] = {
+      // The finger dug a column further right: the ball never reaches the finish box that way.
+      {"finger path moved",
+       [](RunRecord& r, json&) {
+         for (RunRecord::Run& run : r.runs)
+           if (run.sample.pointer & 1) run.sample.pointerX = static_cast<int16_t>(run.sample.pointerX + 300);
+       },
+       [](int) { return "the replay did not win the bonus level"; }},
+      {"one ball more claimed", [](RunRecord&, json& c) { c["balls"] = c["balls"].get<int>() + 1; },
+       [](int balls) {
+         return "the replay put " + std::to_string(balls) + (balls == 1 ? " ball" : " balls") + " in, not " +
+                std::to_string(balls + 1);
+       }},
+      {"no balls claimed", [](RunRecord&, json& c) { c = json::object(); },
+       [](int) { return "no balls claimed"; }},
+  };
+  for (const Forgery& f : forgeries) {
+    SCOPED_TRACE(f.what);
+    const Played run = Play(p, RunKind::Bonus, 3);
+    ASSERT_TRUE(run.run.outcome.ended);
+    RunRecord record = run.run.record;
+    json forged = {{"balls", run.run.outcome.balls}};
+    f.edit(record, forged);
+    Submit(p, run.ticket, forged, record);
+    EXPECT_EQ(Outcome(p, run.ticket),
+              json({{"state", "refused"}, {"reason", f.reason(run.run.outcome.balls)}}));
+  }
+  EXPECT_EQ(Ledger(p), std::vector<std::string>{"verified bonus level 3 100"});
 }
 
 }  // namespace

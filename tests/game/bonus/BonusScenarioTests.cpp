@@ -64,7 +64,9 @@ TEST(BonusScenario, TheShopRefusesOneShortThenBuysSelectsAndStoresAtOnce) {
   EXPECT_EQ(s[2]["fields"]["Canvas/Shop.active"], false);
 }
 
-TEST(BonusScenario, TheBonusButtonLeadsToADigThatPaysFiveHundredCoinsAndAZorit) {
+// The win's Zorit is the title's to book after replaying the run (tests/app/RunClientTests.cpp): the client
+// pays none itself.
+TEST(BonusScenario, TheBonusButtonLeadsToADigThatPaysFiveHundredCoinsAndNoZoritOfItsOwn) {
   std::string output;
   auto snaps = RunScript("bonus_win.json", output);
   ASSERT_EQ(snaps.size(), 5u) << output.substr(output.size() > 3000 ? output.size() - 3000 : 0);
@@ -77,6 +79,6 @@ TEST(BonusScenario, TheBonusButtonLeadsToADigThatPaysFiveHundredCoinsAndAZorit) 
   EXPECT_EQ(snaps[3]["fields"]["Canvas/WinPopup/Panel/Reward/Amount.text"], "+500");
   EXPECT_EQ(snaps[3]["prefs"]["totalCoins"], 600);
   EXPECT_EQ(snaps[3]["prefs"]["LastLevel"], 2);
-  EXPECT_DOUBLE_EQ(snaps[3]["prefs"]["zorit"].get<double>(), zoritBefore + 1);
+  EXPECT_DOUBLE_EQ(snaps[3]["prefs"]["zorit"].get<double>(), zoritBefore);
   EXPECT_EQ(snaps[4]["prefs"]["totalCoins"], 600) << "back in the level game with the coins";
 }
