@@ -18,10 +18,16 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Taps the widget as a finger does, through the input layer (so a recorded run keeps the tap), and runs
+// the frame that reads it: the tap has taken effect when the step ends.
 std::string Click(const Json& arg) {
   if (!arg.is_string()) return "\"click\" takes the object path of a button";
+  Engine* engine = Engine::Current();
+  if (!engine) return "no engine is running";
   std::string error;
-  return UiDriver::Click(arg.get<std::string>(), error) ? "" : error;
+  if (!UiDriver::Tap(arg.get<std::string>(), error)) return error;
+  engine->RunFrames(1);
+  return "";
 }
 
 std::string Joystick(const Json& arg) {

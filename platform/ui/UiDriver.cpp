@@ -26,41 +26,61 @@ bool UiDriver::ScreenCentre(std::string_view path, Vector2& out) {
   return true;
 }
 
-bool UiDriver::Click(std::string_view path, std::string& error) {
+namespace {
+
+// The widget at `path` and the centre a tap on it lands at, when a tap there reaches it; else why not.
+PointerHandler* TapTarget(std::string_view path, Vector2& at, std::string& error) {
   Engine* e = Engine::Current();
   if (!e) {
     error = "no engine";
-    return false;
+    return nullptr;
   }
   const std::string p(path);
   GameObject* go = e->Find(path);
   if (!go) {
     error = e->FindIncludingInactive(path) ? "'" + p + "' is hidden" : "no object at '" + p + "'";
-    return false;
+    return nullptr;
   }
   auto* widget = go->GetComponent<Selectable>();
   if (!widget) {
     error = "'" + p + "' has no button or other widget";
-    return false;
+    return nullptr;
   }
   if (!widget->IsInteractable()) {
     error = "'" + p + "' is not interactable";
-    return false;
+    return nullptr;
   }
-  Vector2 at;
-  ScreenCentre(path, at);
+  UiDriver::ScreenCentre(path, at);
   Component* reached = nullptr;
   PointerHandler* h = UiEventSystem::Get().HandlerAt(at, &reached);
   if (reached != widget) {
     Graphic* top = UiEventSystem::Get().RaycastGraphic(at);
     error = top ? "'" + p + "' is covered by '" + top->gameObject()->path() + "'"
                 : "'" + p + "' cannot be tapped (no raycast target at its centre)";
-    return false;
+    return nullptr;
   }
+  return h;
+}
+
+}  // namespace
+
+bool UiDriver::Click(std::string_view path, std::string& error) {
+  Vector2 at;
+  PointerHandler* h = TapTarget(path, at, error);
+  if (!h) return false;
   PointerEventData ev{at, at, {0, 0}};
   h->OnPointerDown(ev);
   h->OnPointerUp(ev);
   h->OnPointerClick(ev);
+  return true;
+}
+
+bool UiDriver::Tap(std::string_view path, std::string& error) {
+  Vector2 at;
+  if (!TapTarget(path, at, error)) return false;
+  InputFeed::PointerMove(at);
+  InputFeed::PointerDown(at);
+  InputFeed::PointerUp();
   return true;
 }
 

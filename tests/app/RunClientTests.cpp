@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sstream>
 #include <thread>
 
 #include "app/GameSetup.h"
 #include "app/RunBot.h"
+#include "app/ScenarioRunner.h"
 #include "game/bonus/BonusDigCheck.h"
 #include "game/bonus/GameManagerb.h"
 #include "game/endless/GameManager.h"
@@ -158,6 +160,28 @@ TEST_F(RunClient, ABonusWinOnATicketShowsTheCheckAndEarnsItsTokenPointOnceAfterT
   EXPECT_EQ(Zorit(), "1.0");
   FramesUntil([] { return false; }, 100);
   EXPECT_EQ(Zorit(), "1.0") << "once";
+}
+
+// The scenario runner's taps go through the input layer like a finger's, so the run it plays is the run
+// the title replays.
+TEST_F(RunClient, ALevelPlayedByAScriptIsVerified) {
+  Boot("local");
+  ASSERT_TRUE(FramesUntil([] { return RunSession::TicketReady(RunKind::Level); }, 10000));
+  std::ostringstream out;
+  ScenarioRunner runner(*engine, out);
+  const nlohmann::json script = {{"start_scene", 1},
+                                 {"fps", 50},
+                                 {"steps",
+                                  {{{"advance", 0.5}},
+                                   {{"click", "Canvas/MainMenu/PlayButton"}},
+                                   {{"advance", 0.2}},
+                                   {{"click", "Canvas/Help/Card/GotIt"}},
+                                   {{"advance", 12}}}}};
+  ASSERT_TRUE(runner.Run(script).ok) << out.str();
+  ASSERT_NE(RunSession::verdict(), RunSession::Verdict::None) << "the level was won and its claim taken";
+  ASSERT_TRUE(FramesUntil([] { return RunSession::verdict() != RunSession::Verdict::Checking; }, 20000));
+  EXPECT_EQ(RunSession::verdict(), RunSession::Verdict::Verified) << RunSession::StatusText();
+  EXPECT_EQ(Zorit(), "1.0");
 }
 
 TEST_F(RunClient, WithoutTheTitleTheRunPlaysAndStaysLocal) {
