@@ -265,6 +265,25 @@ void FromBits(std::array<bool, kKeys>& keys, uint64_t bits) {
 float Axis(int16_t v) {
   return static_cast<float>(v) / 32767.0f;
 }
+// The axes a sample holds, and no others, changed in place: applied every frame of a recording or a
+// replay, this allocates only when an axis is set that was not set the frame before.
+void SetRecordedAxes(std::map<std::string, float, std::less<>>& axes, const InputSample& in) {
+  const std::pair<std::string_view, bool> kept[] = {{"Horizontal", (in.axesSet & 1) != 0},
+                                                    {"Vertical", (in.axesSet & 2) != 0}};
+  for (auto it = axes.begin(); it != axes.end();) {
+    const bool keep =
+        (it->first == kept[0].first && kept[0].second) || (it->first == kept[1].first && kept[1].second);
+    it = keep ? std::next(it) : axes.erase(it);
+  }
+  const float values[] = {Axis(in.axisH), Axis(in.axisV)};
+  for (int i = 0; i < 2; ++i) {
+    if (!kept[i].second) continue;
+    if (auto it = axes.find(kept[i].first); it != axes.end())
+      it->second = values[i];
+    else
+      axes.emplace(std::string(kept[i].first), values[i]);
+  }
+}
 }  // namespace
 
 InputSample CaptureSample() {
@@ -306,9 +325,7 @@ void ApplySample(const InputSample& in) {
   s.phase = static_cast<TouchPhase>(phase <= static_cast<int>(TouchPhase::Canceled) ? phase : 0);
   s.pointer = {static_cast<float>(in.pointerX), static_cast<float>(in.pointerY)};
   s.pointerDelta = {static_cast<float>(in.deltaX), static_cast<float>(in.deltaY)};
-  s.axes.clear();
-  if (in.axesSet & 1) s.axes["Horizontal"] = Axis(in.axisH);
-  if (in.axesSet & 2) s.axes["Vertical"] = Axis(in.axisV);
+  SetRecordedAxes(s.axes, in);
   s.width = in.screenW > 0 ? in.screenW : s.width;
   s.height = in.screenH > 0 ? in.screenH : s.height;
   s.text.clear();
