@@ -1,8 +1,9 @@
 // Verified runs. Replay: a recorded 5-minute endless run, the worst case of a 30-minute one (the longest
-// record taken) and a won level, replayed headless on this thread; beside each its peer, the same run
-// played live by the bot while it is recorded (same frames, same world). "x_realtime" is game time over
-// wall time. Verifier: 64 players submit at once to a title server with one verifier worker process per
-// core; the runs verified per second and each submission's wait until its verdict (p50, p99, max).
+// record taken), a won level and won bonus levels (the first and the last), replayed headless on this thread;
+// beside each its peer, the same run played live by the bot while it is recorded (same frames, same world).
+// "x_realtime" is game time over wall time. Verifier: 64 players submit at once to a title server with one
+// verifier worker process per core; the runs verified per second and each submission's wait until its verdict
+// (p50, p99, max).
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -11,6 +12,7 @@
 #include <map>
 #include <span>
 #include <thread>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -25,18 +27,18 @@ namespace {
 using nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
-const wr::BotRun& Recorded(wr::RunKind kind, uint32_t frames, bool stopAtEnd) {
-  static std::map<std::pair<int, uint32_t>, wr::BotRun> cache;
-  auto key = std::pair{static_cast<int>(kind), frames};
+const wr::BotRun& Recorded(wr::RunKind kind, uint32_t frames, bool stopAtEnd, uint32_t level) {
+  static std::map<std::tuple<int, uint32_t, uint32_t>, wr::BotRun> cache;
+  auto key = std::tuple{static_cast<int>(kind), frames, level};
   auto it = cache.find(key);
   if (it == cache.end()) {
     wr::Log::SetConsole(false);
-    it =
-        cache
-            .emplace(key,
-                     wr::PlayBotRun(
-                         {.kind = kind, .level = 1, .seed = 77, .maxFrames = frames, .stopAtEnd = stopAtEnd}))
-            .first;
+    it = cache
+             .emplace(
+                 key,
+                 wr::PlayBotRun(
+                     {.kind = kind, .level = level, .seed = 77, .maxFrames = frames, .stopAtEnd = stopAtEnd}))
+             .first;
   }
   return it->second;
 }
@@ -47,8 +49,10 @@ void Report(benchmark::State& state, uint32_t frames) {
       benchmark::Counter(static_cast<double>(frames) * 0.02, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void BM_Replay(benchmark::State& state, wr::RunKind kind, uint32_t frames, bool stopAtEnd) {
-  const wr::BotRun& run = Recorded(kind, frames, stopAtEnd);
+void BM_Replay(benchmark::State& state, wr::RunKind kind, uint32_t frames, bool stopAtEnd,
+               uint32_t level = 1) {
+  const wr::BotRun& run = Recorded(kind, frames, stopAtEnd, level);
+  if (!run.outcome.ended && stopAtEnd) return state.SkipWithError("the bot's run did not end");
   for (auto _ : state) {
     const wr::ReplayResult r = wr::ReplayRun(run.record);
     benchmark::DoNotOptimize(r.outcome.score);
@@ -58,11 +62,12 @@ void BM_Replay(benchmark::State& state, wr::RunKind kind, uint32_t frames, bool 
 }
 
 // The peer: the same run played and recorded live.
-void BM_PlayLive(benchmark::State& state, wr::RunKind kind, uint32_t frames, bool stopAtEnd) {
+void BM_PlayLive(benchmark::State& state, wr::RunKind kind, uint32_t frames, bool stopAtEnd,
+                 uint32_t level = 1) {
   uint32_t played = 0;
   for (auto _ : state) {
-    const wr::BotRun run =
-        wr::PlayBotRun({.kind = kind, .level = 1, .seed = 77, .maxFrames = frames, .stopAtEnd = stopAtEnd});
+    const wr::BotRun run = wr::PlayBotRun(
+        {.kind = kind, .level = level, .seed = 77, .maxFrames = frames, .stopAtEnd = stopAtEnd});
     played = run.record.frameCount();
     benchmark::DoNotOptimize(run.outcome.score);
   }
@@ -77,6 +82,14 @@ BENCHMARK_CAPTURE(BM_Replay, Endless30MinWorst, wr::RunKind::Endless, 90000u, fa
     ->Iterations(2);
 BENCHMARK_CAPTURE(BM_Replay, LevelWon, wr::RunKind::Level, 5000u, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PlayLive, LevelWon, wr::RunKind::Level, 5000u, true)->Unit(benchmark::kMillisecond);
+// A bonus level dug until it is won: the first level, and the last (its narrow finish box between drains
+// takes the longest dig) as the worst case.
+BENCHMARK_CAPTURE(BM_Replay, BonusWon, wr::RunKind::Bonus, 5000u, true, 1u)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlayLive, BonusWon, wr::RunKind::Bonus, 5000u, true, 1u)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Replay, BonusLevel20Won, wr::RunKind::Bonus, 5000u, true, 20u)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlayLive, BonusLevel20Won, wr::RunKind::Bonus, 5000u, true, 20u)
+    ->Unit(benchmark::kMillisecond);
 
 // --- The verifier under load --------------------------------------------------------------------
 
