@@ -31,7 +31,9 @@ void Cutter::Update() {
   const bool cutting = canMove && isMoving;
   if (ring && ring->activeSelf() != cutting) ring->SetActive(cutting);
   if (!cutting) return;
-  Camera* camera = cam ? cam.get() : Camera::main();
+  // The main camera is looked up once (a search of the scene's objects), not every frame of a drag.
+  if (!cam) cam = Camera::main();
+  Camera* camera = cam.get();
   if (!camera) return;
   const Vector2 screen = Input::mousePosition();
   Vector3 world = camera->ScreenToWorldPoint(Vector3{screen.x, screen.y, 10});

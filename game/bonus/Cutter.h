@@ -16,7 +16,7 @@ class Cutter : public wr::Component {
   bool isMoving = false;
   bool canMove = true;
   wr::Ref<wr::PointerArea> inputArea;  // found on the object tagged "Player Input" when unset
-  wr::Ref<wr::Camera> cam;             // the main camera when unset
+  wr::Ref<wr::Camera> cam;             // the main camera when unset (found at the first cut)
   wr::Ref<wr::GameObject> ring;        // the circle drawn under the finger, shown while cutting
 
   void Start() override;
