@@ -12,6 +12,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/ui/FloatingJoystick.h"
 #include "platform/ui/UiDriver.h"
+#include "platform/ui/UiEventSystem.h"
 
 namespace wr {
 namespace {
@@ -30,16 +31,35 @@ std::string Click(const Json& arg) {
   return "";
 }
 
+// Holds the stick as a thumb does, through the input layer: the finger goes down on the stick's area
+// (a frame), moves to the deflection and stays there (a frame); [0, 0] lifts it (a frame).
 std::string Joystick(const Json& arg) {
   if (!arg.is_array() || arg.size() != 2 || !arg[0].is_number() || !arg[1].is_number())
     return "\"joystick\" takes [horizontal, vertical] in -1..1";
-  auto* stick = Engine::Current()->FindObjectOfType<FloatingJoystick>(true);
+  Engine* engine = Engine::Current();
+  auto* stick = engine ? engine->FindObjectOfType<FloatingJoystick>(true) : nullptr;
   if (!stick) return "there is no joystick in this scene";
-  float h = arg[0].get<float>(), v = arg[1].get<float>();
-  if (h == 0 && v == 0)
-    stick->ClearInput();
-  else
-    stick->SetInput(h, v);
+  const float h = std::clamp(arg[0].get<float>(), -1.0f, 1.0f),
+              v = std::clamp(arg[1].get<float>(), -1.0f, 1.0f);
+  if (h == 0 && v == 0) {
+    if (stick->isHeld()) {
+      InputFeed::PointerUp();
+      engine->RunFrames(1);
+    }
+    return "";
+  }
+  if (!stick->isHeld()) {
+    Vector2 at;
+    if (!UiDriver::ScreenCentre(stick->gameObject()->path(), at)) return "the joystick is hidden";
+    Component* reached = nullptr;
+    UiEventSystem::Get().HandlerAt(at, &reached);
+    if (reached != stick) return "the joystick cannot be reached at its centre";
+    UiDriver::PointerDown(at);
+    engine->RunFrames(1);
+    if (!stick->isHeld()) return "the joystick did not take the finger";
+  }
+  UiDriver::PointerMove(stick->FingerFor(h, v));
+  engine->RunFrames(1);
   return "";
 }
 

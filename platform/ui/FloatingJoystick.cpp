@@ -36,14 +36,22 @@ void FloatingJoystick::OnPointerDown(const PointerEventData& e) {
   OnDrag(e);
 }
 
+// The handle's travel in pixels: half the background's width through the canvas scale.
+float FloatingJoystick::RadiusPixels() const {
+  const RectTransform* bg = background.get();
+  const float radiusLocal = bg ? bg->size().x * 0.5f : 100.0f;
+  const float pixelsPerUnit = bg ? bg->transform()->lossyScale().x : 1.0f;
+  return std::max(1e-3f, radiusLocal * pixelsPerUnit * handleRange);
+}
+
+Vector2 FloatingJoystick::FingerFor(float horizontal, float vertical) const {
+  return centre_ + Vector2{horizontal, vertical} * RadiusPixels();
+}
+
 void FloatingJoystick::OnDrag(const PointerEventData& e) {
   if (!held_) return;
-  RectTransform* bg = background.get();
-  // The radius in pixels: half the background's width through the canvas scale.
-  float radiusLocal = bg ? bg->size().x * 0.5f : 100.0f;
-  float pixelsPerUnit = bg ? bg->transform()->lossyScale().x : 1.0f;
-  float radius = std::max(1e-3f, radiusLocal * pixelsPerUnit * handleRange);
-  Vector2 d = (e.position - centre_) / radius;
+  const float radiusLocal = background ? background->size().x * 0.5f : 100.0f;
+  Vector2 d = (e.position - centre_) / RadiusPixels();
   if (axisOptions == AxisOptions::Horizontal) d.y = 0;
   if (axisOptions == AxisOptions::Vertical) d.x = 0;
   float len = glm::length(d);

@@ -28,6 +28,8 @@ class FloatingJoystick : public Component, public PointerHandler {
   // A fixed deflection for scripts and bots, kept until a finger uses the stick or ClearInput.
   void SetInput(float horizontal, float vertical);
   void ClearInput();
+  // Where the finger that holds the stick must be (screen pixels) for this deflection.
+  Vector2 FingerFor(float horizontal, float vertical) const;
 
   void OnPointerDown(const PointerEventData& e) override;
   void OnDrag(const PointerEventData& e) override;
@@ -38,6 +40,7 @@ class FloatingJoystick : public Component, public PointerHandler {
 
  private:
   void Release();
+  float RadiusPixels() const;
   Vector2 input_{0, 0};
   Vector2 centre_{0, 0};  // screen pixels
   bool held_ = false;

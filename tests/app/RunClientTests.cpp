@@ -162,22 +162,33 @@ TEST_F(RunClient, ABonusWinOnATicketShowsTheCheckAndEarnsItsTokenPointOnceAfterT
   EXPECT_EQ(Zorit(), "1.0") << "once";
 }
 
-// The scenario runner's taps go through the input layer like a finger's, so the run it plays is the run
-// the title replays.
+// The scenario runner's taps and its thumb on the stick go through the input layer like a finger's, so the
+// run it plays is the run the title replays.
 TEST_F(RunClient, ALevelPlayedByAScriptIsVerified) {
   Boot("local");
   ASSERT_TRUE(FramesUntil([] { return RunSession::TicketReady(RunKind::Level); }, 10000));
   std::ostringstream out;
   ScenarioRunner runner(*engine, out);
-  const nlohmann::json script = {{"start_scene", 1},
-                                 {"fps", 50},
-                                 {"steps",
-                                  {{{"advance", 0.5}},
-                                   {{"click", "Canvas/MainMenu/PlayButton"}},
-                                   {{"advance", 0.2}},
-                                   {{"click", "Canvas/Help/Card/GotIt"}},
-                                   {{"advance", 12}}}}};
+  const nlohmann::json script = {
+      {"start_scene", 1},
+      {"fps", 50},
+      {"steps",
+       {{{"advance", 0.5}},
+        {{"click", "Canvas/MainMenu/PlayButton"}},
+        {{"advance", 0.2}},
+        {{"click", "Canvas/Help/Card/GotIt"}},
+        {{"advance", 1}},
+        {{"joystick", {0.5, 0}}},
+        {{"snapshot", {{"fields", {{{"target", "FloatingJoystick"}, {"field", "Horizontal"}}}}}}},
+        {{"advance", 0.3}},
+        {{"joystick", {-0.5, 0}}},
+        {{"advance", 0.3}},
+        {{"joystick", {0, 0}}},
+        {{"advance", 11}}}}};
   ASSERT_TRUE(runner.Run(script).ok) << out.str();
+  // The stick was held by the finger the script put on it.
+  EXPECT_NE(out.str().find(R"({"fields":{"FloatingJoystick.Horizontal":0.5})"), std::string::npos)
+      << out.str();
   ASSERT_NE(RunSession::verdict(), RunSession::Verdict::None) << "the level was won and its claim taken";
   ASSERT_TRUE(FramesUntil([] { return RunSession::verdict() != RunSession::Verdict::Checking; }, 20000));
   EXPECT_EQ(RunSession::verdict(), RunSession::Verdict::Verified) << RunSession::StatusText();

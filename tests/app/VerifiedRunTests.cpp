@@ -2,6 +2,7 @@
 // queues it, and a real verifier worker process (wrigglo-verify) replays it with the game's simulation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <span>
@@ -91,15 +92,27 @@ TEST_F(VerifiedRuns, AnHonestEndlessRunIsVerifiedAndAnyEditIsRefusedWithTheRepla
                                                      std::to_string(greedy.run.outcome.score) + ", not " +
                                                      std::to_string(greedy.run.outcome.score + 1));
 
-  // Inputs edited: a stretch of steering taken out changes the course the snake took.
+  // Inputs edited: a stretch of steering taken out changes the course the snake took. The stretch is the
+  // shortest (of 30 stretches of input, then twice as many, ...) whose course ends otherwise here: a short
+  // edit on a course of the server's seed may happen to end with the same score.
   const Played edited = Play(p, RunKind::Endless);
-  RunRecord forged = edited.run.record;
-  ASSERT_GT(forged.runs.size(), 40u);
-  for (size_t i = 10; i < 40; ++i) forged.runs[i].sample = forged.runs[9].sample;
+  ASSERT_GT(edited.run.record.runs.size(), 40u);
+  RunRecord forged;
+  ReplayResult local;
+  for (size_t length = 30; length < 2 * edited.run.record.runs.size(); length *= 2) {
+    forged = edited.run.record;
+    for (size_t i = 10; i < std::min(10 + length, forged.runs.size()); ++i)
+      forged.runs[i].sample = forged.runs[9].sample;
+    local = ReplayRun(forged);
+    if (!(local.outcome == edited.run.outcome)) break;
+  }
+  ASSERT_FALSE(local.outcome == edited.run.outcome);
+  const std::string reason = !local.outcome.ended
+                                 ? "the replay did not end the run"
+                                 : "the replay scored " + std::to_string(local.outcome.score) + ", not " +
+                                       std::to_string(edited.run.outcome.score);
   Submit(p, edited.ticket, {{"score", edited.run.outcome.score}}, forged);
-  const json refused = Outcome(p, edited.ticket);
-  EXPECT_EQ(refused["state"], "refused");
-  EXPECT_NE(refused["reason"], "");
+  EXPECT_EQ(Outcome(p, edited.ticket), json({{"state", "refused"}, {"reason", reason}}));
 }
 
 TEST_F(VerifiedRuns, ALevelWonInTheBotsHandsIsVerified) {
