@@ -308,9 +308,14 @@ void Settle(const CallContext& ctx, const Job& job, const RunReplayReport& repor
       if (!board.empty()) rank = board[0]["Position"].get<int64_t>() + 1;
     }
   } else {
+    // A ticket taken ahead names no level (0): the level played is the record's (checked at submission).
+    int64_t level = job.level;
+    RunRecord record;
+    std::string error;
+    if (level == 0 && DecodeRunRecord(job.record, Limits(ctx.options), record, error)) level = record.level;
     PlayerRecords::AddZoritCents(
         ctx, ctx.playerId, 100,
-        (bonus ? "verified bonus level " : "verified level ") + std::to_string(job.level));
+        (bonus ? "verified bonus level " : "verified level ") + std::to_string(level));
   }
   Close(ctx, job.ticket, "verified", "", endless ? std::optional<int64_t>(report.score) : std::nullopt, rank);
 }

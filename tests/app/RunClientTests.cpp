@@ -160,6 +160,19 @@ TEST_F(RunClient, ABonusWinOnATicketShowsTheCheckAndEarnsItsTokenPointOnceAfterT
   EXPECT_EQ(Zorit(), "1.0");
   FramesUntil([] { return false; }, 100);
   EXPECT_EQ(Zorit(), "1.0") << "once";
+  // Booked for the level played (the ticket was taken ahead, for no level in particular).
+  std::string booked;
+  backend::ExecuteCloudScriptRequest request;
+  request.FunctionName = "getLedger";
+  backend::PlayFab().ExecuteCloudScript(
+      request,
+      [&](const backend::ExecuteCloudScriptResult& r) {
+        for (const auto& e : r.FunctionResult["data"]["entries"])
+          booked += e["function"].get<std::string>() + ";";
+      },
+      [](const backend::PlayFabError&) {});
+  FramesUntil([&] { return !booked.empty(); }, 2000);
+  EXPECT_EQ(booked, "verified bonus level 2;");
 }
 
 // The scenario runner's taps and its thumb on the stick go through the input layer like a finger's, so the
