@@ -166,7 +166,10 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
       btRigidBody* body = m_nonStaticRigidBodies[i];
       if (body->isStaticOrKinematicObject()) continue;
-      body->applyDamping(dt);  // velocities are integrated by the solver
+      // Damping scales the velocities by powers of (1 - damping): with no linear damping and no spin
+      // (every snake part) that is a product by one and one of zero, skipped for two powf a body.
+      if (body->getLinearDamping() != 0 || !body->getAngularVelocity().isZero())
+        body->applyDamping(dt);  // velocities are integrated by the solver
       if (Spins(*body))
         body->predictIntegratedTransform(dt, body->getInterpolationWorldTransform());
       else
@@ -323,9 +326,10 @@ void World3D::Remove(Collider& c) {
 
 void World3D::Sync(bool full) {
   if (!full && !structureDirty_ && !layersDirty_) return;
+  if (structureDirty_) childCollidersDirty_ = true;
   structureDirty_ = false;
   Sweep();
-  ResolveAttachments(
+  const bool walked = ResolveAttachments(
       attachments_, colliders_,
       [](const Collider& c) {
         return FindBodyRecord<Rigidbody>(c.transform(), [](Rigidbody* rb) { return rb->body_; });
@@ -334,6 +338,7 @@ void World3D::Sync(bool full) {
         if (from) from->dirty = true;
         if (c.body) c.body->dirty = true;
       });
+  if (walked) childCollidersDirty_ = true;
   if (full) PollValues();
   Rebuild();
   if (layersDirty_) RefreshFilters();
@@ -427,8 +432,14 @@ void World3D::PollValues() {
   if (!valuesMoved) {
     if (Transform::changeCount() == posesPolled_) return;
     posesPolled_ = Transform::changeCount();
-    for (auto& c : colliders_) {
-      if (!c->body || !c->body->component || c->body->transform == c->transform) continue;
+    if (childCollidersDirty_) {
+      childCollidersDirty_ = false;
+      childColliders_.clear();
+      for (auto& c : colliders_)
+        if (c->body && c->body->transform != c->transform) childColliders_.push_back(c.get());
+    }
+    for (Collider3D* c : childColliders_) {
+      WR_ASSERT(c->component && c->body && c->body->component && "the list is made after the sweep");
       if (SigOf(*c) == c->sig) continue;
       c->dirty = true;
       c->body->dirty = true;
@@ -812,6 +823,19 @@ bool World3D::SideOf(const FilterInfo& f, int index, Side& side) {
   return true;
 }
 
+namespace {
+// Where a manifold keeps its objects and point count (beside the public companion ids), and its first
+// point's distance.
+void PrefetchManifold(const btPersistentManifold& m) {
+  __builtin_prefetch(&m.m_companionIdA);
+  __builtin_prefetch(&m.getContactPoint(0).m_distance1);
+}
+void PrefetchFilters(const btPersistentManifold& m) {
+  __builtin_prefetch(m.getBody0()->getUserPointer());
+  __builtin_prefetch(m.getBody1()->getUserPointer());
+}
+}  // namespace
+
 void World3D::CollectContacts(StepEvents& events) {
   // Touching collider pairs: one manifold per pair of shapes (a compound has one per child). Most pairs
   // touched after the last step too: mark those, and keep the touches of pairs that begin now (or whose
@@ -819,8 +843,16 @@ void World3D::CollectContacts(StepEvents& events) {
   const uint64_t step = ++touchStep_;
   size_t goingOn = 0;
   touches_.clear();
-  for (int i = 0, n = dispatcher_->getNumManifolds(); i < n; ++i) {
-    const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+  const int n = dispatcher_->getNumManifolds();
+  // The walk reads three objects a manifold (the manifold, its objects' filter infos) that the step
+  // left scattered: ask for them some manifolds ahead, so that their loads overlap.
+  constexpr int kAhead = 8;
+  auto manifoldAt = [this](int i) { return dispatcher_->getManifoldByIndexInternal(i); };
+  for (int i = 0; i < std::min(n, kAhead); ++i) PrefetchManifold(*manifoldAt(i));
+  for (int i = 0; i < n; ++i) {
+    if (i + kAhead < n) PrefetchManifold(*manifoldAt(i + kAhead));
+    if (i + kAhead / 2 < n) PrefetchFilters(*manifoldAt(i + kAhead / 2));
+    const btPersistentManifold* m = manifoldAt(i);
     const btManifoldPoint* touching = nullptr;
     for (int j = 0, np = m->getNumContacts(); j < np && !touching; ++j)
       if (m->getContactPoint(j).getDistance() <= kContactOffset) touching = &m->getContactPoint(j);
@@ -909,12 +941,16 @@ World3D::Pair* World3D::FindPair(const Touch& t) {
   const Collider3D* a = t.a;
   if (a->pairsStamp != pairsStamp_) return nullptr;  // in no pair as its first side
   WR_ASSERT(a->firstPair + a->pairCount <= pairs_.size() && pairs_[a->firstPair].a == a);
-  // Its pairs are sorted by the other side's serial (one ground may hold hundreds of parts).
-  const auto from = pairs_.begin() + static_cast<std::ptrdiff_t>(a->firstPair);
-  const auto to = from + static_cast<std::ptrdiff_t>(a->pairCount);
-  const auto it = std::lower_bound(from, to, t.kb, [](const Pair& p, uint64_t kb) { return p.kb < kb; });
-  if (it == to || it->b != t.b) return nullptr;
-  return it->trigger == t.trigger ? &*it : nullptr;
+  // Its pairs are sorted by the other side's serial (one ground may hold hundreds of parts). The search
+  // halves without branching on the comparisons, which a branch predictor cannot guess.
+  Pair* it = pairs_.data() + a->firstPair;
+  for (size_t n = a->pairCount; n > 1;) {
+    const size_t half = n / 2;
+    it = it[half - 1].kb < t.kb ? it + half : it;
+    n -= half;
+  }
+  if (it->kb < t.kb || it->b != t.b) return nullptr;
+  return it->trigger == t.trigger ? it : nullptr;
 }
 
 struct World3D::Contacts {

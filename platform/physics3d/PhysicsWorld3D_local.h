@@ -240,6 +240,10 @@ class World3D {
   uint64_t posesPolled_ = 0;
   bool structureDirty_ = false;
   AttachmentState attachments_;
+  // The colliders on a child object of their rigidbody's, whose pose in the body's frame can move with
+  // any transform write; made again after a structure change.
+  std::vector<Collider3D*> childColliders_;
+  bool childCollidersDirty_ = true;
   bool layersDirty_ = false;
   bool anyRemoved_ = false;  // a record waits to be swept
   // Transform::changeCount() when every transform last agreed with its body (or own object).
