@@ -102,6 +102,10 @@ struct ColliderRecordBase {
   Transform* parentSeen = nullptr;
   bool dirty = true;         // rebuild what the library holds of it
   bool needsResolve = true;  // find its rigidbody again
+  // Its run of pairs as first side in the world's ContactPairs, valid while pairsStamp is the list's.
+  size_t firstPair = 0;
+  size_t pairCount = 0;
+  uint64_t pairsStamp = 0;
 };
 
 // A component joins the world: a new record in `records`, linked from the component's `slot`. Null when
@@ -185,15 +189,14 @@ bool ResolveAttachments(AttachmentState& state, std::vector<std::unique_ptr<Coll
   return true;
 }
 
-// Two colliders in contact after a step, keyed by their serials (ka < kb): a world keeps its pairs sorted
-// by key, so that one step's list is compared with the last one's in a single merge.
+// Two colliders in contact after a step, keyed by their serials (ka < kb).
 template <class ColliderRec>
 struct ContactPair {
   uint64_t ka, kb;
   ColliderRec* a;
   ColliderRec* b;
   bool trigger;       // either side is a trigger
-  uint64_t seen = 0;  // a world that marks the pairs still touching: the last step that did
+  uint64_t seen = 0;  // the last walk that found them touching
 };
 
 // Orders pairs (and touches, which carry the same key) by their key.
@@ -204,32 +207,133 @@ struct PairKeyLess {
   }
 };
 
-// The end of the run of touches from `first` on that are of the same two colliders (touches sorted by key).
-template <class Touch>
-size_t SamePairEnd(const std::vector<Touch>& touches, size_t first) {
-  WR_ASSERT(first < touches.size());
-  size_t end = first + 1;
-  while (end < touches.size() && touches[end].ka == touches[first].ka && touches[end].kb == touches[first].kb)
-    ++end;
-  return end;
-}
-
-// The pairs of a collider that leaves the world: it gets no exit events.
+// The collider pairs in contact after the last step, and how one step's contacts turn into the events
+// of pairs that began or ended. A world walks its library's contacts once a step, between Start and
+// Finish: each touch of two colliders either goes on with a pair that touched before (GoingOn marks
+// it) or is kept by the world for Finish, which reports the pairs no touch went on with as exits and
+// those of the kept touches as enters, both in key order, and keeps the new list. A pair whose trigger
+// flag changed ends and begins again.
+//
+// `Touch` has ka, kb, a, b (ka < kb, a's serial is ka), trigger, and order (its place in the walk: the
+// touches of one pair keep it). Records (ColliderRecordBase) carry the index of their pairs as first side.
 template <class ColliderRec>
-void DropPairs(std::vector<ContactPair<ColliderRec>>& pairs, const ColliderRec* c) {
-  std::erase_if(pairs, [c](const ContactPair<ColliderRec>& p) { return p.a == c || p.b == c; });
-}
+class ContactPairs {
+ public:
+  using Pair = ContactPair<ColliderRec>;
 
-// The event of a pair that begins (`enter`) or ends in this step, with b's velocity relative to a's from
-// `velocityOf(record)`; an enter event's contact points are the caller's to add.
-template <class EventList, class ColliderRec, class VelocityOf>
-auto& AddPairEvent(EventList& list, const ContactPair<ColliderRec>& p, bool enter, VelocityOf velocityOf) {
-  using Event = std::remove_reference_t<decltype(list.slots[0])>;
-  WR_ASSERT(p.a->component && p.b->component && "a pair of a collider that left the world was not dropped");
-  WR_ASSERT(p.ka < p.kb);
-  const auto kind = p.trigger ? (enter ? Event::TriggerEnter : Event::TriggerExit)
-                              : (enter ? Event::CollisionEnter : Event::CollisionExit);
-  return list.Add(kind, p.a->component, p.b->component, velocityOf(p.b) - velocityOf(p.a));
-}
+  size_t size() const { return pairs_.size(); }
+  const std::vector<Pair>& pairs() const { return pairs_; }
+
+  void Start() {
+    ++walk_;
+    goingOn_ = 0;
+  }
+
+  // True when the touch goes on with a pair that touched after the last step (which is marked).
+  template <class Touch>
+  bool GoingOn(const Touch& t) {
+    WR_ASSERT(t.ka < t.kb && t.a != t.b);
+    Pair* p = Find(t);
+    if (!p) return false;
+    if (p->seen != walk_) ++goingOn_;
+    p->seen = walk_;
+    return true;
+  }
+
+  // `touches`: the ones GoingOn turned down (reordered here). `velocityOf(record)` gives the velocity
+  // a collider moved with in the step; `addContacts(event, first, last)` adds an enter event's contact
+  // points from the touches [first, last) of its pair (not called for triggers). `events` has the lists
+  // `exits` and `enters` (ContactStepEvents).
+  template <class Touch, class Events, class VelocityOf, class AddContacts>
+  void Finish(std::vector<Touch>& touches, Events& events, VelocityOf velocityOf, AddContacts addContacts) {
+    if (touches.empty() && goingOn_ == pairs_.size()) return;  // the same pairs as after the last step
+    for (const Pair& p : pairs_)
+      if (p.seen != walk_) AddPairEvent(events.exits, p, false, velocityOf);
+    std::sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) {
+      return std::tie(x.ka, x.kb, x.order) < std::tie(y.ka, y.kb, y.order);
+    });
+    begun_.clear();
+    for (size_t i = 0; i < touches.size();) {
+      const Touch& first = touches[i];
+      size_t end = i + 1;
+      while (end < touches.size() && touches[end].ka == first.ka && touches[end].kb == first.kb) ++end;
+      const Pair p{first.ka, first.kb, first.a, first.b, first.trigger, walk_};
+      begun_.push_back(p);
+      auto& e = AddPairEvent(events.enters, p, true, velocityOf);
+      if (!p.trigger) addContacts(e, touches.data() + i, touches.data() + end);
+      i = end;
+    }
+    // The pairs that go on, merged with those that began, in key order.
+    now_.clear();
+    size_t b = 0;
+    for (const Pair& p : pairs_) {
+      if (p.seen != walk_) continue;
+      while (b < begun_.size() && PairKeyLess{}(begun_[b], p)) now_.push_back(begun_[b++]);
+      now_.push_back(p);
+    }
+    now_.insert(now_.end(), begun_.begin() + static_cast<std::ptrdiff_t>(b), begun_.end());
+    pairs_.swap(now_);  // the old list becomes the next step's empty buffer
+    Index();
+  }
+
+  // The pairs of a collider that leaves the world: it gets no exit events.
+  void Drop(const ColliderRec* c) {
+    const size_t before = pairs_.size();
+    std::erase_if(pairs_, [c](const Pair& p) { return p.a == c || p.b == c; });
+    if (pairs_.size() != before) Index();
+  }
+
+ private:
+  // After pairs_ changed: each record's run of pairs as first side, stamped with this list.
+  void Index() {
+    WR_ASSERT(std::is_sorted(pairs_.begin(), pairs_.end(), PairKeyLess{}));
+    ++stamp_;
+    for (size_t k = 0; k < pairs_.size(); ++k) {
+      ColliderRec* a = pairs_[k].a;
+      WR_ASSERT(a->component && pairs_[k].b->component && "a pair outlived its collider");
+      if (k > 0 && a == pairs_[k - 1].a) {
+        ++a->pairCount;
+        continue;
+      }
+      a->firstPair = k;
+      a->pairCount = 1;
+      a->pairsStamp = stamp_;
+    }
+  }
+
+  template <class Touch>
+  Pair* Find(const Touch& t) {
+    const ColliderRec* a = t.a;
+    if (a->pairsStamp != stamp_) return nullptr;  // in no pair as its first side
+    WR_ASSERT(a->pairCount > 0 && a->firstPair + a->pairCount <= pairs_.size() &&
+              pairs_[a->firstPair].a == a);
+    // Its pairs are sorted by the other side's serial (one ground may hold hundreds of parts); the
+    // search halves with a select rather than a branch, which could not be predicted.
+    Pair* it = pairs_.data() + a->firstPair;
+    for (size_t n = a->pairCount; n > 1;) {
+      const size_t half = n / 2;
+      it += it[half - 1].kb < t.kb ? half : 0;
+      n -= half;
+    }
+    if (it->kb != t.kb || it->b != t.b) return nullptr;
+    return it->trigger == t.trigger ? it : nullptr;
+  }
+
+  // The event of a pair that begins (`enter`) or ends in this step, with b's velocity relative to a's.
+  template <class EventList, class VelocityOf>
+  static auto& AddPairEvent(EventList& list, const Pair& p, bool enter, VelocityOf& velocityOf) {
+    using Event = std::remove_reference_t<decltype(list.slots[0])>;
+    WR_ASSERT(p.a->component && p.b->component && "a pair of a collider that left the world was not dropped");
+    const auto kind = p.trigger ? (enter ? Event::TriggerEnter : Event::TriggerExit)
+                                : (enter ? Event::CollisionEnter : Event::CollisionExit);
+    return list.Add(kind, p.a->component, p.b->component, velocityOf(p.b) - velocityOf(p.a));
+  }
+
+  std::vector<Pair> pairs_;        // sorted by key
+  std::vector<Pair> now_, begun_;  // buffers of Finish, kept for their room
+  uint64_t stamp_ = 1;  // moves whenever pairs_ changes: a record's index of an older list is stale
+  uint64_t walk_ = 0;
+  size_t goingOn_ = 0;
+};
 
 }  // namespace wr::detail

@@ -186,7 +186,7 @@ void World2D::Add(Collider2D& c) {
 void World2D::Remove(Collider2D& c) {
   Collider2DRec* rec = RemoveRecord(c, c.rec_);
   if (!rec) return;
-  DropPairs(pairs_, rec);  // no exit callbacks for an object that is switched off or destroyed
+  pairs_.Drop(rec);  // no exit callbacks for an object that is switched off or destroyed
   structureDirty_ = anyRemoved_ = true;
 }
 
@@ -813,67 +813,36 @@ bool World2D::WriteBack() {
 }
 
 void World2D::CollectContacts(StepEvents& events) {
+  // One contact per pair of fixtures (a polygon collider has one fixture per path).
+  pairs_.Start();
   touches_.clear();
+  int order = 0;
   for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
     if (!k->IsTouching()) continue;
     Collider2DRec* ca = RecOf(k->GetFixtureA());
     Collider2DRec* cb = RecOf(k->GetFixtureB());
     if (!ca || !cb || ca == cb || !ca->component || !cb->component) continue;
-    if (ca->serial < cb->serial)
-      touches_.push_back({ca->serial, cb->serial, ca, cb, k, false});
-    else
-      touches_.push_back({cb->serial, ca->serial, cb, ca, k, true});
+    const bool trigger = ca->sig.trigger || cb->sig.trigger;
+    const Touch t = ca->serial < cb->serial ? Touch{ca->serial, cb->serial, ca, cb, k, order, false, trigger}
+                                            : Touch{cb->serial, ca->serial, cb, ca, k, order, true, trigger};
+    ++order;
+    if (!pairs_.GoingOn(t)) touches_.push_back(t);
   }
-  std::sort(touches_.begin(), touches_.end(), PairKeyLess{});
-
-  std::vector<Pair>& now = nowSpare_;
-  now.clear();
-  std::vector<std::pair<size_t, size_t>>& ranges = rangesSpare_;  // each pair's touches
-  ranges.clear();
-  for (size_t i = 0; i < touches_.size();) {
-    const size_t j = SamePairEnd(touches_, i);
-    const Touch& t = touches_[i];
-    now.push_back({t.ka, t.kb, t.a, t.b, t.a->sig.trigger || t.b->sig.trigger});
-    ranges.emplace_back(i, j);
-    i = j;
-  }
-
-  auto velocityOf = [this](const Collider2DRec* c) {
-    return c->body && c->body->preStepAt == step_ ? ToWr(c->body->preStepVelocity) : Vector2{0, 0};
-  };
-  auto exitOf = [&](const Pair& p) { AddPairEvent(events.exits, p, false, velocityOf); };
-  auto enterOf = [&](size_t k) {
-    const Pair& p = now[k];
-    Event& e = AddPairEvent(events.enters, p, true, velocityOf);
-    if (p.trigger) return;
-    for (size_t i = ranges[k].first; i < ranges[k].second; ++i) {
-      b2Contact* contact = touches_[i].contact;
-      b2WorldManifold wm;
-      contact->GetWorldManifold(&wm);
-      // Box2D's normal points from fixture A to fixture B.
-      const Vector2 towardsA = -ToWr(wm.normal);
-      for (int j = 0; j < contact->GetManifold()->pointCount; ++j)
-        e.contacts.push_back(
-            {ToWr(wm.points[j]), touches_[i].swapped ? -towardsA : towardsA, wm.separations[j]});
-    }
-  };
-
-  size_t i = 0, j = 0;
-  while (i < pairs_.size() || j < now.size()) {
-    if (j == now.size() || (i < pairs_.size() && PairKeyLess{}(pairs_[i], now[j]))) {
-      exitOf(pairs_[i++]);
-    } else if (i == pairs_.size() || PairKeyLess{}(now[j], pairs_[i])) {
-      enterOf(j++);
-    } else {
-      if (pairs_[i].trigger != now[j].trigger) {
-        exitOf(pairs_[i]);
-        enterOf(j);
-      }
-      ++i;
-      ++j;
-    }
-  }
-  pairs_.swap(now);  // the old list becomes next step's empty buffer
+  pairs_.Finish(
+      touches_, events,
+      [this](const Collider2DRec* c) {
+        return c->body && c->body->preStepAt == step_ ? ToWr(c->body->preStepVelocity) : Vector2{0, 0};
+      },
+      [](Event& e, const Touch* first, const Touch* last) {
+        for (const Touch* t = first; t != last; ++t) {
+          b2WorldManifold wm;
+          t->contact->GetWorldManifold(&wm);
+          // Box2D's normal points from fixture A to fixture B.
+          const Vector2 towardsA = -ToWr(wm.normal);
+          for (int j = 0; j < t->contact->GetManifold()->pointCount; ++j)
+            e.contacts.push_back({ToWr(wm.points[j]), t->swapped ? -towardsA : towardsA, wm.separations[j]});
+        }
+      });
 }
 
 struct World2D::Contacts {

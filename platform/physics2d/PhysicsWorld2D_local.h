@@ -176,13 +176,14 @@ class World2D {
   bool Ignored(int a, int b) const { return layers_.Ignored(a, b); }
 
  private:
-  using Pair = ContactPair<Collider2DRec>;
   struct Touch {
     uint64_t ka, kb;
     Collider2DRec* a;
     Collider2DRec* b;
     b2Contact* contact;
+    int order;     // its place in Box2D's contact list: touches of one pair keep that order
     bool swapped;  // the contact's fixture A belongs to b
+    bool trigger;  // either side is a trigger
   };
   using Event = ContactEvent<Collider2D, Vector2, ContactPoint2D>;
   using EventList = ContactEventList<Event, Collider2D, Vector2>;
@@ -234,12 +235,9 @@ class World2D {
   // wake any, and the walks before and after it are skipped.
   bool quiet_ = false;
   std::vector<std::unique_ptr<Collider2DRec>> colliders_;
-  std::vector<Pair> pairs_;  // in contact after the last step, sorted by (ka, kb)
-  std::vector<Touch> touches_;
-  // Buffers of a step, kept for their room.
-  std::vector<Pair> nowSpare_;
-  std::vector<std::pair<size_t, size_t>> rangesSpare_;
-  StepEvents eventsSpare_;
+  ContactPairs<Collider2DRec> pairs_;  // in contact after the last step
+  std::vector<Touch> touches_;         // of the pairs that begin in this step
+  StepEvents eventsSpare_;             // kept for its room
   LayerMatrix layers_;
   Vector2 gravity_{0, -9.81f};
   bool structureDirty_ = false;

@@ -315,8 +315,7 @@ void World3D::Add(Collider& c) {
 void World3D::Remove(Collider& c) {
   Collider3D* rec = RemoveRecord(c, c.rec_);
   if (!rec) return;
-  DropPairs(pairs_, rec);  // no exit callbacks for an object that is switched off or destroyed
-  IndexPairs();
+  pairs_.Drop(rec);  // no exit callbacks for an object that is switched off or destroyed
   structureDirty_ = anyRemoved_ = true;
 }
 
@@ -838,10 +837,9 @@ void PrefetchFilters(const btPersistentManifold& m) {
 
 void World3D::CollectContacts(StepEvents& events) {
   // Touching collider pairs: one manifold per pair of shapes (a compound has one per child). Most pairs
-  // touched after the last step too: mark those, and keep the touches of pairs that begin now (or whose
-  // trigger flag changed, which ends the old pair and begins a new one).
-  const uint64_t step = ++touchStep_;
-  size_t goingOn = 0;
+  // touched after the last step too; the touches of pairs that begin now (or whose trigger flag changed,
+  // which ends the old pair and begins a new one) are kept for their events.
+  pairs_.Start();
   touches_.clear();
   const int n = dispatcher_->getNumManifolds();
   // The walk reads three objects a manifold (the manifold, its objects' filter infos) that the step
@@ -866,91 +864,26 @@ void World3D::CollectContacts(StepEvents& events) {
     const bool trigger = s0.trigger || s1.trigger;
     const Touch t = s0.serial < s1.serial ? Touch{s0.serial, s1.serial, s0.c, s1.c, m, i, false, trigger}
                                           : Touch{s1.serial, s0.serial, s1.c, s0.c, m, i, true, trigger};
-    if (Pair* p = FindPair(t)) {
-      if (p->seen != step) ++goingOn;
-      p->seen = step;
-      continue;
-    }
-    touches_.push_back(t);
+    if (!pairs_.GoingOn(t)) touches_.push_back(t);
   }
-  if (touches_.empty() && goingOn == pairs_.size()) return;
-
-  auto velocityOf = [](const Collider3D* c) { return c->body ? c->body->preStepVelocity : Vector3{0, 0, 0}; };
-  // Both lists in key order, as the pairs are kept.
-  for (const Pair& p : pairs_) {
-    if (p.seen == step) continue;
-    AddPairEvent(events.exits, p, false, velocityOf);
-  }
-  std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
-    return std::tie(x.ka, x.kb, x.order) < std::tie(y.ka, y.kb, y.order);
-  });
-  std::vector<Pair>& begun = begunSpare_;
-  begun.clear();
-  for (size_t i = 0; i < touches_.size();) {
-    const Touch& first = touches_[i];
-    const size_t end = SamePairEnd(touches_, i);
-    const Pair p{first.ka, first.kb, first.a, first.b, first.trigger, step};
-    begun.push_back(p);
-    Event& e = AddPairEvent(events.enters, p, true, velocityOf);
-    if (!p.trigger) {
-      for (size_t k = i; k < end; ++k) {
-        const Touch& t = touches_[k];
-        for (int j = 0, np = t.manifold->getNumContacts(); j < np; ++j) {
-          const btManifoldPoint& mp = t.manifold->getContactPoint(j);
-          if (mp.getDistance() > kContactOffset) continue;
-          // Bullet's normal points from the manifold's second object to its first.
-          const Vector3 n = ToWr(mp.m_normalWorldOnB);
-          e.contacts.push_back({ToWr((mp.getPositionWorldOnA() + mp.getPositionWorldOnB()) * 0.5f),
-                                t.swapped ? -n : n, mp.getDistance(), p.a->component, p.b->component});
+  pairs_.Finish(
+      touches_, events,
+      [](const Collider3D* c) {
+        return c->body ? c->body->preStepVelocity : Vector3{0, 0, 0};
+      },
+      [](Event& e, const Touch* first, const Touch* last) {
+        for (const Touch* t = first; t != last; ++t) {
+          for (int j = 0, np = t->manifold->getNumContacts(); j < np; ++j) {
+            const btManifoldPoint& mp = t->manifold->getContactPoint(j);
+            if (mp.getDistance() > kContactOffset) continue;
+            // Bullet's normal points from the manifold's second object to its first.
+            const Vector3 normal = ToWr(mp.m_normalWorldOnB);
+            e.contacts.push_back({ToWr((mp.getPositionWorldOnA() + mp.getPositionWorldOnB()) * 0.5f),
+                                  t->swapped ? -normal : normal, mp.getDistance(), t->a->component,
+                                  t->b->component});
+          }
         }
-      }
-    }
-    i = end;
-  }
-
-  // The pairs that go on, merged with those that began, in key order.
-  std::vector<Pair>& now = nowSpare_;
-  now.clear();
-  size_t b = 0;
-  for (const Pair& p : pairs_) {
-    if (p.seen != step) continue;
-    while (b < begun.size() && PairKeyLess{}(begun[b], p)) now.push_back(begun[b++]);
-    now.push_back(p);
-  }
-  now.insert(now.end(), begun.begin() + static_cast<std::ptrdiff_t>(b), begun.end());
-  pairs_.swap(now);  // the old list becomes next step's empty buffer
-  IndexPairs();
-}
-
-void World3D::IndexPairs() {
-  WR_ASSERT(std::is_sorted(pairs_.begin(), pairs_.end(), PairKeyLess{}));
-  ++pairsStamp_;
-  for (size_t k = 0; k < pairs_.size(); ++k) {
-    Collider3D* a = pairs_[k].a;
-    if (k > 0 && a == pairs_[k - 1].a) {
-      ++a->pairCount;
-      continue;
-    }
-    a->firstPair = k;
-    a->pairCount = 1;
-    a->pairsStamp = pairsStamp_;
-  }
-}
-
-World3D::Pair* World3D::FindPair(const Touch& t) {
-  const Collider3D* a = t.a;
-  if (a->pairsStamp != pairsStamp_) return nullptr;  // in no pair as its first side
-  WR_ASSERT(a->firstPair + a->pairCount <= pairs_.size() && pairs_[a->firstPair].a == a);
-  // Its pairs are sorted by the other side's serial (one ground may hold hundreds of parts). The search
-  // halves without branching on the comparisons, which a branch predictor cannot guess.
-  Pair* it = pairs_.data() + a->firstPair;
-  for (size_t n = a->pairCount; n > 1;) {
-    const size_t half = n / 2;
-    it = it[half - 1].kb < t.kb ? it + half : it;
-    n -= half;
-  }
-  if (it->kb < t.kb || it->b != t.b) return nullptr;
-  return it->trigger == t.trigger ? it : nullptr;
+      });
 }
 
 struct World3D::Contacts {

@@ -95,11 +95,6 @@ struct BodySig {
 struct Collider3D : ColliderRecordBase<Collider, Body3D> {
   Transform* transform = nullptr;  // the component's, kept at hand for the step
   ColliderSig sig;
-  // Its first pair (as the pair's first side) in the world's list of touching pairs, valid while
-  // pairsStamp equals the world's.
-  size_t firstPair = 0;
-  size_t pairCount = 0;  // from firstPair on
-  uint64_t pairsStamp = 0;
   // Own object: a static collider, or a trigger.
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;
@@ -173,7 +168,6 @@ class World3D {
   static Collider3D* ColliderOf(const FilterInfo& f, int index);
 
  private:
-  using Pair = ContactPair<Collider3D>;
   struct Touch {
     uint64_t ka, kb;
     Collider3D* a;
@@ -208,8 +202,6 @@ class World3D {
     bool trigger;
   };
   static bool SideOf(const FilterInfo& f, int index, Side& side);
-  void IndexPairs();  // after pairs_ changed
-  Pair* FindPair(const Touch& t);
 
   // Bullet, in construction order (destroyed in reverse).
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
@@ -222,14 +214,10 @@ class World3D {
 
   std::vector<std::unique_ptr<Body3D>> bodies_;
   std::vector<std::unique_ptr<Collider3D>> colliders_;
-  std::vector<Pair> pairs_;  // in contact after the last step, sorted by (ka, kb)
+  ContactPairs<Collider3D> pairs_;  // in contact after the last step
   // Buffers of a step, kept for their room.
-  std::vector<Pair> nowSpare_;
-  std::vector<Pair> begunSpare_;
   StepEvents eventsSpare_;
   std::vector<Touch> touches_;  // of the pairs that begin in this step
-  uint64_t pairsStamp_ = 1;  // moves whenever pairs_ changes: records' firstPair from older lists are stale
-  uint64_t touchStep_ = 0;
   LayerMatrix layers_;
   Vector3 gravity_{0, -9.81f, 0};
   uint32_t gravityRevision_ = 0;
