@@ -336,4 +336,133 @@ class ContactPairs {
   size_t goingOn_ = 0;
 };
 
+// What a world keeps of its components: their records, the touching pairs, the layer matrix, and the
+// flags that tell its Sync what changed. A world derives from it (the components befriend it, for the
+// links between a component and its record) and adds what its library needs.
+template <class ColliderRec, class BodyRec>
+class WorldRecords {
+ protected:
+  using ColliderT = std::remove_pointer_t<decltype(ColliderRec::component)>;
+  using RigidbodyT = std::remove_pointer_t<decltype(BodyRec::component)>;
+
+  // Registration, from the components' OnEnable / OnDisable: null when there was nothing to do.
+  BodyRec* AddBody(RigidbodyT& rb) {
+    BodyRec* rec = AddRecord(bodies_, rb, rb.body_);
+    if (rec) structureDirty_ = attachments_.attachmentsDirty = true;
+    return rec;
+  }
+  BodyRec* RemoveBody(RigidbodyT& rb) {
+    BodyRec* rec = RemoveRecord(rb, rb.body_);
+    if (rec) structureDirty_ = attachments_.attachmentsDirty = anyRemoved_ = true;
+    return rec;
+  }
+  ColliderRec* AddCollider(ColliderT& c) {
+    ColliderRec* rec = AddRecord(colliders_, c, c.rec_);
+    if (!rec) return nullptr;
+    rec->serial = c.serial_;
+    attachments_.pendingResolve = structureDirty_ = true;
+    return rec;
+  }
+  ColliderRec* RemoveCollider(ColliderT& c) {
+    ColliderRec* rec = RemoveRecord(c, c.rec_);
+    if (!rec) return nullptr;
+    pairs_.Drop(rec);  // no exit callbacks for an object that is switched off or destroyed
+    structureDirty_ = anyRemoved_ = true;
+    return rec;
+  }
+  // When the world goes: the components still in it forget it.
+  void ReleaseComponents() {
+    for (auto& c : colliders_)
+      if (c->component) {
+        c->component->rec_ = nullptr;
+        c->component->world_ = nullptr;
+      }
+    for (auto& b : bodies_)
+      if (b->component) {
+        b->component->body_ = nullptr;
+        b->component->world_ = nullptr;
+      }
+  }
+
+  // Frees the records of components that left the world: `releaseCollider(rec)` and `releaseBody(rec)`
+  // free what the library holds of one; a collider whose rigidbody left is handed to `detach(rec)` and
+  // looks for its rigidbody again. Colliders go first: they still see the record of a rigidbody that left
+  // with them. True when a rigidbody left.
+  template <class ReleaseCollider, class ReleaseBody, class Detach>
+  bool SweepLeft(ReleaseCollider releaseCollider, ReleaseBody releaseBody, Detach detach) {
+    if (!anyRemoved_) return false;
+    anyRemoved_ = false;
+    for (auto& c : colliders_)
+      if (!c->component) releaseCollider(*c);
+    FreeLeftRecords(colliders_);
+    if (std::all_of(bodies_.begin(), bodies_.end(), [](const auto& b) { return b->component != nullptr; }))
+      return false;
+    for (auto& b : bodies_)
+      if (!b->component) releaseBody(*b);
+    for (auto& c : colliders_) {
+      if (!c->body || c->body->component) continue;
+      detach(*c);
+      c->body = nullptr;
+      c->dirty = c->needsResolve = true;
+    }
+    FreeLeftRecords(bodies_);
+    return true;
+  }
+
+  // Which rigidbody each collider moves with (see ResolveAttachments).
+  template <class Moved>
+  bool ResolveBodies(Moved moved) {
+    return ResolveAttachments(
+        attachments_, colliders_,
+        [](const ColliderT& c) {
+          return FindBodyRecord<RigidbodyT>(c.transform(), [](RigidbodyT* rb) { return rb->body_; });
+        },
+        moved);
+  }
+
+  // The rigidbodies in the world above `t`: a body's pose is written after those of its ancestors.
+  static int DepthOf(const Transform* t) {
+    int depth = 0;
+    for (const Transform* p = t->parent(); p; p = p->parent())
+      for (const auto& comp : p->gameObject()->components())
+        if (auto* other = dynamic_cast<RigidbodyT*>(comp.get()); other && other->body_) ++depth;
+    return depth;
+  }
+
+  // Whether game code moved transform `t` from the pose last mirrored (`lastPos`, `lastRot`, which take
+  // the new pose).
+  static bool Moved(const Transform& t, Vector3& lastPos, Quaternion& lastRot) {
+    const Vector3 pos = t.position();
+    const Quaternion rot = t.rotation();
+    if (pos == lastPos && rot == lastRot) return false;
+    lastPos = pos;
+    lastRot = rot;
+    return true;
+  }
+  // A moved pose can reach the library when finite; a rigidbody's that cannot is reported once (`what`
+  // names the kind), and the body stays where it was.
+  bool Placeable(const Vector3& pos, const Quaternion& rot, const Transform* bodyTransform,
+                 const char* what) {
+    if (Finite(pos) && Finite(rot)) return true;
+    if (bodyTransform && !warnedBadPose_) {
+      warnedBadPose_ = true;
+      Log::Warning(std::string("A ") + what + " was given a non-finite pose and stays where it was: '" +
+                   bodyTransform->gameObject()->path() + "'");
+    }
+    return false;
+  }
+
+  std::vector<std::unique_ptr<BodyRec>> bodies_;
+  std::vector<std::unique_ptr<ColliderRec>> colliders_;
+  ContactPairs<ColliderRec> pairs_;  // in contact after the last step
+  LayerMatrix layers_;
+  AttachmentState attachments_;
+  bool structureDirty_ = false;  // a component came or went
+  bool layersDirty_ = false;     // the layer matrix changed
+  bool anyRemoved_ = false;      // a record waits to be swept
+  // Transform::changeCount() when every transform last agreed with its body (or own object).
+  uint64_t transformsSeen_ = ~uint64_t{0};
+  bool warnedBadPose_ = false;
+};
+
 }  // namespace wr::detail

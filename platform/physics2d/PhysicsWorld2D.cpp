@@ -139,55 +139,36 @@ World2D::World2D() {
 }
 
 World2D::~World2D() {
-  for (auto& c : colliders_)
-    if (c->component) {
-      c->component->rec_ = nullptr;
-      c->component->world_ = nullptr;
-    }
-  for (auto& b : bodies_)
-    if (b->component) {
-      b->component->body_ = nullptr;
-      b->component->world_ = nullptr;
-    }
+  ReleaseComponents();
   colliders_.clear();
   bodies_.clear();
   world_.reset();  // frees every body and fixture
 }
 
 void World2D::Add(Rigidbody2D& rb) {
-  if (!AddRecord(bodies_, rb, rb.body_)) return;
-  structureDirty_ = attachments_.attachmentsDirty = true;
+  AddBody(rb);
 }
 
 void World2D::Remove(Rigidbody2D& rb) {
-  Body2D* b = RemoveRecord(rb, rb.body_);
-  if (!b) return;
-  if (b->body) {
-    rb.velocity_ = ToWr(b->body->GetLinearVelocity());
-    rb.angularVelocity_ = b->body->GetAngularVelocity() * Mathf::Rad2Deg;
-  }
-  structureDirty_ = attachments_.attachmentsDirty = anyRemoved_ = true;
+  Body2D* b = RemoveBody(rb);
+  if (!b || !b->body) return;
+  rb.velocity_ = ToWr(b->body->GetLinearVelocity());
+  rb.angularVelocity_ = b->body->GetAngularVelocity() * Mathf::Rad2Deg;
 }
 
 void World2D::Add(Collider2D& c) {
-  Collider2DRec* rec = AddRecord(colliders_, c, c.rec_);
+  Collider2DRec* rec = AddCollider(c);
   if (!rec) return;
-  rec->serial = c.serial_;
-  attachments_.pendingResolve = true;
   if (dynamic_cast<const CircleCollider2D*>(&c))
     rec->kind = Shape2DKind::Circle;
   else if (dynamic_cast<const BoxCollider2D*>(&c))
     rec->kind = Shape2DKind::Box;
   else if (dynamic_cast<const PolygonCollider2D*>(&c))
     rec->kind = Shape2DKind::Polygon;
-  structureDirty_ = true;
 }
 
 void World2D::Remove(Collider2D& c) {
-  Collider2DRec* rec = RemoveRecord(c, c.rec_);
-  if (!rec) return;
-  pairs_.Drop(rec);  // no exit callbacks for an object that is switched off or destroyed
-  structureDirty_ = anyRemoved_ = true;
+  RemoveCollider(c);
 }
 
 void World2D::ShapeChanged(Collider2D& c) {
@@ -241,16 +222,10 @@ void World2D::Sync(bool full) {
   const bool structural = structureDirty_;
   structureDirty_ = false;
   Sweep();
-  bool changed =
-      ResolveAttachments(
-          attachments_, colliders_,
-          [](const Collider2D& c) {
-            return FindBodyRecord<Rigidbody2D>(c.transform(), [](Rigidbody2D* rb) { return rb->body_; });
-          },
-          [](Collider2DRec&, Body2D* from) {
-            if (from) from->massDirty = true;
-          }) ||
-      structural;
+  bool changed = ResolveBodies([](Collider2DRec&, Body2D* from) {
+                   if (from) from->massDirty = true;
+                 }) ||
+                 structural;
   if (structural) CreateBodies();  // a body without its b2Body came with a structure change
   if (values && PollValues(everyCollider)) changed = true;
   if (orderDirty_) RebuildOrder();
@@ -277,39 +252,28 @@ void World2D::Sync(bool full) {
 
 void World2D::Sweep() {
   if (!anyRemoved_) return;
-  anyRemoved_ = false;
-  // Colliders first: their fixtures may sit on the body of a rigidbody that left with them.
-  for (auto& c : colliders_) {
-    if (c->component) continue;
-    DestroyFixtures(*c);
-    if (c->ownBody) world_->DestroyBody(c->ownBody);
-    c->ownBody = nullptr;
-    if (c->body && c->body->component) c->body->massDirty = true;
-  }
+  // The lists of marked records drop those about to be freed.
   std::erase_if(markedColliders_, [](const Collider2DRec* c) { return !c->component; });
-  FreeLeftRecords(colliders_);
-
-  bool anyLeft = false;
-  for (auto& b : bodies_)
-    if (!b->component) anyLeft = true;
-  if (!anyLeft) return;
-  for (auto& c : colliders_) {
-    if (!c->body || c->body->component) continue;
-    c->fixtures.clear();  // they go with the body
-    c->loops.clear();
-    c->body = nullptr;
-    c->dirty = c->needsResolve = true;
-  }
-  for (auto& b : bodies_) {
-    if (b->component || !b->body) continue;
-    world_->DestroyBody(b->body);
-    b->body = nullptr;
-  }
   auto gone = [](const Body2D* b) { return !b->component; };
   std::erase_if(markedBodies_, gone);
   std::erase_if(moves_, gone);
-  FreeLeftRecords(bodies_);
-  orderDirty_ = true;
+  const bool bodiesLeft = SweepLeft(
+      [this](Collider2DRec& c) {
+        // Its fixtures may sit on the body of a rigidbody that left with it.
+        DestroyFixtures(c);
+        if (c.ownBody) world_->DestroyBody(c.ownBody);
+        c.ownBody = nullptr;
+        if (c.body && c.body->component) c.body->massDirty = true;
+      },
+      [this](Body2D& b) {
+        if (b.body) world_->DestroyBody(b.body);
+        b.body = nullptr;
+      },
+      [](Collider2DRec& c) {
+        c.fixtures.clear();  // they went with the body
+        c.loops.clear();
+      });
+  if (bodiesLeft) orderDirty_ = true;
 }
 
 void World2D::RebuildOrder() {
@@ -391,10 +355,7 @@ void World2D::CreateBodies() {
     ApplyBodyValues(b, s);
     if (b.pendingForce.x != 0 || b.pendingForce.y != 0) b.body->ApplyForceToCenter(b.pendingForce, true);
     b.pendingForce = {0, 0};
-    b.depth = 0;
-    for (const Transform* p = t->parent(); p; p = p->parent())
-      for (const auto& comp : p->gameObject()->components())
-        if (auto* other = dynamic_cast<Rigidbody2D*>(comp.get()); other && other->body_) ++b.depth;
+    b.depth = DepthOf(t);
   }
 }
 
@@ -664,20 +625,10 @@ void World2D::SyncTransforms() {
       Body2D& b = *e.rec;
       b2Body& body = *e.body;
       const Transform* t = b.component->transform();
-      const Vector3 pos = t->position();
-      const Quaternion rot = t->rotation();
-      if (pos == b.lastPos && rot == b.lastRot) continue;
       // Game code moved the object: place the body there, keeping its velocity.
-      b.lastPos = pos;
-      b.lastRot = rot;
-      if (Finite(pos) && std::isfinite(rot.w)) {
-        body.SetTransform({pos.x, pos.y}, AngleOf(rot));
-        body.SetAwake(true);
-      } else if (!warnedBadPose_) {
-        warnedBadPose_ = true;
-        Log::Warning("A 2D rigidbody was given a non-finite pose and stays where it was: '" +
-                     t->gameObject()->path() + "'");
-      }
+      if (!Moved(*t, b.lastPos, b.lastRot) || !Placeable(b.lastPos, b.lastRot, t, "2D rigidbody")) continue;
+      body.SetTransform({b.lastPos.x, b.lastPos.y}, AngleOf(b.lastRot));
+      body.SetAwake(true);
     }
   if (!moves_.empty()) quiet_ = false;
   for (Body2D* b : moves_) {
@@ -708,12 +659,8 @@ void World2D::SyncTransforms() {
     if (!anyMoved) break;
     if (!c.ownBody) continue;
     const Transform* t = c.component->transform();
-    const Vector3 pos = t->position();
-    const Quaternion rot = t->rotation();
-    if (pos == c.lastPos && rot == c.lastRot) continue;
-    c.lastPos = pos;
-    c.lastRot = rot;
-    if (Finite(pos) && std::isfinite(rot.w)) c.ownBody->SetTransform({pos.x, pos.y}, AngleOf(rot));
+    if (Moved(*t, c.lastPos, c.lastRot) && Placeable(c.lastPos, c.lastRot, nullptr, "collider"))
+      c.ownBody->SetTransform({c.lastPos.x, c.lastPos.y}, AngleOf(c.lastRot));
   }
   transformsSeen_ = Transform::changeCount();
 }

@@ -128,7 +128,7 @@ struct Collider2DRec : ColliderRecordBase<Collider2D, Body2D> {
   bool warned = false;  // a bad path was reported once
 };
 
-class World2D {
+class World2D : WorldRecords<Collider2DRec, Body2D> {
  public:
   World2D();
   ~World2D();
@@ -217,7 +217,6 @@ class World2D {
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<b2ContactFilter> filter_;
-  std::vector<std::unique_ptr<Body2D>> bodies_;
   // Every built body, parents before children: the walks before and after a step. `active`: the body
   // took part in the step (it was awake, or a Move* placed it).
   struct Live {
@@ -234,23 +233,13 @@ class World2D {
   // No body was awake after the last step and nothing has touched one since: the next step cannot move or
   // wake any, and the walks before and after it are skipped.
   bool quiet_ = false;
-  std::vector<std::unique_ptr<Collider2DRec>> colliders_;
-  ContactPairs<Collider2DRec> pairs_;  // in contact after the last step
-  std::vector<Touch> touches_;         // of the pairs that begin in this step
-  StepEvents eventsSpare_;             // kept for its room
-  LayerMatrix layers_;
+  std::vector<Touch> touches_;  // of the pairs that begin in this step
+  StepEvents eventsSpare_;      // kept for its room
   Vector2 gravity_{0, -9.81f};
-  bool structureDirty_ = false;
-  AttachmentState attachments_;
-  bool layersDirty_ = false;
-  bool anyRemoved_ = false;  // a record waits to be swept
-  // Transform::changeCount() when every transform last agreed with its body (or own static body).
-  uint64_t transformsSeen_ = ~uint64_t{0};
   // Transform::changeCount() and GameObject::layerChangeCount() when every collider's signature was last
   // known to agree with its transforms and layer.
   uint64_t signaturesSeen_ = ~uint64_t{0};
   uint64_t layersSeen_ = ~uint64_t{0};
-  bool warnedBadPose_ = false;
 };
 
 }  // namespace wr::detail

@@ -268,55 +268,33 @@ World3D::World3D() {
 }
 
 World3D::~World3D() {
-  for (auto& c : colliders_) {
+  for (auto& c : colliders_)
     if (c->object) world_->removeCollisionObject(c->object.get());
-    if (c->component) {
-      c->component->rec_ = nullptr;
-      c->component->world_ = nullptr;
-    }
-  }
-  for (auto& b : bodies_) {
+  for (auto& b : bodies_)
     if (b->body) world_->removeRigidBody(b->body.get());
-    if (b->component) {
-      b->component->body_ = nullptr;
-      b->component->world_ = nullptr;
-    }
-  }
+  ReleaseComponents();
   colliders_.clear();
   bodies_.clear();
   world_.reset();
 }
 
 void World3D::Add(Rigidbody& rb) {
-  Body3D* rec = AddRecord(bodies_, rb, rb.body_);
-  if (!rec) return;
-  rec->transform = rb.transform();
-  structureDirty_ = attachments_.attachmentsDirty = true;
+  if (Body3D* rec = AddBody(rb)) rec->transform = rb.transform();
 }
 
 void World3D::Remove(Rigidbody& rb) {
-  Body3D* b = RemoveRecord(rb, rb.body_);
-  if (!b) return;
-  if (b->body) {
-    rb.velocity_ = ToWr(b->body->getLinearVelocity());
-    rb.angularVelocity_ = ToWr(b->body->getAngularVelocity());
-  }
-  structureDirty_ = attachments_.attachmentsDirty = anyRemoved_ = true;
+  Body3D* b = RemoveBody(rb);
+  if (!b || !b->body) return;
+  rb.velocity_ = ToWr(b->body->getLinearVelocity());
+  rb.angularVelocity_ = ToWr(b->body->getAngularVelocity());
 }
 
 void World3D::Add(Collider& c) {
-  Collider3D* rec = AddRecord(colliders_, c, c.rec_);
-  if (!rec) return;
-  rec->transform = c.transform();
-  rec->serial = c.serial_;
-  attachments_.pendingResolve = structureDirty_ = true;
+  if (Collider3D* rec = AddCollider(c)) rec->transform = c.transform();
 }
 
 void World3D::Remove(Collider& c) {
-  Collider3D* rec = RemoveRecord(c, c.rec_);
-  if (!rec) return;
-  pairs_.Drop(rec);  // no exit callbacks for an object that is switched off or destroyed
-  structureDirty_ = anyRemoved_ = true;
+  RemoveCollider(c);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -328,15 +306,10 @@ void World3D::Sync(bool full) {
   if (structureDirty_) childCollidersDirty_ = true;
   structureDirty_ = false;
   Sweep();
-  const bool walked = ResolveAttachments(
-      attachments_, colliders_,
-      [](const Collider& c) {
-        return FindBodyRecord<Rigidbody>(c.transform(), [](Rigidbody* rb) { return rb->body_; });
-      },
-      [](Collider3D& c, Body3D* from) {
-        if (from) from->dirty = true;
-        if (c.body) c.body->dirty = true;
-      });
+  const bool walked = ResolveBodies([](Collider3D& c, Body3D* from) {
+    if (from) from->dirty = true;
+    if (c.body) c.body->dirty = true;
+  });
   if (walked) childCollidersDirty_ = true;
   if (full) PollValues();
   Rebuild();
@@ -344,33 +317,17 @@ void World3D::Sync(bool full) {
 }
 
 void World3D::Sweep() {
-  if (!anyRemoved_) return;
-  anyRemoved_ = false;
-  // Colliders first: they still see the record of a rigidbody that left with them.
-  for (auto& c : colliders_) {
-    if (c->component) continue;
-    RemoveOwn(*c);
-    if (c->body && c->body->component) c->body->dirty = true;
-  }
-  FreeLeftRecords(colliders_);
-
-  bool anyLeft = false;
-  for (auto& b : bodies_) {
-    if (b->component) continue;
-    anyLeft = true;
-    if (b->body) {
-      WakeTouching(*b->body);
-      world_->removeRigidBody(b->body.get());
-    }
-  }
-  if (!anyLeft) return;
-  for (auto& c : colliders_) {
-    if (c->body && !c->body->component) {
-      c->body = nullptr;
-      c->dirty = c->needsResolve = true;
-    }
-  }
-  FreeLeftRecords(bodies_);
+  SweepLeft(
+      [this](Collider3D& c) {
+        RemoveOwn(c);
+        if (c.body && c.body->component) c.body->dirty = true;
+      },
+      [this](Body3D& b) {
+        if (!b.body) return;
+        WakeTouching(*b.body);
+        world_->removeRigidBody(b.body.get());
+      },
+      [](Collider3D&) {});
 }
 
 ColliderSig World3D::SigOf(const Collider3D& rec) const {
@@ -576,10 +533,7 @@ void World3D::BuildBody(Body3D& b) {
   b.lastPos = pos;
   b.lastRot = rot;
   b.poseSeen = t->lastChangeUpTheChain();
-  b.depth = 0;
-  for (const Transform* p = t->parent(); p; p = p->parent())
-    for (const auto& comp : p->gameObject()->components())
-      if (auto* other = dynamic_cast<Rigidbody*>(comp.get()); other && other->body_) ++b.depth;
+  b.depth = DepthOf(t);
 }
 
 void World3D::ApplyBodyValues(Body3D& b, const BodySig& s) {
@@ -690,23 +644,13 @@ void World3D::SyncTransforms() {
       if (stamp == b.poseSeen) t = nullptr;
       b.poseSeen = stamp;
     }
-    const Vector3 pos = t ? t->position() : b.lastPos;
-    const Quaternion rot = t ? t->rotation() : b.lastRot;
-    if (pos != b.lastPos || rot != b.lastRot) {
-      // Game code moved the object: place the body there, keeping its velocity.
-      b.lastPos = pos;
-      b.lastRot = rot;
-      if (Finite(pos) && Finite(rot)) {
-        const btTransform x = Pose(pos, rot);
-        rb.setCenterOfMassTransform(x);
-        rb.setInterpolationWorldTransform(x);
-        rb.activate(true);
-        world_->updateSingleAabb(&rb);
-      } else if (!warnedBadPose_) {
-        warnedBadPose_ = true;
-        Log::Warning("A rigidbody was given a non-finite pose and stays where it was: '" +
-                     t->gameObject()->path() + "'");
-      }
+    // Game code moved the object: place the body there, keeping its velocity.
+    if (t && Moved(*t, b.lastPos, b.lastRot) && Placeable(b.lastPos, b.lastRot, t, "rigidbody")) {
+      const btTransform x = Pose(b.lastPos, b.lastRot);
+      rb.setCenterOfMassTransform(x);
+      rb.setInterpolationWorldTransform(x);
+      rb.activate(true);
+      world_->updateSingleAabb(&rb);
     }
     if (b.movePosition || b.moveRotation) {
       btTransform x = rb.getWorldTransform();
@@ -730,13 +674,8 @@ void World3D::SyncTransforms() {
     const uint64_t stamp = t->lastChangeUpTheChain();
     if (stamp == c.poseSeen) continue;
     c.poseSeen = stamp;
-    const Vector3 pos = t->position();
-    const Quaternion rot = t->rotation();
-    if (pos == c.lastPos && rot == c.lastRot) continue;
-    c.lastPos = pos;
-    c.lastRot = rot;
-    if (!Finite(pos) || !Finite(rot)) continue;
-    const btTransform x = OwnPose(pos, rot, c.sig);
+    if (!Moved(*t, c.lastPos, c.lastRot) || !Placeable(c.lastPos, c.lastRot, nullptr, "collider")) continue;
+    const btTransform x = OwnPose(c.lastPos, c.lastRot, c.sig);
     c.object->setWorldTransform(x);
     c.object->setInterpolationWorldTransform(x);
     world_->updateSingleAabb(c.object.get());

@@ -127,7 +127,7 @@ struct Body3D : BodyRecordBase<Rigidbody> {
   Vector3 pendingForce{0, 0, 0};  // forces added before the Bullet body existed
 };
 
-class World3D {
+class World3D : WorldRecords<Collider3D, Body3D> {
  public:
   // A collider's or rigidbody's editor value was given a new value (their TrackedFields).
   static void ValueWritten() { ++valueWrites_; }
@@ -212,13 +212,9 @@ class World3D {
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::unique_ptr<btOverlapFilterCallback> filter_;
 
-  std::vector<std::unique_ptr<Body3D>> bodies_;
-  std::vector<std::unique_ptr<Collider3D>> colliders_;
-  ContactPairs<Collider3D> pairs_;  // in contact after the last step
   // Buffers of a step, kept for their room.
   StepEvents eventsSpare_;
   std::vector<Touch> touches_;  // of the pairs that begin in this step
-  LayerMatrix layers_;
   Vector3 gravity_{0, -9.81f, 0};
   uint32_t gravityRevision_ = 0;
   static inline uint64_t valueWrites_ = 0;  // new values given to any collider's or rigidbody's fields
@@ -226,17 +222,10 @@ class World3D {
   // and the count of pose writes.
   std::array<uint64_t, 5> valuesPolled_{};
   uint64_t posesPolled_ = 0;
-  bool structureDirty_ = false;
-  AttachmentState attachments_;
   // The colliders on a child object of their rigidbody's, whose pose in the body's frame can move with
   // any transform write; made again after a structure change.
   std::vector<Collider3D*> childColliders_;
   bool childCollidersDirty_ = true;
-  bool layersDirty_ = false;
-  bool anyRemoved_ = false;  // a record waits to be swept
-  // Transform::changeCount() when every transform last agreed with its body (or own object).
-  uint64_t transformsSeen_ = ~uint64_t{0};
-  bool warnedBadPose_ = false;
 };
 
 }  // namespace wr::detail
