@@ -87,6 +87,48 @@ inline void PoseInBodyFrame(const Transform* t, const Transform* bodyTransform, 
   rotation = q;
 }
 
+// What decides that the library's objects of a collider must be made again, besides its shape (each world
+// adds the shape's measures): its layer, its material, its trigger flag.
+struct ColliderSigBase {
+  int layer = 0;
+  bool trigger = false;
+  float friction = 0;
+  float bounciness = 0;
+  bool operator==(const ColliderSigBase&) const = default;
+};
+
+// The same for a rigidbody's values that both worlds have.
+struct BodySigBase {
+  float mass = 0, drag = 0, angularDrag = 0;
+  int constraints = 0;
+  bool operator==(const BodySigBase&) const = default;
+};
+
+// Fills the shared part of a collider's signature. True when the collider sits on another object than
+// its rigidbody's, with that object's pose in the rigidbody's frame (`position` scaled by the rigidbody's
+// lossy scale, `rotation`): where its shape sits in the body.
+template <class ColliderRec>
+bool FillSigBase(const ColliderRec& rec, ColliderSigBase& sig, Vector3& position, Quaternion& rotation) {
+  const auto& c = *rec.component;
+  sig.layer = c.gameObject()->layer();
+  sig.trigger = c.isTrigger;
+  sig.friction = c.friction;
+  sig.bounciness = c.bounciness;
+  if (!rec.body || !rec.body->component || rec.body->component->gameObject() == c.gameObject()) return false;
+  const Transform* bodyTransform = rec.body->component->transform();
+  PoseInBodyFrame(c.transform(), bodyTransform, position, rotation);
+  position *= bodyTransform->lossyScale();
+  return true;
+}
+
+template <class RigidbodyT>
+void FillSigBase(const RigidbodyT& r, BodySigBase& sig) {
+  sig.mass = r.mass;
+  sig.drag = r.drag;
+  sig.angularDrag = r.angularDrag;
+  sig.constraints = r.constraints;
+}
+
 // The part of a rigidbody's record that both worlds share.
 template <class RigidbodyT>
 struct BodyRecordBase {

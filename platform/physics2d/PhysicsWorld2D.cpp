@@ -308,18 +308,11 @@ Collider2DSig World2D::SigOf(const Collider2DRec& rec) const {
       break;
   }
   sig.offset = c.offset.get() * scale;
-  sig.layer = c.gameObject()->layer();
-  sig.trigger = c.isTrigger;
-  sig.friction = c.friction;
-  sig.bounciness = c.bounciness;
   sig.revision = c.shapeRevision_;
-  if (rec.body && rec.body->component && rec.body->component->gameObject() != c.gameObject()) {
-    const Transform* bodyTransform = rec.body->component->transform();
-    Vector3 p;
-    Quaternion q;
-    PoseInBodyFrame(t, bodyTransform, p, q);
-    const Vector3 bodyScale = bodyTransform->lossyScale();
-    sig.relPos = {p.x * bodyScale.x, p.y * bodyScale.y};
+  Vector3 p;
+  Quaternion q;
+  if (FillSigBase(rec, sig, p, q)) {
+    sig.relPos = {p.x, p.y};
     sig.relAngle = AngleOf(q);
   }
   return sig;
@@ -327,7 +320,12 @@ Collider2DSig World2D::SigOf(const Collider2DRec& rec) const {
 
 Body2DSig World2D::SigOf(const Body2D& b) const {
   const Rigidbody2D& r = *b.component;
-  return {r.bodyType, r.mass, r.drag, r.angularDrag, r.gravityScale, r.constraints, r.simulated};
+  Body2DSig s;
+  FillSigBase(r, s);
+  s.type = r.bodyType;
+  s.gravityScale = r.gravityScale;
+  s.simulated = r.simulated;
+  return s;
 }
 
 void World2D::CreateBodies() {

@@ -45,25 +45,20 @@ struct Collider2DRec;
 enum class Shape2DKind : uint8_t { None, Circle, Box, Polygon };
 
 // Everything about a collider that its fixtures are built from.
-struct Collider2DSig {
+struct Collider2DSig : ColliderSigBase {
   Shape2DKind kind = Shape2DKind::None;
   Vector2 dims{0, 0};    // circle: (radius); box: full size; world units
   Vector2 scale{1, 1};   // polygon: the lossy scale's x and y
   Vector2 offset{0, 0};  // scaled
   Vector2 relPos{0, 0};  // its object's pose in its rigidbody's frame (colliders on child objects)
   float relAngle = 0;    // radians
-  int layer = 0;
-  bool trigger = false;
-  float friction = 0;
-  float bounciness = 0;
   uint32_t revision = 0;
   bool operator==(const Collider2DSig&) const = default;
 };
 
-struct Body2DSig {
+struct Body2DSig : BodySigBase {
   RigidbodyType2D type = RigidbodyType2D::Dynamic;
-  float mass = 0, drag = 0, angularDrag = 0, gravityScale = 0;
-  int constraints = 0;
+  float gravityScale = 0;
   bool simulated = true;
   bool operator==(const Body2DSig&) const = default;
 };

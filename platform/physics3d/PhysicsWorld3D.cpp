@@ -357,24 +357,18 @@ ColliderSig World3D::SigOf(const Collider3D& rec) const {
     }
   }
   sig.center = c.center.get() * lossy;
-  sig.layer = c.gameObject()->layer();
-  sig.trigger = c.isTrigger;
-  sig.friction = c.friction;
-  sig.bounciness = c.bounciness;
-  if (rec.body && rec.body->component && rec.body->component->gameObject() != c.gameObject()) {
-    const Transform* bodyTransform = rec.body->component->transform();
-    Vector3 p;
-    Quaternion q;
-    PoseInBodyFrame(t, bodyTransform, p, q);
-    sig.relPos = p * bodyTransform->lossyScale();
-    sig.relRot = q;
-  }
+  FillSigBase(rec, sig, sig.relPos, sig.relRot);
   return sig;
 }
 
 BodySig World3D::SigOf(const Body3D& b) const {
   const Rigidbody& r = *b.component;
-  return {r.mass, r.drag, r.angularDrag, r.useGravity, r.isKinematic, r.constraints, gravityRevision_};
+  BodySig s;
+  FillSigBase(r, s);
+  s.useGravity = r.useGravity;
+  s.isKinematic = r.isKinematic;
+  s.gravityRevision = gravityRevision_;
+  return s;
 }
 
 void World3D::PollValues() {

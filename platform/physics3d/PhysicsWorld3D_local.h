@@ -69,24 +69,18 @@ struct FilterInfo {
 };
 
 // Everything about a collider that its Bullet shape is built from, in world units.
-struct ColliderSig {
+struct ColliderSig : ColliderSigBase {
   ShapeDesc3D::Kind kind = ShapeDesc3D::Kind::Box;
   Vector3 dims{0, 0, 0};  // box: full size; sphere: (radius); capsule: (radius, cylinder length)
   int axis = 1;
   Vector3 center{0, 0, 0};  // scaled offset in its object's space
   Vector3 relPos{0, 0, 0};  // its object's pose in its rigidbody's frame (colliders on child objects)
   Quaternion relRot{1, 0, 0, 0};
-  int layer = 0;
-  bool trigger = false;
-  float friction = 0;
-  float bounciness = 0;
   bool operator==(const ColliderSig&) const = default;
 };
 
-struct BodySig {
-  float mass = 0, drag = 0, angularDrag = 0;
+struct BodySig : BodySigBase {
   bool useGravity = false, isKinematic = false;
-  int constraints = 0;
   uint32_t gravityRevision = 0;
   bool operator==(const BodySig&) const = default;
 };
