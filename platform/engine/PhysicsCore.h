@@ -16,6 +16,7 @@
 
 #include "platform/base/Assert.h"
 #include "platform/base/Log.h"
+#include "platform/engine/ContactReceivers.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Transform.h"
@@ -469,6 +470,16 @@ class WorldRecords {
       for (const auto& comp : p->gameObject()->components())
         if (auto* other = dynamic_cast<RigidbodyT*>(comp.get()); other && other->body_) ++depth;
     return depth;
+  }
+
+  // One step's contacts: `collect(events)` fills the step's events (ContactStepEvents), which then reach
+  // the receivers of both sides (DispatchContacts with the world's contact description `Contacts`).
+  template <class Contacts, class StepEvents, class Collect>
+  static void ReportContacts(StepEvents& spare, Collect collect) {
+    StepEvents::Run(spare, collect, [](auto& list) {
+      DispatchContacts<Contacts>(list.slots.data(), list.slots.data() + list.used,
+                                 [](const ColliderT* c) { return c && c->rec_ && c->rec_->component == c; });
+    });
   }
 
   // Whether game code moved transform `t` from the pose last mirrored (`lastPos`, `lastRot`, which take

@@ -694,6 +694,21 @@ void World2D::StartMove(Body2D& b, float dt) {
 // The step
 // ---------------------------------------------------------------------------------------------
 
+struct World2D::Contacts {
+  using Event = World2D::Event;
+  using ColliderType = Collider2D;
+  using CollisionType = Collision2D;
+  static void Mirror(ContactPoint2D& p) { p.normal = -p.normal; }
+  static void TriggerEnter(Component& c, Collider2D* other) { c.OnTriggerEnter2D(other); }
+  static void TriggerExit(Component& c, Collider2D* other) { c.OnTriggerExit2D(other); }
+  static void CollisionEnter(Component& c, const Collision2D& collision) { c.OnCollisionEnter2D(collision); }
+  static void CollisionExit(Component& c, const Collision2D& collision) { c.OnCollisionExit2D(collision); }
+  static constexpr const char* kTriggerEnter = "OnTriggerEnter2D";
+  static constexpr const char* kTriggerExit = "OnTriggerExit2D";
+  static constexpr const char* kCollisionEnter = "OnCollisionEnter2D";
+  static constexpr const char* kCollisionExit = "OnCollisionExit2D";
+};
+
 void World2D::Step(float dt) {
   ++step_;
   fixturesChanged_ = false;
@@ -712,9 +727,7 @@ void World2D::Step(float dt) {
   const bool unchanged = !anyAwake && !fixturesChanged_ && contacts == lastContactCount_;
   lastContactCount_ = contacts;
   if (unchanged) return;
-  StepEvents::Run(
-      eventsSpare_, [this](StepEvents& events) { CollectContacts(events); },
-      [this](EventList& events) { Dispatch(events); });
+  ReportContacts<Contacts>(eventsSpare_, [this](StepEvents& events) { CollectContacts(events); });
 }
 
 bool World2D::WriteBack() {
@@ -788,26 +801,6 @@ void World2D::CollectContacts(StepEvents& events) {
             e.contacts.push_back({ToWr(wm.points[j]), t->swapped ? -towardsA : towardsA, wm.separations[j]});
         }
       });
-}
-
-struct World2D::Contacts {
-  using Event = World2D::Event;
-  using ColliderType = Collider2D;
-  using CollisionType = Collision2D;
-  static void Mirror(ContactPoint2D& p) { p.normal = -p.normal; }
-  static void TriggerEnter(Component& c, Collider2D* other) { c.OnTriggerEnter2D(other); }
-  static void TriggerExit(Component& c, Collider2D* other) { c.OnTriggerExit2D(other); }
-  static void CollisionEnter(Component& c, const Collision2D& collision) { c.OnCollisionEnter2D(collision); }
-  static void CollisionExit(Component& c, const Collision2D& collision) { c.OnCollisionExit2D(collision); }
-  static constexpr const char* kTriggerEnter = "OnTriggerEnter2D";
-  static constexpr const char* kTriggerExit = "OnTriggerExit2D";
-  static constexpr const char* kCollisionEnter = "OnCollisionEnter2D";
-  static constexpr const char* kCollisionExit = "OnCollisionExit2D";
-};
-
-void World2D::Dispatch(EventList& events) {
-  DispatchContacts<Contacts>(events.slots.data(), events.slots.data() + events.used,
-                             [](const Collider2D* c) { return c && c->rec_ && c->rec_->component == c; });
 }
 
 // ---------------------------------------------------------------------------------------------

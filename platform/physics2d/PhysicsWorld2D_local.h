@@ -205,8 +205,7 @@ class World2D : WorldRecords<Collider2DRec, Body2D> {
   void UpdateMass(Body2D& b);
   bool WriteBack();  // true: a body is awake
   void CollectContacts(StepEvents& events);
-  struct Contacts;  // the contact description for DispatchContacts
-  void Dispatch(EventList& events);
+  struct Contacts;                // the contact description for DispatchContacts
   bool fixturesChanged_ = false;  // during this step: a fixture was made, rebuilt or refiltered
   int lastContactCount_ = -1;
 

@@ -681,15 +681,31 @@ void World3D::SyncTransforms() {
 // The step
 // ---------------------------------------------------------------------------------------------
 
+struct World3D::Contacts {
+  using Event = World3D::Event;
+  using ColliderType = Collider;
+  using CollisionType = Collision;
+  static void Mirror(ContactPoint& p) {
+    p.normal = -p.normal;
+    std::swap(p.thisCollider, p.otherCollider);
+  }
+  static void TriggerEnter(Component& c, Collider* other) { c.OnTriggerEnter(other); }
+  static void TriggerExit(Component& c, Collider* other) { c.OnTriggerExit(other); }
+  static void CollisionEnter(Component& c, const Collision& collision) { c.OnCollisionEnter(collision); }
+  static void CollisionExit(Component& c, const Collision& collision) { c.OnCollisionExit(collision); }
+  static constexpr const char* kTriggerEnter = "OnTriggerEnter";
+  static constexpr const char* kTriggerExit = "OnTriggerExit";
+  static constexpr const char* kCollisionEnter = "OnCollisionEnter";
+  static constexpr const char* kCollisionExit = "OnCollisionExit";
+};
+
 void World3D::Step(float dt) {
   Sync(true);
   SyncTransforms();
   world_->stepSimulation(dt, 0, dt);  // exactly one step of dt
   WriteBack();
   transformsSeen_ = Transform::changeCount();  // the poses just written agree with the bodies
-  StepEvents::Run(
-      eventsSpare_, [this](StepEvents& events) { CollectContacts(events); },
-      [this](EventList& events) { Dispatch(events); });
+  ReportContacts<Contacts>(eventsSpare_, [this](StepEvents& events) { CollectContacts(events); });
 }
 
 void World3D::WriteBack() {
@@ -817,29 +833,6 @@ void World3D::CollectContacts(StepEvents& events) {
           }
         }
       });
-}
-
-struct World3D::Contacts {
-  using Event = World3D::Event;
-  using ColliderType = Collider;
-  using CollisionType = Collision;
-  static void Mirror(ContactPoint& p) {
-    p.normal = -p.normal;
-    std::swap(p.thisCollider, p.otherCollider);
-  }
-  static void TriggerEnter(Component& c, Collider* other) { c.OnTriggerEnter(other); }
-  static void TriggerExit(Component& c, Collider* other) { c.OnTriggerExit(other); }
-  static void CollisionEnter(Component& c, const Collision& collision) { c.OnCollisionEnter(collision); }
-  static void CollisionExit(Component& c, const Collision& collision) { c.OnCollisionExit(collision); }
-  static constexpr const char* kTriggerEnter = "OnTriggerEnter";
-  static constexpr const char* kTriggerExit = "OnTriggerExit";
-  static constexpr const char* kCollisionEnter = "OnCollisionEnter";
-  static constexpr const char* kCollisionExit = "OnCollisionExit";
-};
-
-void World3D::Dispatch(EventList& events) {
-  DispatchContacts<Contacts>(events.slots.data(), events.slots.data() + events.used,
-                             [](const Collider* c) { return c && c->rec_ && c->rec_->component == c; });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -189,7 +189,6 @@ class World3D : WorldRecords<Collider3D, Body3D> {
   void WriteBack();
   void CollectContacts(StepEvents& events);
   struct Contacts;  // the contact description for DispatchContacts
-  void Dispatch(EventList& events);
   struct Side {
     Collider3D* c;
     uint64_t serial;
