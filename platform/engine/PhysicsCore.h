@@ -110,6 +110,7 @@ struct BodySigBase {
 // lossy scale, `rotation`): where its shape sits in the body.
 template <class ColliderRec>
 bool FillSigBase(const ColliderRec& rec, ColliderSigBase& sig, Vector3& position, Quaternion& rotation) {
+  WR_ASSERT(rec.component && "the signature of a collider that left the world");
   const auto& c = *rec.component;
   sig.layer = c.gameObject()->layer();
   sig.trigger = c.isTrigger;
@@ -449,6 +450,8 @@ class WorldRecords {
       c->dirty = c->needsResolve = true;
     }
     FreeLeftRecords(bodies_);
+    WR_ASSERT(std::all_of(colliders_.begin(), colliders_.end(),
+                          [](const auto& c) { return c->component && (!c->body || c->body->component); }));
     return true;
   }
 

@@ -283,7 +283,10 @@ void World2D::RebuildOrder() {
     if (b->component && b->body) order_.push_back({b->body, b.get(), true});
   std::stable_sort(order_.begin(), order_.end(),
                    [](const Live& x, const Live& y) { return x.rec->depth < y.rec->depth; });
-  for (size_t i = 0; i < order_.size(); ++i) order_[i].rec->orderIndex = i;
+  for (size_t i = 0; i < order_.size(); ++i) {
+    WR_ASSERT(order_[i].rec->body == order_[i].body);
+    order_[i].rec->orderIndex = i;
+  }
 }
 
 Collider2DSig World2D::SigOf(const Collider2DRec& rec) const {
@@ -446,6 +449,7 @@ void World2D::UpdateMass(Body2D& b) {
 }
 
 void World2D::TearDown(Collider2DRec& c) {
+  WR_ASSERT(c.component && "a removed collider is swept before a rebuild");
   Collider2DSig sig = SigOf(c);
   const GameObject* go = c.component->gameObject();
   c.scaleSeen = go->transform()->localScale();
@@ -484,6 +488,7 @@ void World2D::TearDown(Collider2DRec& c) {
 }
 
 void World2D::BuildUp(Collider2DRec& c) {
+  WR_ASSERT(c.component && c.dirty);
   c.dirty = false;
   if (c.keepFixtures) {
     b2Body& target = c.body && c.body->body ? *c.body->body : *c.ownBody;
@@ -498,6 +503,7 @@ void World2D::BuildUp(Collider2DRec& c) {
     c.newLoops.clear();
     return;
   }
+  WR_ASSERT(c.fixtures.empty() && c.loops.empty() && "a rebuild tears down before it builds");
   b2Body* target = nullptr;
   if (c.body && c.body->body) {
     if (c.ownBody) world_->DestroyBody(c.ownBody);
@@ -740,6 +746,7 @@ bool World2D::WriteBack() {
     if (!awake && !e.active) continue;
     e.active = false;
     Body2D& b = *e.rec;
+    WR_ASSERT(b.body == e.body && "the depth order is made again when a body goes");
     if (!b.component) continue;
     bool write = awake && body.GetType() != b2_staticBody && body.IsEnabled();
     if (b.moving) {

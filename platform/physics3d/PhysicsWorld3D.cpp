@@ -422,9 +422,11 @@ void World3D::Rebuild() {
     b->triggers.clear();
   }
   if (anyBody) {
-    for (auto& c : colliders_)
+    for (auto& c : colliders_) {
+      WR_ASSERT(c->component && "a removed collider is swept before a rebuild");
       if (c->body && c->body->dirty)
         (c->component->isTrigger ? c->body->triggers : c->body->solids).push_back(c.get());
+    }
     for (auto& b : bodies_) {
       if (!b->dirty) continue;
       std::sort(b->solids.begin(), b->solids.end(),
@@ -436,6 +438,7 @@ void World3D::Rebuild() {
   for (auto& c : colliders_) {
     if (!c->dirty) continue;
     c->dirty = false;
+    WR_ASSERT(!c->body || (c->body->component && c->body->body && "a collider's rigidbody is built first"));
     if (c->component->isTrigger || !c->body)
       BuildOwn(*c);
     else
@@ -444,6 +447,7 @@ void World3D::Rebuild() {
 }
 
 void World3D::BuildBody(Body3D& b) {
+  WR_ASSERT(b.component && "a rigidbody that left the world is not built");
   Rigidbody& rc = *b.component;
   Vector3 velocity = rc.velocity_, spin = rc.angularVelocity_;
   if (b.body) {
@@ -473,6 +477,7 @@ void World3D::BuildBody(Body3D& b) {
       b.childShapes.push_back(MakeShape(c->sig));
       compound->addChildShape(ChildPose(c->sig), b.childShapes.back().get());
     }
+    WR_ASSERT(compound->getNumChildShapes() == static_cast<int>(b.solids.size()));
     b.shape = std::move(compound);
     b.compound = true;
   }
@@ -554,6 +559,7 @@ void World3D::ApplyBodyValues(Body3D& b, const BodySig& s) {
 }
 
 void World3D::BuildOwn(Collider3D& c) {
+  WR_ASSERT(c.component && (!c.body || c.body->body) && "a trigger follows a built rigidbody");
   RemoveOwn(c);
   c.sig = SigOf(c);
   c.shape = MakeShape(c.sig);
@@ -717,6 +723,7 @@ void World3D::WriteBack() {
       Body3D& b = *bp;
       if (depth == 0) maxDepth = std::max(maxDepth, b.depth);
       if (b.depth != depth || !b.component || !b.body) continue;
+      WR_ASSERT(b.transform == b.component->transform());
       const bool write = b.sig.isKinematic ? b.moved : b.body->isActive();
       // A dynamic body that did not spin kept its rotation in the step (see DynamicsWorld): its
       // transform keeps the rotation it has, unless MoveRotation turned it.
