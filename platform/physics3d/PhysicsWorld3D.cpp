@@ -191,7 +191,12 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
       body->setHitFraction(1);
       if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
       MoveOnly(*body, dt, next);
-      body->proceedToTransform(next);
+      // Bullet's proceedToTransform, without working out the world inertia tensor again: the basis is
+      // the one it was worked out for.
+      body->setInterpolationWorldTransform(next);
+      body->setInterpolationLinearVelocity(body->getLinearVelocity());
+      body->setInterpolationAngularVelocity(body->getAngularVelocity());
+      body->setWorldTransform(next);
     }
   }
 };
