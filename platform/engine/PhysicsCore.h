@@ -352,11 +352,11 @@ class ContactPairs {
     WR_ASSERT(a->pairCount > 0 && a->firstPair + a->pairCount <= pairs_.size() &&
               pairs_[a->firstPair].a == a);
     // Its pairs are sorted by the other side's serial (one ground may hold hundreds of parts); the
-    // search halves with a select rather than a branch, which could not be predicted.
+    // search halves with a mask rather than a branch, which could not be predicted.
     Pair* it = pairs_.data() + a->firstPair;
     for (size_t n = a->pairCount; n > 1;) {
       const size_t half = n / 2;
-      it += it[half - 1].kb < t.kb ? half : 0;
+      it += half & (size_t{0} - static_cast<size_t>(it[half - 1].kb < t.kb));  // half, or 0
       n -= half;
     }
     if (it->kb != t.kb || it->b != t.b) return nullptr;
