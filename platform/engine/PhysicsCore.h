@@ -1,8 +1,9 @@
 #pragma once
 // What the 3D and the 2D physics worlds keep alike about their components: the layer matrix, the records
-// that tie a component to the library's objects, their registration, and which rigidbody a collider moves
-// with, and the bookkeeping of touching collider pairs from which a step's contact events come. Each world
-// adds to a record what its library needs.
+// that tie a component to the library's objects (WorldRecords: registration, the sweep of those that left,
+// which rigidbody a collider moves with, the push of moved poses), the shared part of the signatures that
+// decide a rebuild, and the bookkeeping of touching collider pairs from which a step's contact events
+// come. Each world adds to a record what its library needs.
 #include <algorithm>
 #include <array>
 #include <cmath>
