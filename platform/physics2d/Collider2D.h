@@ -18,6 +18,8 @@ class Rigidbody2D;
 namespace detail {
 struct Collider2DRec;
 class World2D;
+template <class, class>
+class WorldRecords;
 }  // namespace detail
 
 class Collider2D : public Component {
@@ -46,6 +48,8 @@ class Collider2D : public Component {
 
  private:
   friend class detail::World2D;
+  template <class, class>
+  friend class detail::WorldRecords;
   template <class, class>
   friend class TrackedField;
   void FieldChanged();

@@ -139,55 +139,36 @@ World2D::World2D() {
 }
 
 World2D::~World2D() {
-  for (auto& c : colliders_)
-    if (c->component) {
-      c->component->rec_ = nullptr;
-      c->component->world_ = nullptr;
-    }
-  for (auto& b : bodies_)
-    if (b->component) {
-      b->component->body_ = nullptr;
-      b->component->world_ = nullptr;
-    }
+  ReleaseComponents();
   colliders_.clear();
   bodies_.clear();
   world_.reset();  // frees every body and fixture
 }
 
 void World2D::Add(Rigidbody2D& rb) {
-  if (!AddRecord(bodies_, rb, rb.body_)) return;
-  structureDirty_ = attachments_.attachmentsDirty = true;
+  AddBody(rb);
 }
 
 void World2D::Remove(Rigidbody2D& rb) {
-  Body2D* b = RemoveRecord(rb, rb.body_);
-  if (!b) return;
-  if (b->body) {
-    rb.velocity_ = ToWr(b->body->GetLinearVelocity());
-    rb.angularVelocity_ = b->body->GetAngularVelocity() * Mathf::Rad2Deg;
-  }
-  structureDirty_ = attachments_.attachmentsDirty = anyRemoved_ = true;
+  Body2D* b = RemoveBody(rb);
+  if (!b || !b->body) return;
+  rb.velocity_ = ToWr(b->body->GetLinearVelocity());
+  rb.angularVelocity_ = b->body->GetAngularVelocity() * Mathf::Rad2Deg;
 }
 
 void World2D::Add(Collider2D& c) {
-  Collider2DRec* rec = AddRecord(colliders_, c, c.rec_);
+  Collider2DRec* rec = AddCollider(c);
   if (!rec) return;
-  rec->serial = c.serial_;
-  attachments_.pendingResolve = true;
   if (dynamic_cast<const CircleCollider2D*>(&c))
     rec->kind = Shape2DKind::Circle;
   else if (dynamic_cast<const BoxCollider2D*>(&c))
     rec->kind = Shape2DKind::Box;
   else if (dynamic_cast<const PolygonCollider2D*>(&c))
     rec->kind = Shape2DKind::Polygon;
-  structureDirty_ = true;
 }
 
 void World2D::Remove(Collider2D& c) {
-  Collider2DRec* rec = RemoveRecord(c, c.rec_);
-  if (!rec) return;
-  DropPairs(pairs_, rec);  // no exit callbacks for an object that is switched off or destroyed
-  structureDirty_ = anyRemoved_ = true;
+  RemoveCollider(c);
 }
 
 void World2D::ShapeChanged(Collider2D& c) {
@@ -241,16 +222,10 @@ void World2D::Sync(bool full) {
   const bool structural = structureDirty_;
   structureDirty_ = false;
   Sweep();
-  bool changed =
-      ResolveAttachments(
-          attachments_, colliders_,
-          [](const Collider2D& c) {
-            return FindBodyRecord<Rigidbody2D>(c.transform(), [](Rigidbody2D* rb) { return rb->body_; });
-          },
-          [](Collider2DRec&, Body2D* from) {
-            if (from) from->massDirty = true;
-          }) ||
-      structural;
+  bool changed = ResolveBodies([](Collider2DRec&, Body2D* from) {
+                   if (from) from->massDirty = true;
+                 }) ||
+                 structural;
   if (structural) CreateBodies();  // a body without its b2Body came with a structure change
   if (values && PollValues(everyCollider)) changed = true;
   if (orderDirty_) RebuildOrder();
@@ -277,39 +252,28 @@ void World2D::Sync(bool full) {
 
 void World2D::Sweep() {
   if (!anyRemoved_) return;
-  anyRemoved_ = false;
-  // Colliders first: their fixtures may sit on the body of a rigidbody that left with them.
-  for (auto& c : colliders_) {
-    if (c->component) continue;
-    DestroyFixtures(*c);
-    if (c->ownBody) world_->DestroyBody(c->ownBody);
-    c->ownBody = nullptr;
-    if (c->body && c->body->component) c->body->massDirty = true;
-  }
+  // The lists of marked records drop those about to be freed.
   std::erase_if(markedColliders_, [](const Collider2DRec* c) { return !c->component; });
-  FreeLeftRecords(colliders_);
-
-  bool anyLeft = false;
-  for (auto& b : bodies_)
-    if (!b->component) anyLeft = true;
-  if (!anyLeft) return;
-  for (auto& c : colliders_) {
-    if (!c->body || c->body->component) continue;
-    c->fixtures.clear();  // they go with the body
-    c->loops.clear();
-    c->body = nullptr;
-    c->dirty = c->needsResolve = true;
-  }
-  for (auto& b : bodies_) {
-    if (b->component || !b->body) continue;
-    world_->DestroyBody(b->body);
-    b->body = nullptr;
-  }
   auto gone = [](const Body2D* b) { return !b->component; };
   std::erase_if(markedBodies_, gone);
   std::erase_if(moves_, gone);
-  FreeLeftRecords(bodies_);
-  orderDirty_ = true;
+  const bool bodiesLeft = SweepLeft(
+      [this](Collider2DRec& c) {
+        // Its fixtures may sit on the body of a rigidbody that left with it.
+        DestroyFixtures(c);
+        if (c.ownBody) world_->DestroyBody(c.ownBody);
+        c.ownBody = nullptr;
+        if (c.body && c.body->component) c.body->massDirty = true;
+      },
+      [this](Body2D& b) {
+        if (b.body) world_->DestroyBody(b.body);
+        b.body = nullptr;
+      },
+      [](Collider2DRec& c) {
+        c.fixtures.clear();  // they went with the body
+        c.loops.clear();
+      });
+  if (bodiesLeft) orderDirty_ = true;
 }
 
 void World2D::RebuildOrder() {
@@ -319,7 +283,10 @@ void World2D::RebuildOrder() {
     if (b->component && b->body) order_.push_back({b->body, b.get(), true});
   std::stable_sort(order_.begin(), order_.end(),
                    [](const Live& x, const Live& y) { return x.rec->depth < y.rec->depth; });
-  for (size_t i = 0; i < order_.size(); ++i) order_[i].rec->orderIndex = i;
+  for (size_t i = 0; i < order_.size(); ++i) {
+    WR_ASSERT(order_[i].rec->body == order_[i].body);
+    order_[i].rec->orderIndex = i;
+  }
 }
 
 Collider2DSig World2D::SigOf(const Collider2DRec& rec) const {
@@ -344,18 +311,11 @@ Collider2DSig World2D::SigOf(const Collider2DRec& rec) const {
       break;
   }
   sig.offset = c.offset.get() * scale;
-  sig.layer = c.gameObject()->layer();
-  sig.trigger = c.isTrigger;
-  sig.friction = c.friction;
-  sig.bounciness = c.bounciness;
   sig.revision = c.shapeRevision_;
-  if (rec.body && rec.body->component && rec.body->component->gameObject() != c.gameObject()) {
-    const Transform* bodyTransform = rec.body->component->transform();
-    Vector3 p;
-    Quaternion q;
-    PoseInBodyFrame(t, bodyTransform, p, q);
-    const Vector3 bodyScale = bodyTransform->lossyScale();
-    sig.relPos = {p.x * bodyScale.x, p.y * bodyScale.y};
+  Vector3 p;
+  Quaternion q;
+  if (FillSigBase(rec, sig, p, q)) {
+    sig.relPos = {p.x, p.y};
     sig.relAngle = AngleOf(q);
   }
   return sig;
@@ -363,7 +323,12 @@ Collider2DSig World2D::SigOf(const Collider2DRec& rec) const {
 
 Body2DSig World2D::SigOf(const Body2D& b) const {
   const Rigidbody2D& r = *b.component;
-  return {r.bodyType, r.mass, r.drag, r.angularDrag, r.gravityScale, r.constraints, r.simulated};
+  Body2DSig s;
+  FillSigBase(r, s);
+  s.type = r.bodyType;
+  s.gravityScale = r.gravityScale;
+  s.simulated = r.simulated;
+  return s;
 }
 
 void World2D::CreateBodies() {
@@ -391,10 +356,7 @@ void World2D::CreateBodies() {
     ApplyBodyValues(b, s);
     if (b.pendingForce.x != 0 || b.pendingForce.y != 0) b.body->ApplyForceToCenter(b.pendingForce, true);
     b.pendingForce = {0, 0};
-    b.depth = 0;
-    for (const Transform* p = t->parent(); p; p = p->parent())
-      for (const auto& comp : p->gameObject()->components())
-        if (auto* other = dynamic_cast<Rigidbody2D*>(comp.get()); other && other->body_) ++b.depth;
+    b.depth = DepthOf(t);
   }
 }
 
@@ -487,6 +449,7 @@ void World2D::UpdateMass(Body2D& b) {
 }
 
 void World2D::TearDown(Collider2DRec& c) {
+  WR_ASSERT(c.component && "a removed collider is swept before a rebuild");
   Collider2DSig sig = SigOf(c);
   const GameObject* go = c.component->gameObject();
   c.scaleSeen = go->transform()->localScale();
@@ -525,6 +488,7 @@ void World2D::TearDown(Collider2DRec& c) {
 }
 
 void World2D::BuildUp(Collider2DRec& c) {
+  WR_ASSERT(c.component && c.dirty);
   c.dirty = false;
   if (c.keepFixtures) {
     b2Body& target = c.body && c.body->body ? *c.body->body : *c.ownBody;
@@ -539,6 +503,7 @@ void World2D::BuildUp(Collider2DRec& c) {
     c.newLoops.clear();
     return;
   }
+  WR_ASSERT(c.fixtures.empty() && c.loops.empty() && "a rebuild tears down before it builds");
   b2Body* target = nullptr;
   if (c.body && c.body->body) {
     if (c.ownBody) world_->DestroyBody(c.ownBody);
@@ -664,20 +629,10 @@ void World2D::SyncTransforms() {
       Body2D& b = *e.rec;
       b2Body& body = *e.body;
       const Transform* t = b.component->transform();
-      const Vector3 pos = t->position();
-      const Quaternion rot = t->rotation();
-      if (pos == b.lastPos && rot == b.lastRot) continue;
       // Game code moved the object: place the body there, keeping its velocity.
-      b.lastPos = pos;
-      b.lastRot = rot;
-      if (Finite(pos) && std::isfinite(rot.w)) {
-        body.SetTransform({pos.x, pos.y}, AngleOf(rot));
-        body.SetAwake(true);
-      } else if (!warnedBadPose_) {
-        warnedBadPose_ = true;
-        Log::Warning("A 2D rigidbody was given a non-finite pose and stays where it was: '" +
-                     t->gameObject()->path() + "'");
-      }
+      if (!Moved(*t, b.lastPos, b.lastRot) || !Placeable(b.lastPos, b.lastRot, t, "2D rigidbody")) continue;
+      body.SetTransform({b.lastPos.x, b.lastPos.y}, AngleOf(b.lastRot));
+      body.SetAwake(true);
     }
   if (!moves_.empty()) quiet_ = false;
   for (Body2D* b : moves_) {
@@ -708,12 +663,8 @@ void World2D::SyncTransforms() {
     if (!anyMoved) break;
     if (!c.ownBody) continue;
     const Transform* t = c.component->transform();
-    const Vector3 pos = t->position();
-    const Quaternion rot = t->rotation();
-    if (pos == c.lastPos && rot == c.lastRot) continue;
-    c.lastPos = pos;
-    c.lastRot = rot;
-    if (Finite(pos) && std::isfinite(rot.w)) c.ownBody->SetTransform({pos.x, pos.y}, AngleOf(rot));
+    if (Moved(*t, c.lastPos, c.lastRot) && Placeable(c.lastPos, c.lastRot, nullptr, "collider"))
+      c.ownBody->SetTransform({c.lastPos.x, c.lastPos.y}, AngleOf(c.lastRot));
   }
   transformsSeen_ = Transform::changeCount();
 }
@@ -749,6 +700,21 @@ void World2D::StartMove(Body2D& b, float dt) {
 // The step
 // ---------------------------------------------------------------------------------------------
 
+struct World2D::Contacts {
+  using Event = World2D::Event;
+  using ColliderType = Collider2D;
+  using CollisionType = Collision2D;
+  static void Mirror(ContactPoint2D& p) { p.normal = -p.normal; }
+  static void TriggerEnter(Component& c, Collider2D* other) { c.OnTriggerEnter2D(other); }
+  static void TriggerExit(Component& c, Collider2D* other) { c.OnTriggerExit2D(other); }
+  static void CollisionEnter(Component& c, const Collision2D& collision) { c.OnCollisionEnter2D(collision); }
+  static void CollisionExit(Component& c, const Collision2D& collision) { c.OnCollisionExit2D(collision); }
+  static constexpr const char* kTriggerEnter = "OnTriggerEnter2D";
+  static constexpr const char* kTriggerExit = "OnTriggerExit2D";
+  static constexpr const char* kCollisionEnter = "OnCollisionEnter2D";
+  static constexpr const char* kCollisionExit = "OnCollisionExit2D";
+};
+
 void World2D::Step(float dt) {
   ++step_;
   fixturesChanged_ = false;
@@ -767,9 +733,7 @@ void World2D::Step(float dt) {
   const bool unchanged = !anyAwake && !fixturesChanged_ && contacts == lastContactCount_;
   lastContactCount_ = contacts;
   if (unchanged) return;
-  StepEvents::Run(
-      eventsSpare_, [this](StepEvents& events) { CollectContacts(events); },
-      [this](EventList& events) { Dispatch(events); });
+  ReportContacts<Contacts>(eventsSpare_, [this](StepEvents& events) { CollectContacts(events); });
 }
 
 bool World2D::WriteBack() {
@@ -782,6 +746,7 @@ bool World2D::WriteBack() {
     if (!awake && !e.active) continue;
     e.active = false;
     Body2D& b = *e.rec;
+    WR_ASSERT(b.body == e.body && "the depth order is made again when a body goes");
     if (!b.component) continue;
     bool write = awake && body.GetType() != b2_staticBody && body.IsEnabled();
     if (b.moving) {
@@ -813,87 +778,36 @@ bool World2D::WriteBack() {
 }
 
 void World2D::CollectContacts(StepEvents& events) {
+  // One contact per pair of fixtures (a polygon collider has one fixture per path).
+  pairs_.Start();
   touches_.clear();
+  int order = 0;
   for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
     if (!k->IsTouching()) continue;
     Collider2DRec* ca = RecOf(k->GetFixtureA());
     Collider2DRec* cb = RecOf(k->GetFixtureB());
     if (!ca || !cb || ca == cb || !ca->component || !cb->component) continue;
-    if (ca->serial < cb->serial)
-      touches_.push_back({ca->serial, cb->serial, ca, cb, k, false});
-    else
-      touches_.push_back({cb->serial, ca->serial, cb, ca, k, true});
+    const bool trigger = ca->sig.trigger || cb->sig.trigger;
+    const Touch t = ca->serial < cb->serial ? Touch{ca->serial, cb->serial, ca, cb, k, order, false, trigger}
+                                            : Touch{cb->serial, ca->serial, cb, ca, k, order, true, trigger};
+    ++order;
+    if (!pairs_.GoingOn(t)) touches_.push_back(t);
   }
-  std::sort(touches_.begin(), touches_.end(), PairKeyLess{});
-
-  std::vector<Pair>& now = nowSpare_;
-  now.clear();
-  std::vector<std::pair<size_t, size_t>>& ranges = rangesSpare_;  // each pair's touches
-  ranges.clear();
-  for (size_t i = 0; i < touches_.size();) {
-    const size_t j = SamePairEnd(touches_, i);
-    const Touch& t = touches_[i];
-    now.push_back({t.ka, t.kb, t.a, t.b, t.a->sig.trigger || t.b->sig.trigger});
-    ranges.emplace_back(i, j);
-    i = j;
-  }
-
-  auto velocityOf = [this](const Collider2DRec* c) {
-    return c->body && c->body->preStepAt == step_ ? ToWr(c->body->preStepVelocity) : Vector2{0, 0};
-  };
-  auto exitOf = [&](const Pair& p) { AddPairEvent(events.exits, p, false, velocityOf); };
-  auto enterOf = [&](size_t k) {
-    const Pair& p = now[k];
-    Event& e = AddPairEvent(events.enters, p, true, velocityOf);
-    if (p.trigger) return;
-    for (size_t i = ranges[k].first; i < ranges[k].second; ++i) {
-      b2Contact* contact = touches_[i].contact;
-      b2WorldManifold wm;
-      contact->GetWorldManifold(&wm);
-      // Box2D's normal points from fixture A to fixture B.
-      const Vector2 towardsA = -ToWr(wm.normal);
-      for (int j = 0; j < contact->GetManifold()->pointCount; ++j)
-        e.contacts.push_back(
-            {ToWr(wm.points[j]), touches_[i].swapped ? -towardsA : towardsA, wm.separations[j]});
-    }
-  };
-
-  size_t i = 0, j = 0;
-  while (i < pairs_.size() || j < now.size()) {
-    if (j == now.size() || (i < pairs_.size() && PairKeyLess{}(pairs_[i], now[j]))) {
-      exitOf(pairs_[i++]);
-    } else if (i == pairs_.size() || PairKeyLess{}(now[j], pairs_[i])) {
-      enterOf(j++);
-    } else {
-      if (pairs_[i].trigger != now[j].trigger) {
-        exitOf(pairs_[i]);
-        enterOf(j);
-      }
-      ++i;
-      ++j;
-    }
-  }
-  pairs_.swap(now);  // the old list becomes next step's empty buffer
-}
-
-struct World2D::Contacts {
-  using Event = World2D::Event;
-  using ColliderType = Collider2D;
-  using CollisionType = Collision2D;
-  static void Mirror(ContactPoint2D& p) { p.normal = -p.normal; }
-  static void TriggerEnter(Component& c, Collider2D* other) { c.OnTriggerEnter2D(other); }
-  static void TriggerExit(Component& c, Collider2D* other) { c.OnTriggerExit2D(other); }
-  static void CollisionEnter(Component& c, const Collision2D& collision) { c.OnCollisionEnter2D(collision); }
-  static void CollisionExit(Component& c, const Collision2D& collision) { c.OnCollisionExit2D(collision); }
-  static constexpr const char* kTriggerEnter = "OnTriggerEnter2D";
-  static constexpr const char* kTriggerExit = "OnTriggerExit2D";
-  static constexpr const char* kCollisionEnter = "OnCollisionEnter2D";
-  static constexpr const char* kCollisionExit = "OnCollisionExit2D";
-};
-
-void World2D::Dispatch(EventList& events) {
-  DispatchContacts<Contacts>(events.slots.data(), events.slots.data() + events.used,
-                             [](const Collider2D* c) { return c && c->rec_ && c->rec_->component == c; });
+  pairs_.Finish(
+      touches_, events,
+      [this](const Collider2DRec* c) {
+        return c->body && c->body->preStepAt == step_ ? ToWr(c->body->preStepVelocity) : Vector2{0, 0};
+      },
+      [](Event& e, const Touch* first, const Touch* last) {
+        for (const Touch* t = first; t != last; ++t) {
+          b2WorldManifold wm;
+          t->contact->GetWorldManifold(&wm);
+          // Box2D's normal points from fixture A to fixture B.
+          const Vector2 towardsA = -ToWr(wm.normal);
+          for (int j = 0; j < t->contact->GetManifold()->pointCount; ++j)
+            e.contacts.push_back({ToWr(wm.points[j]), t->swapped ? -towardsA : towardsA, wm.separations[j]});
+        }
+      });
 }
 
 // ---------------------------------------------------------------------------------------------

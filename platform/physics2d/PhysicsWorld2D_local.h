@@ -45,25 +45,20 @@ struct Collider2DRec;
 enum class Shape2DKind : uint8_t { None, Circle, Box, Polygon };
 
 // Everything about a collider that its fixtures are built from.
-struct Collider2DSig {
+struct Collider2DSig : ColliderSigBase {
   Shape2DKind kind = Shape2DKind::None;
   Vector2 dims{0, 0};    // circle: (radius); box: full size; world units
   Vector2 scale{1, 1};   // polygon: the lossy scale's x and y
   Vector2 offset{0, 0};  // scaled
   Vector2 relPos{0, 0};  // its object's pose in its rigidbody's frame (colliders on child objects)
   float relAngle = 0;    // radians
-  int layer = 0;
-  bool trigger = false;
-  float friction = 0;
-  float bounciness = 0;
   uint32_t revision = 0;
   bool operator==(const Collider2DSig&) const = default;
 };
 
-struct Body2DSig {
+struct Body2DSig : BodySigBase {
   RigidbodyType2D type = RigidbodyType2D::Dynamic;
-  float mass = 0, drag = 0, angularDrag = 0, gravityScale = 0;
-  int constraints = 0;
+  float gravityScale = 0;
   bool simulated = true;
   bool operator==(const Body2DSig&) const = default;
 };
@@ -128,7 +123,7 @@ struct Collider2DRec : ColliderRecordBase<Collider2D, Body2D> {
   bool warned = false;  // a bad path was reported once
 };
 
-class World2D {
+class World2D : WorldRecords<Collider2DRec, Body2D> {
  public:
   World2D();
   ~World2D();
@@ -176,13 +171,14 @@ class World2D {
   bool Ignored(int a, int b) const { return layers_.Ignored(a, b); }
 
  private:
-  using Pair = ContactPair<Collider2DRec>;
   struct Touch {
     uint64_t ka, kb;
     Collider2DRec* a;
     Collider2DRec* b;
     b2Contact* contact;
+    int order;     // its place in Box2D's contact list: touches of one pair keep that order
     bool swapped;  // the contact's fixture A belongs to b
+    bool trigger;  // either side is a trigger
   };
   using Event = ContactEvent<Collider2D, Vector2, ContactPoint2D>;
   using EventList = ContactEventList<Event, Collider2D, Vector2>;
@@ -209,14 +205,12 @@ class World2D {
   void UpdateMass(Body2D& b);
   bool WriteBack();  // true: a body is awake
   void CollectContacts(StepEvents& events);
-  struct Contacts;  // the contact description for DispatchContacts
-  void Dispatch(EventList& events);
+  struct Contacts;                // the contact description for DispatchContacts
   bool fixturesChanged_ = false;  // during this step: a fixture was made, rebuilt or refiltered
   int lastContactCount_ = -1;
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<b2ContactFilter> filter_;
-  std::vector<std::unique_ptr<Body2D>> bodies_;
   // Every built body, parents before children: the walks before and after a step. `active`: the body
   // took part in the step (it was awake, or a Move* placed it).
   struct Live {
@@ -233,26 +227,13 @@ class World2D {
   // No body was awake after the last step and nothing has touched one since: the next step cannot move or
   // wake any, and the walks before and after it are skipped.
   bool quiet_ = false;
-  std::vector<std::unique_ptr<Collider2DRec>> colliders_;
-  std::vector<Pair> pairs_;  // in contact after the last step, sorted by (ka, kb)
-  std::vector<Touch> touches_;
-  // Buffers of a step, kept for their room.
-  std::vector<Pair> nowSpare_;
-  std::vector<std::pair<size_t, size_t>> rangesSpare_;
-  StepEvents eventsSpare_;
-  LayerMatrix layers_;
+  std::vector<Touch> touches_;  // of the pairs that begin in this step
+  StepEvents eventsSpare_;      // kept for its room
   Vector2 gravity_{0, -9.81f};
-  bool structureDirty_ = false;
-  AttachmentState attachments_;
-  bool layersDirty_ = false;
-  bool anyRemoved_ = false;  // a record waits to be swept
-  // Transform::changeCount() when every transform last agreed with its body (or own static body).
-  uint64_t transformsSeen_ = ~uint64_t{0};
   // Transform::changeCount() and GameObject::layerChangeCount() when every collider's signature was last
   // known to agree with its transforms and layer.
   uint64_t signaturesSeen_ = ~uint64_t{0};
   uint64_t layersSeen_ = ~uint64_t{0};
-  bool warnedBadPose_ = false;
 };
 
 }  // namespace wr::detail

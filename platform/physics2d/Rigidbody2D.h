@@ -14,6 +14,8 @@ class PhysicsWorld2D;
 namespace detail {
 struct Body2D;
 class World2D;
+template <class, class>
+class WorldRecords;
 }  // namespace detail
 
 enum class RigidbodyType2D {
@@ -75,6 +77,8 @@ class Rigidbody2D : public Component {
 
  private:
   friend class detail::World2D;
+  template <class, class>
+  friend class detail::WorldRecords;
   template <class, class>
   friend class TrackedField;
   void FieldChanged();

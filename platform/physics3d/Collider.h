@@ -18,6 +18,8 @@ class Rigidbody;
 namespace detail {
 struct Collider3D;
 class World3D;
+template <class, class>
+class WorldRecords;
 // The shape a collider asks for, in its object's units (before scaling).
 struct ShapeDesc3D {
   enum class Kind { Box, Sphere, Capsule } kind = Kind::Box;
@@ -48,6 +50,8 @@ class Collider : public Component {
 
  private:
   friend class detail::World3D;
+  template <class, class>
+  friend class detail::WorldRecords;
   template <class, class>
   friend class TrackedField;
   void FieldChanged();

@@ -166,7 +166,10 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
       btRigidBody* body = m_nonStaticRigidBodies[i];
       if (body->isStaticOrKinematicObject()) continue;
-      body->applyDamping(dt);  // velocities are integrated by the solver
+      // Damping scales the velocities by powers of (1 - damping): with no linear damping and no spin
+      // (every snake part) that is a product by one and one of zero, skipped for two powf a body.
+      if (body->getLinearDamping() != 0 || !body->getAngularVelocity().isZero())
+        body->applyDamping(dt);  // velocities are integrated by the solver
       if (Spins(*body))
         body->predictIntegratedTransform(dt, body->getInterpolationWorldTransform());
       else
@@ -188,7 +191,12 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
       body->setHitFraction(1);
       if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
       MoveOnly(*body, dt, next);
-      body->proceedToTransform(next);
+      // Bullet's proceedToTransform, without working out the world inertia tensor again: the basis is
+      // the one it was worked out for.
+      body->setInterpolationWorldTransform(next);
+      body->setInterpolationLinearVelocity(body->getLinearVelocity());
+      body->setInterpolationAngularVelocity(body->getAngularVelocity());
+      body->setWorldTransform(next);
     }
   }
 };
@@ -265,56 +273,33 @@ World3D::World3D() {
 }
 
 World3D::~World3D() {
-  for (auto& c : colliders_) {
+  for (auto& c : colliders_)
     if (c->object) world_->removeCollisionObject(c->object.get());
-    if (c->component) {
-      c->component->rec_ = nullptr;
-      c->component->world_ = nullptr;
-    }
-  }
-  for (auto& b : bodies_) {
+  for (auto& b : bodies_)
     if (b->body) world_->removeRigidBody(b->body.get());
-    if (b->component) {
-      b->component->body_ = nullptr;
-      b->component->world_ = nullptr;
-    }
-  }
+  ReleaseComponents();
   colliders_.clear();
   bodies_.clear();
   world_.reset();
 }
 
 void World3D::Add(Rigidbody& rb) {
-  Body3D* rec = AddRecord(bodies_, rb, rb.body_);
-  if (!rec) return;
-  rec->transform = rb.transform();
-  structureDirty_ = attachments_.attachmentsDirty = true;
+  if (Body3D* rec = AddBody(rb)) rec->transform = rb.transform();
 }
 
 void World3D::Remove(Rigidbody& rb) {
-  Body3D* b = RemoveRecord(rb, rb.body_);
-  if (!b) return;
-  if (b->body) {
-    rb.velocity_ = ToWr(b->body->getLinearVelocity());
-    rb.angularVelocity_ = ToWr(b->body->getAngularVelocity());
-  }
-  structureDirty_ = attachments_.attachmentsDirty = anyRemoved_ = true;
+  Body3D* b = RemoveBody(rb);
+  if (!b || !b->body) return;
+  rb.velocity_ = ToWr(b->body->getLinearVelocity());
+  rb.angularVelocity_ = ToWr(b->body->getAngularVelocity());
 }
 
 void World3D::Add(Collider& c) {
-  Collider3D* rec = AddRecord(colliders_, c, c.rec_);
-  if (!rec) return;
-  rec->transform = c.transform();
-  rec->serial = c.serial_;
-  attachments_.pendingResolve = structureDirty_ = true;
+  if (Collider3D* rec = AddCollider(c)) rec->transform = c.transform();
 }
 
 void World3D::Remove(Collider& c) {
-  Collider3D* rec = RemoveRecord(c, c.rec_);
-  if (!rec) return;
-  DropPairs(pairs_, rec);  // no exit callbacks for an object that is switched off or destroyed
-  IndexPairs();
-  structureDirty_ = anyRemoved_ = true;
+  RemoveCollider(c);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -323,50 +308,31 @@ void World3D::Remove(Collider& c) {
 
 void World3D::Sync(bool full) {
   if (!full && !structureDirty_ && !layersDirty_) return;
+  if (structureDirty_) childCollidersDirty_ = true;
   structureDirty_ = false;
   Sweep();
-  ResolveAttachments(
-      attachments_, colliders_,
-      [](const Collider& c) {
-        return FindBodyRecord<Rigidbody>(c.transform(), [](Rigidbody* rb) { return rb->body_; });
-      },
-      [](Collider3D& c, Body3D* from) {
-        if (from) from->dirty = true;
-        if (c.body) c.body->dirty = true;
-      });
+  const bool walked = ResolveBodies([](Collider3D& c, Body3D* from) {
+    if (from) from->dirty = true;
+    if (c.body) c.body->dirty = true;
+  });
+  if (walked) childCollidersDirty_ = true;
   if (full) PollValues();
   Rebuild();
   if (layersDirty_) RefreshFilters();
 }
 
 void World3D::Sweep() {
-  if (!anyRemoved_) return;
-  anyRemoved_ = false;
-  // Colliders first: they still see the record of a rigidbody that left with them.
-  for (auto& c : colliders_) {
-    if (c->component) continue;
-    RemoveOwn(*c);
-    if (c->body && c->body->component) c->body->dirty = true;
-  }
-  FreeLeftRecords(colliders_);
-
-  bool anyLeft = false;
-  for (auto& b : bodies_) {
-    if (b->component) continue;
-    anyLeft = true;
-    if (b->body) {
-      WakeTouching(*b->body);
-      world_->removeRigidBody(b->body.get());
-    }
-  }
-  if (!anyLeft) return;
-  for (auto& c : colliders_) {
-    if (c->body && !c->body->component) {
-      c->body = nullptr;
-      c->dirty = c->needsResolve = true;
-    }
-  }
-  FreeLeftRecords(bodies_);
+  SweepLeft(
+      [this](Collider3D& c) {
+        RemoveOwn(c);
+        if (c.body && c.body->component) c.body->dirty = true;
+      },
+      [this](Body3D& b) {
+        if (!b.body) return;
+        WakeTouching(*b.body);
+        world_->removeRigidBody(b.body.get());
+      },
+      [](Collider3D&) {});
 }
 
 ColliderSig World3D::SigOf(const Collider3D& rec) const {
@@ -396,24 +362,18 @@ ColliderSig World3D::SigOf(const Collider3D& rec) const {
     }
   }
   sig.center = c.center.get() * lossy;
-  sig.layer = c.gameObject()->layer();
-  sig.trigger = c.isTrigger;
-  sig.friction = c.friction;
-  sig.bounciness = c.bounciness;
-  if (rec.body && rec.body->component && rec.body->component->gameObject() != c.gameObject()) {
-    const Transform* bodyTransform = rec.body->component->transform();
-    Vector3 p;
-    Quaternion q;
-    PoseInBodyFrame(t, bodyTransform, p, q);
-    sig.relPos = p * bodyTransform->lossyScale();
-    sig.relRot = q;
-  }
+  FillSigBase(rec, sig, sig.relPos, sig.relRot);
   return sig;
 }
 
 BodySig World3D::SigOf(const Body3D& b) const {
   const Rigidbody& r = *b.component;
-  return {r.mass, r.drag, r.angularDrag, r.useGravity, r.isKinematic, r.constraints, gravityRevision_};
+  BodySig s;
+  FillSigBase(r, s);
+  s.useGravity = r.useGravity;
+  s.isKinematic = r.isKinematic;
+  s.gravityRevision = gravityRevision_;
+  return s;
 }
 
 void World3D::PollValues() {
@@ -427,8 +387,14 @@ void World3D::PollValues() {
   if (!valuesMoved) {
     if (Transform::changeCount() == posesPolled_) return;
     posesPolled_ = Transform::changeCount();
-    for (auto& c : colliders_) {
-      if (!c->body || !c->body->component || c->body->transform == c->transform) continue;
+    if (childCollidersDirty_) {
+      childCollidersDirty_ = false;
+      childColliders_.clear();
+      for (auto& c : colliders_)
+        if (c->body && c->body->transform != c->transform) childColliders_.push_back(c.get());
+    }
+    for (Collider3D* c : childColliders_) {
+      WR_ASSERT(c->component && c->body && c->body->component && "the list is made after the sweep");
       if (SigOf(*c) == c->sig) continue;
       c->dirty = true;
       c->body->dirty = true;
@@ -461,9 +427,11 @@ void World3D::Rebuild() {
     b->triggers.clear();
   }
   if (anyBody) {
-    for (auto& c : colliders_)
+    for (auto& c : colliders_) {
+      WR_ASSERT(c->component && "a removed collider is swept before a rebuild");
       if (c->body && c->body->dirty)
         (c->component->isTrigger ? c->body->triggers : c->body->solids).push_back(c.get());
+    }
     for (auto& b : bodies_) {
       if (!b->dirty) continue;
       std::sort(b->solids.begin(), b->solids.end(),
@@ -475,6 +443,7 @@ void World3D::Rebuild() {
   for (auto& c : colliders_) {
     if (!c->dirty) continue;
     c->dirty = false;
+    WR_ASSERT(!c->body || (c->body->component && c->body->body && "a collider's rigidbody is built first"));
     if (c->component->isTrigger || !c->body)
       BuildOwn(*c);
     else
@@ -483,6 +452,7 @@ void World3D::Rebuild() {
 }
 
 void World3D::BuildBody(Body3D& b) {
+  WR_ASSERT(b.component && "a rigidbody that left the world is not built");
   Rigidbody& rc = *b.component;
   Vector3 velocity = rc.velocity_, spin = rc.angularVelocity_;
   if (b.body) {
@@ -512,6 +482,7 @@ void World3D::BuildBody(Body3D& b) {
       b.childShapes.push_back(MakeShape(c->sig));
       compound->addChildShape(ChildPose(c->sig), b.childShapes.back().get());
     }
+    WR_ASSERT(compound->getNumChildShapes() == static_cast<int>(b.solids.size()));
     b.shape = std::move(compound);
     b.compound = true;
   }
@@ -566,10 +537,7 @@ void World3D::BuildBody(Body3D& b) {
   b.lastPos = pos;
   b.lastRot = rot;
   b.poseSeen = t->lastChangeUpTheChain();
-  b.depth = 0;
-  for (const Transform* p = t->parent(); p; p = p->parent())
-    for (const auto& comp : p->gameObject()->components())
-      if (auto* other = dynamic_cast<Rigidbody*>(comp.get()); other && other->body_) ++b.depth;
+  b.depth = DepthOf(t);
 }
 
 void World3D::ApplyBodyValues(Body3D& b, const BodySig& s) {
@@ -596,6 +564,7 @@ void World3D::ApplyBodyValues(Body3D& b, const BodySig& s) {
 }
 
 void World3D::BuildOwn(Collider3D& c) {
+  WR_ASSERT(c.component && (!c.body || c.body->body) && "a trigger follows a built rigidbody");
   RemoveOwn(c);
   c.sig = SigOf(c);
   c.shape = MakeShape(c.sig);
@@ -680,23 +649,13 @@ void World3D::SyncTransforms() {
       if (stamp == b.poseSeen) t = nullptr;
       b.poseSeen = stamp;
     }
-    const Vector3 pos = t ? t->position() : b.lastPos;
-    const Quaternion rot = t ? t->rotation() : b.lastRot;
-    if (pos != b.lastPos || rot != b.lastRot) {
-      // Game code moved the object: place the body there, keeping its velocity.
-      b.lastPos = pos;
-      b.lastRot = rot;
-      if (Finite(pos) && Finite(rot)) {
-        const btTransform x = Pose(pos, rot);
-        rb.setCenterOfMassTransform(x);
-        rb.setInterpolationWorldTransform(x);
-        rb.activate(true);
-        world_->updateSingleAabb(&rb);
-      } else if (!warnedBadPose_) {
-        warnedBadPose_ = true;
-        Log::Warning("A rigidbody was given a non-finite pose and stays where it was: '" +
-                     t->gameObject()->path() + "'");
-      }
+    // Game code moved the object: place the body there, keeping its velocity.
+    if (t && Moved(*t, b.lastPos, b.lastRot) && Placeable(b.lastPos, b.lastRot, t, "rigidbody")) {
+      const btTransform x = Pose(b.lastPos, b.lastRot);
+      rb.setCenterOfMassTransform(x);
+      rb.setInterpolationWorldTransform(x);
+      rb.activate(true);
+      world_->updateSingleAabb(&rb);
     }
     if (b.movePosition || b.moveRotation) {
       btTransform x = rb.getWorldTransform();
@@ -720,13 +679,8 @@ void World3D::SyncTransforms() {
     const uint64_t stamp = t->lastChangeUpTheChain();
     if (stamp == c.poseSeen) continue;
     c.poseSeen = stamp;
-    const Vector3 pos = t->position();
-    const Quaternion rot = t->rotation();
-    if (pos == c.lastPos && rot == c.lastRot) continue;
-    c.lastPos = pos;
-    c.lastRot = rot;
-    if (!Finite(pos) || !Finite(rot)) continue;
-    const btTransform x = OwnPose(pos, rot, c.sig);
+    if (!Moved(*t, c.lastPos, c.lastRot) || !Placeable(c.lastPos, c.lastRot, nullptr, "collider")) continue;
+    const btTransform x = OwnPose(c.lastPos, c.lastRot, c.sig);
     c.object->setWorldTransform(x);
     c.object->setInterpolationWorldTransform(x);
     world_->updateSingleAabb(c.object.get());
@@ -738,15 +692,31 @@ void World3D::SyncTransforms() {
 // The step
 // ---------------------------------------------------------------------------------------------
 
+struct World3D::Contacts {
+  using Event = World3D::Event;
+  using ColliderType = Collider;
+  using CollisionType = Collision;
+  static void Mirror(ContactPoint& p) {
+    p.normal = -p.normal;
+    std::swap(p.thisCollider, p.otherCollider);
+  }
+  static void TriggerEnter(Component& c, Collider* other) { c.OnTriggerEnter(other); }
+  static void TriggerExit(Component& c, Collider* other) { c.OnTriggerExit(other); }
+  static void CollisionEnter(Component& c, const Collision& collision) { c.OnCollisionEnter(collision); }
+  static void CollisionExit(Component& c, const Collision& collision) { c.OnCollisionExit(collision); }
+  static constexpr const char* kTriggerEnter = "OnTriggerEnter";
+  static constexpr const char* kTriggerExit = "OnTriggerExit";
+  static constexpr const char* kCollisionEnter = "OnCollisionEnter";
+  static constexpr const char* kCollisionExit = "OnCollisionExit";
+};
+
 void World3D::Step(float dt) {
   Sync(true);
   SyncTransforms();
   world_->stepSimulation(dt, 0, dt);  // exactly one step of dt
   WriteBack();
   transformsSeen_ = Transform::changeCount();  // the poses just written agree with the bodies
-  StepEvents::Run(
-      eventsSpare_, [this](StepEvents& events) { CollectContacts(events); },
-      [this](EventList& events) { Dispatch(events); });
+  ReportContacts<Contacts>(eventsSpare_, [this](StepEvents& events) { CollectContacts(events); });
 }
 
 void World3D::WriteBack() {
@@ -758,6 +728,7 @@ void World3D::WriteBack() {
       Body3D& b = *bp;
       if (depth == 0) maxDepth = std::max(maxDepth, b.depth);
       if (b.depth != depth || !b.component || !b.body) continue;
+      WR_ASSERT(b.transform == b.component->transform());
       const bool write = b.sig.isKinematic ? b.moved : b.body->isActive();
       // A dynamic body that did not spin kept its rotation in the step (see DynamicsWorld): its
       // transform keeps the rotation it has, unless MoveRotation turned it.
@@ -812,15 +783,35 @@ bool World3D::SideOf(const FilterInfo& f, int index, Side& side) {
   return true;
 }
 
+namespace {
+// Where a manifold keeps its objects and point count (beside the public companion ids), and its first
+// point's distance.
+void PrefetchManifold(const btPersistentManifold& m) {
+  __builtin_prefetch(&m.m_companionIdA);
+  __builtin_prefetch(&m.getContactPoint(0).m_distance1);
+}
+void PrefetchFilters(const btPersistentManifold& m) {
+  __builtin_prefetch(m.getBody0()->getUserPointer());
+  __builtin_prefetch(m.getBody1()->getUserPointer());
+}
+}  // namespace
+
 void World3D::CollectContacts(StepEvents& events) {
   // Touching collider pairs: one manifold per pair of shapes (a compound has one per child). Most pairs
-  // touched after the last step too: mark those, and keep the touches of pairs that begin now (or whose
-  // trigger flag changed, which ends the old pair and begins a new one).
-  const uint64_t step = ++touchStep_;
-  size_t goingOn = 0;
+  // touched after the last step too; the touches of pairs that begin now (or whose trigger flag changed,
+  // which ends the old pair and begins a new one) are kept for their events.
+  pairs_.Start();
   touches_.clear();
-  for (int i = 0, n = dispatcher_->getNumManifolds(); i < n; ++i) {
-    const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+  const int n = dispatcher_->getNumManifolds();
+  // The walk reads three objects a manifold (the manifold, its objects' filter infos) that the step
+  // left scattered: ask for them some manifolds ahead, so that their loads overlap.
+  constexpr int kAhead = 8;
+  auto manifoldAt = [this](int i) { return dispatcher_->getManifoldByIndexInternal(i); };
+  for (int i = 0; i < std::min(n, kAhead); ++i) PrefetchManifold(*manifoldAt(i));
+  for (int i = 0; i < n; ++i) {
+    if (i + kAhead < n) PrefetchManifold(*manifoldAt(i + kAhead));
+    if (i + kAhead / 2 < n) PrefetchFilters(*manifoldAt(i + kAhead / 2));
+    const btPersistentManifold* m = manifoldAt(i);
     const btManifoldPoint* touching = nullptr;
     for (int j = 0, np = m->getNumContacts(); j < np && !touching; ++j)
       if (m->getContactPoint(j).getDistance() <= kContactOffset) touching = &m->getContactPoint(j);
@@ -834,110 +825,26 @@ void World3D::CollectContacts(StepEvents& events) {
     const bool trigger = s0.trigger || s1.trigger;
     const Touch t = s0.serial < s1.serial ? Touch{s0.serial, s1.serial, s0.c, s1.c, m, i, false, trigger}
                                           : Touch{s1.serial, s0.serial, s1.c, s0.c, m, i, true, trigger};
-    if (Pair* p = FindPair(t)) {
-      if (p->seen != step) ++goingOn;
-      p->seen = step;
-      continue;
-    }
-    touches_.push_back(t);
+    if (!pairs_.GoingOn(t)) touches_.push_back(t);
   }
-  if (touches_.empty() && goingOn == pairs_.size()) return;
-
-  auto velocityOf = [](const Collider3D* c) { return c->body ? c->body->preStepVelocity : Vector3{0, 0, 0}; };
-  // Both lists in key order, as the pairs are kept.
-  for (const Pair& p : pairs_) {
-    if (p.seen == step) continue;
-    AddPairEvent(events.exits, p, false, velocityOf);
-  }
-  std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
-    return std::tie(x.ka, x.kb, x.order) < std::tie(y.ka, y.kb, y.order);
-  });
-  std::vector<Pair>& begun = begunSpare_;
-  begun.clear();
-  for (size_t i = 0; i < touches_.size();) {
-    const Touch& first = touches_[i];
-    const size_t end = SamePairEnd(touches_, i);
-    const Pair p{first.ka, first.kb, first.a, first.b, first.trigger, step};
-    begun.push_back(p);
-    Event& e = AddPairEvent(events.enters, p, true, velocityOf);
-    if (!p.trigger) {
-      for (size_t k = i; k < end; ++k) {
-        const Touch& t = touches_[k];
-        for (int j = 0, np = t.manifold->getNumContacts(); j < np; ++j) {
-          const btManifoldPoint& mp = t.manifold->getContactPoint(j);
-          if (mp.getDistance() > kContactOffset) continue;
-          // Bullet's normal points from the manifold's second object to its first.
-          const Vector3 n = ToWr(mp.m_normalWorldOnB);
-          e.contacts.push_back({ToWr((mp.getPositionWorldOnA() + mp.getPositionWorldOnB()) * 0.5f),
-                                t.swapped ? -n : n, mp.getDistance(), p.a->component, p.b->component});
+  pairs_.Finish(
+      touches_, events,
+      [](const Collider3D* c) {
+        return c->body ? c->body->preStepVelocity : Vector3{0, 0, 0};
+      },
+      [](Event& e, const Touch* first, const Touch* last) {
+        for (const Touch* t = first; t != last; ++t) {
+          for (int j = 0, np = t->manifold->getNumContacts(); j < np; ++j) {
+            const btManifoldPoint& mp = t->manifold->getContactPoint(j);
+            if (mp.getDistance() > kContactOffset) continue;
+            // Bullet's normal points from the manifold's second object to its first.
+            const Vector3 normal = ToWr(mp.m_normalWorldOnB);
+            e.contacts.push_back({ToWr((mp.getPositionWorldOnA() + mp.getPositionWorldOnB()) * 0.5f),
+                                  t->swapped ? -normal : normal, mp.getDistance(), t->a->component,
+                                  t->b->component});
+          }
         }
-      }
-    }
-    i = end;
-  }
-
-  // The pairs that go on, merged with those that began, in key order.
-  std::vector<Pair>& now = nowSpare_;
-  now.clear();
-  size_t b = 0;
-  for (const Pair& p : pairs_) {
-    if (p.seen != step) continue;
-    while (b < begun.size() && PairKeyLess{}(begun[b], p)) now.push_back(begun[b++]);
-    now.push_back(p);
-  }
-  now.insert(now.end(), begun.begin() + static_cast<std::ptrdiff_t>(b), begun.end());
-  pairs_.swap(now);  // the old list becomes next step's empty buffer
-  IndexPairs();
-}
-
-void World3D::IndexPairs() {
-  WR_ASSERT(std::is_sorted(pairs_.begin(), pairs_.end(), PairKeyLess{}));
-  ++pairsStamp_;
-  for (size_t k = 0; k < pairs_.size(); ++k) {
-    Collider3D* a = pairs_[k].a;
-    if (k > 0 && a == pairs_[k - 1].a) {
-      ++a->pairCount;
-      continue;
-    }
-    a->firstPair = k;
-    a->pairCount = 1;
-    a->pairsStamp = pairsStamp_;
-  }
-}
-
-World3D::Pair* World3D::FindPair(const Touch& t) {
-  const Collider3D* a = t.a;
-  if (a->pairsStamp != pairsStamp_) return nullptr;  // in no pair as its first side
-  WR_ASSERT(a->firstPair + a->pairCount <= pairs_.size() && pairs_[a->firstPair].a == a);
-  // Its pairs are sorted by the other side's serial (one ground may hold hundreds of parts).
-  const auto from = pairs_.begin() + static_cast<std::ptrdiff_t>(a->firstPair);
-  const auto to = from + static_cast<std::ptrdiff_t>(a->pairCount);
-  const auto it = std::lower_bound(from, to, t.kb, [](const Pair& p, uint64_t kb) { return p.kb < kb; });
-  if (it == to || it->b != t.b) return nullptr;
-  return it->trigger == t.trigger ? &*it : nullptr;
-}
-
-struct World3D::Contacts {
-  using Event = World3D::Event;
-  using ColliderType = Collider;
-  using CollisionType = Collision;
-  static void Mirror(ContactPoint& p) {
-    p.normal = -p.normal;
-    std::swap(p.thisCollider, p.otherCollider);
-  }
-  static void TriggerEnter(Component& c, Collider* other) { c.OnTriggerEnter(other); }
-  static void TriggerExit(Component& c, Collider* other) { c.OnTriggerExit(other); }
-  static void CollisionEnter(Component& c, const Collision& collision) { c.OnCollisionEnter(collision); }
-  static void CollisionExit(Component& c, const Collision& collision) { c.OnCollisionExit(collision); }
-  static constexpr const char* kTriggerEnter = "OnTriggerEnter";
-  static constexpr const char* kTriggerExit = "OnTriggerExit";
-  static constexpr const char* kCollisionEnter = "OnCollisionEnter";
-  static constexpr const char* kCollisionExit = "OnCollisionExit";
-};
-
-void World3D::Dispatch(EventList& events) {
-  DispatchContacts<Contacts>(events.slots.data(), events.slots.data() + events.used,
-                             [](const Collider* c) { return c && c->rec_ && c->rec_->component == c; });
+      });
 }
 
 // ---------------------------------------------------------------------------------------------

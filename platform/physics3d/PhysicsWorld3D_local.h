@@ -69,24 +69,18 @@ struct FilterInfo {
 };
 
 // Everything about a collider that its Bullet shape is built from, in world units.
-struct ColliderSig {
+struct ColliderSig : ColliderSigBase {
   ShapeDesc3D::Kind kind = ShapeDesc3D::Kind::Box;
   Vector3 dims{0, 0, 0};  // box: full size; sphere: (radius); capsule: (radius, cylinder length)
   int axis = 1;
   Vector3 center{0, 0, 0};  // scaled offset in its object's space
   Vector3 relPos{0, 0, 0};  // its object's pose in its rigidbody's frame (colliders on child objects)
   Quaternion relRot{1, 0, 0, 0};
-  int layer = 0;
-  bool trigger = false;
-  float friction = 0;
-  float bounciness = 0;
   bool operator==(const ColliderSig&) const = default;
 };
 
-struct BodySig {
-  float mass = 0, drag = 0, angularDrag = 0;
+struct BodySig : BodySigBase {
   bool useGravity = false, isKinematic = false;
-  int constraints = 0;
   uint32_t gravityRevision = 0;
   bool operator==(const BodySig&) const = default;
 };
@@ -95,11 +89,6 @@ struct BodySig {
 struct Collider3D : ColliderRecordBase<Collider, Body3D> {
   Transform* transform = nullptr;  // the component's, kept at hand for the step
   ColliderSig sig;
-  // Its first pair (as the pair's first side) in the world's list of touching pairs, valid while
-  // pairsStamp equals the world's.
-  size_t firstPair = 0;
-  size_t pairCount = 0;  // from firstPair on
-  uint64_t pairsStamp = 0;
   // Own object: a static collider, or a trigger.
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;
@@ -132,7 +121,7 @@ struct Body3D : BodyRecordBase<Rigidbody> {
   Vector3 pendingForce{0, 0, 0};  // forces added before the Bullet body existed
 };
 
-class World3D {
+class World3D : WorldRecords<Collider3D, Body3D> {
  public:
   // A collider's or rigidbody's editor value was given a new value (their TrackedFields).
   static void ValueWritten() { ++valueWrites_; }
@@ -173,7 +162,6 @@ class World3D {
   static Collider3D* ColliderOf(const FilterInfo& f, int index);
 
  private:
-  using Pair = ContactPair<Collider3D>;
   struct Touch {
     uint64_t ka, kb;
     Collider3D* a;
@@ -201,15 +189,12 @@ class World3D {
   void WriteBack();
   void CollectContacts(StepEvents& events);
   struct Contacts;  // the contact description for DispatchContacts
-  void Dispatch(EventList& events);
   struct Side {
     Collider3D* c;
     uint64_t serial;
     bool trigger;
   };
   static bool SideOf(const FilterInfo& f, int index, Side& side);
-  void IndexPairs();  // after pairs_ changed
-  Pair* FindPair(const Touch& t);
 
   // Bullet, in construction order (destroyed in reverse).
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
@@ -220,17 +205,9 @@ class World3D {
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::unique_ptr<btOverlapFilterCallback> filter_;
 
-  std::vector<std::unique_ptr<Body3D>> bodies_;
-  std::vector<std::unique_ptr<Collider3D>> colliders_;
-  std::vector<Pair> pairs_;  // in contact after the last step, sorted by (ka, kb)
   // Buffers of a step, kept for their room.
-  std::vector<Pair> nowSpare_;
-  std::vector<Pair> begunSpare_;
   StepEvents eventsSpare_;
   std::vector<Touch> touches_;  // of the pairs that begin in this step
-  uint64_t pairsStamp_ = 1;  // moves whenever pairs_ changes: records' firstPair from older lists are stale
-  uint64_t touchStep_ = 0;
-  LayerMatrix layers_;
   Vector3 gravity_{0, -9.81f, 0};
   uint32_t gravityRevision_ = 0;
   static inline uint64_t valueWrites_ = 0;  // new values given to any collider's or rigidbody's fields
@@ -238,13 +215,10 @@ class World3D {
   // and the count of pose writes.
   std::array<uint64_t, 5> valuesPolled_{};
   uint64_t posesPolled_ = 0;
-  bool structureDirty_ = false;
-  AttachmentState attachments_;
-  bool layersDirty_ = false;
-  bool anyRemoved_ = false;  // a record waits to be swept
-  // Transform::changeCount() when every transform last agreed with its body (or own object).
-  uint64_t transformsSeen_ = ~uint64_t{0};
-  bool warnedBadPose_ = false;
+  // The colliders on a child object of their rigidbody's, whose pose in the body's frame can move with
+  // any transform write; made again after a structure change.
+  std::vector<Collider3D*> childColliders_;
+  bool childCollidersDirty_ = true;
 };
 
 }  // namespace wr::detail

@@ -18,6 +18,8 @@ class PhysicsWorld3D;
 namespace detail {
 struct Body3D;
 class World3D;
+template <class, class>
+class WorldRecords;
 }  // namespace detail
 
 // Bits of Rigidbody::constraints. Position and rotation axes are world axes.
@@ -84,6 +86,8 @@ class Rigidbody : public Component {
 
  private:
   friend class detail::World3D;
+  template <class, class>
+  friend class detail::WorldRecords;
   template <class, class>
   friend class TrackedField;
   void FieldChanged();
