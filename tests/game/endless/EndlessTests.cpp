@@ -8,6 +8,7 @@
 #include "game/endless/SpawnCubes.h"
 #include "game/snake/SnakeBodyMovement.h"
 #include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/graphics/Animator.h"
 #include "platform/graphics/Camera.h"
 #include "platform/nrbf/HighscoreFile.h"
@@ -269,6 +270,9 @@ TEST(HighscoreTable, KeepsTheBestTenBestFirst) {
 // Whichever way the snake turns in the open field, the camera keeps its head on the screen, clear of the
 // edges.
 TEST_F(EndlessFixture, TheCameraKeepsTheHeadInViewWhereverTheSnakeTurns) {
+  // A fixed course: on some courses the snake crashes before it has made every turn, and then the test
+  // would measure less than it means to.
+  wr::Random::InitState(2);
   Start("Main");
   SnakeHeadMovement& head = *Snake().snakeHead;
   ASSERT_TRUE(head._joyStick);
