@@ -41,17 +41,27 @@ else
 fi
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# npm's summary line ("added N packages") goes to standard output; a quiet run keeps only its errors.
+npm_ci() {
+  if [ "${quiet:-}" = 1 ]; then
+    PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null
+  else
+    PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+  fi
+}
+[ "${1:-}" = "--quiet" ] && quiet=1
 # The browser test's node packages, pinned by tests/web/package-lock.json.
 if command -v npm >/dev/null && [ -f "$root/tests/web/package-lock.json" ] &&
    [ ! -d "$root/tests/web/node_modules/playwright-core" ]; then
-  (cd "$root/tests/web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
+  [ "${1:-}" = "--quiet" ] || echo "install-deps: npm ci in tests/web/"
+  (cd "$root/tests/web" && npm_ci)
 fi
 
 # The npm packages of web/ (the dashboard's chart library, the dashboard test's driver), from its lock file.
 if command -v npm >/dev/null && { [ ! -f "$root/web/node_modules/.package-lock.json" ] ||
                                    [ "$root/web/package-lock.json" -nt "$root/web/node_modules/.package-lock.json" ]; }; then
   [ "${1:-}" = "--quiet" ] || echo "install-deps: npm ci in web/"
-  (cd "$root/web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  (cd "$root/web" && npm_ci)
 fi
 
 [ "$wasm" = 1 ] || exit 0
