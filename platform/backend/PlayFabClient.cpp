@@ -5,6 +5,7 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/backend/CloudFunctions.h"
 #include "platform/backend/PlayFabModels_local.h"
@@ -23,6 +24,13 @@ struct PlayFabClient::State {
   std::optional<std::string> titleId;
   std::string sessionTicket;
   std::string playFabId;
+  std::vector<std::pair<int, CallWatcher>> watchers;
+  int nextWatcher = 1;
+
+  void Tell(const CallAnswer& answer) const {
+    const auto snapshot = watchers;  // a watcher may add or remove watchers
+    for (const auto& [id, watcher] : snapshot) watcher(answer);
+  }
 };
 
 namespace {
@@ -192,11 +200,35 @@ void PlayFabClient::ForgetAllCredentials() {
   state_->playFabId.clear();
 }
 
+int PlayFabClient::AddCallWatcher(CallWatcher watcher) {
+  state_->watchers.emplace_back(state_->nextWatcher, std::move(watcher));
+  return state_->nextWatcher++;
+}
+
+void PlayFabClient::RemoveCallWatcher(int id) {
+  std::erase_if(state_->watchers, [id](const auto& entry) { return entry.first == id; });
+}
+
 template <typename Result>
 AsyncOperationPtr PlayFabClient::Call(const char* api, nlohmann::ordered_json body, bool needsTicket,
                                       bool safeToRepeat, ResultCallback<Result> onSuccess,
-                                      ErrorCallback onError) {
+                                      ErrorCallback onError, std::string name) {
   std::string endpoint = std::string("/Client/") + api;
+  // Watchers hear of the call after its handler, so what they look at already shows the answer.
+  {
+    if (name.empty()) name = api;
+    std::weak_ptr<State> watched = state_;
+    onSuccess = [watched, name, onSuccess = std::move(onSuccess)](const Result& result) {
+      if (onSuccess) onSuccess(result);
+      bool succeeded = true;
+      if constexpr (std::is_same_v<Result, ExecuteCloudScriptResult>) succeeded = !result.Error;
+      if (const auto state = watched.lock()) state->Tell({name, succeeded});
+    };
+    onError = [watched, name, onError = std::move(onError)](const PlayFabError& error) {
+      Fail(onError, error);
+      if (const auto state = watched.lock()) state->Tell({name, false});
+    };
+  }
   const Base base = ResolveBase(baseUrl(), titleId());
   if (!base.error.empty()) {
     return base.titleMissing
@@ -296,7 +328,7 @@ AsyncOperationPtr PlayFabClient::ExecuteCloudScript(const ExecuteCloudScriptRequ
   nlohmann::ordered_json body = detail::ToJson(withId);
   const bool carriesId = body.contains("FunctionParameter") && body["FunctionParameter"].contains("callId");
   return Call<ExecuteCloudScriptResult>("ExecuteCloudScript", std::move(body), true, carriesId,
-                                        std::move(onSuccess), std::move(onError));
+                                        std::move(onSuccess), std::move(onError), request.FunctionName);
 }
 
 AsyncOperationPtr PlayFabClient::UpdatePlayerStatistics(
