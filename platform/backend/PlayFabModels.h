@@ -15,8 +15,6 @@ namespace wr::backend {
 
 // Date-times of the title are UTC; kept to the millisecond.
 using DateTime = std::chrono::sys_time<std::chrono::milliseconds>;
-// "YYYY-MM-DDTHH:MM:SS" with 0 to 7 fraction digits and an optional "Z" (UTC either way).
-std::optional<DateTime> ParseDateTime(std::string_view text);
 
 // ---- Shared pieces
 
