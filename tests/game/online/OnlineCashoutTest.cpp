@@ -2,10 +2,10 @@
 // cash-out timer on server time, the wallet app, notices and the database post.
 #include <gtest/gtest.h>
 
-#include <httplib.h>
-
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "game/online/DateTimeText.h"
 #include "game/online/DayChecker.h"
@@ -26,6 +26,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "tests/game/online/BrowserGet.h"
 #include "tests/game/online/OnlineFixture.h"
 
 namespace wr::online_test {
@@ -224,10 +225,9 @@ class Cashout : public OnlineTest {
     if (device_->openedUrls.empty()) return "";
     const std::string url = device_->openedUrls.back();
     const std::string rest = url.substr(server_->baseUrl().size());
-    httplib::Client browser(server_->baseUrl());
-    auto r = browser.Get(rest);
-    EXPECT_TRUE(r && r->status == 302);
-    return r ? r->get_header_value("Location") : "";
+    const BrowserAnswer r = BrowserGet(server_->baseUrl(), rest);
+    EXPECT_EQ(r.status, 302);
+    return r.location;
   }
 
   ZBDLoginController* Link() {
@@ -692,10 +692,9 @@ TEST_F(Cashout, NoticesShowInTheirPanelAndTheLinkedPlayerIsPostedUnderOneKey) {
 
   ZBDLoginController* zbd = Link();
   ASSERT_TRUE(Settle());
-  httplib::Client db(server_->baseUrl());
-  auto r = db.Get("/db/" + zbd->zbdTag + ".json");
-  ASSERT_TRUE(r && r->status == 200);
-  const nlohmann::json record = nlohmann::json::parse(r->body);
+  const BrowserAnswer r = BrowserGet(server_->baseUrl(), "/db/" + zbd->zbdTag + ".json");
+  ASSERT_EQ(r.status, 200);
+  const nlohmann::json record = nlohmann::json::parse(r.body);
   EXPECT_EQ(record, nlohmann::json({{"GamerTag", zbd->zbdTag}, {"Email", zbd->zbdTag + "@zbd.local"}}));
 
   zbd->zbdTag = "";
