@@ -209,6 +209,14 @@ void PlayFabClient::RemoveCallWatcher(int id) {
   std::erase_if(state_->watchers, [id](const auto& entry) { return entry.first == id; });
 }
 
+PlayFabClient::ErrorCallback PlayFabClient::TellingFailure(std::string name, ErrorCallback onError) const {
+  std::weak_ptr<State> watched = state_;
+  return [watched, name = std::move(name), onError = std::move(onError)](const PlayFabError& error) {
+    Fail(onError, error);
+    if (const auto state = watched.lock()) state->Tell({name, false});
+  };
+}
+
 template <typename Result>
 AsyncOperationPtr PlayFabClient::Call(const char* api, nlohmann::ordered_json body, bool needsTicket,
                                       bool safeToRepeat, ResultCallback<Result> onSuccess,
@@ -224,10 +232,7 @@ AsyncOperationPtr PlayFabClient::Call(const char* api, nlohmann::ordered_json bo
       if constexpr (std::is_same_v<Result, ExecuteCloudScriptResult>) succeeded = !result.Error;
       if (const auto state = watched.lock()) state->Tell({name, succeeded});
     };
-    onError = [watched, name, onError = std::move(onError)](const PlayFabError& error) {
-      Fail(onError, error);
-      if (const auto state = watched.lock()) state->Tell({name, false});
-    };
+    onError = TellingFailure(name, std::move(onError));
   }
   const Base base = ResolveBase(baseUrl(), titleId());
   if (!base.error.empty()) {
@@ -289,7 +294,7 @@ AsyncOperationPtr PlayFabClient::LoginWithCustomID(const LoginWithCustomIDReques
     return Refuse(http_,
                   LocalError("/Client/LoginWithCustomID", PlayFabErrorCode::InvalidTitleId, "InvalidTitleId",
                              "The backend title id is not set (backend.titleId)"),
-                  std::move(onError));
+                  TellingFailure("LoginWithCustomID", std::move(onError)));
   }
   return Call<LoginResult>("LoginWithCustomID", detail::ToJson(request, title), false, false,
                            std::move(onSuccess), std::move(onError));
@@ -319,7 +324,7 @@ AsyncOperationPtr PlayFabClient::ExecuteCloudScript(const ExecuteCloudScriptRequ
         http_,
         LocalError("/Client/ExecuteCloudScript", PlayFabErrorCode::CloudScriptNotFound, "CloudScriptNotFound",
                    "The title has no cloud script function named " + request.FunctionName),
-        std::move(onError));
+        TellingFailure(request.FunctionName, std::move(onError)));
   }
   // Balances change only through the writing functions; each such call goes with an id the title applies
   // once. A read needs none.

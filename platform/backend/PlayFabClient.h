@@ -50,9 +50,10 @@ class PlayFabClient {
   std::string playFabId() const;
   void ForgetAllCredentials();
 
-  // Watches the calls that got this far: once a call's handler has run, each watcher hears the call's
-  // name ("LoginWithCustomID"; for a cloud script its function, "getPoints") and whether it succeeded (a
-  // cloud script that threw on the title did not). The id removes the watcher again.
+  // Watches the calls: once a call's handler has run, each watcher hears the call's name
+  // ("LoginWithCustomID"; for a cloud script its function, "getPoints") and whether it succeeded (a cloud
+  // script that threw on the title did not; nor did a call refused before it was sent). The id removes
+  // the watcher again.
   struct CallAnswer {
     std::string call;
     bool succeeded = false;
@@ -84,10 +85,11 @@ class PlayFabClient {
 
  private:
   struct State;
+  // `onError`, followed by telling the watchers that `name` failed.
+  ErrorCallback TellingFailure(std::string name, ErrorCallback onError) const;
   template <typename Result>
   // `safeToRepeat`: the call changes nothing, or carries a call id the title applies once, so a copy
-  // that curl resends on a fresh connection does no harm.
-  // `name` is what watchers hear; empty: the API.
+  // that curl resends on a fresh connection does no harm. `name` is what watchers hear; empty: the API.
   AsyncOperationPtr Call(const char* api, nlohmann::ordered_json body, bool needsTicket, bool safeToRepeat,
                          ResultCallback<Result> onSuccess, ErrorCallback onError, std::string name = {});
 
