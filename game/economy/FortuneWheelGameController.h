@@ -85,7 +85,6 @@ class GameController : public wr::Component {
   bool waitingForTitle() const { return waiting_; }
   // The prize of the last spin as the title drew it.
   int wonAmount() const { return wonAmount_; }
-  RewardEnum wonCategory() const { return wonCategory_; }
   // The spin the popup's claim names; 0 once it is claimed or given up.
   int64_t spinId() const { return spinId_; }
 

@@ -80,15 +80,6 @@ int64_t UtcToLocal(int64_t utcSeconds) {
   return utcSeconds + local.tm_gmtoff + kEpochDays * 86400;
 }
 
-int64_t LocalToUtc(int64_t localSeconds) {
-  // The zone's offset at (about) that moment.
-  const int64_t guess = localSeconds - kEpochDays * 86400;
-  const std::time_t t = static_cast<std::time_t>(guess);
-  std::tm local{};
-  localtime_r(&t, &local);
-  return guess - local.tm_gmtoff;
-}
-
 std::string Format(int64_t localSeconds) {
   if (localSeconds < 0) localSeconds = 0;
   const int64_t days = localSeconds / 86400 - kEpochDays;

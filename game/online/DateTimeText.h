@@ -14,9 +14,8 @@ std::optional<int64_t> ParseIso8601(const std::string& text);
 // The moment of a world-time service's answer body ({"datetime": ISO 8601, ...}); nothing when the body
 // is not such an object.
 std::optional<int64_t> ParseWorldTimeAnswer(const std::string& body);
-// UTC seconds to the phone's local date-time, and back.
+// UTC seconds to the phone's local date-time.
 int64_t UtcToLocal(int64_t utcSeconds);
-int64_t LocalToUtc(int64_t localSeconds);
 // "12/18/2026 10:11:12".
 std::string Format(int64_t localSeconds);
 // The form above read back (fields in range, nothing after the seconds). Nothing otherwise.

@@ -20,11 +20,11 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/online/TournamentType.h"
 #include "platform/backend/PlayFabError.h"
-#include "platform/backend/PlayFabModels.h"
+#include "platform/backend/PlayFabInfoRequest.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Notification.h"

@@ -75,6 +75,7 @@ Routine TimeCashOutMnager::CheckTime() {
   co_await fetch;
   --checksRunning_;
   updateTime();
+  ++checksCompleted;
   Log::Info("==> Time check complete!");
 }
 

@@ -43,6 +43,8 @@ class TimeCashOutMnager : public wr::Component {
   double timer = 0;            // milliseconds left
   float _value = 1;
   std::string Timeformat;
+  // Checks that got the server's time and applied it (the stuck state's included); watchers wait on it.
+  int checksCompleted = 0;
 
   void Start() override;
   void Update() override;

@@ -16,7 +16,6 @@ class AudioBackend {
   virtual void Stop(int voice) = 0;
   virtual void SetVolume(int voice, float volume) = 0;
   virtual void SetPitch(int voice, float pitch) = 0;
-  virtual void SetPaused(int voice, bool paused) = 0;
 };
 
 }  // namespace wr

@@ -3,7 +3,6 @@
 namespace wr {
 namespace {
 float g_volume = 1;
-bool g_pause = false;
 }  // namespace
 
 float AudioListener::volume() {
@@ -11,12 +10,6 @@ float AudioListener::volume() {
 }
 void AudioListener::set_volume(float v) {
   g_volume = v < 0 ? 0 : (v > 1 ? 1 : v);
-}
-bool AudioListener::pause() {
-  return g_pause;
-}
-void AudioListener::set_pause(bool p) {
-  g_pause = p;
 }
 
 }  // namespace wr

@@ -6,8 +6,6 @@ class AudioListener {
  public:
   static float volume();
   static void set_volume(float v);  // clamped to 0..1
-  static bool pause();
-  static void set_pause(bool paused);  // pauses every source (sources keep their state)
 };
 
 }  // namespace wr

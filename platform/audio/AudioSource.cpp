@@ -87,19 +87,6 @@ void AudioSource::Stop() {
   StopVoice();
 }
 
-void AudioSource::Pause() {
-  if (!isPlaying()) return;
-  pausedFrom_ = state_;
-  state_ = State::Paused;
-  if (voice_ >= 0) AudioSystem::Get().backend().SetPaused(voice_, true);
-}
-
-void AudioSource::UnPause() {
-  if (state_ != State::Paused) return;
-  state_ = pausedFrom_;
-  if (voice_ >= 0) AudioSystem::Get().backend().SetPaused(voice_, false);
-}
-
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& c, float volumeScale) {
   if (!c || !CanPlay("play")) return;
   AudioSystem& sys = AudioSystem::Get();
@@ -112,7 +99,6 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& c, float volumeS
 }
 
 void AudioSource::Tick(float dt) {
-  if (AudioListener::pause()) return;
   const bool justStarted = startedFrame_ == Time::frameCount();
   AudioBackend* backend = AudioSystem::Find() ? &AudioSystem::Find()->backend() : nullptr;
 

@@ -24,11 +24,9 @@ class AudioSource : public Component {
   void Play();
   void PlayDelayed(float seconds);
   void Stop();
-  void Pause();
-  void UnPause();
   // Plays a clip over whatever plays, once, with this source's settings; not part of isPlaying.
   void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1);
-  // Playing or waiting out a PlayDelayed delay (not while paused).
+  // Playing or waiting out a PlayDelayed delay.
   bool isPlaying() const { return state_ == State::Playing || state_ == State::Delayed; }
   // Seconds into the clip.
   float time() const { return position_; }
@@ -43,7 +41,7 @@ class AudioSource : public Component {
  private:
   friend class AudioSystem;
   void BackendChanged();  // voices of the old backend are gone
-  enum class State { Stopped, Delayed, Playing, Paused };
+  enum class State { Stopped, Delayed, Playing };
   struct OneShot {
     std::shared_ptr<AudioClip> clip;
     int voice;
@@ -57,7 +55,6 @@ class AudioSource : public Component {
   float EffectivePitch() const;
 
   State state_ = State::Stopped;
-  State pausedFrom_ = State::Stopped;
   float position_ = 0, delay_ = 0;
   int voice_ = -1;
   long long startedFrame_ = -1;

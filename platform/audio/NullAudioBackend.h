@@ -10,7 +10,6 @@ class NullAudioBackend final : public AudioBackend {
   void Stop(int) override { ++stops_; }
   void SetVolume(int, float) override {}
   void SetPitch(int, float) override {}
-  void SetPaused(int, bool) override {}
   int starts() const { return starts_; }
   int stops() const { return stops_; }
 

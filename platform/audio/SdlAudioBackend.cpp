@@ -145,13 +145,4 @@ void SdlAudioBackend::SetPitch(int voice, float pitch) {
   if (Mix_Chunk* chunk = ChunkFor(v.clip, pitch)) Mix_PlayChannel(ch, chunk, -1);
 }
 
-void SdlAudioBackend::SetPaused(int voice, bool paused) {
-  if (int ch = Channel(voice); ch >= 0) {
-    if (paused)
-      Mix_Pause(ch);
-    else
-      Mix_Resume(ch);
-  }
-}
-
 }  // namespace wr

@@ -30,7 +30,6 @@ class SdlAudioBackend final : public AudioBackend {
   void Stop(int voice) override;
   void SetVolume(int voice, float volume) override;
   void SetPitch(int voice, float pitch) override;
-  void SetPaused(int voice, bool paused) override;
 
  private:
   SdlAudioBackend() = default;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/backend/CloudFunctions.h"
 #include "platform/backend/PlayFabModels_local.h"
@@ -23,6 +24,13 @@ struct PlayFabClient::State {
   std::optional<std::string> titleId;
   std::string sessionTicket;
   std::string playFabId;
+  std::vector<std::pair<int, CallWatcher>> watchers;
+  int nextWatcher = 1;
+
+  void Tell(const CallAnswer& answer) const {
+    const auto snapshot = watchers;  // a watcher may add or remove watchers
+    for (const auto& [id, watcher] : snapshot) watcher(answer);
+  }
 };
 
 namespace {
@@ -192,11 +200,40 @@ void PlayFabClient::ForgetAllCredentials() {
   state_->playFabId.clear();
 }
 
+int PlayFabClient::AddCallWatcher(CallWatcher watcher) {
+  state_->watchers.emplace_back(state_->nextWatcher, std::move(watcher));
+  return state_->nextWatcher++;
+}
+
+void PlayFabClient::RemoveCallWatcher(int id) {
+  std::erase_if(state_->watchers, [id](const auto& entry) { return entry.first == id; });
+}
+
+PlayFabClient::ErrorCallback PlayFabClient::TellingFailure(std::string name, ErrorCallback onError) const {
+  std::weak_ptr<State> watched = state_;
+  return [watched, name = std::move(name), onError = std::move(onError)](const PlayFabError& error) {
+    Fail(onError, error);
+    if (const auto state = watched.lock()) state->Tell({name, false});
+  };
+}
+
 template <typename Result>
 AsyncOperationPtr PlayFabClient::Call(const char* api, nlohmann::ordered_json body, bool needsTicket,
                                       bool safeToRepeat, ResultCallback<Result> onSuccess,
-                                      ErrorCallback onError) {
+                                      ErrorCallback onError, std::string name) {
   std::string endpoint = std::string("/Client/") + api;
+  // Watchers hear of the call after its handler, so what they look at already shows the answer.
+  {
+    if (name.empty()) name = api;
+    std::weak_ptr<State> watched = state_;
+    onSuccess = [watched, name, onSuccess = std::move(onSuccess)](const Result& result) {
+      if (onSuccess) onSuccess(result);
+      bool succeeded = true;
+      if constexpr (std::is_same_v<Result, ExecuteCloudScriptResult>) succeeded = !result.Error;
+      if (const auto state = watched.lock()) state->Tell({name, succeeded});
+    };
+    onError = TellingFailure(name, std::move(onError));
+  }
   const Base base = ResolveBase(baseUrl(), titleId());
   if (!base.error.empty()) {
     return base.titleMissing
@@ -257,7 +294,7 @@ AsyncOperationPtr PlayFabClient::LoginWithCustomID(const LoginWithCustomIDReques
     return Refuse(http_,
                   LocalError("/Client/LoginWithCustomID", PlayFabErrorCode::InvalidTitleId, "InvalidTitleId",
                              "The backend title id is not set (backend.titleId)"),
-                  std::move(onError));
+                  TellingFailure("LoginWithCustomID", std::move(onError)));
   }
   return Call<LoginResult>("LoginWithCustomID", detail::ToJson(request, title), false, false,
                            std::move(onSuccess), std::move(onError));
@@ -287,7 +324,7 @@ AsyncOperationPtr PlayFabClient::ExecuteCloudScript(const ExecuteCloudScriptRequ
         http_,
         LocalError("/Client/ExecuteCloudScript", PlayFabErrorCode::CloudScriptNotFound, "CloudScriptNotFound",
                    "The title has no cloud script function named " + request.FunctionName),
-        std::move(onError));
+        TellingFailure(request.FunctionName, std::move(onError)));
   }
   // Balances change only through the writing functions; each such call goes with an id the title applies
   // once. A read needs none.
@@ -296,7 +333,7 @@ AsyncOperationPtr PlayFabClient::ExecuteCloudScript(const ExecuteCloudScriptRequ
   nlohmann::ordered_json body = detail::ToJson(withId);
   const bool carriesId = body.contains("FunctionParameter") && body["FunctionParameter"].contains("callId");
   return Call<ExecuteCloudScriptResult>("ExecuteCloudScript", std::move(body), true, carriesId,
-                                        std::move(onSuccess), std::move(onError));
+                                        std::move(onSuccess), std::move(onError), request.FunctionName);
 }
 
 AsyncOperationPtr PlayFabClient::UpdatePlayerStatistics(

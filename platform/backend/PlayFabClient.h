@@ -50,6 +50,18 @@ class PlayFabClient {
   std::string playFabId() const;
   void ForgetAllCredentials();
 
+  // Watches the calls: once a call's handler has run, each watcher hears the call's name
+  // ("LoginWithCustomID"; for a cloud script its function, "getPoints") and whether it succeeded (a cloud
+  // script that threw on the title did not; nor did a call refused before it was sent). The id removes
+  // the watcher again.
+  struct CallAnswer {
+    std::string call;
+    bool succeeded = false;
+  };
+  using CallWatcher = std::function<void(const CallAnswer&)>;
+  int AddCallWatcher(CallWatcher watcher);
+  void RemoveCallWatcher(int id);
+
   AsyncOperationPtr LoginWithCustomID(const LoginWithCustomIDRequest& request,
                                       ResultCallback<LoginResult> onSuccess, ErrorCallback onError);
   AsyncOperationPtr GetAccountInfo(const GetAccountInfoRequest& request,
@@ -73,11 +85,13 @@ class PlayFabClient {
 
  private:
   struct State;
+  // `onError`, followed by telling the watchers that `name` failed.
+  ErrorCallback TellingFailure(std::string name, ErrorCallback onError) const;
   template <typename Result>
   // `safeToRepeat`: the call changes nothing, or carries a call id the title applies once, so a copy
-  // that curl resends on a fresh connection does no harm.
+  // that curl resends on a fresh connection does no harm. `name` is what watchers hear; empty: the API.
   AsyncOperationPtr Call(const char* api, nlohmann::ordered_json body, bool needsTicket, bool safeToRepeat,
-                         ResultCallback<Result> onSuccess, ErrorCallback onError);
+                         ResultCallback<Result> onSuccess, ErrorCallback onError, std::string name = {});
 
   net::HttpClient& http_;
   std::shared_ptr<State> state_;  // completions hold it weakly, so a gone client drops its answers

@@ -7,6 +7,7 @@
 
 namespace wr::backend {
 
+namespace {
 std::optional<DateTime> ParseDateTime(std::string_view text) {
   // YYYY-MM-DDTHH:MM:SS[.fffffff][Z]
   auto number = [&](size_t at, size_t len, int& out) {
@@ -45,6 +46,7 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
   if (!date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
   return sys_days(date) + hours(hour) + minutes(minute) + seconds(second) + milliseconds(millis);
 }
+}  // namespace
 
 namespace detail {
 namespace {

@@ -11,37 +11,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/backend/PlayFabInfoRequest.h"
+
 namespace wr::backend {
 
 // Date-times of the title are UTC; kept to the millisecond.
 using DateTime = std::chrono::sys_time<std::chrono::milliseconds>;
-// "YYYY-MM-DDTHH:MM:SS" with 0 to 7 fraction digits and an optional "Z" (UTC either way).
-std::optional<DateTime> ParseDateTime(std::string_view text);
 
 // ---- Shared pieces
-
-struct PlayerProfileViewConstraints {
-  bool ShowAvatarUrl = false;
-  bool ShowCreated = false;
-  bool ShowDisplayName = false;
-  bool ShowLastLogin = false;
-  bool ShowStatistics = false;
-};
-
-struct GetPlayerCombinedInfoRequestParams {
-  bool GetCharacterInventories = false;
-  bool GetCharacterList = false;
-  bool GetPlayerProfile = false;
-  bool GetPlayerStatistics = false;
-  bool GetTitleData = false;
-  bool GetUserAccountInfo = false;
-  bool GetUserData = false;
-  bool GetUserInventory = false;
-  bool GetUserReadOnlyData = false;
-  bool GetUserVirtualCurrency = false;
-  std::vector<std::string> PlayerStatisticNames{};
-  std::optional<PlayerProfileViewConstraints> ProfileConstraints{};
-};
 
 struct UserTitleInfo {
   std::optional<std::string> DisplayName{};  // absent until one has been set

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/base/Log.h"
+#include "platform/base/Paths_local.h"
 
 #ifndef WRIGGLO_ASSETS_DIR
 #define WRIGGLO_ASSETS_DIR "assets"

@@ -12,10 +12,4 @@ void SetDataDir(const std::filesystem::path& dir);
 // The assets folder: $WRIGGLO_ASSETS if set, else the source tree's assets/ (compiled in).
 std::filesystem::path AssetsDir();
 void SetAssetsDir(const std::filesystem::path& dir);
-
-// Moves a damaged SQLite store and its side files ("-wal", "-shm", "-journal") out of the way, to the
-// first name not yet taken of "<file>.corrupt", "<file>.corrupt.2", "<file>.corrupt.3", ..., so an
-// earlier backup is never overwritten. Returns the new name of the store; empty if it could not be
-// moved (`error` then says why).
-std::filesystem::path MoveAsideCorrupt(const std::filesystem::path& file, std::string& error);
 }  // namespace wr::Paths

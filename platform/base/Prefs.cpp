@@ -23,6 +23,7 @@
 #include "platform/base/DataFile.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "platform/base/Paths_local.h"
 #include "platform/base/Prefs_local.h"
 #include "platform/base/SqliteSetup.h"
 

@@ -12,7 +12,9 @@
 #include "platform/base/Paths.h"
 #include "platform/engine/Guarded.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Input_local.h"
 #include "platform/engine/ReflectionCodecs.h"
+#include "platform/engine/Reflection_local.h"
 #include "platform/engine/RunRecorder.h"
 #include "platform/engine/SceneData.h"
 #include "platform/engine/Time.h"
@@ -251,9 +253,6 @@ void Engine::RunRoutines(WaitKind stage) {
           break;
         case WaitKind::NextFrame:
           ready = time_.frameCount > w.frame;
-          break;
-        case WaitKind::Until:
-          ready = w.predicate && w.predicate();
           break;
         case WaitKind::Routine:
           ready = !w.other || w.other->done;

@@ -23,13 +23,4 @@ void Guarded(const Component& component, const char* callback, F&& fn) noexcept 
   }
 }
 
-template <class Where, class F>
-void GuardedAt(Where&& where, F&& fn) noexcept {
-  try {
-    std::forward<F>(fn)();
-  } catch (...) {
-    LogEscapedException(std::forward<Where>(where)());
-  }
-}
-
 }  // namespace wr

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <map>
 
+#include "platform/engine/Input_local.h"
+
 namespace wr {
 namespace {
 
@@ -80,9 +82,6 @@ KeyCode KeyFromName(std::string_view name) {
   }
   return KeyCode::None;
 }
-const char* KeyName(KeyCode key) {
-  return kKeyNames[Index(key)];
-}
 
 namespace {
 bool developerKeysOn = false;
@@ -92,9 +91,6 @@ bool (*textFocusProbe)() = nullptr;
 namespace Input {
 bool DeveloperKeyDown(KeyCode key) {
   return developerKeysOn && GetKeyDown(key) && !(textFocusProbe && textFocusProbe());
-}
-bool developerKeys() {
-  return developerKeysOn;
 }
 bool GetKey(KeyCode key) {
   return S().held[Index(key)];

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/RunRecord.h"
 #include "platform/engine/Math.h"
 
 namespace wr {
@@ -68,7 +67,6 @@ enum class KeyCode {
 };
 // "L", "Space", "LeftArrow", "Escape"...; KeyCode::None when unknown.
 KeyCode KeyFromName(std::string_view name);
-const char* KeyName(KeyCode key);
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 struct Touch {
@@ -102,7 +100,6 @@ int backspaceCount();
 // frame: only when developer keys are on (the --dev-keys flag) and no text field has the focus, so
 // typing never fires one.
 bool DeveloperKeyDown(KeyCode key);
-bool developerKeys();
 }  // namespace Input
 
 namespace Screen {
@@ -125,13 +122,6 @@ void Text(std::string_view utf8);
 void SetAxis(std::string_view axis, float value);
 void ClearAxis(std::string_view axis);
 void Reset();
-// Called by the engine once per frame, before anything reads input.
-void CommitFrame();
-// The frame's committed state as a recorded run keeps it. Capturing also rounds the live state to the
-// record's units (whole pixels, axes in steps of 1/32767), so the live run reads what a replay will.
-InputSample CaptureSample();
-// Replaces the frame's committed state (a replay); events fed meanwhile are dropped.
-void ApplySample(const InputSample& sample);
 }  // namespace InputFeed
 
 }  // namespace wr

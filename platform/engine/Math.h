@@ -42,9 +42,6 @@ float DeltaAngle(float current, float target);
 // Interpolates angles in degrees along the shorter arc; t is clamped to 0..1.
 float LerpAngle(float a, float b, float t);
 float MoveTowards(float current, float target, float maxDelta);
-inline bool Approximately(float a, float b) {
-  return std::fabs(a - b) < 1e-5f;
-}
 }  // namespace Mathf
 
 namespace Vec3 {

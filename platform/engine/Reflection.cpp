@@ -9,6 +9,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Reflection_local.h"
 
 namespace wr {
 

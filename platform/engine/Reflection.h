@@ -538,9 +538,6 @@ class StaticBuilder {
 // Reads fields of `type` from a JSON object onto `component`; unknown keys are errors ("type" is skipped).
 bool ReadFields(Component& component, const TypeInfo& type, const Json& data, LoadContext& ctx,
                 std::string& err);
-// Copies every registered field (Instantiate).
-void CopyFields(const Component& src, Component& dst);
-void RemapFields(Component& c, const CloneMap& map);
 
 }  // namespace wr
 

@@ -15,25 +15,14 @@ struct RoutineState;
 // The handle of a started routine: wait for it with `co_await handle`, stop it with StopCoroutine.
 using Coroutine = std::shared_ptr<RoutineState>;
 
-enum class WaitKind {
-  None,
-  GameSeconds,
-  RealSeconds,
-  NextFrame,
-  EndOfFrame,
-  FixedStep,
-  Until,
-  Routine,
-  Async
-};
+enum class WaitKind { None, GameSeconds, RealSeconds, NextFrame, EndOfFrame, FixedStep, Routine, Async };
 
 struct WaitSpec {
   WaitKind kind = WaitKind::None;
-  double until = 0;                 // GameSeconds / RealSeconds: the clock value to reach
-  long long frame = 0;              // NextFrame: the frame in which the wait began
-  std::function<bool()> predicate;  // Until
-  Coroutine other;                  // Routine
-  AsyncOperationPtr operation;      // Async
+  double until = 0;             // GameSeconds / RealSeconds: the clock value to reach
+  long long frame = 0;          // NextFrame: the frame in which the wait began
+  Coroutine other;              // Routine
+  AsyncOperationPtr operation;  // Async
 };
 
 class Routine {
@@ -138,18 +127,6 @@ struct WaitForFixedUpdate : detail::WaitBase {
   void await_suspend(Routine::Handle h) const {
     h.promise().wait = WaitSpec{};
     h.promise().wait.kind = WaitKind::FixedStep;
-  }
-};
-// Resumes in the first routine stage in which `predicate` is true.
-struct WaitUntil : detail::WaitBase {
-  std::function<bool()> predicate;
-  explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
-  bool await_ready() const { return predicate(); }
-  void await_suspend(Routine::Handle h) {
-    auto& w = h.promise().wait;
-    w = WaitSpec{};
-    w.kind = WaitKind::Until;
-    w.predicate = predicate;
   }
 };
 // Resumes once the asynchronous operation (an HTTP request) is done.

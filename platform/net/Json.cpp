@@ -105,10 +105,6 @@ int32_t GetInt(const nlohmann::json& object, std::string_view key, int32_t fallb
   return FindInt(object, key).value_or(fallback);
 }
 
-int64_t GetInt64(const nlohmann::json& object, std::string_view key, int64_t fallback) {
-  return FindInt64(object, key).value_or(fallback);
-}
-
 float GetFloat(const nlohmann::json& object, std::string_view key, float fallback) {
   const auto d = FindNumber(object, key);
   return d ? static_cast<float>(*d) : fallback;

@@ -35,7 +35,6 @@ std::optional<double> FindNumber(const nlohmann::json& object, std::string_view 
 std::string GetString(const nlohmann::json& object, std::string_view key, std::string_view fallback = "");
 bool GetBool(const nlohmann::json& object, std::string_view key, bool fallback = false);
 int32_t GetInt(const nlohmann::json& object, std::string_view key, int32_t fallback = 0);
-int64_t GetInt64(const nlohmann::json& object, std::string_view key, int64_t fallback = 0);
 float GetFloat(const nlohmann::json& object, std::string_view key, float fallback = 0.0f);
 double GetDouble(const nlohmann::json& object, std::string_view key, double fallback = 0.0);
 

@@ -169,10 +169,6 @@ Tween Rotate(Transform* t, const Vector3& e, float d, RotateMode mode) {
   return RotateImpl(t, e, d, mode, false);
 }
 
-Tween RotateLocal(Transform* t, const Vector3& e, float d, RotateMode mode) {
-  return RotateImpl(t, e, d, mode, true);
-}
-
 Tween ShakePosition(Transform* t, float duration, const Vector3& strength, int vibrato) {
   if (!t) return Inactive();
   auto state = std::make_shared<TweenState>();

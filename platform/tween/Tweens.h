@@ -29,8 +29,6 @@ Tween Scale(Transform* target, const Vector3& localScale, float duration);
 Tween Scale(Transform* target, float uniformScale, float duration);
 Tween Rotate(Transform* target, const Vector3& eulerDegrees, float duration,
              RotateMode mode = RotateMode::Fast);
-Tween RotateLocal(Transform* target, const Vector3& eulerDegrees, float duration,
-                  RotateMode mode = RotateMode::Fast);
 // Shakes the local position around where it is, with offsets up to `strength` per axis, `vibrato` shakes
 // per second, fading out; the position is back where it was at the end. Works on top of other movement.
 Tween ShakePosition(Transform* target, float duration, const Vector3& strength, int vibrato = 10);

@@ -22,7 +22,6 @@ class Graphic : public Component, public Tintable {
   Color drawColor() const;
   // Set by a Selectable that targets this graphic.
   void set_stateTint(const Color& c) { stateTint_ = c; }
-  const Color& stateTint() const { return stateTint_; }
 
   Color tint() const override { return color; }
   void set_tint(const Color& c) override { color = c; }

@@ -14,10 +14,6 @@ void PointerArea::OnPointerDown(const PointerEventData& e) {
   Run(down_, e);
 }
 
-void PointerArea::OnDrag(const PointerEventData& e) {
-  Run(drag_, e);
-}
-
 void PointerArea::OnPointerUp(const PointerEventData& e) {
   held_ = false;
   onPointerUp.Invoke();

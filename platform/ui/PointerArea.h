@@ -18,16 +18,14 @@ class PointerArea : public Component, public PointerHandler {
 
   void AddPointerDownListener(Listener l) { down_.push_back(std::move(l)); }
   void AddPointerUpListener(Listener l) { up_.push_back(std::move(l)); }
-  void AddDragListener(Listener l) { drag_.push_back(std::move(l)); }
   bool isHeld() const { return held_; }
 
   void OnPointerDown(const PointerEventData& e) override;
-  void OnDrag(const PointerEventData& e) override;
   void OnPointerUp(const PointerEventData& e) override;
   bool acceptsPointer() const override { return isActiveAndEnabled(); }
 
  private:
-  std::vector<Listener> down_, up_, drag_;
+  std::vector<Listener> down_, up_;
   bool held_ = false;
 };
 

@@ -2,10 +2,10 @@
 // cash-out timer on server time, the wallet app, notices and the database post.
 #include <gtest/gtest.h>
 
-#include <httplib.h>
-
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "game/online/DateTimeText.h"
 #include "game/online/DayChecker.h"
@@ -26,6 +26,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "tests/game/online/BrowserGet.h"
 #include "tests/game/online/OnlineFixture.h"
 
 namespace wr::online_test {
@@ -205,6 +206,11 @@ class Cashout : public OnlineTest {
     OnlineTest::TearDown();
   }
 
+  // Frames until the cash-out timer has finished a check of the server's time after the `before`th.
+  bool RunUntilChecked(const TimeCashOutMnager& timer, int before) {
+    return RunUntil([&] { return timer.checksCompleted > before; });
+  }
+
   ZBDLoginController* AddZbdLogin() {
     GameObject* t = engine_->LoadTemplate("templates/online/zbd_login.json");
     EXPECT_NE(t, nullptr);
@@ -219,10 +225,9 @@ class Cashout : public OnlineTest {
     if (device_->openedUrls.empty()) return "";
     const std::string url = device_->openedUrls.back();
     const std::string rest = url.substr(server_->baseUrl().size());
-    httplib::Client browser(server_->baseUrl());
-    auto r = browser.Get(rest);
-    EXPECT_TRUE(r && r->status == 302);
-    return r ? r->get_header_value("Location") : "";
+    const BrowserAnswer r = BrowserGet(server_->baseUrl(), rest);
+    EXPECT_EQ(r.status, 302);
+    return r.location;
   }
 
   ZBDLoginController* Link() {
@@ -277,10 +282,11 @@ TEST_F(Cashout, TheBrowserAndTheDeepLinkLinkTheAccountOnceAndNothingSecretIsLogg
 
   // The link is good once: a second delivery finds no state to match.
   log_.Clear();
+  calls_.Clear();
   device_->PushDeepLink(answer);
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(log_.Contains("does not belong to the login"));
-  EXPECT_FALSE(log_.Contains("getUserData"));
+  EXPECT_EQ(calls_.Answered("getUserData"), 0);
 
   for (const LogLine& line : log_.lines()) {
     EXPECT_EQ(line.text.find(code), std::string::npos) << line.text;
@@ -295,7 +301,7 @@ TEST_F(Cashout, ARefusedExchangeLeavesThePlayerUnlinkedAndAColdStartCompletesFro
   zbd->StartLogin();
   const std::string state = PlayerPrefs::GetString("state", "");
   device_->PushDeepLink(std::string(kRedirect) + "?code=not-a-code&state=" + state);
-  ASSERT_TRUE(RunUntilLogged("Failed to execute cloud script"));
+  ASSERT_TRUE(RunUntilAnswered("getUserData", false));
   EXPECT_FALSE(zbd->LoggedIn);
 
   // The game is closed while the player is in the browser; the link starts it again.
@@ -319,7 +325,7 @@ TEST_F(Cashout, TheLinkWaitsForTheBackendLoginAndForTheNetworkBeforeTheLoginIsUs
   const std::string answer = FollowBrowser();
   TakeTitleDown();
   device_->PushDeepLink(answer);
-  ASSERT_TRUE(RunUntilLogged("Failed to execute cloud script"));
+  ASSERT_TRUE(RunUntilAnswered("getUserData", false));
   EXPECT_FALSE(zbd->LoggedIn);
   EXPECT_EQ(PlayerPrefs::GetString("state", ""), state) << "no answer: the login is not used up";
   EXPECT_TRUE(PlayerPrefs::HasKey("verifier"));
@@ -341,7 +347,7 @@ TEST_F(Cashout, TheLinkWaitsForTheBackendLoginAndForTheNetworkBeforeTheLoginIsUs
   EXPECT_TRUE(log_.Contains("waits for the login"));
   EXPECT_TRUE(PlayerPrefs::HasKey("state"));
   ASSERT_TRUE(RunUntil([&] { return cold->LoggedIn; }));
-  EXPECT_FALSE(log_.Contains("Must be logged in"));
+  EXPECT_EQ(calls_.Failed("getUserData"), 0) << "not sent before the backend login";
   EXPECT_FALSE(PlayerPrefs::HasKey("verifier"));
 }
 
@@ -376,9 +382,11 @@ TEST_F(Cashout, WithdrawMovesTheBarByTheServersCountAndADoublePressCountsOnce) {
   EXPECT_EQ(c->ErrorMsg->text, "Paid 50 sats to " + ZBDLoginController::instance->zbdTag + ".");
 
   // Nothing of the cap left: the next successful answer locks the button.
+  ASSERT_TRUE(TimeCashOutMnager::instance);
+  const int checks = TimeCashOutMnager::instance->checksCompleted;
   c->Withdraw(0);
   EXPECT_EQ(c->satoshiToDetuct, 0);
-  ASSERT_TRUE(RunUntilLogged("==> Time check complete!"));
+  ASSERT_TRUE(RunUntil([&] { return TimeCashOutMnager::instance->checksCompleted > checks; }));
   EXPECT_FALSE(WithdrawOpen());
 }
 
@@ -431,11 +439,10 @@ TEST_F(Cashout, ANewDayAtLoginOrInAWithdrawAnswerResetsTheBar) {
   // The server's day changes; the next withdraw is answered with the new day instead of a payment.
   server_->ShiftClock(86400);
   Grant(c, 30);
-  log_.Clear();
+  calls_.Clear();
   c->Withdraw(0);
-  ASSERT_TRUE(RunUntilLogged("Sat Update"));
+  ASSERT_TRUE(RunUntilAnswered("setsatRedeemed")) << "the new day is reset on the title";
   ASSERT_TRUE(Settle());
-  EXPECT_TRUE(log_.Contains("A day has passed!"));
   EXPECT_EQ(c->satsRedeemed, 0);
   EXPECT_EQ(Shown("OnlineController/WithdrawPage/Card/Bar/FillText"), "0/200");
   c->Withdraw(0);
@@ -459,18 +466,19 @@ TEST_F(Cashout, TheTimerGoesByServerTimeNotByThePhonesClock) {
   ASSERT_NE(timer, nullptr);
   ASSERT_TRUE(WithdrawOpen());
   timer->hours = 1;
+  const int firstChecks = timer->checksCompleted;
   timer->rewardClicked();
-  ASSERT_TRUE(RunUntilLogged("==> Time check complete!"));
+  ASSERT_TRUE(RunUntilChecked(*timer, firstChecks));
   EXPECT_FALSE(WithdrawOpen());
   engine_->Frame();
   EXPECT_TRUE(Shown("OnlineController/WithdrawPage/Card/TimerLabel").starts_with("Come back in "));
 
   for (int64_t shift : {86400, -2 * 86400, 3600}) {
     device::PhoneClock::Shift(shift);
-    log_.Clear();
+    const int checks = timer->checksCompleted;
     engine_->SetFocus(false);
     engine_->SetFocus(true);
-    ASSERT_TRUE(RunUntilLogged("==> Time check complete!"));
+    ASSERT_TRUE(RunUntilChecked(*timer, checks));
     EXPECT_FALSE(WithdrawOpen()) << "phone clock moved by " << shift;
   }
   server_->ShiftClock(2 * 3600);
@@ -489,9 +497,9 @@ TEST_F(Cashout, AScreenClosedDuringACheckChecksAgainWhenItIsShown) {
   c->CloseWithdrawPanel();  // before the server has answered
   RunSeconds(0.5);
   ASSERT_TRUE(Settle());
-  log_.Clear();
+  const int checks = timer->checksCompleted;
   c->OpenWithdrawPanel();
-  ASSERT_TRUE(RunUntilLogged("==> Time check complete!"));
+  ASSERT_TRUE(RunUntilChecked(*timer, checks));
   engine_->Frame();
   EXPECT_FALSE(WithdrawOpen());
   EXPECT_TRUE(Shown("OnlineController/WithdrawPage/Card/TimerLabel").starts_with("Come back in "));
@@ -503,22 +511,24 @@ TEST_F(Cashout, AZeroPeriodIsOverAtOnceAndAStuckTimerRetries) {
   engine_->Frame();
   TimeCashOutMnager* timer = TimeCashOutMnager::instance.get();
   timer->hours = timer->minutes = timer->seconds = 0;
+  const int firstChecks = timer->checksCompleted;
   timer->rewardClicked();
-  ASSERT_TRUE(RunUntilLogged("==> Time check complete!"));
+  ASSERT_TRUE(RunUntilChecked(*timer, firstChecks));
   EXPECT_TRUE(WithdrawOpen());
 
   // A start stored on a later day than the server's (no server time known): stuck, then retried.
   PlayerPrefs::SetString(timer->DataName, "10:00:00");
   PlayerPrefs::SetInt(timer->DataName_2, 99991231);
   timer->retrySeconds = 2;
-  log_.Clear();
+  const int checks = timer->checksCompleted;
   timer->RetryCheck();
-  ASSERT_TRUE(RunUntilLogged("error with date"));
+  ASSERT_TRUE(RunUntilChecked(*timer, checks));
   EXPECT_FALSE(WithdrawOpen());
+  EXPECT_TRUE(timer->IsInvoking("RetryCheck")) << "stuck: the check is tried again later";
   PlayerPrefs::SetInt(timer->DataName_2, 20000101);  // as if the server's day had been reached
   RunSeconds(3);
-  ASSERT_TRUE(RunUntilLogged("Day has passed"));
-  EXPECT_TRUE(WithdrawOpen());
+  ASSERT_TRUE(RunUntil([&] { return WithdrawOpen(); }));
+  EXPECT_GT(timer->checksCompleted, checks + 1) << "freed by the retried check";
 }
 
 TEST_F(Cashout, TheDayNoticeCountsOnServerTimeAndSaysOnceThatTheDayIsOver) {
@@ -682,10 +692,9 @@ TEST_F(Cashout, NoticesShowInTheirPanelAndTheLinkedPlayerIsPostedUnderOneKey) {
 
   ZBDLoginController* zbd = Link();
   ASSERT_TRUE(Settle());
-  httplib::Client db(server_->baseUrl());
-  auto r = db.Get("/db/" + zbd->zbdTag + ".json");
-  ASSERT_TRUE(r && r->status == 200);
-  const nlohmann::json record = nlohmann::json::parse(r->body);
+  const BrowserAnswer r = BrowserGet(server_->baseUrl(), "/db/" + zbd->zbdTag + ".json");
+  ASSERT_EQ(r.status, 200);
+  const nlohmann::json record = nlohmann::json::parse(r.body);
   EXPECT_EQ(record, nlohmann::json({{"GamerTag", zbd->zbdTag}, {"Email", zbd->zbdTag + "@zbd.local"}}));
 
   zbd->zbdTag = "";

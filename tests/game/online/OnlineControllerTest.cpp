@@ -43,7 +43,7 @@ TEST_F(OnlineStart, TutorialShowsOnTheFirstTwoStartsOnly) {
 
 TEST_F(OnlineStart, ASecondControllerDestroysItselfAndTheFirstSurvives) {
   PlayfabGameController* first = StartApp();
-  ASSERT_TRUE(RunUntilLogged("Successfully logged in to PlayFab."));
+  ASSERT_TRUE(RunUntil([&] { return first->LoggedIn; }));
   Click("OnlineController/EarnSatPanel/Card/ActionButton");
   EXPECT_FALSE(IsShown(kEarnSat));
   const int tutorialCount = PlayerPrefs::GetInt(PlayfabGameController::kTutorialKey);
@@ -55,7 +55,7 @@ TEST_F(OnlineStart, ASecondControllerDestroysItselfAndTheFirstSurvives) {
   EXPECT_EQ(engine_->FindObjectsOfType<PlayfabGameController>(true).size(), 1u);
   EXPECT_FALSE(IsShown(kEarnSat)) << "the introductory panel shows once per run";
   EXPECT_EQ(PlayerPrefs::GetInt(PlayfabGameController::kTutorialKey), tutorialCount);
-  EXPECT_EQ(log_.Count("Successfully logged in to PlayFab."), 1) << "the copy must not sign in again";
+  EXPECT_EQ(calls_.Answered("LoginWithCustomID"), 1) << "the copy must not sign in again";
 
   // The survivor also outlives a load of another scene.
   LoadLevelScene();
@@ -69,24 +69,23 @@ TEST_F(OnlineLogin, ReadsTheBalancesHidesTheOverlayAndCallsCreateUserOneSecondLa
   // A first start earns points, so that the second start has a balance to read at login.
   StartAndSettle()->AddPoint(30);
   ASSERT_TRUE(Settle());
-  log_.Clear();
 
   PlayfabGameController* c = StartApp();
   engine_->Frame();
   EXPECT_TRUE(IsShown(kOverlay)) << "the overlay covers the login";
   EXPECT_EQ(c->Totalsats, 0);
-  ASSERT_TRUE(RunUntilLogged("Successfully logged in to PlayFab."));
+  ASSERT_TRUE(RunUntil([&] { return c->LoggedIn; }));
   const double loggedInAt = Time::time();
   EXPECT_EQ(c->Totalsats, 30) << "the balance comes with the login";
   EXPECT_EQ(c->satsRedeemed, 0);
   EXPECT_FALSE(IsShown(kOverlay));
 
   ASSERT_TRUE(RunUntil([&] { return Time::time() >= loggedInAt + 0.9; }));
-  EXPECT_FALSE(log_.Contains("loginPexlaServer"));
-  ASSERT_TRUE(RunUntilLogged("loginPexlaServer"));
+  EXPECT_EQ(calls_.Answered("createUser"), 0);
+  ASSERT_TRUE(RunUntilAnswered("createUser"));
   EXPECT_GE(Time::time() - loggedInAt, 0.99);
-  ASSERT_TRUE(RunUntilLogged("Zorit balance: "));
-  EXPECT_TRUE(log_.Contains("GET ZORIT"));
+  EXPECT_EQ(calls_.Answered("getZorit"), 0) << "the Zorit read follows the createUser answer";
+  ASSERT_TRUE(RunUntilAnswered("getZorit"));
 }
 
 TEST_F(OnlineLogin, NoZoritIsReadWhenCreateUserFails) {
@@ -96,11 +95,11 @@ TEST_F(OnlineLogin, NoZoritIsReadWhenCreateUserFails) {
   ASSERT_TRUE(Settle());
 
   ASSERT_TRUE(server_->FailNextCalls("createUser", 1));
-  log_.Clear();
   c = StartApp();
-  ASSERT_TRUE(RunUntilLogged("Failed to execute cloud script createUser. Error: "));
+  ASSERT_TRUE(RunUntilAnswered("createUser", false));
   RunSeconds(2);
-  EXPECT_FALSE(log_.Contains("GET ZORIT"));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(calls_.Answered("getZorit"), 0);
   EXPECT_EQ(c->TotalZorit, 0.0f) << "the title holds 2 Zorit, but this run never read them";
 }
 
@@ -111,7 +110,7 @@ TEST_F(OnlineLogin, ALoginWithoutAnswerIsTriedAgainUntilTheTitleIsBack) {
   int announced = 0;
   const int id = PlayfabGameController::loggedInEvent.Add([&] { ++announced; });
   PlayfabGameController* c = StartApp();
-  ASSERT_TRUE(RunUntilLogged("Failed to log in to PlayFab. Error: "));
+  ASSERT_TRUE(RunUntilAnswered("LoginWithCustomID", false));
   RunSeconds(2);
   EXPECT_FALSE(c->LoggedIn);
   BringTitleBack();
@@ -134,14 +133,14 @@ TEST_F(OnlineLogin, AFailedLoginLeavesTheOverlayShownAndStopsThere) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    log_.Clear();
     k.breakIt();
     PlayfabGameController* c = StartApp();
-    ASSERT_TRUE(RunUntilLogged("Failed to log in to PlayFab. Error: "));
+    ASSERT_TRUE(RunUntilAnswered("LoginWithCustomID", false));
     RunSeconds(2);
+    ASSERT_TRUE(Settle());
     EXPECT_TRUE(IsShown(kOverlay));
-    EXPECT_FALSE(log_.Contains("loginPexlaServer"));
-    EXPECT_FALSE(log_.Contains("Player display name: "));
+    EXPECT_EQ(calls_.Answered("createUser"), 0);
+    EXPECT_EQ(calls_.Answered("GetAccountInfo"), 0);
     EXPECT_EQ(c->Totalsats, 0);
   }
 }
@@ -153,7 +152,7 @@ TEST_F(OnlineName, AnAccountWithoutANameAsksForOneAndATakenNameShowsTheNotice) {
   std::string lowerName = name;
   for (char& ch : lowerName) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   StartApp();
-  ASSERT_TRUE(RunUntilLogged("Player display name: "));
+  ASSERT_TRUE(RunUntilAnswered("GetAccountInfo"));
   EXPECT_TRUE(IsShown(kNamePanel));
   EXPECT_FALSE(IsShown(kReferral));
   Click("OnlineController/EarnSatPanel/Card/ActionButton");
@@ -161,7 +160,7 @@ TEST_F(OnlineName, AnAccountWithoutANameAsksForOneAndATakenNameShowsTheNotice) {
   auto* field = Find("OnlineController/UserNamePanel/Card/NameField")->GetComponent<InputField>();
   field->set_text(name);
   Click("OnlineController/UserNamePanel/Card/ActionButton");
-  ASSERT_TRUE(RunUntilLogged("Display name updated successfully"));
+  ASSERT_TRUE(RunUntilAnswered("UpdateUserTitleDisplayName"));
   EXPECT_FALSE(IsShown(kNamePanel));
   EXPECT_TRUE(IsShown(kReferral));
 
@@ -171,24 +170,26 @@ TEST_F(OnlineName, AnAccountWithoutANameAsksForOneAndATakenNameShowsTheNotice) {
   ASSERT_TRUE(RunUntil([&] { return IsShown(kNamePanel); }));
   PlayfabGameController* c = controller();
   for (const std::string& refused : {lowerName, std::string()}) {
-    log_.Clear();
+    calls_.Clear();
+    c->UserNoticeText->text.clear();
     c->UserNameField->set_text(refused);
     c->SetName();
-    ASSERT_TRUE(RunUntilLogged("Failed to set display name: ")) << refused;
+    ASSERT_TRUE(RunUntilAnswered("UpdateUserTitleDisplayName", false)) << refused;
     EXPECT_EQ(c->UserNoticeText->text, "*Name is already exist.");
     EXPECT_TRUE(IsShown(kNamePanel)) << "the panel stays open for another try";
     EXPECT_FALSE(IsShown(kReferral));
   }
   c->UserNameField->set_text(name + "b");
   c->SetName();
-  ASSERT_TRUE(RunUntilLogged("Display name updated successfully"));
+  ASSERT_TRUE(RunUntilAnswered("UpdateUserTitleDisplayName"));
   EXPECT_FALSE(IsShown(kNamePanel));
   EXPECT_TRUE(IsShown(kReferral));
 
   // The next start of that phone finds the name and asks nothing.
-  log_.Clear();
+  PlayerPrefs::DeleteKey(PlayfabGameController::kDisplayNameKey);
   StartApp();
-  ASSERT_TRUE(RunUntilLogged("Player display name: " + name + "b"));
+  ASSERT_TRUE(RunUntilAnswered("GetAccountInfo"));
+  EXPECT_EQ(PlayerPrefs::GetString(PlayfabGameController::kDisplayNameKey, ""), name + "b");
   RunSeconds(0.5);
   EXPECT_FALSE(IsShown(kNamePanel));
 }
@@ -196,7 +197,7 @@ TEST_F(OnlineName, AnAccountWithoutANameAsksForOneAndATakenNameShowsTheNotice) {
 TEST_F(OnlineName, AFailedProfileReadStillAsksForAName) {
   ASSERT_TRUE(server_->FailNextCalls("GetAccountInfo", 1));
   StartApp();
-  ASSERT_TRUE(RunUntilLogged("Failed to get player profile: "));
+  ASSERT_TRUE(RunUntilAnswered("GetAccountInfo", false));
   EXPECT_TRUE(IsShown(kNamePanel));
 }
 
@@ -218,12 +219,13 @@ TEST_F(OnlineSecrets, NoTicketOrDeviceIdReachesTheLog) {
   ASSERT_TRUE(server_->FailNextCalls("getPoints", 1));
   c->GetPoint();
   ASSERT_TRUE(Settle());
+  EXPECT_EQ(calls_.Succeeded("UpdateHighScore"), 1);
+  EXPECT_EQ(calls_.Failed("getPoints"), 1);
   NewDevice();
   ASSERT_TRUE(server_->FailNextCalls("LoginWithCustomID", 1));
   StartApp();
-  ASSERT_TRUE(RunUntilLogged("Failed to log in to PlayFab. Error: "));
+  ASSERT_TRUE(RunUntilAnswered("LoginWithCustomID", false));
 
-  EXPECT_TRUE(log_.Contains("Updated"));
   EXPECT_FALSE(backend::PlayFab().playFabId().empty());
   for (const LogLine& line : log_.lines()) {
     EXPECT_EQ(line.text.find("***"), std::string::npos) << line.text;
@@ -236,12 +238,15 @@ using OnlineManager = OnlineTest;
 TEST_F(OnlineManager, LogsTheOutcomeOfItsOwnLogin) {
   StartApp();
   ASSERT_TRUE(Settle());
+  calls_.Clear();
   engine_->CreateGameObject("Login")->AddComponent<PlayfabManager>();
-  ASSERT_TRUE(RunUntilLogged("Successfull login"));
+  ASSERT_TRUE(RunUntilAnswered("LoginWithCustomID"));
+  EXPECT_EQ(log_.Count("Successfull login"), 1);
 
   ASSERT_TRUE(server_->FailNextCalls("LoginWithCustomID", 1));
   engine_->CreateGameObject("Login2")->AddComponent<PlayfabManager>();
-  ASSERT_TRUE(RunUntilLogged("/Client/LoginWithCustomID: "));
+  ASSERT_TRUE(RunUntilAnswered("LoginWithCustomID", false));
+  EXPECT_TRUE(log_.Contains("/Client/LoginWithCustomID: "));
   EXPECT_EQ(log_.Count("Successfull login"), 1);
 }
 

@@ -1,5 +1,6 @@
 #include "tests/game/online/OnlineFixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -79,6 +80,21 @@ void LogRecord::Clear() {
   lines_.clear();
 }
 
+CallRecord::CallRecord() {
+  id_ = backend::PlayFab().AddCallWatcher(
+      [this](const backend::PlayFabClient::CallAnswer& answer) { answers_.push_back(answer); });
+}
+
+CallRecord::~CallRecord() {
+  backend::PlayFab().RemoveCallWatcher(id_);
+}
+
+int CallRecord::Count(std::string_view call, bool succeeded) const {
+  return static_cast<int>(std::count_if(answers_.begin(), answers_.end(), [&](const auto& a) {
+    return a.call == call && a.succeeded == succeeded;
+  }));
+}
+
 void OnlineTest::SetUp() {
   PlayerPrefs::OpenInMemory();
   PlayerPrefs::DeleteAll();
@@ -116,6 +132,7 @@ PlayfabGameController* OnlineTest::StartApp(bool newRun) {
   engine_.reset();
   DrainHttp();
   if (newRun) PlayfabGameController::EarnSatBool = false;
+  calls_.Clear();
   engine_ = std::make_unique<Engine>(std::make_unique<ManualClock>(1.0 / 60.0));
   engine_->GetOrCreateSystem<NetPump>(SystemOrder::Network);
   engine_->RegisterScene(0, "Boot", "", [](Engine& e) {
@@ -137,7 +154,7 @@ fetchBalance* OnlineTest::LoadLevelScene() {
 
 PlayfabGameController* OnlineTest::StartAndSettle() {
   PlayfabGameController* c = StartApp();
-  EXPECT_TRUE(RunUntilLogged("Zorit balance: ")) << "the login sequence did not finish";
+  EXPECT_TRUE(RunUntilAnswered("getZorit")) << "the login sequence did not finish";
   EXPECT_TRUE(Settle());
   return c;
 }
@@ -151,8 +168,8 @@ bool OnlineTest::RunUntil(const std::function<bool()>& done, int frameLimit) {
   return done();
 }
 
-bool OnlineTest::RunUntilLogged(std::string_view fragment, int frameLimit) {
-  return RunUntil([&] { return log_.Contains(fragment); }, frameLimit);
+bool OnlineTest::RunUntilAnswered(std::string_view call, bool succeeded, int frameLimit) {
+  return RunUntil([&] { return (succeeded ? calls_.Succeeded(call) : calls_.Failed(call)) > 0; }, frameLimit);
 }
 
 bool OnlineTest::Settle() {

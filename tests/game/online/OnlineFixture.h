@@ -15,6 +15,7 @@
 
 #include "game/online/PlayfabGameController.h"
 #include "game/online/fetchBalance.h"
+#include "platform/backend/PlayFabClient.h"
 #include "platform/base/Log.h"
 #include "platform/device/RecordingDeviceServices.h"
 #include "platform/engine/Engine.h"
@@ -44,6 +45,26 @@ class LogRecord {
   int id_ = 0;
 };
 
+// The title calls whose handlers ran while it lives, in order (main thread only).
+class CallRecord {
+ public:
+  CallRecord();
+  ~CallRecord();
+  CallRecord(const CallRecord&) = delete;
+  CallRecord& operator=(const CallRecord&) = delete;
+  // How many answers of `call` (an API or a cloud-script function) came: with success, with a
+  // failure, with either.
+  int Succeeded(std::string_view call) const { return Count(call, true); }
+  int Failed(std::string_view call) const { return Count(call, false); }
+  int Answered(std::string_view call) const { return Succeeded(call) + Failed(call); }
+  void Clear() { answers_.clear(); }
+
+ private:
+  int Count(std::string_view call, bool succeeded) const;
+  std::vector<backend::PlayFabClient::CallAnswer> answers_;
+  int id_ = 0;
+};
+
 class OnlineTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -56,6 +77,7 @@ class OnlineTest : public ::testing::Test {
   // Loads the level scene with the header, as the game does after the boot scene.
   fetchBalance* LoadLevelScene();
   // StartApp, then frames until the login sequence has finished (Zorit read, nothing in flight).
+  // Every start begins a fresh record of calls.
   PlayfabGameController* StartAndSettle();
   // Another phone: later starts log in with a new device id.
   void NewDevice();
@@ -63,7 +85,8 @@ class OnlineTest : public ::testing::Test {
   // Runs frames (about a millisecond of real time apart, so that answers can arrive) until `done`
   // holds; false when it did not within `frameLimit` frames.
   bool RunUntil(const std::function<bool()>& done, int frameLimit = 3000);
-  bool RunUntilLogged(std::string_view fragment, int frameLimit = 3000);
+  // Frames until the record holds an answer of `call` with that outcome.
+  bool RunUntilAnswered(std::string_view call, bool succeeded = true, int frameLimit = 3000);
   // Frames until every request is answered and handled.
   bool Settle();
   void RunSeconds(double gameSeconds);
@@ -83,6 +106,7 @@ class OnlineTest : public ::testing::Test {
   std::unique_ptr<Engine> engine_;
   device::RecordingDeviceServices* device_ = nullptr;
   LogRecord log_;
+  CallRecord calls_;
 };
 
 }  // namespace wr::online_test

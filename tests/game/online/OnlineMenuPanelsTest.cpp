@@ -83,14 +83,19 @@ TEST_F(OnlinePanels, OnlyTheLatestEnrolmentCheckFillsTheScreenAndUnknownOpenersS
   c->ShowTournament("Weekly");
   EXPECT_EQ(c->tournamentType, TournamentType::DAILY);
   EXPECT_TRUE(log_.Contains("unknown tournament"));
+  calls_.Clear();
   ASSERT_TRUE(Settle());
-  EXPECT_FALSE(log_.Contains("isEnrolledInTournament"));
+  EXPECT_EQ(calls_.Answered("isEnrolledInTournament"), 0);
 
   // Two checks in flight: the daily one's answer arrives first and must not fill the monthly screen.
   c->ShowTournament("daily");
   c->ShowTournament("monthly");
-  ASSERT_TRUE(Settle());
-  EXPECT_TRUE(log_.Contains("An older enrolment answer is dropped"));
+  bool dailyShown = false;  // an answer about the daily tournament took over the screen
+  ASSERT_TRUE(RunUntil([&] {
+    dailyShown = dailyShown || c->tournamentType == TournamentType::DAILY;
+    return calls_.Succeeded("isEnrolledInTournament") == 2;
+  }));
+  EXPECT_FALSE(dailyShown);
   EXPECT_EQ(c->tournamentType, TournamentType::MONTHLY);
   GameObject* screen = Find("OnlineController/TournamentPage/Screen");
   EXPECT_EQ(TextAt(screen, "LowBalance/Text"), "500 Zorit \nneeds to participate");
@@ -134,7 +139,7 @@ TEST_F(OnlinePanels, OneCountdownRunsClampsAtZeroAndLoadsTheNextPeriod) {
 TEST_F(OnlinePanels, TheHeaderStopsPollingOnceTheNameIsKnownAndWhenItHides) {
   PlayfabGameController* c = StartAndSettle();
   c->SetPlayerDisplayName("Poller" + std::to_string(getpid() % 10000));
-  ASSERT_TRUE(RunUntilLogged("Display name updated successfully"));
+  ASSERT_TRUE(RunUntilAnswered("UpdateUserTitleDisplayName"));
   EXPECT_FALSE(PlayerPrefs::GetString(PlayfabGameController::kDisplayNameKey).empty())
       << "the name the title confirmed is stored";
 
@@ -180,7 +185,7 @@ TEST_F(OnlinePanels, ALinkPaysOnlyWhenItOpenedAndOnlyWhenItRewards) {
   ASSERT_TRUE(Settle());
   EXPECT_EQ(controller()->Totalsats, 10);
   EXPECT_EQ(PlayerPrefs::GetInt(link->url, 0), 1);
-  EXPECT_EQ(log_.Count("Share Reward: Granted"), 1);
+  EXPECT_EQ(calls_.Succeeded("grantShareReward"), 1) << "one claim for one visit";
 }
 
 TEST_F(OnlinePanels, AFailedRedemptionUnlocksTheButtonAndABadgedPlayerNeverSeesTheBox) {
@@ -191,13 +196,14 @@ TEST_F(OnlinePanels, AFailedRedemptionUnlocksTheButtonAndABadgedPlayerNeverSeesT
   EXPECT_TRUE(referral->redeemGroup->activeSelf());
 
   ASSERT_TRUE(server_->FailNextCalls("RedeemReferral", 1));
+  calls_.Clear();
   referral->inputReferralCode->set_text("0000000000000000");
   referral->RedeemReferralCode();
   referral->RedeemReferralCode();  // a second press while the first is out sends nothing
   EXPECT_FALSE(referral->redeem->interactable);
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(referral->redeem->interactable);
-  EXPECT_EQ(log_.Count("REDEEMING..."), 1);
+  EXPECT_EQ(calls_.Answered("RedeemReferral"), 1);
 
   referral->inventory.push_back({.ItemId = "referralBadge"});
   referral->UnlockUI();
@@ -240,7 +246,7 @@ TEST_F(OnlinePanels, TheAllTimeBoardShowsThePlayersNameAndScore) {
   PlayfabGameController* c = StartAndSettle();
   const std::string name = "Ranked" + std::to_string(getpid() % 10000);
   c->SetPlayerDisplayName(name);
-  ASSERT_TRUE(RunUntilLogged("Display name updated successfully"));
+  ASSERT_TRUE(RunUntilAnswered("UpdateUserTitleDisplayName"));
   GameObject* page = Find("OnlineController/RanksPage");
   ASSERT_NE(page, nullptr);
   auto openBoard = [&] {

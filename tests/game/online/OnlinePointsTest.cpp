@@ -22,16 +22,16 @@ TEST_F(OnlinePoints, AddPointShowsTheNewBalanceAtOnceAndKeepsItAfterTheRead) {
   ASSERT_TRUE(Settle());
   ASSERT_EQ(c->Totalsats, 40);
 
-  log_.Clear();
+  calls_.Clear();
   c->AddPoint(10);
-  ASSERT_TRUE(RunUntilLogged("work"));
+  ASSERT_TRUE(RunUntilAnswered("addPoint"));
   EXPECT_EQ(c->Totalsats, 50) << "shown as soon as the grant succeeds";
-  EXPECT_FALSE(log_.Contains("type getPoints"));
-  ASSERT_TRUE(RunUntilLogged("type getPoints Success: True Data: 50"));
+  EXPECT_EQ(calls_.Answered("getPoints"), 0);
+  ASSERT_TRUE(RunUntilAnswered("getPoints"));
   EXPECT_EQ(c->Totalsats, 50);
 
   c->SubtractPoint(15);
-  ASSERT_TRUE(RunUntilLogged("Points Subtracted"));
+  ASSERT_TRUE(RunUntilAnswered("subtractPoint"));
   EXPECT_EQ(c->Totalsats, 35);
   ASSERT_TRUE(Settle());
   EXPECT_EQ(c->Totalsats, 35);
@@ -80,9 +80,9 @@ TEST_F(OnlinePoints, TheBalanceHandlerGoesByTheAnswersType) {
 
   // The title's own answer to the redeemed-sats read.
   c->satsRedeemed = 5;
-  log_.Clear();
+  calls_.Clear();
   c->GetsatRedeemed();
-  ASSERT_TRUE(RunUntilLogged("type getsatRedeemed Success: True Data: 0"));
+  ASSERT_TRUE(RunUntilAnswered("getsatRedeemed"));
   EXPECT_EQ(c->satsRedeemed, 0);
 }
 
@@ -102,6 +102,7 @@ TEST_F(OnlinePoints, CoinsToPointsRequestsTheDifferenceToTheConvertedCoins) {
     ASSERT_EQ(c->Totalsats, k.startingPoints);
     c->PerUnit = k.perUnit;
     log_.Clear();
+    calls_.Clear();
 
     c->AddCoinsToGame(250);
     ASSERT_TRUE(Settle());
@@ -110,7 +111,7 @@ TEST_F(OnlinePoints, CoinsToPointsRequestsTheDifferenceToTheConvertedCoins) {
     int convertedLines = 0;
     for (const LogLine& line : log_.lines()) convertedLines += line.text == "2";
     EXPECT_EQ(convertedLines, k.perUnit > 0 ? 2 : 0) << "the converted coins are logged twice";
-    EXPECT_EQ(log_.Contains("work"), k.perUnit > 0);
+    EXPECT_EQ(calls_.Succeeded("addPoint"), k.perUnit > 0 ? 1 : 0);
   }
 }
 
@@ -123,37 +124,40 @@ TEST_F(OnlinePoints, FailedCallsLeaveTheBalancesAsTheyWere) {
   ASSERT_EQ(c->TotalZorit, 2.0f);
 
   struct Case {
-    const char* api;  // the title fails its next call; null: the title is down
+    const char* api;  // the function called
+    bool titleDown;   // the title is down, rather than failing its next call of `api`
     std::function<void(PlayfabGameController&)> call;
-    const char* logged;
+    const char* logged;  // the warning that names the failure
   };
   const Case cases[] = {
-      {"addPoint", [](PlayfabGameController& p) { p.AddPoint(10); }, "Cloud script addPoint failed: "},
-      {"subtractPoint", [](PlayfabGameController& p) { p.SubtractPoint(5); },
+      {"addPoint", false, [](PlayfabGameController& p) { p.AddPoint(10); }, "Cloud script addPoint failed: "},
+      {"subtractPoint", false, [](PlayfabGameController& p) { p.SubtractPoint(5); },
        "Cloud script subtractPoint failed: "},
-      {"getPoints", [](PlayfabGameController& p) { p.GetPoint(); },
+      {"getPoints", false, [](PlayfabGameController& p) { p.GetPoint(); },
        "Failed to execute cloud script. Error: "},
-      {"getZorit", [](PlayfabGameController& p) { p.GetZorit(); }, "Cloud script getZorit failed: "},
-      {"addZorit", [](PlayfabGameController& p) { p.AddZorit(1, "Add 1 Zorit", false); },
+      {"getZorit", false, [](PlayfabGameController& p) { p.GetZorit(); }, "Cloud script getZorit failed: "},
+      {"addZorit", false, [](PlayfabGameController& p) { p.AddZorit(1, "Add 1 Zorit", false); },
        "Error calling cloud script: "},
-      {nullptr, [](PlayfabGameController& p) { p.AddPoint(10); }, "Cloud script addPoint failed: "},
+      {"addPoint", true, [](PlayfabGameController& p) { p.AddPoint(10); }, "Cloud script addPoint failed: "},
   };
   for (const Case& k : cases) {
-    SCOPED_TRACE(k.api ? k.api : "server down");
+    SCOPED_TRACE(k.titleDown ? "server down" : k.api);
     log_.Clear();
-    if (k.api) {
-      ASSERT_TRUE(server_->FailNextCalls(k.api, 1));
-    } else {
+    calls_.Clear();
+    if (k.titleDown) {
       TakeTitleDown();
+    } else {
+      ASSERT_TRUE(server_->FailNextCalls(k.api, 1));
     }
     k.call(*c);
-    ASSERT_TRUE(RunUntilLogged(k.logged));
+    ASSERT_TRUE(RunUntilAnswered(k.api, false));
     ASSERT_TRUE(Settle());
     BringTitleBack();
+    EXPECT_TRUE(log_.Contains(k.logged));
     EXPECT_EQ(c->Totalsats, 20);
     EXPECT_EQ(c->TotalZorit, 2.0f);
-    EXPECT_FALSE(log_.Contains("work"));
-    EXPECT_FALSE(log_.Contains("Zorit Added"));
+    EXPECT_EQ(calls_.Succeeded("addPoint"), 0);
+    EXPECT_EQ(calls_.Succeeded("addZorit"), 0);
   }
 }
 
@@ -161,8 +165,8 @@ TEST_F(OnlinePoints, TheHighScoreGoesToTheTitleButABoardTakesOnlyAVerifiedScore)
   PlayfabGameController* c = StartAndSettle();
   // Unenrolled, the title keeps the score but refuses the client's own post to the tournament statistic.
   c->CheckHighScore(120);
-  ASSERT_TRUE(RunUntilLogged("Failed to post score to leaderboard: "));
-  log_.Clear();
+  ASSERT_TRUE(RunUntilAnswered("UpdatePlayerStatistics", false));
+  calls_.Clear();
   c->AddZorit(10, "Add 10 Zorit", false);
   ASSERT_TRUE(Settle());
   c->tournamentType = TournamentType::WEEKLY;
@@ -170,16 +174,16 @@ TEST_F(OnlinePoints, TheHighScoreGoesToTheTitleButABoardTakesOnlyAVerifiedScore)
   ASSERT_TRUE(Settle());
   // Enrolled, the client's word is still not a score: nothing was verified yet.
   c->CheckHighScore(120);
-  ASSERT_TRUE(RunUntilLogged("Failed to post score to leaderboard: "));
-  EXPECT_TRUE(log_.Contains("Updated"));
-  log_.Clear();
+  ASSERT_TRUE(RunUntilAnswered("UpdatePlayerStatistics", false));
+  EXPECT_EQ(calls_.Succeeded("UpdateHighScore"), 1);
+  calls_.Clear();
   // Once the title verified 120, the client may post up to it.
   ASSERT_EQ(server_->BookVerifiedScore(backend::PlayFab().playFabId(), 120), 1);
   c->CheckHighScore(120);
-  ASSERT_TRUE(RunUntilLogged("Score posted to leaderboard: PlayerScore"));
+  ASSERT_TRUE(RunUntilAnswered("UpdatePlayerStatistics"));
 
   c->PostScoreToLeaderboard(-1);  // out of the statistic's range
-  ASSERT_TRUE(RunUntilLogged("Failed to post score to leaderboard: "));
+  ASSERT_TRUE(RunUntilAnswered("UpdatePlayerStatistics", false));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(OnlineZorit, AWonLevelGrantsOneZoritAndTheHeaderFollows) {
   EXPECT_FALSE(header->anim->enabled()) << "no Zorit, no animation";
 
   c->AddZorit(1, "Add 1 Zorit", false);
-  ASSERT_TRUE(RunUntilLogged("Zorit Added "));
+  ASSERT_TRUE(RunUntilAnswered("addZorit"));
   EXPECT_EQ(header->zoritText->text, "0.00 zrt") << "the old balance until the read-back";
   ASSERT_TRUE(Settle());
   engine_->Frame();
@@ -118,12 +118,13 @@ TEST_F(OnlineZorit, WithdrawalSendsTheAbsoluteAmountAndReportsEachOutcome) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    log_.Clear();
     if (k.failCall) {
       ASSERT_TRUE(server_->FailNextCalls("withdrawZorit", 1));
     }
+    ToastUIController::ClearHistory();
     c->WithdrawZorit("player@example.com", k.address, -2.5f);
-    ASSERT_TRUE(RunUntilLogged(std::string(k.notice) + ": 1"));
+    ASSERT_TRUE(RunUntil([&] { return !ToastUIController::History().empty(); }));
+    EXPECT_EQ(ToastUIController::History(), std::vector<std::string>{k.notice});
     ASSERT_TRUE(Settle());
     EXPECT_FLOAT_EQ(c->TotalZorit, k.zoritAfter);
     // The pop-up panel of the notice service shows it.
@@ -167,11 +168,11 @@ TEST_F(OnlineZorit, AZoritAnswerWithoutABalanceChangesNothing) {
     EXPECT_EQ(c->TotalZorit, 4.0f);
     EXPECT_EQ(PlayerPrefs::GetFloat(PlayfabGameController::kZoritKey), 4.0f);
   }
-  log_.Clear();
+  calls_.Clear();
   c->OnZoritAnswer(json::parse(R"({"type": "getZorit", "success": true, "data": 12.5})"));
   EXPECT_EQ(c->TotalZorit, 12.5f);
   EXPECT_EQ(PlayerPrefs::GetFloat(PlayfabGameController::kZoritKey), 12.5f);
-  ASSERT_TRUE(RunUntilLogged("type getPoints")) << "every Zorit read is followed by a points read";
+  ASSERT_TRUE(RunUntilAnswered("getPoints")) << "every Zorit read is followed by a points read";
 }
 
 // Each share and copy button answers with a notice, and a link no browser opens says so.

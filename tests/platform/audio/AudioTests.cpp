@@ -41,7 +41,6 @@ class RecordingBackend final : public AudioBackend {
   void Stop(int v) override { voices.at(static_cast<size_t>(v)).stopped = true; }
   void SetVolume(int v, float vol) override { voices.at(static_cast<size_t>(v)).volume = vol; }
   void SetPitch(int v, float p) override { voices.at(static_cast<size_t>(v)).pitch = p; }
-  void SetPaused(int, bool) override {}
 };
 
 class AudioTest : public ::testing::Test {

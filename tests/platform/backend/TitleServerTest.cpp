@@ -1,7 +1,10 @@
 // The client against the real local title server on an ephemeral loopback port.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/backend/PlayFabClient.h"
 #include "platform/base/Log.h"
@@ -181,6 +184,47 @@ TEST_F(BackendTitleServer, CloudScriptAnswersRoundTrip) {
   Wait(inventory);
   ASSERT_EQ(inventory.successes, 1) << inventory.error.GenerateErrorReport();
   EXPECT_EQ(inventory.result.VirtualCurrency["PT"], points + 10);
+}
+
+TEST_F(BackendTitleServer, WatchersHearEachAnsweredCallAfterItsHandler) {
+  std::vector<std::pair<std::string, bool>> heard;
+  int handled = 0;  // handlers run before the watcher hears of their call
+  const int id = client_.AddCallWatcher([&](const PlayFabClient::CallAnswer& a) {
+    heard.emplace_back(a.call, a.succeeded);
+    EXPECT_EQ(handled, static_cast<int>(heard.size())) << a.call;
+  });
+  auto call = [&](const std::string& function, std::optional<nlohmann::ordered_json> args = {}) {
+    Outcome<ExecuteCloudScriptResult> o;
+    client_.ExecuteCloudScript(
+        {.FunctionName = function, .FunctionParameter = std::move(args)},
+        [&](const ExecuteCloudScriptResult& r) {
+          ++handled;
+          o.ok()(r);
+        },
+        [&](const PlayFabError& e) {
+          ++handled;
+          o.fail()(e);
+        });
+    Wait(o);
+    return o;
+  };
+  handled = 1;  // the login's handler is the helper's own, not counted
+  Login(client_, NewDeviceId(), false);
+  call("createUser");
+  ASSERT_TRUE(server_.FailNextCalls("getPoints", 1));
+  call("getPoints");
+  call("noSuchFunction");  // refused before it is sent
+  const auto thrown = call("addPoint", nlohmann::ordered_json{{"amount", "ten"}});
+  ASSERT_EQ(thrown.successes, 1);
+  ASSERT_TRUE(thrown.result.Error) << "the title answers a script that threw with its error";
+  client_.RemoveCallWatcher(id);
+  call("createUser");
+  const std::vector<std::pair<std::string, bool>> expected = {{"LoginWithCustomID", true},
+                                                              {"createUser", true},
+                                                              {"getPoints", false},
+                                                              {"noSuchFunction", false},
+                                                              {"addPoint", false}};
+  EXPECT_EQ(heard, expected);
 }
 
 TEST_F(BackendTitleServer, StatisticsRankOnTheLeaderboard) {
