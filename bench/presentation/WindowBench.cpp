@@ -63,8 +63,15 @@ void MeasureFrames(benchmark::State& state, bool inPlay) {
   state.counters["max_ms"] = ms.back();
   state.counters["ui_draw_calls"] = renderer.ui().drawCalls();
   state.counters["ui_quads"] = renderer.ui().quads();
+  state.counters["mesh_triangles"] = renderer.trianglesDrawn();
   // Frames whose shadow map was kept because no caster, mesh or the light's view changed.
   state.counters["shadow_maps_kept"] = renderer.shadowMapsKept() - keptBefore;
+  // WRIGGLO_WINDOW_PNG=prefix writes the last measured frame of each scene (prefix_menu.png,
+  // prefix_level.png).
+  if (const char* out = std::getenv("WRIGGLO_WINDOW_PNG")) {
+    if (!renderer.SavePng(std::string(out) + (inPlay ? "_level.png" : "_menu.png"), error))
+      state.SkipWithError(error.c_str());
+  }
   engine.RemoveSystem(&renderer);
 }
 

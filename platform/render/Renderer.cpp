@@ -7,7 +7,9 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -149,6 +151,29 @@ Vector3 ToVec(const Color& c) {
   return {c.r, c.g, c.b};
 }
 
+// The largest stretch of a model matrix along any of its axes.
+float MaxScale(const glm::mat4& model) {
+  return std::max(
+      {glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+}
+
+// The planes of a view's frustum (inside: dot(xyz, p) + w >= 0), from its view-projection matrix.
+std::array<glm::vec4, 6> FrustumOf(const glm::mat4& m) {
+  const glm::mat4 t = glm::transpose(m);
+  std::array<glm::vec4, 6> planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1],
+                                     t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+  for (glm::vec4& p : planes) p /= std::max(glm::length(Vector3(p)), 1e-12f);
+  return planes;
+}
+
+bool SphereInFrustum(const std::array<glm::vec4, 6>& planes, const Vector3& centre, float radius) {
+  return std::all_of(planes.begin(), planes.end(),
+                     [&](const glm::vec4& p) { return glm::dot(Vector3(p), centre) + p.w >= -radius; });
+}
+
+// Half the side of the square around the camera's point of interest that the shadow map covers.
+constexpr float kShadowReach = 20;
+
 }  // namespace
 
 struct Renderer::Lighting {
@@ -220,6 +245,10 @@ bool Renderer::Init(std::string& error) {
   if (!BuildLit(quality_.shadowFilter, error) || !shadow_.Build(kShadowVs, kShadowFs, error) ||
       !sprite_.Build(kSpriteVs, spriteFs.c_str(), error))
     return false;
+  // The built-in sphere has 24 segments around and 16 rings; its coarser forms keep that proportion.
+  sphereDetails_ = {{24, Mesh::Builtin("Sphere")}};
+  for (int segments : {16, 12, 8, 6})
+    sphereDetails_.push_back({segments, Mesh::Sphere(0.5f, segments, segments * 2 / 3)});
   text_ = std::make_unique<TextRasterizer>();
   ui_ = std::make_unique<UiPainter>(textures_, *text_);
   if (!ui_->Init(error)) return false;
@@ -365,7 +394,23 @@ Renderer::GpuMesh* Renderer::Upload(const std::shared_ptr<Mesh>& mesh) {
                         reinterpret_cast<void*>(6 * sizeof(float)));
   glBindVertexArray(0);
   g.count = static_cast<GLsizei>(tri.size());
+  const Bounds b = mesh->bounds();
+  g.centre = b.center;
+  g.radius = glm::length(b.size) * 0.5f;
   return &g;
+}
+
+const std::shared_ptr<Mesh>& Renderer::DetailFor(const std::shared_ptr<Mesh>& mesh, const glm::mat4& model,
+                                                 float pixelsPerUnit) const {
+  if (sphereDetails_.empty() || mesh != sphereDetails_.front().mesh) return mesh;
+  const float scale = MaxScale(model);
+  const float radius = 0.5f * scale * pixelsPerUnit;
+  // An outline of n segments lies at most r (1 - cos(pi / n)) inside the circle of radius r.
+  constexpr float kOutlineError = 0.5f;
+  for (auto it = sphereDetails_.rbegin(); it != sphereDetails_.rend(); ++it)
+    if (radius * (1 - std::cos(Mathf::PI / static_cast<float>(it->segments))) <= kOutlineError)
+      return it->mesh;
+  return mesh;
 }
 
 void Renderer::Render() {
@@ -376,6 +421,7 @@ void Renderer::Render() {
   const int w = std::max(1, static_cast<int>(std::lround(sw * quality_.renderScale)));
   const int h = std::max(1, static_cast<int>(std::lround(sh * quality_.renderScale)));
   EnsureTargets(w, h);
+  triangles_ = shadowTriangles_ = 0;
   // Meshes that nobody holds any more give their buffers back.
   for (auto it = meshes_.begin(); it != meshes_.end();) {
     if (it->second.mesh.expired()) {
@@ -421,7 +467,13 @@ void Renderer::DrawShadowMap() {
     if (!r->castShadows || UnderCanvas(r->gameObject())) continue;
     auto* f = r->GetComponent<MeshFilter>();
     if (!f || !f->sharedMesh || f->sharedMesh->triangles().empty()) continue;
-    casterScratch_.push_back({f->sharedMesh, f->sharedMesh->version(), r->transform()->localToWorldMatrix()});
+    const glm::mat4 model = r->transform()->localToWorldMatrix();
+    // Casters wholly beside the light's square leave no depth in the map.
+    const GpuMesh* g = Upload(f->sharedMesh);
+    const glm::vec4 c = lightViewProj_ * model * glm::vec4(g->centre, 1);
+    const float reach = g->radius * MaxScale(model) / kShadowReach;
+    if (std::fabs(c.x) > 1 + reach || std::fabs(c.y) > 1 + reach) continue;
+    casterScratch_.push_back({f->sharedMesh, f->sharedMesh->version(), model});
   }
   const auto same = [](const ShadowCaster& a, const ShadowCaster& b) {
     // By owner: a mesh that went away and one made at its address never compare equal.
@@ -442,10 +494,11 @@ void Renderer::DrawShadowMap() {
   glPolygonOffset(1.5f, 3.0f);
   shadow_.Use();
   for (const ShadowCaster& c : casterScratch_) {
-    GpuMesh* g = Upload(c.mesh.lock());
+    GpuMesh* g = Upload(DetailFor(c.mesh.lock(), c.model, shadowTexelsPerUnit_));
     shadow_.Set("uMVP", lightViewProj_ * c.model);
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
+    shadowTriangles_ += g->count / 3;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindVertexArray(0);
@@ -488,11 +541,12 @@ void Renderer::DrawCamera(Camera& cam, int w, int h) {
   // Shadows around the part of the scene the camera looks at.
   if (l.shadows) {
     Vector3 centre = camPos + cam.transform()->forward() * 14.0f;
-    const float radius = 20;
+    const float radius = kShadowReach;
     Vector3 dir = glm::normalize(l.direction);
     Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3{0, 0, 1} : Vector3{0, 1, 0};
     glm::mat4 lv = glm::lookAt(centre - dir * 60.0f, centre, up);
     lightViewProj_ = glm::ortho(-radius, radius, -radius, radius, 1.0f, 140.0f) * lv;
+    shadowTexelsPerUnit_ = static_cast<float>(quality_.shadowMapSize) / (2 * radius);
     DrawShadowMap();
   }
 
@@ -550,14 +604,25 @@ void Renderer::DrawCamera(Camera& cam, int w, int h) {
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
   glActiveTexture(GL_TEXTURE0);
 
+  // Pixels a world unit spans at a point: what decides how finely a mesh there needs to be drawn.
+  const float pixelsPerUnitAtOne = std::fabs(proj[1][1]) * static_cast<float>(vh) * 0.5f;
+  const std::array<glm::vec4, 6> frustum = FrustumOf(viewProj);
   auto drawMesh = [&](MeshRenderer* r) {
     auto* f = r->GetComponent<MeshFilter>();
     if (!f || !f->sharedMesh || f->sharedMesh->triangles().empty()) return;
-    GpuMesh* g = Upload(f->sharedMesh);
+    const glm::mat4 model = r->transform()->localToWorldMatrix();
+    // What lies wholly outside the view costs its vertices and shows nothing.
+    const GpuMesh* whole = Upload(f->sharedMesh);
+    if (!SphereInFrustum(frustum, Vector3(model * glm::vec4(whole->centre, 1)),
+                         whole->radius * MaxScale(model)))
+      return;
+    const float depth = (viewProj * model[3]).w;
+    const float pixelsPerUnit =
+        depth > 1e-3f ? pixelsPerUnitAtOne / depth : std::numeric_limits<float>::max();
+    GpuMesh* g = Upload(DetailFor(f->sharedMesh, model, pixelsPerUnit));
     const Material* m = r->sharedMaterial.get();
     static const Material kWhite("Default");
     if (!m) m = &kWhite;
-    glm::mat4 model = r->transform()->localToWorldMatrix();
     lit_->Set("uModel", model);
     lit_->Set("uNormalMat", glm::mat3(glm::inverseTranspose(model)));
     lit_->Set("uBase", m->color());
@@ -572,6 +637,7 @@ void Renderer::DrawCamera(Camera& cam, int w, int h) {
     }
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
+    triangles_ += g->count / 3;
   };
 
   for (MeshRenderer* r : e->FindObjectsOfType<MeshRenderer>()) {

@@ -57,6 +57,10 @@ class Renderer final : public EngineSystem {
   int framesDrawn() const { return frames_; }
   // Frames whose shadow map was kept from the frame before (nothing it shows changed).
   int shadowMapsKept() const { return shadowMapsKept_; }
+  // Mesh triangles sent in the last frame: to the frame's cameras, and into the shadow map (none when the
+  // map was kept).
+  int trianglesDrawn() const { return triangles_; }
+  int shadowTriangles() const { return shadowTriangles_; }
   // The level the frames are drawn at, e.g. "Auto (Low)" or "High".
   std::string qualityName() const;
   const QualityProfile& quality() const { return quality_; }
@@ -67,6 +71,9 @@ class Renderer final : public EngineSystem {
     uint64_t version = 0;
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei count = 0;
+    // A sphere around the vertices, in the mesh's units.
+    Vector3 centre{0, 0, 0};
+    float radius = 0;
   };
   struct Lighting;
   bool BuildLit(int shadowFilter, std::string& error);
@@ -74,6 +81,11 @@ class Renderer final : public EngineSystem {
   void EnsureTargets(int width, int height);
   void DrawCamera(Camera& camera, int width, int height);
   GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
+  // The mesh to draw for `mesh` where one of its units spans `pixelsPerUnit` pixels (or shadow texels):
+  // the built-in sphere becomes the coarsest of its tessellations whose outline stays within half a pixel
+  // of the round one; any other mesh is itself.
+  const std::shared_ptr<Mesh>& DetailFor(const std::shared_ptr<Mesh>& mesh, const glm::mat4& model,
+                                         float pixelsPerUnit) const;
   void DrawShadowMap();
 
   bool ready_ = false;
@@ -101,6 +113,14 @@ class Renderer final : public EngineSystem {
   std::vector<ShadowCaster> shadowCasters_, casterScratch_;
   glm::mat4 shadowViewProj_{1};
   int shadowMapSize_ = 0, shadowMapsKept_ = 0;
+  float shadowTexelsPerUnit_ = 0;
+  int triangles_ = 0, shadowTriangles_ = 0;
+  // The built-in sphere, then coarser tessellations of it (fewer segments each).
+  struct SphereDetail {
+    int segments;
+    std::shared_ptr<Mesh> mesh;
+  };
+  std::vector<SphereDetail> sphereDetails_;
   bool shadowMapValid_ = false;
 };
 

@@ -13,6 +13,8 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneData.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/Mesh.h"
+#include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/QualitySettings.h"
 #include "platform/render/DesktopShell.h"
 #include "platform/render/GlWindow.h"
@@ -212,6 +214,67 @@ TEST_F(RenderTest, TheShadowMapIsKeptWhileItsCastersStandStillAndFollowsAMove) {
   size_t changed = 0;
   for (size_t i = 0; i < moved.pixels.size(); ++i) changed += moved.pixels[i] != still.pixels[i];
   EXPECT_GT(changed, 400u) << "the shadow did not move with its caster";
+}
+
+// Built-in spheres far away are drawn with fewer triangles, what lies outside the view is not drawn, and
+// casters beside the light's square stay out of the shadow map. The same scene made of spheres the renderer
+// must draw as they are (a sphere shape of the built-in's size) is the reference: a handful of outline pixels
+// may differ, nothing more.
+TEST_F(RenderTest, FarSpheresAndUnseenMeshesCostFewerTrianglesForTheSamePicture) {
+  auto ball = [&](const char* name, const char* position, const char* colour) {
+    return R"({"name": ")" + std::string(name) + R"(", "position": )" + position +
+           R"(, "components": [{"type": "MeshFilter", "mesh": {"shape": "Sphere", "radius": 0.5}},
+           {"type": "MeshRenderer", "material": {"name": ")" +
+           name + R"(", "_BaseColor": ")" + colour + R"("}}]})";
+  };
+  Load(Json::parse(R"({"objects": [
+    {"name": "Cam", "tag": "MainCamera", "position": [0, 1.5, -4], "rotation": [12, 0, 0],
+     "components": [{"type": "Camera", "backgroundColor": "#3366cc"}]},
+    {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "Light"}]},
+    {"name": "Ground", "scale": [4, 1, 8], "components": [{"type": "MeshFilter", "mesh": "Plane"},
+      {"type": "MeshRenderer", "castShadows": false, "material": {"name": "g", "_BaseColor": "#ffffff"}}]},)" +
+                   ball("Near", "[0, 0.6, 0]", "#ff2010") + "," + ball("Far", "[2, 0.6, 24]", "#20ff10") +
+                   "," + ball("Behind", "[0, 0.6, -7]", "#ffff00") + "," +
+                   ball("Aside", "[500, 0.6, 0]", "#ff00ff") + "]}"));
+  struct Frame {
+    RgbaImage image;
+    int triangles, shadowTriangles;
+  };
+  auto draw = [&] {
+    engine.RunFrames(1);
+    return Frame{renderer.Capture(), renderer.trianglesDrawn(), renderer.shadowTriangles()};
+  };
+  const Frame full = draw();
+  for (const char* name : {"Near", "Far", "Behind", "Aside"})
+    engine.Find(name)->GetComponent<MeshFilter>()->sharedMesh = Mesh::Builtin("Sphere");
+  const Frame builtin = draw();
+  constexpr int kSphere = 24 * 16 * 2, kGround = 2;
+  // Near and far are in view; behind and aside are not, and aside is far outside the light's square too.
+  EXPECT_EQ(full.triangles, 2 * kSphere + kGround);
+  EXPECT_EQ(full.shadowTriangles, 3 * kSphere);
+  // The near sphere (about 200 pixels across) keeps every triangle, the far one (30) needs fewer than half.
+  const int farTriangles = builtin.triangles - kGround - kSphere;
+  EXPECT_GT(farTriangles, 0);
+  EXPECT_LT(farTriangles, kSphere / 2);
+  EXPECT_LT(builtin.shadowTriangles, full.shadowTriangles / 2);
+  ASSERT_EQ(full.image.pixels.size(), builtin.image.pixels.size());
+  size_t differ = 0;
+  for (size_t i = 0; i < full.image.pixels.size(); i += 4) {
+    int most = 0;
+    for (size_t c = 0; c < 3; ++c)
+      most = std::max(most, std::abs(full.image.pixels[i + c] - builtin.image.pixels[i + c]));
+    differ += most > 24;
+  }
+  EXPECT_LT(differ, 60u) << "pixels that differ of " << full.image.pixels.size() / 4;
+  // The far sphere is there: green where it stands.
+  const Vector3 far = Camera::main()->WorldToScreenPoint({2, 0.6f, 24});
+  const RgbaImage::Pixel p = At(builtin.image, far.x, far.y);
+  EXPECT_GT(p.g, p.r + 60);
+  if (const char* out = std::getenv("WRIGGLO_DETAIL_PNG")) {
+    std::string error;
+    EXPECT_TRUE(full.image.WritePng(std::string(out) + "_full.png", error)) << error;
+    EXPECT_TRUE(builtin.image.WritePng(std::string(out) + "_builtin.png", error)) << error;
+  }
 }
 
 // A crowded page (every kind of quad, a clipped list, texts with outlines and shadows) drawn in batches
