@@ -6,6 +6,7 @@
 // otherwise), sized to the Screen; Capture reads that frame back and Present copies it to the window. The
 // shadow map, its filter and the samples follow QualitySettings (read every frame). Needs a current
 // OpenGL 3.3 context.
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 
 #include <epoxy/gl.h>
 #include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/engine/Engine.h"
 #include "platform/graphics/QualitySettings.h"
@@ -71,12 +73,15 @@ class Renderer final : public EngineSystem {
     uint64_t version = 0;
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei count = 0;
-    // A sphere around the vertices, in the mesh's units.
+    // The box and a sphere around the vertices, in the mesh's units.
+    Vector3 boxMin{0, 0, 0}, boxMax{0, 0, 0};
     Vector3 centre{0, 0, 0};
     float radius = 0;
   };
   struct Lighting;
-  bool BuildLit(int shadowFilter, std::string& error);
+  std::unique_ptr<GlShader> BuildLit(int shadowFilter, int fogMode, std::string& error);
+  // The lit program for a fog mode (0 none, 1 linear, 2 exponential, 3 squared) at the quality's filter.
+  GlShader& LitFor(int fogMode);
   void ApplyQuality();
   void EnsureTargets(int width, int height);
   void DrawCamera(Camera& camera, int width, int height);
@@ -86,7 +91,13 @@ class Renderer final : public EngineSystem {
   // of the round one; any other mesh is itself.
   const std::shared_ptr<Mesh>& DetailFor(const std::shared_ptr<Mesh>& mesh, const glm::mat4& model,
                                          float pixelsPerUnit) const;
+  // The light's view for the shadow map: a box around what the camera sees that can show a shadow, out to
+  // a distance. False when nothing in sight does.
+  bool FitShadowView(const Camera& camera, const Vector3& lightDirection,
+                     const std::array<glm::vec4, 6>& frustum);
   void DrawShadowMap();
+  // Binds the frame's framebuffer, cleared once a frame.
+  void ClearFrameOnce(int width, int height);
 
   bool ready_ = false;
   int width_ = 0, height_ = 0, frames_ = 0;
@@ -97,7 +108,8 @@ class Renderer final : public EngineSystem {
   GLuint drawFbo_ = 0;  // msFbo_, or fbo_ when there is no multisampling
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
   GLuint quadVao_ = 0, quadVbo_ = 0;
-  std::unique_ptr<GlShader> lit_;
+  std::array<std::unique_ptr<GlShader>, 4> lit_;  // by fog mode, made when first needed
+  unsigned litRefused_ = 0;                       // fog modes whose program did not build here
   GlShader shadow_, sprite_;
   std::map<const Mesh*, GpuMesh> meshes_;
   TextureCache textures_;
@@ -114,7 +126,9 @@ class Renderer final : public EngineSystem {
   glm::mat4 shadowViewProj_{1};
   int shadowMapSize_ = 0, shadowMapsKept_ = 0;
   float shadowTexelsPerUnit_ = 0;
+  Vector2 shadowHalf_{1, 1};  // half the sides of the light's box
   int triangles_ = 0, shadowTriangles_ = 0;
+  bool frameCleared_ = false;
   // The built-in sphere, then coarser tessellations of it (fewer segments each).
   struct SphereDetail {
     int segments;

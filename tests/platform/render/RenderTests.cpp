@@ -249,9 +249,9 @@ TEST_F(RenderTest, FarSpheresAndUnseenMeshesCostFewerTrianglesForTheSamePicture)
     engine.Find(name)->GetComponent<MeshFilter>()->sharedMesh = Mesh::Builtin("Sphere");
   const Frame builtin = draw();
   constexpr int kSphere = 24 * 16 * 2, kGround = 2;
-  // Near and far are in view; behind and aside are not, and aside is far outside the light's square too.
+  // Near and far are in view; behind and aside are not, and neither casts a shadow onto anything in view.
   EXPECT_EQ(full.triangles, 2 * kSphere + kGround);
-  EXPECT_EQ(full.shadowTriangles, 3 * kSphere);
+  EXPECT_EQ(full.shadowTriangles, 2 * kSphere);
   // The near sphere (about 200 pixels across) keeps every triangle, the far one (30) needs fewer than half.
   const int farTriangles = builtin.triangles - kGround - kSphere;
   EXPECT_GT(farTriangles, 0);
