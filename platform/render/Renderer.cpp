@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -266,6 +267,11 @@ bool Renderer::Init(std::string& error) {
   sphereDetails_ = {{24, Mesh::Builtin("Sphere")}};
   for (int segments : {16, 12, 8, 6})
     sphereDetails_.push_back({segments, Mesh::Sphere(0.5f, segments, segments * 2 / 3)});
+  // The built-in solids are closed: from outside, their back faces are always hidden behind front ones.
+  closedMeshes_.clear();
+  for (const char* name : {"Box", "Sphere", "Capsule", "Cylinder"})
+    closedMeshes_.push_back(Mesh::Builtin(name));
+  for (const SphereDetail& d : sphereDetails_) closedMeshes_.push_back(d.mesh);
   text_ = std::make_unique<TextRasterizer>();
   ui_ = std::make_unique<UiPainter>(textures_, *text_);
   if (!ui_->Init(error)) return false;
@@ -543,6 +549,19 @@ bool Renderer::FitShadowView(const Camera& cam, const Vector3& lightDirection,
   return true;
 }
 
+void Renderer::SetFaces(const std::shared_ptr<Mesh>& mesh, const glm::mat4& model, bool frontCounterClockwise,
+                        bool cullBack) {
+  // A model that mirrors its mesh turns the winding of its faces (and which side the lit shader lights).
+  const bool turned = frontCounterClockwise != (glm::determinant(glm::mat3(model)) < 0);
+  glFrontFace(turned ? GL_CCW : GL_CW);
+  if (cullBack && std::find(closedMeshes_.begin(), closedMeshes_.end(), mesh) != closedMeshes_.end()) {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+  } else {
+    glDisable(GL_CULL_FACE);
+  }
+}
+
 void Renderer::ClearFrameOnce(int w, int h) {
   glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
   if (frameCleared_) return;
@@ -591,13 +610,18 @@ void Renderer::DrawShadowMap() {
   glPolygonOffset(1.5f, 3.0f);
   shadow_.Use();
   for (const ShadowCaster& c : casterScratch_) {
-    GpuMesh* g = Upload(DetailFor(c.mesh.lock(), c.model, shadowTexelsPerUnit_));
+    const std::shared_ptr<Mesh>& mesh = DetailFor(c.mesh.lock(), c.model, shadowTexelsPerUnit_);
+    // Seen from the light, front faces wind counter-clockwise: its view keeps the world's handedness,
+    // where a camera's turns the left-handed world into GL's.
+    SetFaces(mesh, c.model, true, true);
+    GpuMesh* g = Upload(mesh);
     shadow_.Set("uMVP", lightViewProj_ * c.model);
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
     shadowTriangles_ += g->count / 3;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
   glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
   std::swap(shadowCasters_, casterScratch_);
@@ -698,19 +722,31 @@ void Renderer::DrawCamera(Camera& cam, int w, int h) {
 
   // Pixels a world unit spans at a point: what decides how finely a mesh there needs to be drawn.
   const float pixelsPerUnitAtOne = std::fabs(proj[1][1]) * static_cast<float>(vh) * 0.5f;
-  auto drawMesh = [&](MeshRenderer* r) {
+  // Meshes in view with their distance; null when wholly outside it (they would cost their vertices and
+  // show nothing).
+  struct InView {
+    MeshRenderer* renderer;
+    float depth;
+  };
+  auto inView = [&](MeshRenderer* r) -> std::optional<InView> {
     auto* f = r->GetComponent<MeshFilter>();
-    if (!f || !f->sharedMesh || f->sharedMesh->triangles().empty()) return;
+    if (!f || !f->sharedMesh || f->sharedMesh->triangles().empty()) return std::nullopt;
     const glm::mat4 model = r->transform()->localToWorldMatrix();
-    // What lies wholly outside the view costs its vertices and shows nothing.
     const GpuMesh* whole = Upload(f->sharedMesh);
     if (!SphereInFrustum(frustum, Vector3(model * glm::vec4(whole->centre, 1)),
                          whole->radius * MaxScale(model)))
-      return;
-    const float depth = (viewProj * model[3]).w;
+      return std::nullopt;
+    return InView{r, (viewProj * model[3]).w};
+  };
+  auto drawMesh = [&](MeshRenderer* r, float depth, bool opaque) {
+    const std::shared_ptr<Mesh>& whole = r->GetComponent<MeshFilter>()->sharedMesh;
+    const glm::mat4 model = r->transform()->localToWorldMatrix();
     const float pixelsPerUnit =
         depth > 1e-3f ? pixelsPerUnitAtOne / depth : std::numeric_limits<float>::max();
-    GpuMesh* g = Upload(DetailFor(f->sharedMesh, model, pixelsPerUnit));
+    const std::shared_ptr<Mesh>& mesh = DetailFor(whole, model, pixelsPerUnit);
+    // See-through meshes show their far side through the near one.
+    SetFaces(mesh, model, false, opaque);
+    GpuMesh* g = Upload(mesh);
     const Material* m = r->sharedMaterial.get();
     static const Material kWhite("Default");
     if (!m) m = &kWhite;
@@ -731,13 +767,22 @@ void Renderer::DrawCamera(Camera& cam, int w, int h) {
     triangles_ += g->count / 3;
   };
 
+  // Opaque meshes near to far: what a nearer one hides fails the depth test before it is shaded.
+  opaqueScratch_.clear();
   for (MeshRenderer* r : e->FindObjectsOfType<MeshRenderer>()) {
     if (UnderCanvas(r->gameObject()) || !cam.Sees(r->gameObject())) continue;
+    const std::optional<InView> seen = inView(r);
+    if (!seen) continue;
     if (r->sharedMaterial && r->sharedMaterial->color().a < 0.999f)
       later.push_back({depthOf(r->transform()->position()), 0, r});
     else
-      drawMesh(r);
+      opaqueScratch_.push_back({seen->depth, r});
   }
+  std::stable_sort(opaqueScratch_.begin(), opaqueScratch_.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [depth, r] : opaqueScratch_) drawMesh(r, depth, true);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
   for (SpriteRenderer* s : e->FindObjectsOfType<SpriteRenderer>())
     if (!UnderCanvas(s->gameObject()) && cam.Sees(s->gameObject()))
       later.push_back({depthOf(s->transform()->position()), 1, s});
@@ -786,10 +831,12 @@ void Renderer::DrawCamera(Camera& cam, int w, int h) {
 
   for (const Deferred& d : later) {
     switch (d.kind) {
-      case 0:
+      case 0: {
         lit.Use();
-        drawMesh(static_cast<MeshRenderer*>(d.c));
+        auto* r = static_cast<MeshRenderer*>(d.c);
+        drawMesh(r, (viewProj * r->transform()->localToWorldMatrix()[3]).w, false);
         break;
+      }
       case 1: {
         auto* s = static_cast<SpriteRenderer*>(d.c);
         glm::mat4 m = s->transform()->localToWorldMatrix();

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -28,6 +29,7 @@ namespace wr {
 
 class Camera;
 class Mesh;
+class MeshRenderer;
 class UiPainter;
 
 class Renderer final : public EngineSystem {
@@ -96,6 +98,11 @@ class Renderer final : public EngineSystem {
   bool FitShadowView(const Camera& camera, const Vector3& lightDirection,
                      const std::array<glm::vec4, 6>& frustum);
   void DrawShadowMap();
+  // Which way front faces of the mesh wind in the view being drawn (`frontCounterClockwise` for an
+  // unmirrored model) and, with `cullBack`, back faces culled if it is a closed built-in solid (other
+  // meshes show both sides).
+  void SetFaces(const std::shared_ptr<Mesh>& mesh, const glm::mat4& model, bool frontCounterClockwise,
+                bool cullBack);
   // Binds the frame's framebuffer, cleared once a frame.
   void ClearFrameOnce(int width, int height);
 
@@ -135,6 +142,8 @@ class Renderer final : public EngineSystem {
     std::shared_ptr<Mesh> mesh;
   };
   std::vector<SphereDetail> sphereDetails_;
+  std::vector<std::shared_ptr<Mesh>> closedMeshes_;
+  std::vector<std::pair<float, MeshRenderer*>> opaqueScratch_;
   bool shadowMapValid_ = false;
 };
 

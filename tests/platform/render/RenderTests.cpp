@@ -216,13 +216,15 @@ TEST_F(RenderTest, TheShadowMapIsKeptWhileItsCastersStandStillAndFollowsAMove) {
   EXPECT_GT(changed, 400u) << "the shadow did not move with its caster";
 }
 
-// Built-in spheres far away are drawn with fewer triangles, what lies outside the view is not drawn, and
-// casters beside the light's square stay out of the shadow map. The same scene made of spheres the renderer
-// must draw as they are (a sphere shape of the built-in's size) is the reference: a handful of outline pixels
-// may differ, nothing more.
+// Built-in spheres far away are drawn with fewer triangles and without their back faces, what lies outside
+// the view is not drawn, and casters whose shadow falls outside it stay out of the shadow map. The same scene
+// made of spheres the renderer must draw as they are (a sphere shape of the built-in's size) is the
+// reference: a handful of outline pixels may differ, nothing more.
 TEST_F(RenderTest, FarSpheresAndUnseenMeshesCostFewerTrianglesForTheSamePicture) {
+  // The near ball is mirrored (its faces wind the other way round).
   auto ball = [&](const char* name, const char* position, const char* colour) {
     return R"({"name": ")" + std::string(name) + R"(", "position": )" + position +
+           (std::string(name) == "Near" ? R"(, "scale": [-1, 1, 1])" : "") +
            R"(, "components": [{"type": "MeshFilter", "mesh": {"shape": "Sphere", "radius": 0.5}},
            {"type": "MeshRenderer", "material": {"name": ")" +
            name + R"(", "_BaseColor": ")" + colour + R"("}}]})";
@@ -266,6 +268,10 @@ TEST_F(RenderTest, FarSpheresAndUnseenMeshesCostFewerTrianglesForTheSamePicture)
     differ += most > 24;
   }
   EXPECT_LT(differ, 60u) << "pixels that differ of " << full.image.pixels.size() / 4;
+  // The mirrored near sphere is lit on its outside, in both frames.
+  const Vector3 near = Camera::main()->WorldToScreenPoint({0, 0.6f, 0});
+  EXPECT_GT(At(full.image, near.x, near.y).r, 170);
+  EXPECT_GT(At(builtin.image, near.x, near.y).r, 170);
   // The far sphere is there: green where it stands.
   const Vector3 far = Camera::main()->WorldToScreenPoint({2, 0.6f, 24});
   const RgbaImage::Pixel p = At(builtin.image, far.x, far.y);
