@@ -439,8 +439,9 @@ const std::shared_ptr<Mesh>& Renderer::DetailFor(const std::shared_ptr<Mesh>& me
   if (sphereDetails_.empty() || mesh != sphereDetails_.front().mesh) return mesh;
   const float scale = MaxScale(model);
   const float radius = 0.5f * scale * pixelsPerUnit;
-  // An outline of n segments lies at most r (1 - cos(pi / n)) inside the circle of radius r.
-  constexpr float kOutlineError = 0.5f;
+  // An outline of n segments lies at most r (1 - cos(pi / n)) inside the circle of radius r: up to three
+  // quarters of a pixel (or texel) does not show, even on a frame that is scaled up by a third.
+  constexpr float kOutlineError = 0.75f;
   for (auto it = sphereDetails_.rbegin(); it != sphereDetails_.rend(); ++it)
     if (radius * (1 - std::cos(Mathf::PI / static_cast<float>(it->segments))) <= kOutlineError)
       return it->mesh;

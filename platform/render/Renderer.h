@@ -89,7 +89,7 @@ class Renderer final : public EngineSystem {
   void DrawCamera(Camera& camera, int width, int height);
   GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
   // The mesh to draw for `mesh` where one of its units spans `pixelsPerUnit` pixels (or shadow texels):
-  // the built-in sphere becomes the coarsest of its tessellations whose outline stays within half a pixel
+  // the built-in sphere becomes the coarsest of its tessellations whose outline stays within 3/4 of a pixel
   // of the round one; any other mesh is itself.
   const std::shared_ptr<Mesh>& DetailFor(const std::shared_ptr<Mesh>& mesh, const glm::mat4& model,
                                          float pixelsPerUnit) const;
