@@ -74,7 +74,7 @@ out vec4 frag;
 uniform vec4 uBase; uniform vec3 uEmission; uniform float uSmoothness;
 uniform vec3 uLightDir, uLightColor; uniform float uLightIntensity;
 uniform vec3 uAmbientSky, uAmbientGround; uniform vec3 uCameraPos;
-uniform sampler2DShadow uShadowMap; uniform int uShadows; uniform float uShadowStrength;
+uniform sampler2DShadow uShadowMap; uniform int uShadows; uniform float uShadowStrength; uniform vec2 uShadowFade;
 uniform sampler2D uTex; uniform int uHasTex;
 )";
 
@@ -90,7 +90,9 @@ float Shadow() {
     for (int x = -reach; x <= reach; ++x)
       lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel * 1.3, p.z - 0.0025));
   lit /= float(SHADOW_FILTER * SHADOW_FILTER);
-  return mix(1.0 - uShadowStrength, 1.0, lit);
+  // Shadows fade out before the distance the map reaches, so that none ends at an edge.
+  float fade = clamp((length(uCameraPos - vWorld) - uShadowFade.x) / (uShadowFade.y - uShadowFade.x), 0.0, 1.0);
+  return mix(1.0 - uShadowStrength * (1.0 - fade), 1.0, lit);
 }
 void main() {
   vec3 n = normalize(vNormal);
@@ -175,7 +177,7 @@ bool SphereInFrustum(const std::array<glm::vec4, 6>& planes, const Vector3& cent
 
 // How far from the camera shadows are drawn, and how far towards the light from what they fall on their
 // casters may stand.
-constexpr float kShadowDistance = 48;
+constexpr float kShadowDistance = 60, kShadowFadeFrom = 45;
 constexpr float kCasterHeight = 60;
 
 }  // namespace
@@ -714,6 +716,7 @@ void Renderer::DrawCamera(Camera& cam, int w, int h) {
   lit.Set("uAmbientGround", ground);
   lit.Set("uShadows", l.shadows ? 1 : 0);
   lit.Set("uShadowStrength", l.shadowStrength);
+  lit.Set("uShadowFade", Vector2{kShadowFadeFrom, kShadowDistance});
   lit.Set("uShadowMap", 1);
   lit.Set("uTex", 0);
   setFog(lit);
