@@ -530,7 +530,8 @@ bool Renderer::FitShadowView(const Camera& cam, const Vector3& lightDirection,
   }
   lo = glm::max(lo, rlo);
   hi = glm::min(hi, rhi);
-  if (lo.x >= hi.x || lo.y >= hi.y || lo.z >= hi.z) return false;  // nothing in sight shows a shadow
+  // Nothing in sight shows a shadow (a flat floor facing the light has no depth: that is fine).
+  if (lo.x >= hi.x || lo.y >= hi.y || lo.z > hi.z) return false;
   // A margin for the filter, then sides in whole steps and corners on the texel grid: while the camera
   // moves within a step, every texel covers the same piece of the world and the shadows' edges stay put.
   constexpr float kMargin = 0.5f, kStep = 2;

@@ -283,6 +283,42 @@ TEST_F(RenderTest, FarSpheresAndUnseenMeshesCostFewerTrianglesForTheSamePicture)
   }
 }
 
+// A shadow that runs on past the distance shadows reach fades out along the ground instead of ending at an
+// edge: a long bar high over a long floor, the light straight down, seen from below the bar.
+TEST_F(RenderTest, AShadowPastTheShadowsReachFadesOutWithoutAnEdge) {
+  Load(Json::parse(R"({"objects": [
+    {"name": "Cam", "tag": "MainCamera", "position": [0, 1, -2], "rotation": [4, 0, 0],
+     "components": [{"type": "Camera", "backgroundColor": "#3366cc"}]},
+    {"name": "Sun", "rotation": [90, 0, 0], "components": [{"type": "Light"}]},
+    {"name": "Floor", "position": [0, 0, 100], "scale": [3, 1, 24], "components": [
+      {"type": "MeshFilter", "mesh": "Plane"},
+      {"type": "MeshRenderer", "castShadows": false, "material": {"name": "floor", "_BaseColor": "#ffffff"}}]},
+    {"name": "Bar", "position": [0, 5, 100], "scale": [4, 0.2, 200], "components": [
+      {"type": "MeshFilter", "mesh": "Box"},
+      {"type": "MeshRenderer", "receiveShadows": false, "material": {"name": "bar", "_BaseColor": "#808080"}}]}]})"));
+  engine.RunFrames(1);
+  const RgbaImage img = renderer.Capture();
+  if (const char* out = std::getenv("WRIGGLO_FADE_PNG")) {
+    std::string error;
+    EXPECT_TRUE(img.WritePng(out, error)) << error;
+  }
+  // The floor under the bar against the floor beside it, a unit of distance at a time (towards the horizon
+  // a pixel row spans several units, so the fade shows in steps of up to a tenth; a shadow that ends at the
+  // map's edge jumps by its whole strength).
+  auto brightness = [&](float x, float z) {
+    const Vector3 s = Camera::main()->WorldToScreenPoint({x, 0, z});
+    const RgbaImage::Pixel p = At(img, s.x, s.y);
+    return static_cast<float>(p.r + p.g + p.b);
+  };
+  std::vector<float> shade;
+  for (int z = 8; z <= 90; ++z)
+    shade.push_back(brightness(0, static_cast<float>(z)) / brightness(8, static_cast<float>(z)));
+  EXPECT_LT(shade.front(), 0.8f) << "no shadow near the camera";
+  EXPECT_GT(shade.back(), 0.97f) << "a shadow past the shadows' reach";
+  for (size_t i = 1; i < shade.size(); ++i)
+    EXPECT_LT(std::fabs(shade[i] - shade[i - 1]), 0.15f) << "an edge at " << 8 + i << " units";
+}
+
 // A crowded page (every kind of quad, a clipped list, texts with outlines and shadows) drawn in batches
 // and drawn one call per quad, each on the program of its kind: far fewer calls, the same pixels.
 TEST_F(RenderTest, BatchedUiDrawsTheSamePixelsInFewerCalls) {
