@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,12 @@
 namespace {
 
 using namespace wr;
+
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 void MeasureFrames(benchmark::State& state, bool inPlay) {
   Log::SetConsole(false);
@@ -51,20 +58,35 @@ void MeasureFrames(benchmark::State& state, bool inPlay) {
   }
   std::vector<double> ms;
   const int keptBefore = renderer.shadowMapsKept();
+  double shadowTriangles = 0;
+  const double cpuBefore = ProcessCpuMs();
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     engine.Frame();
     glFinish();
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    shadowTriangles += renderer.shadowTriangles();
   }
+  // The processor time of every thread (the rasteriser's too) a frame: the work itself, which a machine
+  // busy with other programs stretches less than the wall-clock figures.
+  state.counters["cpu_ms"] = (ProcessCpuMs() - cpuBefore) / static_cast<double>(ms.size());
   std::sort(ms.begin(), ms.end());
   state.counters["median_ms"] = ms[ms.size() / 2];
   state.counters["p99_ms"] = ms[static_cast<size_t>(0.99 * static_cast<double>(ms.size() - 1))];
   state.counters["max_ms"] = ms.back();
   state.counters["ui_draw_calls"] = renderer.ui().drawCalls();
   state.counters["ui_quads"] = renderer.ui().quads();
+  state.counters["mesh_triangles"] = renderer.trianglesDrawn();
+  // Triangles drawn into the shadow map, a frame on average (kept maps draw none).
+  state.counters["shadow_triangles"] = shadowTriangles / static_cast<double>(ms.size());
   // Frames whose shadow map was kept because no caster, mesh or the light's view changed.
   state.counters["shadow_maps_kept"] = renderer.shadowMapsKept() - keptBefore;
+  // WRIGGLO_WINDOW_PNG=prefix writes the last measured frame of each scene (prefix_menu.png,
+  // prefix_level.png).
+  if (const char* out = std::getenv("WRIGGLO_WINDOW_PNG")) {
+    if (!renderer.SavePng(std::string(out) + (inPlay ? "_level.png" : "_menu.png"), error))
+      state.SkipWithError(error.c_str());
+  }
   engine.RemoveSystem(&renderer);
 }
 

@@ -33,7 +33,7 @@ std::string Lower(std::string_view s) {
 QualityProfile ProfileOf(RenderQuality level) {
   switch (level) {
     case RenderQuality::Low:
-      return {RenderQuality::Low, 1024, 1, 0, 0.75f};
+      return {RenderQuality::Low, 512, 1, 0, 0.75f};
     case RenderQuality::Medium:
       return {RenderQuality::Medium, 1024, 3, 2, 1};
     case RenderQuality::Auto:

@@ -7,7 +7,10 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -30,12 +33,10 @@
 namespace wr {
 
 namespace {
-#if defined(__EMSCRIPTEN__)
-// OpenGL ES takes a 24-bit depth texture only with unsigned integer texels.
-constexpr GLenum kDepthTexelType = GL_UNSIGNED_INT;
-#else
-constexpr GLenum kDepthTexelType = GL_FLOAT;
-#endif
+// The shadow map's depths: 16 bits (OpenGL ES and desktop GL both take them as unsigned shorts) cover its
+// depth range finely enough for the bias the lit shader allows, at half the memory of 24.
+constexpr GLenum kShadowDepthFormat = GL_DEPTH_COMPONENT16;
+constexpr GLenum kShadowDepthTexels = GL_UNSIGNED_SHORT;
 
 const char* kLitVs = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
@@ -52,11 +53,15 @@ void main() {
 
 const char* kFogGlsl = R"(
 uniform int uFogMode; uniform vec3 uFogColor; uniform float uFogDensity, uFogStart, uFogEnd;
+// A program made for one fog mode names it (FOG_MODE), so that only its formula is computed.
+#ifndef FOG_MODE
+#define FOG_MODE uFogMode
+#endif
 float FogAmount(float d) {
-  if (uFogMode == 0) return 0.0;
+  if (FOG_MODE == 0) return 0.0;
   float visible = 1.0;
-  if (uFogMode == 1) visible = uFogEnd > uFogStart ? (uFogEnd - d) / (uFogEnd - uFogStart) : 0.0;
-  else if (uFogMode == 2) visible = exp(-uFogDensity * d);
+  if (FOG_MODE == 1) visible = uFogEnd > uFogStart ? (uFogEnd - d) / (uFogEnd - uFogStart) : 0.0;
+  else if (FOG_MODE == 2) visible = exp(-uFogDensity * d);
   else { float k = uFogDensity * d; visible = exp(-k * k); }
   return 1.0 - clamp(visible, 0.0, 1.0);
 })";
@@ -69,7 +74,7 @@ out vec4 frag;
 uniform vec4 uBase; uniform vec3 uEmission; uniform float uSmoothness;
 uniform vec3 uLightDir, uLightColor; uniform float uLightIntensity;
 uniform vec3 uAmbientSky, uAmbientGround; uniform vec3 uCameraPos;
-uniform sampler2D uShadowMap; uniform int uShadows; uniform float uShadowStrength;
+uniform sampler2DShadow uShadowMap; uniform int uShadows; uniform float uShadowStrength; uniform vec2 uShadowFade;
 uniform sampler2D uTex; uniform int uHasTex;
 )";
 
@@ -82,12 +87,12 @@ float Shadow() {
   vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
   const int reach = SHADOW_FILTER / 2;
   for (int y = -reach; y <= reach; ++y)
-    for (int x = -reach; x <= reach; ++x) {
-      float d = texture(uShadowMap, p.xy + vec2(x, y) * texel * 1.3).r;
-      lit += p.z - 0.0025 > d ? 0.0 : 1.0;
-    }
+    for (int x = -reach; x <= reach; ++x)
+      lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel * 1.3, p.z - 0.0025));
   lit /= float(SHADOW_FILTER * SHADOW_FILTER);
-  return mix(1.0 - uShadowStrength, 1.0, lit);
+  // Shadows fade out before the distance the map reaches, so that none ends at an edge.
+  float fade = clamp((length(uCameraPos - vWorld) - uShadowFade.x) / (uShadowFade.y - uShadowFade.x), 0.0, 1.0);
+  return mix(1.0 - uShadowStrength * (1.0 - fade), 1.0, lit);
 }
 void main() {
   vec3 n = normalize(vNormal);
@@ -103,7 +108,8 @@ void main() {
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   vec3 h = normalize(l + v);
   float specular = pow(max(dot(n, h), 0.0), mix(12.0, 90.0, uSmoothness)) * uSmoothness * 0.35 * sh * step(0.0, ndl);
-  float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.22;
+  float edge = 1.0 - max(dot(n, v), 0.0);
+  float rim = edge * edge * edge * 0.22;
   vec3 col = base.rgb * (ambient * 0.55 + diffuse * 0.75) + uLightColor * specular + rim * mix(base.rgb, vec3(1.0), 0.5) + uEmission;
   col = mix(col, uFogColor, FogAmount(length(uCameraPos - vWorld)));
   frag = vec4(col, base.a);
@@ -149,6 +155,31 @@ Vector3 ToVec(const Color& c) {
   return {c.r, c.g, c.b};
 }
 
+// The largest stretch of a model matrix along any of its axes.
+float MaxScale(const glm::mat4& model) {
+  return std::max(
+      {glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+}
+
+// The planes of a view's frustum (inside: dot(xyz, p) + w >= 0), from its view-projection matrix.
+std::array<glm::vec4, 6> FrustumOf(const glm::mat4& m) {
+  const glm::mat4 t = glm::transpose(m);
+  std::array<glm::vec4, 6> planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1],
+                                     t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+  for (glm::vec4& p : planes) p /= std::max(glm::length(Vector3(p)), 1e-12f);
+  return planes;
+}
+
+bool SphereInFrustum(const std::array<glm::vec4, 6>& planes, const Vector3& centre, float radius) {
+  return std::all_of(planes.begin(), planes.end(),
+                     [&](const glm::vec4& p) { return glm::dot(Vector3(p), centre) + p.w >= -radius; });
+}
+
+// How far from the camera shadows are drawn, and how far towards the light from what they fall on their
+// casters may stand.
+constexpr float kShadowDistance = 60, kShadowFadeFrom = 45;
+constexpr float kCasterHeight = 60;
+
 }  // namespace
 
 struct Renderer::Lighting {
@@ -181,13 +212,26 @@ Renderer::~Renderer() {
   glDeleteBuffers(1, &quadVbo_);
 }
 
-bool Renderer::BuildLit(int shadowFilter, std::string& error) {
+std::unique_ptr<GlShader> Renderer::BuildLit(int shadowFilter, int fogMode, std::string& error) {
   const std::string litFs = "#version 330 core\n#define SHADOW_FILTER " + std::to_string(shadowFilter) +
-                            kLitFsHead + kFogGlsl + kLitFsBody;
+                            "\n#define FOG_MODE " + std::to_string(fogMode) + kLitFsHead + kFogGlsl +
+                            kLitFsBody;
   auto lit = std::make_unique<GlShader>();
-  if (!lit->Build(kLitVs, litFs.c_str(), error)) return false;
-  lit_ = std::move(lit);
-  return true;
+  if (!lit->Build(kLitVs, litFs.c_str(), error)) return nullptr;
+  return lit;
+}
+
+GlShader& Renderer::LitFor(int fogMode) {
+  auto& lit = lit_[static_cast<size_t>(fogMode)];
+  if (!lit && !(litRefused_ & (1u << fogMode))) {
+    std::string error;
+    lit = BuildLit(quality_.shadowFilter, fogMode, error);
+    if (!lit) {
+      Log::Error("Renderer: the lit shader for fog mode " + std::to_string(fogMode) + ": " + error);
+      litRefused_ |= 1u << fogMode;
+    }
+  }
+  return lit ? *lit : *lit_[0];
 }
 
 #if defined(__EMSCRIPTEN__)
@@ -217,9 +261,19 @@ bool Renderer::Init(std::string& error) {
   quality_ = QualitySettings::ProfileOf(QualitySettings::InForce());
   Log::Info(std::string("Renderer: ") + QualitySettings::rendererName() + ", quality " + qualityName());
   std::string spriteFs = std::string(kSpriteFsHead) + kFogGlsl + kSpriteFsBody;
-  if (!BuildLit(quality_.shadowFilter, error) || !shadow_.Build(kShadowVs, kShadowFs, error) ||
+  lit_[0] = BuildLit(quality_.shadowFilter, 0, error);
+  if (!lit_[0] || !shadow_.Build(kShadowVs, kShadowFs, error) ||
       !sprite_.Build(kSpriteVs, spriteFs.c_str(), error))
     return false;
+  // The built-in sphere has 24 segments around and 16 rings; its coarser forms keep that proportion.
+  sphereDetails_ = {{24, Mesh::Builtin("Sphere")}};
+  for (int segments : {16, 12, 8, 6})
+    sphereDetails_.push_back({segments, Mesh::Sphere(0.5f, segments, segments * 2 / 3)});
+  // The built-in solids are closed: from outside, their back faces are always hidden behind front ones.
+  closedMeshes_.clear();
+  for (const char* name : {"Box", "Sphere", "Capsule", "Cylinder"})
+    closedMeshes_.push_back(Mesh::Builtin(name));
+  for (const SphereDetail& d : sphereDetails_) closedMeshes_.push_back(d.mesh);
   text_ = std::make_unique<TextRasterizer>();
   ui_ = std::make_unique<UiPainter>(textures_, *text_);
   if (!ui_->Init(error)) return false;
@@ -241,10 +295,13 @@ bool Renderer::Init(std::string& error) {
   glGenFramebuffers(1, &shadowFbo_);
   glGenTextures(1, &shadowTex_);
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, quality_.shadowMapSize, quality_.shadowMapSize, 0,
-               GL_DEPTH_COMPONENT, kDepthTexelType, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, kShadowDepthFormat, quality_.shadowMapSize, quality_.shadowMapSize, 0,
+               GL_DEPTH_COMPONENT, kShadowDepthTexels, nullptr);
+  // Each lookup compares against the four nearest depths and blends the results (a soft edge per tap).
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
@@ -260,17 +317,23 @@ void Renderer::ApplyQuality() {
   const QualityProfile wanted = QualitySettings::ProfileOf(QualitySettings::InForce());
   if (wanted.level == quality_.level || wanted.level == refused_) return;
   if (wanted.shadowFilter != quality_.shadowFilter) {
-    if (std::string error; !BuildLit(wanted.shadowFilter, error)) {
-      // Keep drawing with the shader there is; the new level is not taken up (nor tried again each frame).
+    std::string error;
+    auto lit = BuildLit(wanted.shadowFilter, 0, error);
+    if (!lit) {
+      // Keep drawing with the shaders there are; the new level is not taken up (nor tried again each frame).
       Log::Error("Renderer: quality " + std::string(QualitySettings::NameOf(wanted.level)) + ": " + error);
       refused_ = wanted.level;
       return;
     }
+    // The other fog modes' programs are made again with the new filter when they are next needed.
+    for (auto& other : lit_) other.reset();
+    lit_[0] = std::move(lit);
+    litRefused_ = 0;
   }
   if (wanted.shadowMapSize != quality_.shadowMapSize) {
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, wanted.shadowMapSize, wanted.shadowMapSize, 0,
-                 GL_DEPTH_COMPONENT, kDepthTexelType, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, kShadowDepthFormat, wanted.shadowMapSize, wanted.shadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, kShadowDepthTexels, nullptr);
     glBindTexture(GL_TEXTURE_2D, 0);
   }
   const bool samplesChanged = wanted.msaaSamples != quality_.msaaSamples;
@@ -365,7 +428,26 @@ Renderer::GpuMesh* Renderer::Upload(const std::shared_ptr<Mesh>& mesh) {
                         reinterpret_cast<void*>(6 * sizeof(float)));
   glBindVertexArray(0);
   g.count = static_cast<GLsizei>(tri.size());
+  const Bounds b = mesh->bounds();
+  g.centre = b.center;
+  g.radius = glm::length(b.size) * 0.5f;
+  g.boxMin = b.min();
+  g.boxMax = b.max();
   return &g;
+}
+
+const std::shared_ptr<Mesh>& Renderer::DetailFor(const std::shared_ptr<Mesh>& mesh, const glm::mat4& model,
+                                                 float pixelsPerUnit) const {
+  if (sphereDetails_.empty() || mesh != sphereDetails_.front().mesh) return mesh;
+  const float scale = MaxScale(model);
+  const float radius = 0.5f * scale * pixelsPerUnit;
+  // An outline of n segments lies at most r (1 - cos(pi / n)) inside the circle of radius r: up to three
+  // quarters of a pixel (or texel) does not show, even on a frame that is scaled up by a third.
+  constexpr float kOutlineError = 0.75f;
+  for (auto it = sphereDetails_.rbegin(); it != sphereDetails_.rend(); ++it)
+    if (radius * (1 - std::cos(Mathf::PI / static_cast<float>(it->segments))) <= kOutlineError)
+      return it->mesh;
+  return mesh;
 }
 
 void Renderer::Render() {
@@ -376,6 +458,7 @@ void Renderer::Render() {
   const int w = std::max(1, static_cast<int>(std::lround(sw * quality_.renderScale)));
   const int h = std::max(1, static_cast<int>(std::lround(sh * quality_.renderScale)));
   EnsureTargets(w, h);
+  triangles_ = shadowTriangles_ = 0;
   // Meshes that nobody holds any more give their buffers back.
   for (auto it = meshes_.begin(); it != meshes_.end();) {
     if (it->second.mesh.expired()) {
@@ -388,15 +471,11 @@ void Renderer::Render() {
     }
   }
 
-  glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
-  glViewport(0, 0, w, h);
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 1);
-  glClearDepth(1);
-  glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
+  // The frame is cleared after the first camera's shadow map is drawn, not before: on a tiled software
+  // rasteriser, a clear followed by a switch to the shadow map's framebuffer is a pass of its own.
+  frameCleared_ = false;
   for (Camera* cam : Camera::allCameras()) DrawCamera(*cam, w, h);
+  ClearFrameOnce(w, h);
 
   glViewport(0, 0, w, h);
   glDisable(GL_SCISSOR_TEST);
@@ -412,6 +491,93 @@ void Renderer::Render() {
   ++frames_;
 }
 
+bool Renderer::FitShadowView(const Camera& cam, const Vector3& lightDirection,
+                             const std::array<glm::vec4, 6>& frustum) {
+  const Vector3 dir = glm::normalize(lightDirection);
+  const Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3{0, 0, 1} : Vector3{0, 1, 0};
+  // The light's view is fixed in the world, so its texels stand still while the camera moves.
+  const glm::mat4 view = glm::lookAt(Vector3{0, 0, 0}, dir, up);
+  constexpr float kFar = std::numeric_limits<float>::max();
+  // The camera's sight up to the shadows' distance, in the light's view...
+  Vector3 lo{kFar}, hi{-kFar};
+  const float nearest = std::max(cam.nearClipPlane, 1e-4f),
+              farthest = std::min(cam.farClipPlane, kShadowDistance);
+  for (float d : {nearest, std::max(farthest, nearest)})
+    for (float x : {0.0f, 1.0f})
+      for (float y : {0.0f, 1.0f}) {
+        const Vector3 p = view * glm::vec4(cam.ViewportToWorldPoint({x, y, d}), 1);
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+      }
+  // ... narrowed to the boxes of the meshes in sight that show shadows.
+  Vector3 rlo{kFar}, rhi{-kFar};
+  for (MeshRenderer* r : Engine::Current()->FindObjectsOfType<MeshRenderer>()) {
+    if (!r->receiveShadows || UnderCanvas(r->gameObject()) || !cam.Sees(r->gameObject())) continue;
+    auto* f = r->GetComponent<MeshFilter>();
+    if (!f || !f->sharedMesh || f->sharedMesh->triangles().empty()) continue;
+    const glm::mat4 model = r->transform()->localToWorldMatrix();
+    const GpuMesh* g = Upload(f->sharedMesh);
+    if (!SphereInFrustum(frustum, Vector3(model * glm::vec4(g->centre, 1)), g->radius * MaxScale(model)))
+      continue;
+    const glm::mat4 toLight = view * model;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vector3 local{corner & 1 ? g->boxMax.x : g->boxMin.x, corner & 2 ? g->boxMax.y : g->boxMin.y,
+                          corner & 4 ? g->boxMax.z : g->boxMin.z};
+      const Vector3 p = toLight * glm::vec4(local, 1);
+      rlo = glm::min(rlo, p);
+      rhi = glm::max(rhi, p);
+    }
+  }
+  lo = glm::max(lo, rlo);
+  hi = glm::min(hi, rhi);
+  // Nothing in sight shows a shadow (a flat floor facing the light has no depth: that is fine).
+  if (lo.x >= hi.x || lo.y >= hi.y || lo.z > hi.z) return false;
+  // A margin for the filter, then sides in whole steps and corners on the texel grid: while the camera
+  // moves within a step, every texel covers the same piece of the world and the shadows' edges stay put.
+  constexpr float kMargin = 0.5f, kStep = 2;
+  const float texels = static_cast<float>(quality_.shadowMapSize);
+  Vector2 size;
+  for (int a = 0; a < 2; ++a) {
+    lo[a] -= kMargin;
+    hi[a] += kMargin;
+    size[a] = (std::floor((hi[a] - lo[a]) / kStep) + 1) * kStep;
+    const float texel = size[a] / texels;
+    lo[a] = std::floor(lo[a] / texel) * texel;
+    hi[a] = lo[a] + size[a];
+  }
+  // Depth: from the casters' height above the nearest receiver to past the farthest one (looking along -z).
+  const float zNear = -(hi.z + kCasterHeight), zFar = std::max(-lo.z + 1, zNear + 140);
+  lightViewProj_ = glm::ortho(lo.x, hi.x, lo.y, hi.y, zNear, zFar) * view;
+  shadowHalf_ = size * 0.5f;
+  shadowTexelsPerUnit_ = texels / std::max(size.x, size.y);
+  return true;
+}
+
+void Renderer::SetFaces(const std::shared_ptr<Mesh>& mesh, const glm::mat4& model, bool frontCounterClockwise,
+                        bool cullBack) {
+  // A model that mirrors its mesh turns the winding of its faces (and which side the lit shader lights).
+  const bool turned = frontCounterClockwise != (glm::determinant(glm::mat3(model)) < 0);
+  glFrontFace(turned ? GL_CCW : GL_CW);
+  if (cullBack && std::find(closedMeshes_.begin(), closedMeshes_.end(), mesh) != closedMeshes_.end()) {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+  } else {
+    glDisable(GL_CULL_FACE);
+  }
+}
+
+void Renderer::ClearFrameOnce(int w, int h) {
+  glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+  if (frameCleared_) return;
+  glViewport(0, 0, w, h);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClearDepth(1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  frameCleared_ = true;
+}
+
 void Renderer::DrawShadowMap() {
   // The casters as they would be drawn now. When they, their meshes and the light's view are those the
   // map already holds, drawing them again would write the same depths: the map is kept.
@@ -421,7 +587,13 @@ void Renderer::DrawShadowMap() {
     if (!r->castShadows || UnderCanvas(r->gameObject())) continue;
     auto* f = r->GetComponent<MeshFilter>();
     if (!f || !f->sharedMesh || f->sharedMesh->triangles().empty()) continue;
-    casterScratch_.push_back({f->sharedMesh, f->sharedMesh->version(), r->transform()->localToWorldMatrix()});
+    const glm::mat4 model = r->transform()->localToWorldMatrix();
+    // Casters wholly beside the light's square leave no depth in the map.
+    const GpuMesh* g = Upload(f->sharedMesh);
+    const glm::vec4 c = lightViewProj_ * model * glm::vec4(g->centre, 1);
+    const float radius = g->radius * MaxScale(model);
+    if (std::fabs(c.x) > 1 + radius / shadowHalf_.x || std::fabs(c.y) > 1 + radius / shadowHalf_.y) continue;
+    casterScratch_.push_back({f->sharedMesh, f->sharedMesh->version(), model});
   }
   const auto same = [](const ShadowCaster& a, const ShadowCaster& b) {
     // By owner: a mesh that went away and one made at its address never compare equal.
@@ -442,12 +614,18 @@ void Renderer::DrawShadowMap() {
   glPolygonOffset(1.5f, 3.0f);
   shadow_.Use();
   for (const ShadowCaster& c : casterScratch_) {
-    GpuMesh* g = Upload(c.mesh.lock());
+    const std::shared_ptr<Mesh>& mesh = DetailFor(c.mesh.lock(), c.model, shadowTexelsPerUnit_);
+    // Seen from the light, front faces wind counter-clockwise: its view keeps the world's handedness,
+    // where a camera's turns the left-handed world into GL's.
+    SetFaces(mesh, c.model, true, true);
+    GpuMesh* g = Upload(mesh);
     shadow_.Set("uMVP", lightViewProj_ * c.model);
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
+    shadowTriangles_ += g->count / 3;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
   glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
   std::swap(shadowCasters_, casterScratch_);
@@ -485,16 +663,11 @@ void Renderer::DrawCamera(Camera& cam, int w, int h) {
   const glm::mat4 viewProj = proj * view;
   const Vector3 camPos = cam.transform()->position();
 
-  // Shadows around the part of the scene the camera looks at.
-  if (l.shadows) {
-    Vector3 centre = camPos + cam.transform()->forward() * 14.0f;
-    const float radius = 20;
-    Vector3 dir = glm::normalize(l.direction);
-    Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3{0, 0, 1} : Vector3{0, 1, 0};
-    glm::mat4 lv = glm::lookAt(centre - dir * 60.0f, centre, up);
-    lightViewProj_ = glm::ortho(-radius, radius, -radius, radius, 1.0f, 140.0f) * lv;
-    DrawShadowMap();
-  }
+  // Shadows on what the camera sees of the scene.
+  const std::array<glm::vec4, 6> frustum = FrustumOf(viewProj);
+  if (l.shadows) l.shadows = FitShadowView(cam, l.direction, frustum);
+  if (l.shadows) DrawShadowMap();
+  ClearFrameOnce(w, h);
 
   glViewport(vx, vy, vw, vh);
   glEnable(GL_SCISSOR_TEST);
@@ -533,54 +706,88 @@ void Renderer::DrawCamera(Camera& cam, int w, int h) {
   glDisable(GL_CULL_FACE);
   // Front faces wind clockwise on screen (left-handed world, clockwise triangles).
   glFrontFace(GL_CW);
-  lit_->Use();
-  lit_->Set("uViewProj", viewProj);
-  lit_->Set("uLightViewProj", lightViewProj_);
-  lit_->Set("uLightDir", l.direction);
-  lit_->Set("uLightColor", ToVec(l.color));
-  lit_->Set("uLightIntensity", l.intensity);
-  lit_->Set("uAmbientSky", sky);
-  lit_->Set("uAmbientGround", ground);
-  lit_->Set("uShadows", l.shadows ? 1 : 0);
-  lit_->Set("uShadowStrength", l.shadowStrength);
-  lit_->Set("uShadowMap", 1);
-  lit_->Set("uTex", 0);
-  setFog(*lit_);
+  GlShader& lit = LitFor(fogMode);
+  lit.Use();
+  lit.Set("uViewProj", viewProj);
+  lit.Set("uLightViewProj", lightViewProj_);
+  lit.Set("uLightDir", l.direction);
+  lit.Set("uLightColor", ToVec(l.color));
+  lit.Set("uLightIntensity", l.intensity);
+  lit.Set("uAmbientSky", sky);
+  lit.Set("uAmbientGround", ground);
+  lit.Set("uShadows", l.shadows ? 1 : 0);
+  lit.Set("uShadowStrength", l.shadowStrength);
+  lit.Set("uShadowFade", Vector2{kShadowFadeFrom, kShadowDistance});
+  lit.Set("uShadowMap", 1);
+  lit.Set("uTex", 0);
+  setFog(lit);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
   glActiveTexture(GL_TEXTURE0);
 
-  auto drawMesh = [&](MeshRenderer* r) {
+  // Pixels a world unit spans at a point: what decides how finely a mesh there needs to be drawn.
+  const float pixelsPerUnitAtOne = std::fabs(proj[1][1]) * static_cast<float>(vh) * 0.5f;
+  // Meshes in view with their distance; null when wholly outside it (they would cost their vertices and
+  // show nothing).
+  struct InView {
+    MeshRenderer* renderer;
+    float depth;
+  };
+  auto inView = [&](MeshRenderer* r) -> std::optional<InView> {
     auto* f = r->GetComponent<MeshFilter>();
-    if (!f || !f->sharedMesh || f->sharedMesh->triangles().empty()) return;
-    GpuMesh* g = Upload(f->sharedMesh);
+    if (!f || !f->sharedMesh || f->sharedMesh->triangles().empty()) return std::nullopt;
+    const glm::mat4 model = r->transform()->localToWorldMatrix();
+    const GpuMesh* whole = Upload(f->sharedMesh);
+    if (!SphereInFrustum(frustum, Vector3(model * glm::vec4(whole->centre, 1)),
+                         whole->radius * MaxScale(model)))
+      return std::nullopt;
+    return InView{r, (viewProj * model[3]).w};
+  };
+  auto drawMesh = [&](MeshRenderer* r, float depth, bool opaque) {
+    const std::shared_ptr<Mesh>& whole = r->GetComponent<MeshFilter>()->sharedMesh;
+    const glm::mat4 model = r->transform()->localToWorldMatrix();
+    const float pixelsPerUnit =
+        depth > 1e-3f ? pixelsPerUnitAtOne / depth : std::numeric_limits<float>::max();
+    const std::shared_ptr<Mesh>& mesh = DetailFor(whole, model, pixelsPerUnit);
+    // See-through meshes show their far side through the near one.
+    SetFaces(mesh, model, false, opaque);
+    GpuMesh* g = Upload(mesh);
     const Material* m = r->sharedMaterial.get();
     static const Material kWhite("Default");
     if (!m) m = &kWhite;
-    glm::mat4 model = r->transform()->localToWorldMatrix();
-    lit_->Set("uModel", model);
-    lit_->Set("uNormalMat", glm::mat3(glm::inverseTranspose(model)));
-    lit_->Set("uBase", m->color());
-    lit_->Set("uEmission", ToVec(m->GetColor(Material::kEmissionColor)));
-    lit_->Set("uSmoothness", m->GetFloat("_Smoothness", 0.35f));
-    lit_->Set("uShadows", l.shadows && r->receiveShadows ? 1 : 0);
+    lit.Set("uModel", model);
+    lit.Set("uNormalMat", glm::mat3(glm::inverseTranspose(model)));
+    lit.Set("uBase", m->color());
+    lit.Set("uEmission", ToVec(m->GetColor(Material::kEmissionColor)));
+    lit.Set("uSmoothness", m->GetFloat("_Smoothness", 0.35f));
+    lit.Set("uShadows", l.shadows && r->receiveShadows ? 1 : 0);
     if (!m->texture().empty()) {
       glBindTexture(GL_TEXTURE_2D, textures_.Get(m->texture()).id);
-      lit_->Set("uHasTex", 1);
+      lit.Set("uHasTex", 1);
     } else {
-      lit_->Set("uHasTex", 0);
+      lit.Set("uHasTex", 0);
     }
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
+    triangles_ += g->count / 3;
   };
 
+  // Opaque meshes near to far: what a nearer one hides fails the depth test before it is shaded.
+  opaqueScratch_.clear();
   for (MeshRenderer* r : e->FindObjectsOfType<MeshRenderer>()) {
     if (UnderCanvas(r->gameObject()) || !cam.Sees(r->gameObject())) continue;
+    const std::optional<InView> seen = inView(r);
+    if (!seen) continue;
     if (r->sharedMaterial && r->sharedMaterial->color().a < 0.999f)
       later.push_back({depthOf(r->transform()->position()), 0, r});
     else
-      drawMesh(r);
+      opaqueScratch_.push_back({seen->depth, r});
   }
+  std::stable_sort(opaqueScratch_.begin(), opaqueScratch_.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [depth, r] : opaqueScratch_) drawMesh(r, depth, true);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
   for (SpriteRenderer* s : e->FindObjectsOfType<SpriteRenderer>())
     if (!UnderCanvas(s->gameObject()) && cam.Sees(s->gameObject()))
       later.push_back({depthOf(s->transform()->position()), 1, s});
@@ -629,10 +836,12 @@ void Renderer::DrawCamera(Camera& cam, int w, int h) {
 
   for (const Deferred& d : later) {
     switch (d.kind) {
-      case 0:
-        lit_->Use();
-        drawMesh(static_cast<MeshRenderer*>(d.c));
+      case 0: {
+        lit.Use();
+        auto* r = static_cast<MeshRenderer*>(d.c);
+        drawMesh(r, (viewProj * r->transform()->localToWorldMatrix()[3]).w, false);
         break;
+      }
       case 1: {
         auto* s = static_cast<SpriteRenderer*>(d.c);
         glm::mat4 m = s->transform()->localToWorldMatrix();

@@ -6,14 +6,17 @@
 // otherwise), sized to the Screen; Capture reads that frame back and Present copies it to the window. The
 // shadow map, its filter and the samples follow QualitySettings (read every frame). Needs a current
 // OpenGL 3.3 context.
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <epoxy/gl.h>
 #include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/engine/Engine.h"
 #include "platform/graphics/QualitySettings.h"
@@ -26,6 +29,7 @@ namespace wr {
 
 class Camera;
 class Mesh;
+class MeshRenderer;
 class UiPainter;
 
 class Renderer final : public EngineSystem {
@@ -57,6 +61,10 @@ class Renderer final : public EngineSystem {
   int framesDrawn() const { return frames_; }
   // Frames whose shadow map was kept from the frame before (nothing it shows changed).
   int shadowMapsKept() const { return shadowMapsKept_; }
+  // Mesh triangles sent in the last frame: to the frame's cameras, and into the shadow map (none when the
+  // map was kept).
+  int trianglesDrawn() const { return triangles_; }
+  int shadowTriangles() const { return shadowTriangles_; }
   // The level the frames are drawn at, e.g. "Auto (Low)" or "High".
   std::string qualityName() const;
   const QualityProfile& quality() const { return quality_; }
@@ -67,14 +75,36 @@ class Renderer final : public EngineSystem {
     uint64_t version = 0;
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei count = 0;
+    // The box and a sphere around the vertices, in the mesh's units.
+    Vector3 boxMin{0, 0, 0}, boxMax{0, 0, 0};
+    Vector3 centre{0, 0, 0};
+    float radius = 0;
   };
   struct Lighting;
-  bool BuildLit(int shadowFilter, std::string& error);
+  std::unique_ptr<GlShader> BuildLit(int shadowFilter, int fogMode, std::string& error);
+  // The lit program for a fog mode (0 none, 1 linear, 2 exponential, 3 squared) at the quality's filter.
+  GlShader& LitFor(int fogMode);
   void ApplyQuality();
   void EnsureTargets(int width, int height);
   void DrawCamera(Camera& camera, int width, int height);
   GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
+  // The mesh to draw for `mesh` where one of its units spans `pixelsPerUnit` pixels (or shadow texels):
+  // the built-in sphere becomes the coarsest of its tessellations whose outline stays within 3/4 of a pixel
+  // of the round one; any other mesh is itself.
+  const std::shared_ptr<Mesh>& DetailFor(const std::shared_ptr<Mesh>& mesh, const glm::mat4& model,
+                                         float pixelsPerUnit) const;
+  // The light's view for the shadow map: a box around what the camera sees that can show a shadow, out to
+  // a distance. False when nothing in sight does.
+  bool FitShadowView(const Camera& camera, const Vector3& lightDirection,
+                     const std::array<glm::vec4, 6>& frustum);
   void DrawShadowMap();
+  // Which way front faces of the mesh wind in the view being drawn (`frontCounterClockwise` for an
+  // unmirrored model) and, with `cullBack`, back faces culled if it is a closed built-in solid (other
+  // meshes show both sides).
+  void SetFaces(const std::shared_ptr<Mesh>& mesh, const glm::mat4& model, bool frontCounterClockwise,
+                bool cullBack);
+  // Binds the frame's framebuffer, cleared once a frame.
+  void ClearFrameOnce(int width, int height);
 
   bool ready_ = false;
   int width_ = 0, height_ = 0, frames_ = 0;
@@ -85,7 +115,8 @@ class Renderer final : public EngineSystem {
   GLuint drawFbo_ = 0;  // msFbo_, or fbo_ when there is no multisampling
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
   GLuint quadVao_ = 0, quadVbo_ = 0;
-  std::unique_ptr<GlShader> lit_;
+  std::array<std::unique_ptr<GlShader>, 4> lit_;  // by fog mode, made when first needed
+  unsigned litRefused_ = 0;                       // fog modes whose program did not build here
   GlShader shadow_, sprite_;
   std::map<const Mesh*, GpuMesh> meshes_;
   TextureCache textures_;
@@ -101,6 +132,18 @@ class Renderer final : public EngineSystem {
   std::vector<ShadowCaster> shadowCasters_, casterScratch_;
   glm::mat4 shadowViewProj_{1};
   int shadowMapSize_ = 0, shadowMapsKept_ = 0;
+  float shadowTexelsPerUnit_ = 0;
+  Vector2 shadowHalf_{1, 1};  // half the sides of the light's box
+  int triangles_ = 0, shadowTriangles_ = 0;
+  bool frameCleared_ = false;
+  // The built-in sphere, then coarser tessellations of it (fewer segments each).
+  struct SphereDetail {
+    int segments;
+    std::shared_ptr<Mesh> mesh;
+  };
+  std::vector<SphereDetail> sphereDetails_;
+  std::vector<std::shared_ptr<Mesh>> closedMeshes_;
+  std::vector<std::pair<float, MeshRenderer*>> opaqueScratch_;
   bool shadowMapValid_ = false;
 };
 

@@ -13,6 +13,8 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneData.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/Mesh.h"
+#include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/QualitySettings.h"
 #include "platform/render/DesktopShell.h"
 #include "platform/render/GlWindow.h"
@@ -212,6 +214,109 @@ TEST_F(RenderTest, TheShadowMapIsKeptWhileItsCastersStandStillAndFollowsAMove) {
   size_t changed = 0;
   for (size_t i = 0; i < moved.pixels.size(); ++i) changed += moved.pixels[i] != still.pixels[i];
   EXPECT_GT(changed, 400u) << "the shadow did not move with its caster";
+}
+
+// Built-in spheres far away are drawn with fewer triangles and without their back faces, what lies outside
+// the view is not drawn, and casters whose shadow falls outside it stay out of the shadow map. The same scene
+// made of spheres the renderer must draw as they are (a sphere shape of the built-in's size) is the
+// reference: a handful of outline pixels may differ, nothing more.
+TEST_F(RenderTest, FarSpheresAndUnseenMeshesCostFewerTrianglesForTheSamePicture) {
+  // The near ball is mirrored (its faces wind the other way round).
+  auto ball = [&](const char* name, const char* position, const char* colour) {
+    return R"({"name": ")" + std::string(name) + R"(", "position": )" + position +
+           (std::string(name) == "Near" ? R"(, "scale": [-1, 1, 1])" : "") +
+           R"(, "components": [{"type": "MeshFilter", "mesh": {"shape": "Sphere", "radius": 0.5}},
+           {"type": "MeshRenderer", "material": {"name": ")" +
+           name + R"(", "_BaseColor": ")" + colour + R"("}}]})";
+  };
+  Load(Json::parse(R"({"objects": [
+    {"name": "Cam", "tag": "MainCamera", "position": [0, 1.5, -4], "rotation": [12, 0, 0],
+     "components": [{"type": "Camera", "backgroundColor": "#3366cc"}]},
+    {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "Light"}]},
+    {"name": "Ground", "scale": [4, 1, 8], "components": [{"type": "MeshFilter", "mesh": "Plane"},
+      {"type": "MeshRenderer", "castShadows": false, "material": {"name": "g", "_BaseColor": "#ffffff"}}]},)" +
+                   ball("Near", "[0, 0.6, 0]", "#ff2010") + "," + ball("Far", "[2, 0.6, 24]", "#20ff10") +
+                   "," + ball("Behind", "[0, 0.6, -7]", "#ffff00") + "," +
+                   ball("Aside", "[500, 0.6, 0]", "#ff00ff") + "]}"));
+  struct Frame {
+    RgbaImage image;
+    int triangles, shadowTriangles;
+  };
+  auto draw = [&] {
+    engine.RunFrames(1);
+    return Frame{renderer.Capture(), renderer.trianglesDrawn(), renderer.shadowTriangles()};
+  };
+  const Frame full = draw();
+  for (const char* name : {"Near", "Far", "Behind", "Aside"})
+    engine.Find(name)->GetComponent<MeshFilter>()->sharedMesh = Mesh::Builtin("Sphere");
+  const Frame builtin = draw();
+  constexpr int kSphere = 24 * 16 * 2, kGround = 2;
+  // Near and far are in view; behind and aside are not, and neither casts a shadow onto anything in view.
+  EXPECT_EQ(full.triangles, 2 * kSphere + kGround);
+  EXPECT_EQ(full.shadowTriangles, 2 * kSphere);
+  // The near sphere (about 200 pixels across) keeps every triangle, the far one (30) needs fewer than half.
+  const int farTriangles = builtin.triangles - kGround - kSphere;
+  EXPECT_GT(farTriangles, 0);
+  EXPECT_LT(farTriangles, kSphere / 2);
+  EXPECT_LT(builtin.shadowTriangles, full.shadowTriangles / 2);
+  ASSERT_EQ(full.image.pixels.size(), builtin.image.pixels.size());
+  size_t differ = 0;
+  for (size_t i = 0; i < full.image.pixels.size(); i += 4) {
+    int most = 0;
+    for (size_t c = 0; c < 3; ++c)
+      most = std::max(most, std::abs(full.image.pixels[i + c] - builtin.image.pixels[i + c]));
+    differ += most > 24;
+  }
+  EXPECT_LT(differ, 60u) << "pixels that differ of " << full.image.pixels.size() / 4;
+  // The mirrored near sphere is lit on its outside, in both frames.
+  const Vector3 near = Camera::main()->WorldToScreenPoint({0, 0.6f, 0});
+  EXPECT_GT(At(full.image, near.x, near.y).r, 170);
+  EXPECT_GT(At(builtin.image, near.x, near.y).r, 170);
+  // The far sphere is there: green where it stands.
+  const Vector3 far = Camera::main()->WorldToScreenPoint({2, 0.6f, 24});
+  const RgbaImage::Pixel p = At(builtin.image, far.x, far.y);
+  EXPECT_GT(p.g, p.r + 60);
+  if (const char* out = std::getenv("WRIGGLO_DETAIL_PNG")) {
+    std::string error;
+    EXPECT_TRUE(full.image.WritePng(std::string(out) + "_full.png", error)) << error;
+    EXPECT_TRUE(builtin.image.WritePng(std::string(out) + "_builtin.png", error)) << error;
+  }
+}
+
+// A shadow that runs on past the distance shadows reach fades out along the ground instead of ending at an
+// edge: a long bar high over a long floor, the light straight down, seen from below the bar.
+TEST_F(RenderTest, AShadowPastTheShadowsReachFadesOutWithoutAnEdge) {
+  Load(Json::parse(R"({"objects": [
+    {"name": "Cam", "tag": "MainCamera", "position": [0, 1, -2], "rotation": [4, 0, 0],
+     "components": [{"type": "Camera", "backgroundColor": "#3366cc"}]},
+    {"name": "Sun", "rotation": [90, 0, 0], "components": [{"type": "Light"}]},
+    {"name": "Floor", "position": [0, 0, 100], "scale": [3, 1, 24], "components": [
+      {"type": "MeshFilter", "mesh": "Plane"},
+      {"type": "MeshRenderer", "castShadows": false, "material": {"name": "floor", "_BaseColor": "#ffffff"}}]},
+    {"name": "Bar", "position": [0, 5, 100], "scale": [4, 0.2, 200], "components": [
+      {"type": "MeshFilter", "mesh": "Box"},
+      {"type": "MeshRenderer", "receiveShadows": false, "material": {"name": "bar", "_BaseColor": "#808080"}}]}]})"));
+  engine.RunFrames(1);
+  const RgbaImage img = renderer.Capture();
+  if (const char* out = std::getenv("WRIGGLO_FADE_PNG")) {
+    std::string error;
+    EXPECT_TRUE(img.WritePng(out, error)) << error;
+  }
+  // The floor under the bar against the floor beside it, a unit of distance at a time (towards the horizon
+  // a pixel row spans several units, so the fade shows in steps of up to a tenth; a shadow that ends at the
+  // map's edge jumps by its whole strength).
+  auto brightness = [&](float x, float z) {
+    const Vector3 s = Camera::main()->WorldToScreenPoint({x, 0, z});
+    const RgbaImage::Pixel p = At(img, s.x, s.y);
+    return static_cast<float>(p.r + p.g + p.b);
+  };
+  std::vector<float> shade;
+  for (int z = 8; z <= 90; ++z)
+    shade.push_back(brightness(0, static_cast<float>(z)) / brightness(8, static_cast<float>(z)));
+  EXPECT_LT(shade.front(), 0.8f) << "no shadow near the camera";
+  EXPECT_GT(shade.back(), 0.97f) << "a shadow past the shadows' reach";
+  for (size_t i = 1; i < shade.size(); ++i)
+    EXPECT_LT(std::fabs(shade[i] - shade[i - 1]), 0.15f) << "an edge at " << 8 + i << " units";
 }
 
 // A crowded page (every kind of quad, a clipped list, texts with outlines and shadows) drawn in batches
