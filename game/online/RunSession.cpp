@@ -137,6 +137,9 @@ void Poll() {
           st.status = d.contains("score") ? "Verified: " + std::to_string(d.value("score", 0)) : "Verified";
           if (d.contains("rank"))
             st.status += " \u2014 rank " + std::to_string(d.value("rank", 0)) + " this week";
+          // A level's token point is booked now: the wallet reads its balance again.
+          if (st.record.kind != RunKind::Endless)
+            if (PlayfabGameController* online = PlayfabGameController::Instance.get()) online->GetZorit();
         } else if (state == "refused") {
           st.verdict = Verdict::Refused;
           st.status = "Not ranked: " + d.value("reason", std::string("refused"));

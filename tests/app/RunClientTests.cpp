@@ -10,6 +10,7 @@
 #include "app/RunBot.h"
 #include "game/endless/GameManager.h"
 #include "game/flow/UiHandler.h"
+#include "game/online/PlayfabGameController.h"
 #include "game/online/RunSession.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/backend/PlayFabClient.h"
@@ -222,6 +223,9 @@ TEST_F(RunClient, TheFirstLevelOfAColdStartIsVerifiedAndBookedOnce) {
     for (const json& e : ledger["entries"])
       if (e["currency"] != "PT") zorit.push_back(json::array({e["function"], e["amount"]}));
     EXPECT_EQ(zorit, expected);
+    // The wallet shows the booked balance.
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(PlayfabGameController::kZoritKey, 0),
+                    static_cast<float>(expected.size()));
   }
 }
 
