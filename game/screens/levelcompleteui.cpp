@@ -103,6 +103,15 @@ void levelcompleteui::Start() {
 
 void levelcompleteui::Update() {
   if (Input::DeveloperKeyDown(KeyCode::C)) call_chestpage();
+  // The token point's chip promises only what the title may still book: a run that stays local or
+  // was refused earns none.
+  if (Text* number = Text_LevelNum.get())
+    if (Transform* panel = number->transform()->parent())
+      if (Transform* chip = panel->Find("Reward/Zorit")) {
+        const RunSession::Verdict v = RunSession::verdict();
+        const bool earns = v != RunSession::Verdict::Offline && v != RunSession::Verdict::Refused;
+        if (chip->gameObject()->activeSelf() != earns) chip->gameObject()->SetActive(earns);
+      }
 }
 
 void levelcompleteui::ResetLCStars() {

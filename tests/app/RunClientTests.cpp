@@ -28,6 +28,8 @@ namespace wr {
 namespace {
 using nlohmann::json;
 
+constexpr const char* kZoritChip = "Canvas/LevelComplete/Panel/Reward/Zorit";
+
 class RunClient : public ::testing::Test {
  protected:
   // `login`: the test logs in itself; else only the game's own controller does, once its scene runs.
@@ -215,6 +217,7 @@ TEST_F(RunClient, TheFirstLevelOfAColdStartIsVerifiedAndBookedOnce) {
     ASSERT_TRUE(FramesUntil([] { return RunSession::verdict() != RunSession::Verdict::Checking; }, 20000));
     EXPECT_EQ(RunSession::verdict(), RunSession::Verdict::Verified) << RunSession::StatusText();
     EXPECT_EQ(PanelStatus(), "Verified");
+    EXPECT_NE(engine->Find(kZoritChip), nullptr);
     FramesUntil([] { return false; }, 100);
     // The ledger's Zorit entries: one more for this win, and none from the client's own grant.
     expected.push_back(json::array({"verified level 1", 100}));
@@ -248,6 +251,7 @@ TEST_F(RunClient, WithoutTheTitleTheRunPlaysAndStaysLocal) {
   EXPECT_EQ(RunSession::verdict(), RunSession::Verdict::Offline);
   engine->Frame();
   EXPECT_EQ(PanelStatus(), "offline: not ranked");
+  EXPECT_EQ(engine->Find(kZoritChip), nullptr) << "the page promises no token point it cannot earn";
 }
 
 }  // namespace
