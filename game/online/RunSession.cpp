@@ -54,7 +54,7 @@ struct State : EngineSystem, PlayGate {
   // A hold ran out without a ticket: later starts do not wait again until a ticket came.
   bool holdFailed = false;
   double holdSeconds = kPlayHoldSeconds;
-  // The online panels let taps through to the run (see SyncOverlays).
+  // The online panels are out of sight and let taps through to the run (see SyncOverlays).
   bool overlaysPassing = false;
   // The run in play.
   RunRecord record;
@@ -248,9 +248,10 @@ void StartHeldPlay() {
   ui->StartPlay();
 }
 
-// While a run is recorded, the online panels (a card that comes up after the login, a notice) let the
-// player's taps through to the run: the replay has no such panels, so a drag they caught would steer
-// the replayed snake but not the played one. A card that came up meanwhile answers once the run is over.
+// While a run is recorded, the online panels (a card that comes up after the login, a notice) stay out
+// of sight and let the player's taps through to the run: the replay has no such panels, so a drag they
+// caught would steer the replayed snake but not the played one. A card that came up meanwhile shows
+// and answers once the run is over.
 void SyncOverlays() {
   State& s = S();
   const bool passing = s.recorder != nullptr;
@@ -261,6 +262,7 @@ void SyncOverlays() {
   CanvasGroup* group = root->GetComponent<CanvasGroup>();
   if (!group) group = root->AddComponent<CanvasGroup>();
   group->blocksRaycasts = !passing;
+  group->alpha = passing ? 0.0f : 1.0f;
   s.overlaysPassing = passing;
 }
 
