@@ -19,6 +19,7 @@
 #include "platform/base/Prefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
@@ -117,6 +118,9 @@ class RunClient : public ::testing::Test {
           GameObject* menu = UiHandler::Find(UiPageId::MainMenu);
           const bool waiting = frame > 27 && menu && menu->activeSelf();
           AnswerFirstLaunchCards();
+          if (frame == 200)
+            if (GameObject* online = engine->FindIncludingInactive("OnlineController"))
+              onlineAlphaMidRun = CanvasGroup::AlphaOf(online);
           if (!waiting) BotAct(RunKind::Level, frame++, dragging);
           return RunSession::verdict() != RunSession::Verdict::None;
         },
@@ -131,6 +135,7 @@ class RunClient : public ::testing::Test {
 
   test::ScopedDataDir data;
   std::unique_ptr<Engine> engine;
+  float onlineAlphaMidRun = -1;  // how visible the online panels were in the middle of the last level
 };
 
 TEST_F(RunClient, AnEndlessRunOnATicketIsVerifiedAndThePanelSaysSo) {
@@ -218,6 +223,9 @@ TEST_F(RunClient, TheFirstLevelOfAColdStartIsVerifiedAndBookedOnce) {
     EXPECT_EQ(RunSession::verdict(), RunSession::Verdict::Verified) << RunSession::StatusText();
     EXPECT_EQ(PanelStatus(), "Verified");
     EXPECT_NE(engine->Find(kZoritChip), nullptr);
+    // While the run was recorded the online panels were out of sight; they are back after it.
+    EXPECT_EQ(onlineAlphaMidRun, 0.0f);
+    EXPECT_EQ(CanvasGroup::AlphaOf(engine->Find("OnlineController")), 1.0f);
     FramesUntil([] { return false; }, 100);
     // The ledger's Zorit entries: one more for this win, and none from the client's own grant.
     expected.push_back(json::array({"verified level 1", 100}));
