@@ -6,6 +6,7 @@
 
 #include "app/GameSetup.h"
 #include "game/bonus/BonusDigCheck.h"
+#include "game/flow/UiHandler.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/base/BuildId.h"
 #include "platform/base/Prefs.h"
@@ -26,9 +27,19 @@ void Tap(const char* path) {
   InputFeed::PointerDown(at);
 }
 
+// The level's play button as the live game's online layer answers it: the level starts between two
+// frames, seeded and recorded from the next frame on.
+struct BotPlayGate final : PlayGate {
+  bool requested = false;
+  void RequestPlay() override { requested = true; }
+};
+
+// Frames of the main menu the bot sees at most before its level starts.
+constexpr uint32_t kMenuFrames = 200;
+}  // namespace
+
 // What the bot does at frame `f` of its run: the level's start buttons, then a joystick drag that
 // sweeps left and right, steering keys now and then, and (endless) a jump every few seconds.
-}  // namespace
 
 void BotAct(RunKind kind, uint32_t f, bool& dragging) {
   const Vector2 base{static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.2f};
@@ -78,23 +89,43 @@ BotRun PlayBotRun(const BotRunOptions& options) {
     Engine engine(std::make_unique<ManualClock>(Engine::kFixedDeltaTime));
     RegisterGameScenes(engine);
     if (!engine.LoadSceneNow(buildIndex)) return run;
-    Random::InitState(options.seed);
-    RunRecorder recorder(engine, run.record);
+    BotPlayGate gate;
+    PlayGate* const previousGate = UiHandler::playGate;
+    UiHandler::playGate = &gate;
+    std::unique_ptr<RunRecorder> recorder;
+    const uint64_t loaded = engine.time().frameCount;
+    auto start = [&] {
+      run.record.startFrame = static_cast<uint32_t>(engine.time().frameCount - loaded);
+      Random::InitState(options.seed);
+      recorder = std::make_unique<RunRecorder>(engine, run.record);
+    };
+    if (options.kind != RunKind::Level) start();
     bool dragging = false;
     // The bonus game is dug along a planned path once its first frame has run.
     BonusDigDriver finger;
     bool digging = false;
-    for (uint32_t f = 0; f < options.maxFrames; ++f) {
+    for (uint32_t f = 0, recorded = 0; recorded < options.maxFrames; ++f) {
+      if (!recorder && f >= kMenuFrames) break;
       if (options.kind != RunKind::Bonus)
         BotAct(options.kind, f, dragging);
       else if (f == 1)
         digging = finger.Begin(engine);
       if (digging) finger.Step(engine);
       engine.Frame();
+      if (!recorder) {
+        if (gate.requested) {
+          start();
+          if (UiHandler* ui = UiHandler::_instance.get()) ui->StartPlay();
+        }
+        continue;
+      }
+      ++recorded;
       if (options.hashEveryFrame) run.hashes.push_back(HashWorldState(engine));
       run.outcome = ReadRunOutcome(options.kind);
       if (options.stopAtEnd && run.outcome.ended) break;
     }
+    recorder.reset();
+    UiHandler::playGate = previousGate;
   }
   ads::SetSdk(nullptr);
   InputFeed::Reset();

@@ -14,7 +14,7 @@ struct BotRunOptions {
   RunKind kind = RunKind::Endless;
   uint32_t level = 1;
   uint32_t seed = 1;
-  uint32_t maxFrames = 3000;
+  uint32_t maxFrames = 3000;  // recorded frames (a level: from its start on, after its main menu)
   // Stop at the frame the run ends (game over, level won); else play all `maxFrames`.
   bool stopAtEnd = true;
   bool hashEveryFrame = false;

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -71,6 +72,23 @@ void PrepareRunPrefs(const RunRecord& record) {
   StaticVariablels::_iselectupgrade = static_cast<int>(record.model);
 }
 
+bool StartRecordedRun(Engine& engine, const RunRecord& record) {
+  if (record.kind == RunKind::Level) {
+    // The level's main menu: at least the scene's first frame (its objects start, the menu shows).
+    IdleInputTap idle(record);
+    engine.SetInputTap(&idle);
+    for (uint32_t i = 0; i < std::max(1u, record.startFrame) && !engine.quitRequested(); ++i) engine.Frame();
+    engine.SetInputTap(nullptr);
+    Random::InitState(record.seed);
+    UiHandler* ui = UiHandler::_instance.get();
+    if (!ui) return false;
+    ui->StartPlay();
+    return true;
+  }
+  Random::InitState(record.seed);
+  return true;
+}
+
 RunDataDir::RunDataDir() : previous_(Paths::DataDir()) {
   std::string pattern = (std::filesystem::temp_directory_path() / "wrigglo-run-XXXXXX").string();
   if (mkdtemp(pattern.data())) {
@@ -107,7 +125,10 @@ ReplayResult ReplayRun(const RunRecord& record, bool hashEveryFrame) {
       result.error = "the run's scene did not load: " + engine.lastLoadError();
       return result;
     }
-    Random::InitState(record.seed);
+    if (!StartRecordedRun(engine, record)) {
+      result.error = "the level's start panel is missing";
+      return result;
+    }
     RunReplayer replayer(engine, record);
     for (uint32_t i = 0; i < frames && !engine.quitRequested(); ++i) {
       engine.Frame();

@@ -4,7 +4,9 @@
 //
 // A run starts the way the live game starts it: the run's scene is loaded with the saved level and
 // snake model of the record, the engine-wide random generator is seeded with the ticket's seed once
-// the scene's objects are in place, and every frame then reads the recorded input of its turn.
+// the scene's objects are in place, and every frame then reads the recorded input of its turn. An
+// endless run starts with its scene; a level starts at its play button, after the record's
+// `startFrame` frames of the main menu (at least one), so its record begins with the level's first frame.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -30,6 +32,9 @@ struct RunOutcome {
 bool RunSceneFor(RunKind kind, int& buildIndex, std::string& name);
 // The outcome of the run on `engine` as it stands (the run's scene must be loaded).
 RunOutcome ReadRunOutcome(RunKind kind);
+// On a freshly loaded run scene: brings the run to the frame its record starts at (seeded; a level
+// past its main menu and started). False when the level scene has no start panel.
+bool StartRecordedRun(Engine& engine, const RunRecord& record);
 // Prepares the saved state a run of `record` starts from (level, bonus level, snake model) in the
 // preference store.
 void PrepareRunPrefs(const RunRecord& record);

@@ -12,6 +12,7 @@
 #include "app/GameTypes.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScreenshotStep.h"
+#include "platform/base/Config.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/device/ScriptedDeviceServices.h"
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
     wr::device::SetServices(std::make_unique<wr::device::ScriptedDeviceServices>());
     if (!deepLinks.empty()) wr::device::Services().SetLaunchUrl(deepLinks.back());
     wr::Engine engine(std::make_unique<wr::ManualClock>(1.0 / 60.0));
+    // A script's steps go by game time: a level's start does not wait for the network.
+    wr::Config::Set("runs.playHoldSeconds", 0);
     wr::InstallServices(engine);
     wr::ListenForDeepLinks(engine);
     wr::RegisterGameScenes(engine);

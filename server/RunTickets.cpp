@@ -1,5 +1,6 @@
 #include "server/RunTickets.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/base/RunRecord.h"
@@ -16,6 +17,8 @@ namespace {
 using nlohmann::json;
 
 constexpr size_t kMaxId = 64;
+// The reason of an open ticket retired by a newer one.
+constexpr const char* kReplaced = "ticket replaced";
 
 CloudScripts::Result Answer(std::string_view type, bool success, json data) {
   return {{{"type", type}, {"success", success}, {"data", std::move(data)}}, {}};
@@ -132,8 +135,13 @@ void EnsureSchema(TitleDatabase& db) {
         "CREATE TABLE IF NOT EXISTS run_jobs(id INTEGER PRIMARY KEY, ticket_id TEXT NOT NULL UNIQUE, "
         "record TEXT NOT NULL, queued INTEGER NOT NULL, worker INTEGER)")
       .Run();
+  db.Query("CREATE INDEX IF NOT EXISTS run_tickets_player ON run_tickets(player_id, state)").Run();
 }
 
+// A player holds at most one open ticket per kind and level: asking again while it is unused and
+// unexpired answers the same ticket (same id, same seed), so asking again never rolls another course.
+// A ticket past half its life is retired when asked for again (a run may still last an hour on the
+// new one); "renewIn" tells the client when that is.
 CloudScripts::Result StartRun(const CallContext& ctx, const json& parameter) {
   EnsureSchema(ctx.db);
   RequestParams p(parameter, "FunctionParameter");
@@ -144,25 +152,53 @@ CloudScripts::Result StartRun(const CallContext& ctx, const json& parameter) {
   if (level < 0 || level > 10000) throw ApiError::InvalidParam("level", "must be between 0 and 10000");
   const std::string build = p.String("buildId", kMaxId);
   if (build.empty()) throw ApiError::InvalidParam("buildId", "must not be empty");
+  const int64_t ticketLevel = kind == RunKind::Endless ? 0 : level;
+  const int64_t lifetime = ctx.options.runTicketLifetimeSeconds;
+  auto answer = [&](const std::string& id, int64_t seed, int64_t created, int64_t expires) {
+    return Answer("startRun", true,
+                  {{"ticket", id},
+                   {"seed", seed},
+                   {"expiresAt", ServerCalendar::IsoUtc(expires)},
+                   {"renewIn", std::max<int64_t>(0, created + lifetime / 2 - ctx.now)}});
+  };
+  {
+    SqlStatement q = ctx.db.Query(
+        "SELECT id, seed, created, expires FROM run_tickets WHERE player_id = ? AND kind = ? AND level = ? "
+        "AND state = 'open' AND expires > ? ORDER BY created DESC LIMIT 1");
+    q.Bind(ctx.playerId).Bind(RunKindName(kind)).Bind(ticketLevel).Bind(ctx.now);
+    if (q.Step()) {
+      const std::string id = q.Text(0);
+      const int64_t created = q.Int(2);
+      if (ctx.now < created + lifetime / 2) return answer(id, q.Int(1), created, q.Int(3));
+      Close(ctx, id, "refused", kReplaced, std::nullopt, std::nullopt);
+    }
+  }
+  {
+    SqlStatement q = ctx.db.Query(
+        "SELECT COUNT(*) FROM run_tickets WHERE player_id = ? AND state = 'open' AND expires > ?");
+    q.Bind(ctx.playerId).Bind(ctx.now);
+    if (q.Step() && q.Int(0) >= ctx.options.runMaxOpenTickets)
+      throw ApiError("OverLimit", "At most " + std::to_string(ctx.options.runMaxOpenTickets) +
+                                      " run tickets may be open at once");
+  }
   const std::string id = ServerCrypto::RandomHex(12);
   const std::vector<uint8_t> seedBytes = ServerCrypto::RandomBytes(4);
   const int64_t seed = int64_t{seedBytes[0]} | int64_t{seedBytes[1]} << 8 | int64_t{seedBytes[2]} << 16 |
                        int64_t{seedBytes[3]} << 24;
-  const int64_t expires = ctx.now + ctx.options.runTicketLifetimeSeconds;
+  const int64_t expires = ctx.now + lifetime;
   SqlStatement q = ctx.db.Query(
       "INSERT INTO run_tickets(id, player_id, kind, level, build_id, seed, created, expires, state) "
       "VALUES(?, ?, ?, ?, ?, ?, ?, ?, 'open')");
   q.Bind(id)
       .Bind(ctx.playerId)
       .Bind(RunKindName(kind))
-      .Bind(static_cast<int64_t>(kind == RunKind::Endless ? 0 : level))
+      .Bind(ticketLevel)
       .Bind(build)
       .Bind(seed)
       .Bind(ctx.now)
       .Bind(expires)
       .Run();
-  return Answer("startRun", true,
-                {{"ticket", id}, {"seed", seed}, {"expiresAt", ServerCalendar::IsoUtc(expires)}});
+  return answer(id, seed, ctx.now, expires);
 }
 
 CloudScripts::Result SubmitRun(const CallContext& ctx, const json& parameter) {
@@ -187,6 +223,7 @@ CloudScripts::Result SubmitRun(const CallContext& ctx, const json& parameter) {
   if (t.state != "open") {
     // The same submission again (a retry after a lost answer) gets the answer of the first one.
     if (!callId.empty() && callId == t.callId) return Answer(kType, t.state != "refused", StateOf(t));
+    if (t.reason == kReplaced) return Refused(kType, kReplaced);
     return Refused(kType, "ticket used");
   }
   // From here on the ticket is spent, whatever the record holds.
@@ -223,6 +260,12 @@ CloudScripts::Result SubmitRun(const CallContext& ctx, const json& parameter) {
   // A level's ticket may be taken ahead for whichever level comes next (level 0).
   if (RunKindName(record.kind) != t.kind || (t.level != 0 && static_cast<int32_t>(record.level) != t.level))
     return refuse("record of another run");
+  // A ticket taken ahead names the level it was played on from now on (the booking names it too).
+  if (t.kind == "level" && t.level == 0 && record.level != 0)
+    ctx.db.Query("UPDATE run_tickets SET level = ? WHERE id = ?")
+        .Bind(static_cast<int64_t>(record.level))
+        .Bind(id)
+        .Run();
   SqlStatement q = ctx.db.Query("INSERT INTO run_jobs(ticket_id, record, queued) VALUES(?, ?, ?)");
   q.Bind(id).Bind(text).Bind(ctx.now).Run();
   RunQueue::Wake();

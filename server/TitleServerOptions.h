@@ -102,6 +102,8 @@ struct TitleServerOptions {
   // workers (0: one per core), a job's wall-time limit, and what makes a worker's verifier (none: the
   // submissions wait in the queue until a server with verifiers runs).
   int64_t runTicketLifetimeSeconds = 2 * 3600;
+  // Open (unused, unexpired) tickets a player may hold at once, over every kind and level.
+  int32_t runMaxOpenTickets = 8;
   int32_t runMaxFrames = 90000;
   int32_t runMaxRecordBytes = 1024 * 1024;
   int32_t runVerifierWorkers = 0;

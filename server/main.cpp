@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   app.add_option("--run-time-limit-ms", options.runJobTimeLimitMs, "Wall time one replay may take")
       ->capture_default_str();
+  app.add_option("--run-max-open-tickets", options.runMaxOpenTickets, "Open run tickets one player may hold")
+      ->capture_default_str();
   app.add_option("--io-threads", options.ioThreads, "Threads that read and write the connections")
       ->capture_default_str();
   options.maxConnections = 4096;

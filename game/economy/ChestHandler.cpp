@@ -71,7 +71,7 @@ void ChestHandler::InitChests() {
     SetPrize(c, "");
     Tweens::Kill(c);
     c->set_localScale({1, 1, 1});
-    Tweens::Scale(c, Vector3{1.2f, 1.2f, 1.2f}, Random::Range(1.0f, 1.2f))
+    Tweens::Scale(c, Vector3{1.2f, 1.2f, 1.2f}, Random::Presentation::Range(1.0f, 1.2f))
         .SetEase(Ease::InBounce)
         .SetLoops(-1, LoopType::Yoyo);
   }

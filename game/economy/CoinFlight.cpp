@@ -26,7 +26,7 @@ std::vector<GameObject*> CoinFlight::CollectCoinAnimation(GameObject* coinTempla
     if (!coin) break;
     coin->SetActive(true);
     Transform* t = coin->transform();
-    const Vector3 r = Random::InsideUnitSphere();
+    const Vector3 r = Random::Presentation::InsideUnitSphere();
     float depth = 0;
     switch (variant) {
       case Variant::Upgrades:
@@ -41,8 +41,8 @@ std::vector<GameObject*> CoinFlight::CollectCoinAnimation(GameObject* coinTempla
     }
     t->set_position({from.x + 5 * unit * r.x, from.y + 5 * unit * r.y, depth});
     t->set_localScale({0, 0, 0});
-    Tweens::Scale(t, normalScale, Random::Range(0.25f, 0.6f));
-    Tweens::Move(t, to, 1.0f).SetEase(Ease::InBack).SetDelay(Random::Range(0.4f, 0.8f) + 0.1f);
+    Tweens::Scale(t, normalScale, Random::Presentation::Range(0.25f, 0.6f));
+    Tweens::Move(t, to, 1.0f).SetEase(Ease::InBack).SetDelay(Random::Presentation::Range(0.4f, 0.8f) + 0.1f);
     if (Image* img = coin->GetComponent<Image>()) Tweens::Fade(img, 0, 1.0f).SetDelay(1.0f);
     if (ring)
       if (AudioSource* src = coin->GetComponent<AudioSource>()) {

@@ -93,6 +93,13 @@ void UiHandler::Update() {
 }
 
 void UiHandler::PlayButton() {
+  if (playGate)
+    playGate->RequestPlay();
+  else
+    StartPlay();
+}
+
+void UiHandler::StartPlay() {
   ShowPage(UiPageId::MainMenu, false);
   SetActive(_gHelp, true);
   playPressedEvent.Raise();
@@ -173,6 +180,7 @@ WR_COMPONENT(UiHandler, t) {
   t.field("_gHelp", &UiHandler::_gHelp);
   t.field("_gPauseBtn", &UiHandler::_gPauseBtn);
   t.method("PlayButton", &UiHandler::PlayButton);
+  t.method("StartPlay", &UiHandler::StartPlay);
   t.method("HelpDone", &UiHandler::HelpDone);
   t.method("Call_LC", &UiHandler::Call_LC);
   t.method("Call_LF", &UiHandler::Call_LF);

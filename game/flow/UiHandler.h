@@ -34,11 +34,20 @@ struct UiPage {
   AtStart atStart = AtStart::Keep;
 };
 
+// What may hold the start of a level for a moment (the online layer, while the level's run ticket is
+// on its way). PlayButton hands the start to the gate, which calls UiHandler::StartPlay between two
+// frames, at the latest a few seconds later.
+class PlayGate {
+ public:
+  virtual ~PlayGate() = default;
+  virtual void RequestPlay() = 0;
+};
+
 class UiHandler : public wr::Component {
  public:
   wr::Ref<wr::Camera> UIcam;
   static inline wr::Ref<UiHandler> _instance;
-  // Raised by PlayButton once the start panel is gone: the snake starts moving (game/snake listens).
+  // Raised by StartPlay once the start panel is gone: the snake starts moving (game/snake listens).
   static inline Notification<> playPressedEvent;
   std::vector<UiPage> pages;
   wr::Ref<wr::GameObject> Gamejpysticks;
@@ -60,7 +69,11 @@ class UiHandler : public wr::Component {
   // The running level scene's page, null when there is none (no level scene, or no such page).
   static wr::GameObject* Find(UiPageId page) { return _instance ? _instance->Page(page) : nullptr; }
 
+  static inline PlayGate* playGate = nullptr;
+  // The play button: through the gate when there is one, else StartPlay at once.
   void PlayButton();
+  // The level starts: the start panel goes, the help card shows, the snake is set going.
+  void StartPlay();
   void HelpDone();
   void Call_LC();
   void Call_LF();

@@ -6,14 +6,20 @@
 #include <span>
 
 #include "game/flow/StaticVariablels.h"
+#include "game/flow/UiHandler.h"
+#include "game/online/PlayfabGameController.h"
+#include "game/online/Toast.h"
 #include "platform/backend/PlayFabClient.h"
 #include "platform/base/BuildId.h"
+#include "platform/base/Config.h"
 #include "platform/base/Log.h"
 #include "platform/base/Prefs.h"
 #include "platform/base/Random.h"
 #include "platform/crypto/Base64.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RunRecorder.h"
+#include "platform/net/HttpClient.h"
+#include "platform/ui/CanvasGroup.h"
 
 using namespace wr;
 using nlohmann::json;
@@ -24,22 +30,38 @@ namespace {
 struct Ticket {
   std::string id;
   uint32_t seed = 0;
-  double takenAt = 0;  // real seconds, for expiry
+  double renewAt = 0;  // real seconds: from then on the title hands out a new ticket instead
 };
 
-// Tickets are asked for ahead; one older than this is dropped (the title keeps them for two hours).
-constexpr double kTicketKeepSeconds = 100 * 60;
 constexpr double kPollSeconds = 0.5;
+// A level's start waits this long at most for a ticket on its way (a login that answers late); the
+// setting "runs.playHoldSeconds" changes it (scripted runs set 0: their timing must not depend on how
+// fast the network answers).
+constexpr double kPlayHoldSeconds = 2.5;
+// A wait longer than this tells the player why the level has not started yet.
+constexpr double kPlayNoticeSeconds = 0.3;
 
-struct State : EngineSystem {
+struct State : EngineSystem, PlayGate {
   Engine* engine = nullptr;
   int listener = 0;
   std::optional<Ticket> spare[3];
   bool asking[3] = {false, false, false};
+  // The ticket of a run of that kind in play or being submitted: asking now would answer it again.
+  std::string inPlay[3];
+  // The level's start, held until its ticket is at hand (or the hold is over).
+  bool playRequested = false;
+  double playRequestedAt = 0;
+  bool playNoticed = false;
+  // A hold ran out without a ticket: later starts do not wait again until a ticket came.
+  bool holdFailed = false;
+  double holdSeconds = kPlayHoldSeconds;
+  // The online panels are out of sight and let taps through to the run (see SyncOverlays).
+  bool overlaysPassing = false;
   // The run in play.
   RunRecord record;
   std::unique_ptr<RunRecorder> recorder;
   std::optional<RunKind> kind;
+  uint64_t sceneFrame = 0;  // the engine's frame count when the run's scene had loaded
   std::function<json()> pendingClaim;
   // The run that ended.
   Verdict verdict = Verdict::None;
@@ -48,6 +70,7 @@ struct State : EngineSystem {
   bool polling = false;
 
   void OnLateFrame() override;
+  void RequestPlay() override;
 };
 
 State& S() {
@@ -66,8 +89,11 @@ void Call(const std::string& function, json parameter, std::function<void(const 
   request.FunctionParameter = nlohmann::ordered_json(parameter);
   backend::PlayFab().ExecuteCloudScript(
       request,
-      [done](const backend::ExecuteCloudScriptResult& r) {
-        if (r.FunctionResult.is_object()) done(r.FunctionResult);
+      [done, failed](const backend::ExecuteCloudScriptResult& r) {
+        if (r.FunctionResult.is_object())
+          done(r.FunctionResult);
+        else if (failed)
+          failed();
       },
       [failed](const backend::PlayFabError&) {
         if (failed) failed();
@@ -77,7 +103,7 @@ void Call(const std::string& function, json parameter, std::function<void(const 
 void AskTicket(RunKind kind, int level) {
   State& s = S();
   const int k = static_cast<int>(kind);
-  if (s.asking[k] || !backend::PlayFab().IsClientLoggedIn()) return;
+  if (s.asking[k] || !s.inPlay[k].empty() || !backend::PlayFab().IsClientLoggedIn()) return;
   s.asking[k] = true;
   Call(
       "startRun", {{"kind", RunKindName(kind)}, {"level", level}, {"buildId", GameBuildId()}},
@@ -88,8 +114,11 @@ void AskTicket(RunKind kind, int level) {
         if (!r.value("success", false) || !d.is_object() || !d.contains("ticket") ||
             !d["ticket"].is_string() || !d.contains("seed") || !d["seed"].is_number_unsigned())
           return;
-        Ticket t{d["ticket"], d["seed"].get<uint32_t>(), Now()};
+        const double renewIn = d.value("renewIn", 3600.0);
+        Ticket t{d["ticket"], d["seed"].get<uint32_t>(), Now() + std::max(0.0, renewIn)};
+        if (!st.inPlay[k].empty() || t.id == st.ticket) return;  // a run took its turn meanwhile
         st.spare[k] = t;
+        st.holdFailed = false;
       },
       [k] { S().asking[k] = false; });
 }
@@ -109,6 +138,9 @@ void Poll() {
           st.status = d.contains("score") ? "Verified: " + std::to_string(d.value("score", 0)) : "Verified";
           if (d.contains("rank"))
             st.status += " \u2014 rank " + std::to_string(d.value("rank", 0)) + " this week";
+          // A level's token point is booked now: the wallet reads its balance again.
+          if (st.record.kind != RunKind::Endless)
+            if (PlayfabGameController* online = PlayfabGameController::Instance.get()) online->GetZorit();
         } else if (state == "refused") {
           st.verdict = Verdict::Refused;
           st.status = "Not ranked: " + d.value("reason", std::string("refused"));
@@ -125,6 +157,7 @@ void Poll() {
 void Submit(const json& claim) {
   State& s = S();
   s.recorder.reset();
+  const int k = static_cast<int>(s.record.kind);
   const std::string bytes = EncodeRunRecord(s.record);
   json parameter = claim;
   parameter["ticket"] = s.record.ticket;
@@ -135,8 +168,9 @@ void Submit(const json& claim) {
   s.status = "checking\u2026";
   Call(
       "submitRun", parameter,
-      [](const json& r) {
+      [k](const json& r) {
         State& st = S();
+        st.inPlay[k].clear();
         const json& d = r.value("data", json());
         if (d.is_object() && d.value("state", "") == "refused") {
           st.verdict = Verdict::Refused;
@@ -145,22 +179,107 @@ void Submit(const json& claim) {
         }
         st.nextPoll = Now() + kPollSeconds;
       },
-      [] {
+      [k] {
         State& st = S();
+        st.inPlay[k].clear();
         st.verdict = Verdict::Offline;
         st.status = "offline: not ranked";
       });
 }
 
+// Only a run that moves one fixed step per frame replays as it was played.
+bool Stepped() {
+  const State& s = S();
+  const auto* clock = s.engine ? dynamic_cast<const ManualClock*>(&s.engine->clock()) : nullptr;
+  return clock && std::abs(clock->frameTime() - Engine::kFixedDeltaTime) < 1e-9;
+}
+
+// The run of `kind` starts now, between two frames: on the ticket at hand it is seeded and recorded
+// from the next frame on; without one it plays as before and stays local.
+void BeginRun(RunKind kind, int level) {
+  State& s = S();
+  const int k = static_cast<int>(kind);
+  std::optional<Ticket>& t = s.spare[k];
+  if (t && Now() >= t->renewAt) t.reset();
+  if (!t || !Stepped()) return;
+  // A record holds the frames before the run too (they are replayed): after a very long stay in the
+  // level's menu the run stays local.
+  const uint64_t before = s.engine->time().frameCount - s.sceneFrame;
+  if (before >= RunRecordLimits{}.maxFrames / 2) {
+    Log::Info("The level's menu was open too long for a record: this run stays local");
+    return;
+  }
+  s.record = RunRecord{};
+  s.record.kind = kind;
+  s.record.level = static_cast<uint32_t>(level);
+  s.record.model = static_cast<uint32_t>(std::max(0, static_cast<int>(StaticVariablels::_iselectupgrade)));
+  s.record.seed = t->seed;
+  s.record.ticket = t->id;
+  s.record.buildId = GameBuildId();
+  s.record.startFrame = static_cast<uint32_t>(before);
+  Random::InitState(t->seed);
+  s.recorder = std::make_unique<RunRecorder>(*s.engine, s.record);
+  s.inPlay[k] = t->id;
+  t.reset();
+}
+
+// A level starts when its ticket is at hand; one on its way (the login has not answered yet, or the
+// ticket was just asked for) is waited for a moment, never when there is no network, when the run
+// could not be recorded anyway (a clock that does not step one fixed step a frame) or when a wait has
+// already run out without one.
+void StartHeldPlay() {
+  State& s = S();
+  if (!s.playRequested) return;
+  const bool ready = s.spare[static_cast<int>(RunKind::Level)].has_value();
+  const double waited = Now() - s.playRequestedAt;
+  const bool wait =
+      !ready && !s.holdFailed && waited < s.holdSeconds && Stepped() && net::Http().IsNetworkAvailable();
+  if (wait) {
+    if (!s.playNoticed && waited >= kPlayNoticeSeconds) {
+      s.playNoticed = true;
+      Toast::Notice("Connecting\u2026");
+    }
+    return;
+  }
+  if (!ready && s.holdSeconds > 0 && waited >= s.holdSeconds) s.holdFailed = true;
+  s.playRequested = false;
+  UiHandler* ui = UiHandler::_instance.get();
+  if (!ui) return;
+  if (s.kind == RunKind::Level && !s.recorder) BeginRun(RunKind::Level, StaticVariablels::_iSelectedLevel);
+  ui->StartPlay();
+}
+
+// While a run is recorded, the online panels (a card that comes up after the login, a notice) stay out
+// of sight and let the player's taps through to the run: the replay has no such panels, so a drag they
+// caught would steer the replayed snake but not the played one. A card that came up meanwhile shows
+// and answers once the run is over.
+void SyncOverlays() {
+  State& s = S();
+  const bool passing = s.recorder != nullptr;
+  if (passing == s.overlaysPassing) return;
+  PlayfabGameController* online = PlayfabGameController::Instance.get();
+  if (!online) return;
+  GameObject* root = online->gameObject();
+  CanvasGroup* group = root->GetComponent<CanvasGroup>();
+  if (!group) group = root->AddComponent<CanvasGroup>();
+  group->blocksRaycasts = !passing;
+  group->alpha = passing ? 0.0f : 1.0f;
+  s.overlaysPassing = passing;
+}
+
 void State::OnLateFrame() {
   // A run longer than a record may be is no longer recorded (the title would refuse it unplayed).
-  if (recorder && recorder->frames() >= RunRecordLimits{}.maxFrames) {
+  if (recorder && recorder->frames() + record.startFrame >= RunRecordLimits{}.maxFrames) {
     recorder.reset();
     Log::Info("This run is longer than a record may be: it stays local");
   }
   // One ticket of each kind is kept ready once the player is logged in.
-  for (RunKind k : {RunKind::Endless, RunKind::Level, RunKind::Bonus})
-    if (!spare[static_cast<int>(k)]) AskTicket(k, 0);
+  for (RunKind k : {RunKind::Endless, RunKind::Level, RunKind::Bonus}) {
+    std::optional<Ticket>& t = spare[static_cast<int>(k)];
+    if (t && Now() >= t->renewAt) t.reset();
+    if (!t) AskTicket(k, 0);
+  }
+  StartHeldPlay();
   if (pendingClaim) {
     const json claim = pendingClaim();
     pendingClaim = nullptr;
@@ -170,6 +289,26 @@ void State::OnLateFrame() {
     nextPoll = -1;
     Poll();
   }
+  SyncOverlays();
+}
+
+void State::RequestPlay() {
+  if (playRequested) return;  // a second tap while the start waits
+  playRequested = true;
+  playRequestedAt = Now();
+  playNoticed = false;
+  // Between two frames (a scripted tap) the level may start at once; in a frame it starts at its end.
+  if (engine && !engine->inFrame()) StartHeldPlay();
+}
+
+// A run that ends without a claim (the player left its scene) leaves its ticket unused on the title,
+// which answers it again for the next run.
+void DropRun() {
+  State& s = S();
+  s.recorder.reset();
+  s.pendingClaim = nullptr;
+  s.playRequested = false;
+  if (s.kind && s.verdict == Verdict::None) s.inPlay[static_cast<int>(*s.kind)].clear();
 }
 
 }  // namespace
@@ -183,7 +322,9 @@ void Install(Engine& engine) {
   s.recorder.reset();
   s = State{};
   s.engine = &engine;
+  s.holdSeconds = Config::GetDouble("runs.playHoldSeconds", kPlayHoldSeconds);
   engine.AddSystem(&s, SystemOrder::Default);
+  UiHandler::playGate = &s;
   s.listener = engine.AddSceneLoadedListener([](Scene scene, LoadSceneMode) {
     if (scene.name == "Main") OnRunSceneLoaded(RunKind::Endless, 0);
     // A level's ticket is asked for ahead, for any level: the record names the level played.
@@ -193,7 +334,7 @@ void Install(Engine& engine) {
     else if (scene.buildIndex == 2)
       OnRunSceneLoaded(RunKind::Bonus, std::max(1, PlayerPrefs::GetInt("LastLevel", 0)));
     else {
-      S().recorder.reset();
+      DropRun();
       S().kind.reset();
     }
   });
@@ -203,6 +344,7 @@ void Uninstall() {
   State& s = S();
   if (!s.engine) return;
   s.recorder.reset();
+  if (UiHandler::playGate == &s) UiHandler::playGate = nullptr;
   s.engine->RemoveSceneLoadedListener(s.listener);
   s.engine->RemoveSystem(&s);
   s = State{};
@@ -210,30 +352,14 @@ void Uninstall() {
 
 void OnRunSceneLoaded(RunKind kind, int level) {
   State& s = S();
-  s.recorder.reset();
-  s.pendingClaim = nullptr;
+  DropRun();
   s.verdict = Verdict::None;
   s.status.clear();
   s.kind = kind;
-  const int k = static_cast<int>(kind);
-  std::optional<Ticket>& t = s.spare[k];
-  if (t && Now() - t->takenAt > kTicketKeepSeconds) t.reset();
-  // Only a run that moves one fixed step per frame replays as it was played.
-  const auto* clock = s.engine ? dynamic_cast<const ManualClock*>(&s.engine->clock()) : nullptr;
-  const bool stepped = clock && std::abs(clock->frameTime() - Engine::kFixedDeltaTime) < 1e-9;
-  if (t && stepped) {
-    s.record = RunRecord{};
-    s.record.kind = kind;
-    s.record.level = static_cast<uint32_t>(level);
-    s.record.model = static_cast<uint32_t>(std::max(0, static_cast<int>(StaticVariablels::_iselectupgrade)));
-    s.record.seed = t->seed;
-    s.record.ticket = t->id;
-    s.record.buildId = GameBuildId();
-    Random::InitState(t->seed);
-    s.recorder = std::make_unique<RunRecorder>(*s.engine, s.record);
-    t.reset();
-  }
-  AskTicket(kind, 0);
+  s.sceneFrame = s.engine ? s.engine->time().frameCount : 0;
+  // An endless run and a bonus level start with their scene; a level starts at the play button (its
+  // scene is the main menu until then, and the player may stay there as long as he likes).
+  if (kind != RunKind::Level) BeginRun(kind, level);
 }
 
 void Finish(RunKind kind, std::function<json()> claim) {

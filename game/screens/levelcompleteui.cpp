@@ -9,7 +9,6 @@
 #include "game/flow/GameEnums.h"
 #include "game/flow/StaticVariablels.h"
 #include "game/flow/UiHandler.h"
-#include "game/online/PlayfabGameController.h"
 #include "game/online/RunSession.h"
 #include "game/online/RunStatusLabel.h"
 #include "game/screens/RatePopHandler.h"
@@ -42,12 +41,6 @@ void RequestInterstitial() {
 
 void SetPage(UiPageId page, bool on) {
   if (GameObject* g = UiHandler::Find(page)) g->SetActive(on);
-}
-
-// The online controller is only present when the scene carries one.
-void AwardZorit() {
-  if (PlayfabGameController* online = PlayfabGameController::Instance.get())
-    online->AddZorit(1, "Add 1 Zorit", false);
 }
 }  // namespace
 
@@ -101,18 +94,24 @@ void levelcompleteui::Start() {
   }
   StoreManager::AddCoins(reward, true);
   if (SoundManager::obj) SoundManager::obj->PlayBgOf(2, false, 0);
-  // A level played on a ticket earns its token point when the title has replayed it; without one the
-  // point is asked for as before.
+  // The level's token point is the title's to book once it has replayed the run; a run without a
+  // ticket stays local and earns none ("offline: not ranked").
   RunSession::Finish(RunKind::Level, [reward] { return nlohmann::json{{"coins", reward}}; });
-  if (RunSession::RunIsTicketed())
-    RunStatusLabel::AttachBelow(Text_LevelNum.get(), 1190.0f);
-  else
-    AwardZorit();
+  RunStatusLabel::AttachBelow(Text_LevelNum.get(), 1190.0f);
   Invoke("callratepopup", 1.0f);
 }
 
 void levelcompleteui::Update() {
   if (Input::DeveloperKeyDown(KeyCode::C)) call_chestpage();
+  // The token point's chip promises only what the title may still book: a run that stays local or
+  // was refused earns none.
+  if (Text* number = Text_LevelNum.get())
+    if (Transform* panel = number->transform()->parent())
+      if (Transform* chip = panel->Find("Reward/Zorit")) {
+        const RunSession::Verdict v = RunSession::verdict();
+        const bool earns = v != RunSession::Verdict::Offline && v != RunSession::Verdict::Refused;
+        if (chip->gameObject()->activeSelf() != earns) chip->gameObject()->SetActive(earns);
+      }
 }
 
 void levelcompleteui::ResetLCStars() {

@@ -38,8 +38,9 @@ void BackgroundMusic::Awake() {
 void BackgroundMusic::playSong() {
   AudioSource* src = audioSource.get();
   if (!src || backgroundMusic.empty()) return;
-  src->clip =
-      backgroundMusic[static_cast<size_t>(Random::Range(0, static_cast<int>(backgroundMusic.size())))].music;
+  src->clip = backgroundMusic[static_cast<size_t>(
+                                  Random::Presentation::Range(0, static_cast<int>(backgroundMusic.size())))]
+                  .music;
   src->Play();
 }
 

@@ -88,7 +88,8 @@ void SoundManager::StopBgM() {
 void SoundManager::PlaySource1Clip(int clipindex, float delayy) {
   if (ismutesound || source1clips.empty() || clipindex > static_cast<int>(source1clips.size())) return;
   // The index only checks the list; the clip is chosen at random.
-  PlayOn(SORUCE1.get(), source1clips, Random::Range(0, static_cast<int>(source1clips.size())), delayy, false);
+  PlayOn(SORUCE1.get(), source1clips, Random::Presentation::Range(0, static_cast<int>(source1clips.size())),
+         delayy, false);
 }
 
 void SoundManager::PlaySource2Clip(int clipindex, float delayy) {

@@ -85,7 +85,8 @@ inline constexpr CloudFunction kCloudFunctions[] = {
      {{{"kind", "\"endless\", \"level\", \"bonus\""},
        {"level", "0..10000, optional (0)"},
        {"buildId", "text, 1..64 bytes"}}},
-     "object: {\"ticket\", \"seed\", \"expiresAt\"}"},
+     "object: {\"ticket\", \"seed\", \"expiresAt\", \"renewIn\"}, the player's open ticket of that kind and "
+     "level while there is one"},
     {"submitRun",
      CloudAccess::Write,
      {{{"ticket", "text, at most 64 bytes"},

@@ -20,9 +20,16 @@ State& GetState() {
   static State state;
   return state;
 }
+State& PresentationState() {
+  static State state;
+  return state;
+}
+
+// The generator the draws below use: the run's, unless a presentation draw is under way.
+thread_local State* current = nullptr;
 
 std::mt19937& Engine() {
-  State& s = GetState();
+  State& s = current ? *current : GetState();
   if (!s.seeded) {
     std::random_device device;
     s.engine.seed(device());
@@ -82,5 +89,29 @@ void InitState(uint32_t seed) {
   s.engine.seed(seed);
   s.seeded = true;
 }
+
+namespace {
+// Draws from the presentation generator for the scope of one call.
+template <class F>
+auto OnPresentation(F draw) {
+  State* const previous = current;
+  current = &PresentationState();
+  auto value = draw();
+  current = previous;
+  return value;
+}
+}  // namespace
+
+namespace Presentation {
+int Range(int min, int max) {
+  return OnPresentation([&] { return Random::Range(min, max); });
+}
+float Range(float min, float max) {
+  return OnPresentation([&] { return Random::Range(min, max); });
+}
+glm::vec3 InsideUnitSphere() {
+  return OnPresentation([] { return Random::InsideUnitSphere(); });
+}
+}  // namespace Presentation
 
 }  // namespace wr::Random

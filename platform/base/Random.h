@@ -15,4 +15,13 @@ float Value();
 glm::vec3 InsideUnitSphere();
 // Reseeds the generator; the same seed gives the same sequence on every machine.
 void InitState(uint32_t seed);
+
+// Draws for what only looks or sounds different (a sound's clip, the music's track, a coin's flight)
+// come from a generator of their own, never seeded: a recorded run's sequence is then the same with
+// sound and effects as in a replay without them.
+namespace Presentation {
+int Range(int min, int max);
+float Range(float min, float max);
+glm::vec3 InsideUnitSphere();
+}  // namespace Presentation
 }  // namespace wr::Random

@@ -5,7 +5,9 @@
 namespace wr {
 namespace {
 
-constexpr std::string_view kMagic = "WRR1";
+constexpr std::string_view kMagic = "WRR2";
+// The first version, without the start frame (0).
+constexpr std::string_view kMagicV1 = "WRR1";
 constexpr size_t kMaxText = 64;
 constexpr int kFields = 13;
 constexpr int kMaxScreen = 16384;
@@ -178,6 +180,7 @@ std::string EncodeRunRecord(const RunRecord& record) {
   PutText(out, record.ticket);
   PutText(out, record.buildId);
   PutVarint(out, record.frameCount());
+  PutVarint(out, record.startFrame);
   std::array<int64_t, kFields> previous = Fields(InputSample{});
   for (const RunRecord::Run& run : record.runs) {
     if (run.frames == 0) continue;
@@ -205,7 +208,8 @@ bool DecodeRunRecord(std::string_view bytes, const RunRecordLimits& limits, RunR
   if (bytes.empty()) return fail("empty record");
   if (bytes.size() > limits.maxBytes) return fail("record too large");
   Reader r(bytes);
-  if (!r.Literal(kMagic)) return fail("not a run record");
+  const bool v1 = r.Literal(kMagicV1);
+  if (!v1 && !r.Literal(kMagic)) return fail("not a run record");
   uint8_t kind = 0;
   if (!r.Byte(kind) || kind > static_cast<uint8_t>(RunKind::Bonus)) return fail("unknown run kind");
   out.kind = static_cast<RunKind>(kind);
@@ -222,6 +226,11 @@ bool DecodeRunRecord(std::string_view bytes, const RunRecordLimits& limits, RunR
   if (!r.Varint(frames)) return fail("record truncated");
   if (frames == 0) return fail("empty record");
   if (frames > limits.maxFrames) return fail("record too long: " + std::to_string(frames) + " frames");
+  if (!v1) {
+    if (!r.Varint(v)) return fail("record truncated");
+    if (v > limits.maxFrames - frames) return fail("start frame out of range");
+    out.startFrame = static_cast<uint32_t>(v);
+  }
 
   InputSample sample;
   uint64_t seen = 0;

@@ -5,12 +5,13 @@
 // pause) are frames of the record too.
 //
 // Wire form (little-endian, varints are unsigned LEB128, signed values zig-zag coded):
-//   "WRR1"  magic and version
+//   "WRR2"  magic and version ("WRR1": the same without the start frame)
 //   u8      kind (RunKind)
 //   varint  level (0..maxLevel), snake model (0..maxModel)
 //   varint  seed (0..2^32-1)
 //   string  ticket, build id (varint length, then bytes; 1..64 printable ASCII characters each)
 //   varint  frame count (1..maxFrames)
+//   varint  start frame (0..maxFrames - frame count)
 //   runs    until the frames add up: varint repeat (1..), varint mask of changed fields, then each
 //           changed field of InputSample in declaration order (see kField*)
 // Decoding never trusts the bytes: every count and value is range-checked and a record that does not
@@ -47,6 +48,10 @@ struct RunRecord {
   uint32_t seed = 0;
   std::string ticket;
   std::string buildId;
+  // Frames the run's scene ran before the run started: a level's main menu, which is not recorded (it
+  // reads nothing the level's simulation uses) but moves the scene on (its camera, its spinning food);
+  // the replay runs as many frames without input first. 0 for a run that starts with its scene.
+  uint32_t startFrame = 0;
   // One entry per stretch of equal frames.
   struct Run {
     uint32_t frames = 0;

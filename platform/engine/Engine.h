@@ -168,6 +168,8 @@ class Engine {
   // A recorder or replayer of the frames' input (RunRecorder.h), or null. One at a time.
   void SetInputTap(InputTap* tap) { inputTap_ = tap; }
   InputTap* inputTap() const { return inputTap_; }
+  // Inside Frame() (else between two frames: a script's step, a test).
+  bool inFrame() const { return inFrame_; }
 
   // --- Clock ---------------------------------------------------------------------------------
   struct TimeState {

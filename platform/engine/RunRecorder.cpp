@@ -42,4 +42,15 @@ void RunReplayer::OnFrameInput() {
   InputFeed::ApplySample(idle_);
 }
 
+IdleInputTap::IdleInputTap(const RunRecord& record) {
+  if (!record.runs.empty()) {
+    sample_.screenW = record.runs.front().sample.screenW;
+    sample_.screenH = record.runs.front().sample.screenH;
+  }
+}
+
+void IdleInputTap::OnFrameInput() {
+  InputFeed::ApplySample(sample_);
+}
+
 }  // namespace wr

@@ -56,4 +56,15 @@ class RunReplayer final : public InputTap {
   bool finished_ = false;
 };
 
+// The frames before a recorded run starts (a level's main menu): no input but the screen's size the
+// record names.
+class IdleInputTap final : public InputTap {
+ public:
+  explicit IdleInputTap(const RunRecord& record);
+  void OnFrameInput() override;
+
+ private:
+  InputSample sample_;
+};
+
 }  // namespace wr

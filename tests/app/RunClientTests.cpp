@@ -13,6 +13,8 @@
 #include "game/bonus/BonusDigCheck.h"
 #include "game/bonus/GameManagerb.h"
 #include "game/endless/GameManager.h"
+#include "game/flow/UiHandler.h"
+#include "game/online/PlayfabGameController.h"
 #include "game/online/RunSession.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/backend/PlayFabClient.h"
@@ -21,15 +23,22 @@
 #include "platform/base/Prefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiDriver.h"
 #include "tests/support/ScopedDataDir.h"
 
 namespace wr {
 namespace {
+using nlohmann::json;
+
+constexpr const char* kZoritChip = "Canvas/LevelComplete/Panel/Reward/Zorit";
 
 class RunClient : public ::testing::Test {
  protected:
-  void Boot(const char* baseUrl) {
+  // `login`: the test logs in itself; else only the game's own controller does, once its scene runs.
+  void Boot(const char* baseUrl, bool login = true) {
     Log::SetConsole(false);
     Config::Set("backend.baseUrl", baseUrl);
     Config::Set("backend.localVerifier", WRIGGLO_VERIFY);
@@ -38,6 +47,7 @@ class RunClient : public ::testing::Test {
     engine = std::make_unique<Engine>(std::make_unique<ManualClock>(Engine::kFixedDeltaTime));
     InstallServices(*engine);
     RegisterGameScenes(*engine);
+    if (!login) return;
     backend::PlayFab().LoginWithCustomID(
         {.CustomId = "run-client", .CreateAccount = true}, [](const backend::LoginResult&) {},
         [](const backend::PlayFabError&) {});
@@ -84,6 +94,60 @@ class RunClient : public ::testing::Test {
         },
         20000, false));
   }
+  // A cloud script's answer data, through the game's client (frames run while it is on its way).
+  json Cloud(const char* function, json parameter = json::object()) {
+    json data;
+    bool done = false;
+    backend::ExecuteCloudScriptRequest request;
+    request.FunctionName = function;
+    request.FunctionParameter = nlohmann::ordered_json(parameter);
+    backend::PlayFab().ExecuteCloudScript(
+        request,
+        [&](const backend::ExecuteCloudScriptResult& r) {
+          data = r.FunctionResult.value("data", json());
+          done = true;
+        },
+        [&](const backend::PlayFabError&) { done = true; });
+    FramesUntil([&] { return done; }, 2000);
+    return data;
+  }
+  // The bot plays the level scene from its main menu: it taps play (down, then up two frames later)
+  // and, once the level has started
+  // (at once, or when the start has waited for its ticket), plays it until the level-complete page
+  // has taken the claim.
+  // A first launch greets the player with cards over the menu (the account's name once the login has
+  // answered): the player answers each as it comes.
+  void AnswerFirstLaunchCards() {
+    for (const char* card : {"OnlineController/EarnSatPanel", "OnlineController/TutorialPanel",
+                             "OnlineController/UserNamePanel", "OnlineController/ReferralPanel"}) {
+      GameObject* panel = engine->Find(card);
+      if (!panel || !panel->activeInHierarchy()) continue;
+      if (GameObject* name = engine->Find(std::string(card) + "/Card/NameField"))
+        if (auto* field = name->GetComponent<InputField>(); field && field->text().empty())
+          field->set_text("Wriggler");
+      std::string error;
+      UiDriver::Click(std::string(card) + "/Card/ActionButton", error);
+    }
+  }
+  void PlayLevel() {
+    AnswerFirstLaunchCards();
+    bool dragging = false;
+    uint32_t frame = 0;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+          GameObject* menu = UiHandler::Find(UiPageId::MainMenu);
+          const bool waiting = frame > 27 && menu && menu->activeSelf();
+          AnswerFirstLaunchCards();
+          if (frame == 200)
+            if (GameObject* online = engine->FindIncludingInactive("OnlineController"))
+              onlineAlphaMidRun = CanvasGroup::AlphaOf(online);
+          if (!waiting) BotAct(RunKind::Level, frame++, dragging);
+          return RunSession::verdict() != RunSession::Verdict::None;
+        },
+        6000))
+        << "frame " << frame << " menu "
+        << (UiHandler::Find(UiPageId::MainMenu) && UiHandler::Find(UiPageId::MainMenu)->activeSelf());
+  }
   std::string PanelStatus() {
     GameObject* label = engine->Find("RunStatus");
     return label && label->GetComponent<Text>() ? label->GetComponent<Text>()->text : "(no label)";
@@ -91,6 +155,7 @@ class RunClient : public ::testing::Test {
 
   test::ScopedDataDir data;
   std::unique_ptr<Engine> engine;
+  float onlineAlphaMidRun = -1;  // how visible the online panels were in the middle of the last level
 };
 
 TEST_F(RunClient, AnEndlessRunOnATicketIsVerifiedAndThePanelSaysSo) {
@@ -208,6 +273,55 @@ TEST_F(RunClient, ALevelPlayedByAScriptIsVerified) {
   EXPECT_EQ(Zorit(), "1.0");
 }
 
+// A cold start: a fresh data folder, the game's own login, the level scene (its main menu) loaded
+// before the login has answered. The level starts at the play button, on the ticket asked for as soon
+// as the login answered; a play tapped before the ticket came waits for it. Either way the first level's win
+// is booked once by the title after its replay, and nothing through the client's "addZorit".
+TEST_F(RunClient, TheFirstLevelOfAColdStartIsVerifiedAndBookedOnce) {
+  json expected = json::array();  // the in-process title keeps its player from one start to the next
+  for (const bool tapBeforeTheTicket : {false, true}) {
+    SCOPED_TRACE(tapBeforeTheTicket ? "play tapped before the ticket came" : "play tapped later");
+    const test::ScopedDataDir fresh;
+    RunSession::Uninstall();
+    engine.reset();
+    backend::PlayFab().ForgetAllCredentials();
+    Boot("local", false);
+    // The boot scene: the online controller starts the login, and the level scene (its main menu
+    // first) is loaded at the end of the first frame, long before a ticket could have come.
+    ASSERT_TRUE(engine->LoadSceneNow(0)) << engine->lastLoadError();
+    ASSERT_TRUE(FramesUntil([] { return UiHandler::_instance.get() != nullptr; }, 100, false));
+    ASSERT_FALSE(RunSession::TicketReady(RunKind::Level));
+    if (tapBeforeTheTicket) {
+      // Play at once: the start waits for the ticket asked for when the login answers.
+      UiHandler::_instance->PlayButton();
+      engine->Frame();
+      EXPECT_TRUE(UiHandler::Find(UiPageId::MainMenu)->activeSelf());
+      ASSERT_TRUE(FramesUntil([] { return !UiHandler::Find(UiPageId::MainMenu)->activeSelf(); }, 1000));
+    } else {
+      ASSERT_TRUE(FramesUntil([] { return RunSession::TicketReady(RunKind::Level); }, 10000));
+    }
+    PlayLevel();
+    ASSERT_TRUE(FramesUntil([] { return RunSession::verdict() != RunSession::Verdict::Checking; }, 20000));
+    EXPECT_EQ(RunSession::verdict(), RunSession::Verdict::Verified) << RunSession::StatusText();
+    EXPECT_EQ(PanelStatus(), "Verified");
+    EXPECT_NE(engine->Find(kZoritChip), nullptr);
+    // While the run was recorded the online panels were out of sight; they are back after it.
+    EXPECT_EQ(onlineAlphaMidRun, 0.0f);
+    EXPECT_EQ(CanvasGroup::AlphaOf(engine->Find("OnlineController")), 1.0f);
+    FramesUntil([] { return false; }, 100);
+    // The ledger's Zorit entries: one more for this win, and none from the client's own grant.
+    expected.push_back(json::array({"verified level 1", 100}));
+    json zorit = json::array();
+    const json ledger = Cloud("getLedger", {{"pageSize", 100}});
+    for (const json& e : ledger["entries"])
+      if (e["currency"] != "PT") zorit.push_back(json::array({e["function"], e["amount"]}));
+    EXPECT_EQ(zorit, expected);
+    // The wallet shows the booked balance.
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(PlayfabGameController::kZoritKey, 0),
+                    static_cast<float>(expected.size()));
+  }
+}
+
 TEST_F(RunClient, WithoutTheTitleTheRunPlaysAndStaysLocal) {
   Boot("http://127.0.0.1:9");
   FramesUntil([] { return false; }, 50);
@@ -216,6 +330,18 @@ TEST_F(RunClient, WithoutTheTitleTheRunPlaysAndStaysLocal) {
   engine->Frame();
   EXPECT_EQ(RunSession::verdict(), RunSession::Verdict::Offline);
   EXPECT_EQ(PanelStatus(), "offline: not ranked");
+
+  // A level too, from a cold start: it starts although no ticket came, and its page says so.
+  RunSession::Uninstall();
+  engine.reset();
+  Boot("http://127.0.0.1:9", false);
+  ASSERT_TRUE(engine->LoadSceneNow(0)) << engine->lastLoadError();
+  ASSERT_TRUE(FramesUntil([] { return UiHandler::_instance.get() != nullptr; }, 100));
+  PlayLevel();
+  EXPECT_EQ(RunSession::verdict(), RunSession::Verdict::Offline);
+  engine->Frame();
+  EXPECT_EQ(PanelStatus(), "offline: not ranked");
+  EXPECT_EQ(engine->Find(kZoritChip), nullptr) << "the page promises no token point it cannot earn";
 }
 
 }  // namespace

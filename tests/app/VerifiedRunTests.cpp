@@ -172,5 +172,23 @@ TEST_F(VerifiedRuns, ABonusWinIsBookedOnceAfterTheReplayAndAnEditedFingerPathIsR
   EXPECT_EQ(Ledger(p), std::vector<std::string>{"verified bonus level 3 100"});
 }
 
+// A client built with other assets names another build (the same version and compiler, another hash of
+// the sources and assets): the title's worker refuses its record without replaying it.
+TEST_F(VerifiedRuns, ARecordFromABuildWithOtherAssetsIsRefused) {
+  const Player p = Login("modder");
+  std::string other = GameBuildId();
+  ASSERT_GT(other.size(), 17u);
+  other.replace(other.size() - 16, 16, std::string(16, other.back() == '0' ? '1' : '0'));
+  const json r = Result(p, "startRun", {{"kind", "level"}, {"level", 1}, {"buildId", other}});
+  const std::string ticket = r["data"]["ticket"];
+  BotRun run = PlayBotRun(
+      {.kind = RunKind::Level, .level = 1, .seed = r["data"]["seed"].get<uint32_t>(), .maxFrames = 20000});
+  ASSERT_TRUE(run.outcome.ended);
+  run.record.ticket = ticket;
+  run.record.buildId = other;
+  ASSERT_EQ(Submit(p, ticket, {{"coins", run.outcome.coins}}, run.record)["state"], "checking");
+  EXPECT_EQ(Outcome(p, ticket), json({{"state", "refused"}, {"reason", "record from another build"}}));
+}
+
 }  // namespace
 }  // namespace wr::server::testing

@@ -224,7 +224,7 @@ TEST_F(ServerRuns, ForgeriesAreRefusedWithTheirReasonAndBookNothing) {
       {"another ticket's record",
        [&] {
          const Ticket t = Start(p);
-         return std::pair{t, Text(EncodeRunRecord(Record(Start(p))))};
+         return std::pair{t, Text(EncodeRunRecord(Record(Start(p, "level", 3))))};
        },
        "record of another ticket"},
       {"record truncated",
@@ -284,6 +284,69 @@ TEST_F(ServerRuns, TicketsAndResultsBelongToTheirPlayer) {
   EXPECT_EQ(ErrorOf(Cloud(q, "getRunResult", {{"ticket", t.id}})), "InvalidParams");
   EXPECT_EQ(ErrorOf(Cloud(p, "startRun", {{"kind", "race"}, {"buildId", "b"}})), "InvalidParams");
   EXPECT_EQ(Result(p, "getRunResult", {{"ticket", t.id}})["data"]["state"], "open");
+}
+
+// Asking again never rolls another seed: the open ticket of the same kind and level comes back until it
+// is used, expires or is past half its life; a player holds a bounded number of open tickets.
+TEST_F(ServerRuns, AskingAgainAnswersTheOpenTicketUntilItIsUsed) {
+  const Player p = Login("shopper");
+  const Player q = Login("neighbour");
+  const Ticket endless = Start(p);
+  const Ticket level = Start(p, "level", 0);
+  struct Case {
+    const char* name;
+    std::function<Ticket()> ask;
+    bool same;  // the same ticket as `endless` comes back
+  };
+  const Case cases[] = {
+      {"asked again", [&] { return Start(p); }, true},
+      {"a level other than the endless one's", [&] { return Start(p, "endless", 7); }, true},
+      {"another kind", [&] { return Start(p, "level", 0); }, false},
+      {"another player", [&] { return Start(q); }, false},
+      {"just before half its life",
+       [&] {
+         server_->ShiftClock(3600 - 2);
+         return Start(p);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    const Ticket t = c.ask();
+    EXPECT_EQ(t.id == endless.id && t.seed == endless.seed, c.same) << c.name;
+  }
+  EXPECT_EQ(Start(p, "level", 0).id, level.id);
+  EXPECT_EQ(Result(p, "startRun", {{"kind", "endless"}, {"buildId", "build-1"}})["data"]["renewIn"], 2);
+
+  // Past half its life the ticket is replaced, and the old one can no longer be submitted.
+  server_->ShiftClock(2);
+  const Ticket renewed = Start(p);
+  EXPECT_NE(renewed.id, endless.id);
+  EXPECT_EQ(Submit(p, endless, {{"score", 270}}, Text(EncodeRunRecord(Record(endless))), "call-2")["reason"],
+            "ticket replaced");
+  // Used: the next ask is a new ticket.
+  ASSERT_EQ(Submit(p, renewed, {{"score", 270}}, Text(EncodeRunRecord(Record(renewed))), "call-3")["state"],
+            "checking");
+  const Ticket next = Start(p);
+  EXPECT_NE(next.id, renewed.id);
+  EXPECT_EQ(Start(p).id, next.id);
+  // Expired: a new one.
+  server_->ShiftClock(2 * 3600);
+  EXPECT_NE(Start(p).id, next.id);
+}
+
+TEST_F(ServerRuns, APlayerHoldsABoundedNumberOfOpenTickets) {
+  const Player p = Login("hoarder");
+  const Ticket first = Start(p, "level", 1);
+  for (int level = 2; level <= 8; ++level) Start(p, "level", level);
+  EXPECT_EQ(ErrorOf(Cloud(p, "startRun", {{"kind", "level"}, {"level", 9}, {"buildId", "build-1"}})),
+            "OverLimit");
+  EXPECT_EQ(Start(p, "level", 1).id, first.id);  // an open one is still answered
+  // One used makes room again.
+  ASSERT_EQ(
+      Submit(p, first, {{"coins", 0}}, Text(EncodeRunRecord(Record(first, RunKind::Level, 1))))["state"],
+      "checking");
+  EXPECT_EQ(Result(p, "startRun", {{"kind", "level"}, {"level", 9}, {"buildId", "build-1"}})["success"],
+            true);
 }
 
 // Jobs are rows of the store: a job queued while no verifier runs is worked after a restart.

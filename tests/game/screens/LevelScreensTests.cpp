@@ -125,15 +125,18 @@ TEST_F(ScreensLevelPages, WithEveryUpgradeAvailableTheBarKeepsItsState) {
   EXPECT_EQ(Pref(GameEnums::upgradesAvailable), 9);
 }
 
-TEST_F(ScreensLevelPages, AWonLevelGrantsOneZoritThroughTheOnlineControllerWhenThereIsOne) {
+// The level's token point is the title's to book after its replay: the page never asks for it itself.
+TEST_F(ScreensLevelPages, AWonLevelAsksNoZoritOfTheClientEvenWithTheOnlineController) {
   StartLevel(2);
-  wr::net::Http().SetNetworkAvailable(false);  // the grant is asked for; the title is not reached
+  wr::net::Http().SetNetworkAvailable(
+      false);  // a grant asked for would show in the log; the title is not reached
   wr::Log::Capture log;
   engine->CreateGameObject("Online")->AddComponent<PlayfabGameController>();
   engine->Frame();
   log.Clear();
   Win(10);
-  EXPECT_EQ(log.Count("ADD ZORIT"), 1) << "the page's first run grants AddZorit(1, \"Add 1 Zorit\", false)";
+  EXPECT_EQ(log.Count("ADD ZORIT"), 0);
+  EXPECT_EQ(Coins(), 10);
   PlayfabGameController::Instance = nullptr;
 }
 

@@ -28,6 +28,7 @@ RunRecord Sample() {
   drag.axisH = -32767;
   drag.axisV = 32767;
   r.runs = {{40, idle}, {1, drag}, {7, idle}};
+  r.startFrame = 300;
   return r;
 }
 
@@ -40,6 +41,15 @@ TEST(RunRecord, RoundTripsEveryFieldAndCompressesRepeatedFrames) {
   EXPECT_EQ(back, r);
   EXPECT_EQ(back.frameCount(), 48u);
   EXPECT_LT(bytes.size(), 120u);  // 48 frames in three stretches, not 48 samples
+
+  // A record of the first version (no start frame) still reads, as starting with its scene.
+  RunRecord v1 = r;
+  v1.startFrame = 0;
+  std::string old = EncodeRunRecord(v1);
+  old.erase(old.find("1.0.0+abc") + 10, 1);
+  old.replace(0, 4, "WRR1");
+  ASSERT_TRUE(DecodeRunRecord(old, RunRecordLimits{}, back, error)) << error;
+  EXPECT_EQ(back, v1);
 
   // The writer merges equal frames into one stretch and replays them frame by frame.
   RunRecord written;
@@ -79,7 +89,11 @@ TEST(RunRecord, MalformedRecordsAreRefusedWithTheirReason) {
       {"oversized", good, {.maxBytes = good.size() - 1}, "record too large"},
       {"no frames", with([](RunRecord& r) { r.runs.clear(); }), {}, "empty record"},
       {"too many frames", good, small, "record too long: 48 frames"},
-      {"not a record", "WRR2" + good.substr(4), {}, "not a run record"},
+      {"not a record", "WRR3" + good.substr(4), {}, "not a run record"},
+      {"menu frames past the bound",
+       with([](RunRecord& r) { r.startFrame = 42; }),
+       {.maxFrames = 89},
+       "start frame out of range"},
       {"unknown kind", good.substr(0, 4) + '\x07' + good.substr(5), {}, "unknown run kind"},
       {"level out of range", with([](RunRecord& r) { r.level = 10001; }), {}, "level out of range"},
       {"empty ticket", with([](RunRecord& r) { r.ticket.clear(); }), {}, "bad ticket id"},
