@@ -29,6 +29,7 @@ namespace {
 
 struct Ticket {
   std::string id;
+  std::string player;  // the account it was taken for
   uint32_t seed = 0;
   double renewAt = 0;  // real seconds: from then on the title hands out a new ticket instead
 };
@@ -107,15 +108,17 @@ void AskTicket(RunKind kind, int level) {
   s.asking[k] = true;
   Call(
       "startRun", {{"kind", RunKindName(kind)}, {"level", level}, {"buildId", GameBuildId()}},
-      [k](const json& r) {
+      [k, asker = backend::PlayFab().playFabId()](const json& r) {
         State& st = S();
         st.asking[k] = false;
         const json& d = r.value("data", json());
+        // An answer for the account logged in before is no ticket for this one.
+        if (asker != backend::PlayFab().playFabId()) return;
         if (!r.value("success", false) || !d.is_object() || !d.contains("ticket") ||
             !d["ticket"].is_string() || !d.contains("seed") || !d["seed"].is_number_unsigned())
           return;
         const double renewIn = d.value("renewIn", 3600.0);
-        Ticket t{d["ticket"], d["seed"].get<uint32_t>(), Now() + std::max(0.0, renewIn)};
+        Ticket t{d["ticket"], asker, d["seed"].get<uint32_t>(), Now() + std::max(0.0, renewIn)};
         if (!st.inPlay[k].empty() || t.id == st.ticket) return;  // a run took its turn meanwhile
         st.spare[k] = t;
         st.holdFailed = false;
@@ -200,7 +203,7 @@ void BeginRun(RunKind kind, int level) {
   State& s = S();
   const int k = static_cast<int>(kind);
   std::optional<Ticket>& t = s.spare[k];
-  if (t && Now() >= t->renewAt) t.reset();
+  if (t && (Now() >= t->renewAt || t->player != backend::PlayFab().playFabId())) t.reset();
   if (!t || !Stepped()) return;
   // A record holds the frames before the run too (they are replayed): after a very long stay in the
   // level's menu the run stays local.
@@ -276,7 +279,8 @@ void State::OnLateFrame() {
   // One ticket of each kind is kept ready once the player is logged in.
   for (RunKind k : {RunKind::Endless, RunKind::Level, RunKind::Bonus}) {
     std::optional<Ticket>& t = spare[static_cast<int>(k)];
-    if (t && Now() >= t->renewAt) t.reset();
+    // A ticket is for its own player only: after a switch of account it would be refused unplayed.
+    if (t && (Now() >= t->renewAt || t->player != backend::PlayFab().playFabId())) t.reset();
     if (!t) AskTicket(k, 0);
   }
   StartHeldPlay();
