@@ -234,6 +234,12 @@ Result AddZorit(const CallContext& ctx, const json& parameter) {
   if (score == 0) throw ApiError::InvalidParam("score", "must not be 0");
   const int64_t balance = PlayerRecords::ZoritCents(ctx, ctx.playerId);
   if (score > 0) {
+    // A level's or a bonus level's token point is booked by the title after the run's replay.
+    if (!ctx.options.allowClientGrants) {
+      throw ApiError("NotAuthorized",
+                     "addZorit grants are not available to game clients: Zorit is booked by the title "
+                     "after a verified run");
+    }
     if (score > ctx.options.maxZoritGrantPerCall) {
       throw ApiError::InvalidParam("score",
                                    "must be at most " + std::to_string(ctx.options.maxZoritGrantPerCall));

@@ -87,9 +87,10 @@ struct TitleServerOptions {
   std::vector<OAuthClient> oauthClients = {{"wrigglo3d-local", "wrigglo3d://zbd-login"}};
   // Authorisation codes expire after this many seconds (server clock).
   int64_t oauthCodeLifetimeSeconds = 600;
-  // "addPoint" is refused unless this is set: points come from what the server decided, not from a
-  // client's word. Setting it gives the client-trusted form (any client may grant itself points within
-  // maxPointGrantPerCall and maxPointGrantPerDay).
+  // "addPoint" and a positive "addZorit" are refused unless this is set: points and Zorit come from what
+  // the server decided, not from a client's word. Setting it gives the client-trusted form (any client
+  // may grant itself points and Zorit within maxPointGrantPerCall / maxZoritGrantPerCall and the daily
+  // caps).
   bool allowClientGrants = false;
   // A file-backed store is copied online (sqlite3_backup) every this many seconds (0: never) to
   // <dbPath>.backup.1 (the newest) .. <dbPath>.backup.<backupsKept>.

@@ -163,7 +163,9 @@ TEST_F(MenuPanelScenario, ALinkVisitPaysTenOncePerAccountAcrossDevices) {
 }
 
 TEST_F(MenuPanelScenario, TheTournamentTutorialNoticeOfferFeeStandingsAndCountdown) {
-  Played run = Play("tournament.json", Phone("player"));
+  // The script grants itself the Zorit of earlier wins, which only a title that allows client grants
+  // books.
+  Played run = Play("tournament.json", Phone("player", {{"localClientGrants", true}}));
   ASSERT_EQ(run.snapshots.size(), 6u);
   EXPECT_TRUE(run.Logged("Failed to post score to leaderboard: "))
       << "an unenrolled player's post is refused";
