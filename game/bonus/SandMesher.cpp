@@ -134,21 +134,24 @@ void SandMesher::MeshChunk(int cx, int cy) {
   uint32_t* const stamp = stamp_.data();
   int* const localIndex = localIndex_.data();
   const uint32_t pass = pass_;
+  // Members read into locals: the compiler cannot tell that the writes above leave them alone.
+  const int w = w_;
+  const float step = s_, left0 = x0_, bottom0 = y0_;
   // The vertex under `key`: the one a neighbour made in this pass, or a new one. It runs up to six times
   // per cell, and usually only finds the vertex a neighbour made.
   const auto vertexOf = [&](int key, int edge, int px, int py) {
     if (stamp[key] == pass) return localIndex[key];
     const int index = nv;
-    vertices[nv++] = edge >= 0 ? EdgePosition(edge) : PointPosition(px, py);
+    vertices[nv++] = edge >= 0 ? EdgePosition(edge) : Vector3{left0 + px * step, bottom0 + py * step, 0};
     stamp[key] = pass;
     localIndex[key] = index;
     return index;
   };
-  const int cw = w_ - 1;
-  const int xe = std::min((cx + 1) * kChunk, w_ - 1), ye = std::min((cy + 1) * kChunk, h_ - 1);
+  const int cw = w - 1;
+  const int xe = std::min((cx + 1) * kChunk, w - 1), ye = std::min((cy + 1) * kChunk, h_ - 1);
   for (int y = cy * kChunk; y < ye; ++y) {
-    const float* row = map_ + y * w_;
-    const float* up = row + w_;
+    const float* row = map_ + y * w;
+    const float* up = row + w;
     bool fullRun = false;  // the cell before was solid: lastBR and lastTR are its right corners
     int lastBR = 0, lastTR = 0;
     // The left corners of a cell are the right corners of the one before (top-right 4 becomes
@@ -162,7 +165,7 @@ void SandMesher::MeshChunk(int cx, int cy) {
         fullRun = false;
         continue;
       }
-      const int p = y * w_ + x;
+      const int p = y * w + x;
       // Vertex keys are local to the chunk, 3 per point: the point itself, the edge to its right, the
       // edge above it.
       const int lp = (y - cy * kChunk) * kKeyRow + (x - cx * kChunk);
@@ -205,7 +208,7 @@ void SandMesher::MeshChunk(int cx, int cy) {
             idx[i] = vertexOf(3 * lp, -1, x, y);
             break;
           case CT:
-            idx[i] = vertexOf(3 * (lp + kKeyRow) + 1, 2 * (p + w_), 0, 0);
+            idx[i] = vertexOf(3 * (lp + kKeyRow) + 1, 2 * (p + w), 0, 0);
             break;
           case CR:
             idx[i] = vertexOf(3 * (lp + 1) + 2, 2 * (p + 1) + 1, 0, 0);
@@ -229,7 +232,7 @@ void SandMesher::MeshChunk(int cx, int cy) {
         for (int e = 0; e < 2; ++e) {
           switch (shape.points[shape.seg[static_cast<size_t>(k)][static_cast<size_t>(e)]]) {
             case CT:
-              edge[e] = 2 * (p + w_);
+              edge[e] = 2 * (p + w);
               break;
             case CR:
               edge[e] = 2 * (p + 1) + 1;
