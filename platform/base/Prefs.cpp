@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -48,6 +49,55 @@ constexpr int kCheckpointPages = 1000;
 // a key already waiting replace that write, so only a run of writes to this many different keys, faster
 // than the disk takes them, reaches it; it keeps memory bounded.
 constexpr size_t kMaxQueuedWrites = 1u << 16;
+
+// Where each waiting key's write sits in the writer's queue: open addressing over a power-of-two table of
+// queue positions, so that once the table has grown neither a lookup nor an insert allocates (a map's
+// nodes were allocated on the main thread and freed on the writer's, and the two then queued on the
+// allocator's lock).
+class QueueIndex {
+ public:
+  // The position of `key`'s write in `queue`, or -1.
+  int Find(std::string_view key, const std::vector<PendingWrite>& queue) const {
+    if (slots_.empty()) return -1;
+    for (size_t i = Hash(key) & Mask();; i = (i + 1) & Mask()) {
+      const int at = slots_[i];
+      if (at < 0 || queue[static_cast<size_t>(at)].key == key) return at;
+    }
+  }
+  // Notes that queue[at] holds the (new) key's write.
+  void Insert(int at, const std::vector<PendingWrite>& queue) {
+    if ((count_ + 1) * 2 > slots_.size()) Grow(queue);
+    Place(at, queue);
+    ++count_;
+  }
+  void swap(QueueIndex& other) noexcept {
+    slots_.swap(other.slots_);
+    std::swap(count_, other.count_);
+  }
+  void Clear() {
+    if (count_ == 0) return;
+    std::fill(slots_.begin(), slots_.end(), -1);
+    count_ = 0;
+  }
+
+ private:
+  static size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+  size_t Mask() const { return slots_.size() - 1; }
+  void Place(int at, const std::vector<PendingWrite>& queue) {
+    size_t i = Hash(queue[static_cast<size_t>(at)].key) & Mask();
+    while (slots_[i] >= 0) i = (i + 1) & Mask();
+    slots_[i] = at;
+  }
+  void Grow(const std::vector<PendingWrite>& queue) {
+    std::vector<int> old = std::move(slots_);
+    slots_.assign(std::max<size_t>(64, old.size() * 2), -1);
+    for (int at : old)
+      if (at >= 0) Place(at, queue);
+  }
+
+  std::vector<int> slots_;
+  size_t count_ = 0;
+};
 
 struct Store;
 void CommitOrKeep(Store& s, std::vector<PendingWrite>& writes);
@@ -117,14 +167,16 @@ class Writer {
   void Put(PendingWrite&& w) {
     if (w.kind == PendingWrite::kEraseAll) {
       queue_.clear();
-      index_.clear();
-    } else if (auto it = index_.find(w.key); it != index_.end()) {
-      queue_[it->second] = std::move(w);
+      index_.Clear();
+      queue_.push_back(std::move(w));
       return;
-    } else {
-      index_.emplace(w.key, queue_.size());
+    }
+    if (const int at = index_.Find(w.key, queue_); at >= 0) {
+      queue_[static_cast<size_t>(at)] = std::move(w);
+      return;
     }
     queue_.push_back(std::move(w));
+    index_.Insert(static_cast<int>(queue_.size() - 1), queue_);
   }
 
   void WaitForRoom(std::unique_lock<std::mutex>& lock) {
@@ -133,7 +185,7 @@ class Writer {
 
   void Run() {
     std::vector<PendingWrite> taken;
-    std::map<std::string, size_t, std::less<>> takenIndex;
+    QueueIndex takenIndex;
     for (;;) {
       uint64_t upTo = 0, retries = 0;
       {
@@ -149,7 +201,7 @@ class Writer {
       room_.notify_all();
       if (!taken.empty()) CommitOrKeep(store_, taken);
       taken.clear();
-      takenIndex.clear();
+      takenIndex.Clear();
       if (retries != retriesDone_) RetryKept(store_);
       {
         std::lock_guard lock(mutex_);
@@ -164,8 +216,8 @@ class Writer {
   std::mutex mutex_;
   std::condition_variable wake_, handled_, room_;
   std::vector<PendingWrite> queue_;
-  std::map<std::string, size_t, std::less<>> index_;  // key -> its write in queue_
-  uint64_t submitted_ = 0, handled_up_to_ = 0;        // hand-overs (a write or a batch)
+  QueueIndex index_;
+  uint64_t submitted_ = 0, handled_up_to_ = 0;  // hand-overs (a write or a batch)
   uint64_t retriesAsked_ = 0, retriesDone_ = 0;
   bool stop_ = false;
   std::thread thread_;  // last: starts once the members above exist

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -219,6 +220,39 @@ TEST_F(BasePrefs, EachCorruptionKeepsItsOwnBackup) {
     namesBoth |= line.text.find(file().string() + " is corrupt") != std::string::npos &&
                  line.text.find("moved it to " + second.string()) != std::string::npos;
   EXPECT_TRUE(namesBoth);
+}
+
+// Writes the writer takes together replace each other by key; whatever the mix of sets, deletes and
+// erase-alls, the file ends up holding what the mirror holds.
+TEST_F(BasePrefs, ManyKeysWrittenOverAndOverLandAsTheLastWriteOfEach) {
+  Prefs::Open(file());
+  std::mt19937 rng(11);
+  std::map<std::string, int> model;
+  for (int i = 0; i < 60000; ++i) {
+    const std::string key = "k" + std::to_string(rng() % 300) + (rng() % 2 ? "" : "-with-a-long-name");
+    const unsigned roll = rng() % 1000;
+    if (roll == 0) {
+      Prefs::DeleteAll();
+      model.clear();
+    } else if (roll < 100) {
+      Prefs::DeleteKey(key);
+      model.erase(key);
+    } else {
+      Prefs::SetInt(key, i);
+      model[key] = i;
+    }
+    if (i % 5000 == 0) Prefs::Save();
+  }
+  Reopen();
+  for (int k = 0; k < 300; ++k)
+    for (const std::string suffix : {"", "-with-a-long-name"}) {
+      const std::string key = "k" + std::to_string(k) + suffix;
+      const auto it = model.find(key);
+      ASSERT_EQ(Prefs::HasKey(key), it != model.end()) << key;
+      if (it != model.end()) {
+        ASSERT_EQ(Prefs::GetInt(key), it->second) << key;
+      }
+    }
 }
 
 // Another program holding the store's write lock, as a second game instance or a backup tool would.
