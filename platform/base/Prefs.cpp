@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -758,6 +759,9 @@ void Open(const std::filesystem::path& file) {
   ReplayJournal(s);
 #if !defined(__EMSCRIPTEN__)  // a page has no threads: there every write is saved at once
   s.writer = std::make_unique<Writer>(s);
+  // The game leaves without closing the store: the writes still waiting are saved on the way out.
+  static const bool drainAtExit = std::atexit([] { Save(); }) == 0;
+  (void)drainAtExit;
 #endif
 }
 

@@ -5,7 +5,8 @@
 // disk. A crash or kill can lose only the newest sets (those not committed yet, usually well under a
 // millisecond's worth), never an older one while keeping a newer one, and never leaves a half-written
 // store. Changes that belong together (a price paid and the thing bought) go in a Batch, which saves all
-// of them or none. Save() waits until every set made before it is in the file; Close() saves them all.
+// of them or none. Save() waits until every set made before it is in the file; Close() and a normal
+// exit of the process save them all.
 // The browser build has no threads: there every set is committed before it returns.
 //
 // A set never waits for the file. When it cannot be saved (another program holds the store, the disk

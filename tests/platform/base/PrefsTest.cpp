@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -487,6 +488,23 @@ TEST_F(BasePrefs, KillDuringWritesLosesOnlyTheNewestWrites) {
   // did not land.
   const int counter = Prefs::GetInt("counter", -1);
   EXPECT_TRUE(counter == landed - 1 || counter == landed - 2) << counter << " with " << landed << " keys";
+}
+
+// The game ends without closing the store; what it wrote just before is saved on the way out.
+TEST_F(BasePrefs, WritesJustBeforeANormalExitAreSaved) {
+  {
+    test::KilledChild child([&](int) {
+      Log::SetConsole(false);
+      Prefs::Open(file());
+      for (int i = 0; i < 2000; ++i) Prefs::SetString("key" + std::to_string(i), ValueFor(i));
+      std::exit(0);
+    });
+    ASSERT_TRUE(child.started());
+    ASSERT_FALSE(child.WaitReady()) << "the child ends without a word";
+    ASSERT_FALSE(child.KillAndReap()) << "the child ended on its own";
+  }
+  Prefs::Open(file());
+  for (int i = 0; i < 2000; ++i) ASSERT_EQ(Prefs::GetString("key" + std::to_string(i)), ValueFor(i)) << i;
 }
 
 // Children pay for things in batches (the money, the thing, the count of things) while the writer thread
