@@ -2,12 +2,12 @@
 // The persistent preference store: integers, floats and texts under case-sensitive keys, backed by an
 // SQLite file. Reads come from an in-memory mirror, which a set changes at once. The set itself is handed
 // to a writer thread that commits the sets in the order they were made, so a set never waits for the
-// disk. A crash or kill can lose only the newest sets (those not committed yet, usually well under a
-// millisecond's worth), never an older one while keeping a newer one, and never leaves a half-written
-// store. Changes that belong together (a price paid and the thing bought) go in a Batch, which saves all
-// of them or none. Save() waits until every set made before it is in the file; Close() and a normal
-// exit of the process save them all.
-// The browser build has no threads: there every set is committed before it returns.
+// disk. A crash or kill can lose only the newest sets (those the writer has not committed yet: it commits
+// as soon as it is free, so these are the last moment's sets), never an older one while keeping a newer
+// one, and never leaves a half-written store. Changes that belong together (a price paid and the thing
+// bought) go in a Batch, which saves all of them or none. Save() waits until every set made before it is in
+// the file; Close() and a normal exit of the process save them all. The browser build has no threads: there
+// every set is committed before it returns.
 //
 // A set never waits for the file. When it cannot be saved (another program holds the store, the disk
 // refuses it) the change stays visible, is kept in order with the other unsaved ones (also in
