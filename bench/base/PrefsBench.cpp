@@ -1,6 +1,7 @@
 // Preference store throughput: durable writes to the SQLite file, reads from the in-memory mirror,
 // and the boolean-array codec.
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -70,10 +71,15 @@ BENCHMARK(BM_PrefsSetStringFile)->Arg(16)->Arg(4096);
 // commit that fills it.
 constexpr int kLatencyWrites = 100000;
 
+// "rusage" 1 repeats the 200-key cases and says, of the writes over 500 us, how many the scheduler took
+// the CPU from (preempted) and how many waited themselves (a lock, the disk). Reading the counters around
+// every write costs two system calls outside the timing, which still shifts the figures a little, so the
+// plain cases go without.
 void LatencyCases(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"paced", "keys"})->Iterations(kLatencyWrites);
+  b->ArgNames({"paced", "keys", "rusage"})->Iterations(kLatencyWrites);
   for (int keys : {1, 200})
-    for (int paced : {0, 1}) b->Args({paced, keys});
+    for (int paced : {0, 1}) b->Args({paced, keys, 0});
+  for (int paced : {0, 1}) b->Args({paced, 200, 1});
 }
 
 std::vector<std::string> LatencyKeys(const benchmark::State& state) {
@@ -104,12 +110,22 @@ void TimeWrites(benchmark::State& state, const std::filesystem::path& wal, Write
   std::vector<double> micros;
   micros.reserve(kLatencyWrites);
   uintmax_t largestLog = 0;
+  const bool diagnose = state.range(2) != 0;
+  int preempted = 0, waited = 0;
+  rusage before{}, after{};
   int i = 0;
   for (auto _ : state) {
+    if (diagnose) getrusage(RUSAGE_THREAD, &before);
     const auto start = std::chrono::steady_clock::now();
     write(i);
-    micros.push_back(
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    const double us =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    micros.push_back(us);
+    if (diagnose && us > 500.0) {
+      getrusage(RUSAGE_THREAD, &after);
+      preempted += after.ru_nivcsw > before.ru_nivcsw;
+      waited += after.ru_nvcsw > before.ru_nvcsw;
+    }
     if (++i % 1024 == 0) {
       std::error_code ec;
       largestLog = std::max(largestLog, std::filesystem::file_size(wal, ec));
@@ -121,6 +137,10 @@ void TimeWrites(benchmark::State& state, const std::filesystem::path& wal, Write
     }
   }
   ReportLatency(state, micros, wal, largestLog);
+  if (diagnose) {
+    state.counters["over_500us_preempted"] = preempted;
+    state.counters["over_500us_waited"] = waited;
+  }
 }
 
 // The store's writer thread commits what the main thread hands it; after the timed writes, drain_ms is

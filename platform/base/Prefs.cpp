@@ -21,6 +21,10 @@
 #include <variant>
 
 #include <sqlite3.h>
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 #include "platform/base/DataFile.h"
 #include "platform/base/Log.h"
@@ -50,6 +54,10 @@ constexpr int kCheckpointPages = 1000;
 // a key already waiting replace that write, so only a run of writes to this many different keys, faster
 // than the disk takes them, reaches it; it keeps memory bounded.
 constexpr size_t kMaxQueuedWrites = 1u << 16;
+#if defined(__linux__)
+// The writer thread's nice value (Linux and Android).
+constexpr int kWriterNice = 5;
+#endif
 
 // Where each waiting key's write sits in the writer's queue: open addressing over a power-of-two table of
 // queue positions, so that once the table has grown neither a lookup nor an insert allocates (a map's
@@ -185,6 +193,11 @@ class Writer {
   }
 
   void Run() {
+#if defined(__linux__)
+    // A notch below the game's own threads, so that a commit does not take the CPU from a frame when
+    // both want it; the writer still gets its share.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWriterNice);
+#endif
     std::vector<PendingWrite> taken;
     QueueIndex takenIndex;
     for (;;) {
