@@ -1,6 +1,7 @@
 // Preference store throughput: durable writes to the SQLite file, reads from the in-memory mirror,
 // and the boolean-array codec.
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -38,7 +39,7 @@ class StoreFile {
   std::filesystem::path dir_;
 };
 
-// Each set is its own committed, synced transaction: this is the cost of one coin update.
+// The main thread's cost of one coin update (the writer thread commits it meanwhile).
 void BM_PrefsSetIntFile(benchmark::State& state) {
   StoreFile store;
   int i = 0;
@@ -62,11 +63,30 @@ void BM_PrefsSetStringFile(benchmark::State& state) {
 BENCHMARK(BM_PrefsSetStringFile)->Arg(16)->Arg(4096);
 
 // What a write costs the main thread, one by one, over 100,000 writes: p50, p99, p99.9 and the maximum
-// in microseconds, a coin count changing every call. Back to back is the worst case (the log grows while
-// the background copy cannot catch up); "paced" leaves 1 ms after every 16 writes, as a game does between
-// frames. Next to it the peer: plain SQLite in WAL mode with synchronous=NORMAL, one upsert each, which
-// copies its log into the file inside the commit that fills it.
+// in microseconds, a value changing every call. Back to back is the worst case (the writes come far
+// faster than any disk takes them); "paced" leaves 1 ms after every 16 writes, as a game does between
+// frames. "keys" is how many keys the writes go round: 1 (a coin count) or 200 (about every key the game
+// has, so that replacing a waiting write of the same key helps least). Next to it the peer: plain SQLite
+// in WAL mode with synchronous=NORMAL, one upsert each, which copies its log into the file inside the
+// commit that fills it.
 constexpr int kLatencyWrites = 100000;
+
+// "rusage" 1 repeats the 200-key cases and says, of the writes over 500 us, how many the scheduler took
+// the CPU from (preempted) and how many waited themselves (a lock, the disk). Reading the counters around
+// every write costs two system calls outside the timing, which still shifts the figures a little, so the
+// plain cases go without.
+void LatencyCases(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"paced", "keys", "rusage"})->Iterations(kLatencyWrites);
+  for (int keys : {1, 200})
+    for (int paced : {0, 1}) b->Args({paced, keys, 0});
+  for (int paced : {0, 1}) b->Args({paced, 200, 1});
+}
+
+std::vector<std::string> LatencyKeys(const benchmark::State& state) {
+  std::vector<std::string> keys;
+  for (int k = 0; k < state.range(1); ++k) keys.push_back(k == 0 ? "totalCoins" : "key" + std::to_string(k));
+  return keys;
+}
 
 void ReportLatency(benchmark::State& state, std::vector<double>& micros, const std::filesystem::path& wal,
                    uintmax_t largestLog) {
@@ -90,12 +110,22 @@ void TimeWrites(benchmark::State& state, const std::filesystem::path& wal, Write
   std::vector<double> micros;
   micros.reserve(kLatencyWrites);
   uintmax_t largestLog = 0;
+  const bool diagnose = state.range(2) != 0;
+  int preempted = 0, waited = 0;
+  rusage before{}, after{};
   int i = 0;
   for (auto _ : state) {
+    if (diagnose) getrusage(RUSAGE_THREAD, &before);
     const auto start = std::chrono::steady_clock::now();
     write(i);
-    micros.push_back(
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    const double us =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    micros.push_back(us);
+    if (diagnose && us > 500.0) {
+      getrusage(RUSAGE_THREAD, &after);
+      preempted += after.ru_nivcsw > before.ru_nivcsw;
+      waited += after.ru_nvcsw > before.ru_nvcsw;
+    }
     if (++i % 1024 == 0) {
       std::error_code ec;
       largestLog = std::max(largestLog, std::filesystem::file_size(wal, ec));
@@ -107,13 +137,27 @@ void TimeWrites(benchmark::State& state, const std::filesystem::path& wal, Write
     }
   }
   ReportLatency(state, micros, wal, largestLog);
+  if (diagnose) {
+    state.counters["over_500us_preempted"] = preempted;
+    state.counters["over_500us_waited"] = waited;
+  }
 }
 
+// The store's writer thread commits what the main thread hands it; after the timed writes, drain_ms is
+// the Save() that waits for the last of them, and commits the number of transactions they took.
 void BM_PrefsWriteLatency(benchmark::State& state) {
   StoreFile store;
-  TimeWrites(state, store.file().string() + "-wal", [](int i) { Prefs::SetInt("totalCoins", i); });
+  const uint64_t before = Prefs::CommittedWrites();
+  const std::vector<std::string> keys = LatencyKeys(state);
+  TimeWrites(state, store.file().string() + "-wal",
+             [&](int i) { Prefs::SetInt(keys[static_cast<size_t>(i) % keys.size()], i); });
+  const auto start = std::chrono::steady_clock::now();
+  Prefs::Save();
+  state.counters["drain_ms"] =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  state.counters["commits"] = static_cast<double>(Prefs::CommittedWrites() - before);
 }
-BENCHMARK(BM_PrefsWriteLatency)->ArgName("paced")->Arg(0)->Arg(1)->Iterations(kLatencyWrites);
+BENCHMARK(BM_PrefsWriteLatency)->Apply(LatencyCases);
 
 void BM_PeerSqliteWalNormalWrite(benchmark::State& state) {
   std::string pattern = (std::filesystem::temp_directory_path() / "wrigglo-bench-XXXXXX").string();
@@ -126,11 +170,14 @@ void BM_PeerSqliteWalNormalWrite(benchmark::State& state) {
                nullptr, nullptr, nullptr);
   sqlite3_stmt* stmt = nullptr;
   sqlite3_prepare_v2(db,
-                     "INSERT INTO prefs(key, value) VALUES('totalCoins', ?) "
+                     "INSERT INTO prefs(key, value) VALUES(?, ?) "
                      "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                      -1, &stmt, nullptr);
+  const std::vector<std::string> keys = LatencyKeys(state);
   TimeWrites(state, dir / "peer.db-wal", [&](int i) {
-    sqlite3_bind_int(stmt, 1, i);
+    const std::string& key = keys[static_cast<size_t>(i) % keys.size()];
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(stmt, 2, i);
     sqlite3_step(stmt);
     sqlite3_reset(stmt);
   });
@@ -138,7 +185,7 @@ void BM_PeerSqliteWalNormalWrite(benchmark::State& state) {
   sqlite3_close(db);
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_PeerSqliteWalNormalWrite)->ArgName("paced")->Arg(0)->Arg(1)->Iterations(kLatencyWrites);
+BENCHMARK(BM_PeerSqliteWalNormalWrite)->Apply(LatencyCases);
 
 void BM_PrefsSetIntMemory(benchmark::State& state) {
   Prefs::OpenInMemory();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 using wr::Vector2;
 using wr::Vector3;
@@ -86,58 +87,85 @@ Vector3 SandMesher::EdgePosition(int e) const {
   return pos;
 }
 
-// Inlined: it runs up to six times per cell, and usually only finds the vertex a neighbour made.
-[[gnu::always_inline]] inline int SandMesher::VertexOf(Chunk& c, int key, int edge, int px, int py) {
-  if (stamp_[static_cast<size_t>(key)] == pass_) return localIndex_[static_cast<size_t>(key)];
-  const int index = static_cast<int>(c.vertices.size());
-  c.vertices.push_back(edge >= 0 ? EdgePosition(edge) : PointPosition(px, py));
-  stamp_[static_cast<size_t>(key)] = pass_;
-  localIndex_[static_cast<size_t>(key)] = index;
-  return index;
-}
-
 void SandMesher::ClearChunkSegments(int cx, int cy) {
   const int cw = w_ - 1;
+  const int x0 = cx * kChunk;
   const int xe = std::min((cx + 1) * kChunk, w_ - 1), ye = std::min((cy + 1) * kChunk, h_ - 1);
-  for (int y = cy * kChunk; y < ye; ++y)
-    for (int x = cx * kChunk; x < xe; ++x) {
+  for (int y = cy * kChunk; y < ye; ++y) {
+    uint8_t* const counts = cellSegN_.data() + static_cast<size_t>(y) * static_cast<size_t>(cw);
+    for (int x = x0; x < xe; ++x) {
+      // Most cells hold no segment: eight of them are passed at a time.
+      if (x + 8 <= xe) {
+        uint64_t eight;
+        std::memcpy(&eight, counts + x, sizeof eight);
+        if (eight == 0) {
+          x += 7;
+          continue;
+        }
+      }
+      const int segs = counts[x];
+      if (segs == 0) continue;
+      counts[x] = 0;
       const int cell = y * cw + x;
-      for (int k = 0; k < cellSegN_[static_cast<size_t>(cell)]; ++k) {
+      for (int k = 0; k < segs; ++k) {
         const int from = cellSeg_[static_cast<size_t>(cell * 4 + k * 2)];
         const int owner = loopOf_[static_cast<size_t>(from)];
         if (owner >= 0) starts_.push_back(~owner);  // negative entries: outlines to drop
         loopOf_[static_cast<size_t>(from)] = -1;
         next_[static_cast<size_t>(from)] = -1;
       }
-      cellSegN_[static_cast<size_t>(cell)] = 0;
     }
+  }
 }
 
 void SandMesher::MeshChunk(int cx, int cy) {
-  Chunk& c = chunks_[static_cast<size_t>(cy * chunksX_ + cx)];
-  c.vertices.clear();
-  c.triangles.clear();
-  c.wallVertices.clear();
-  c.wallTriangles.clear();
   if (++pass_ == 0) {
     std::fill(stamp_.begin(), stamp_.end(), 0u);
     pass_ = 1;
   }
-  const int cw = w_ - 1;
-  const int xe = std::min((cx + 1) * kChunk, w_ - 1), ye = std::min((cy + 1) * kChunk, h_ - 1);
+  // The chunk is written into scratch buffers that stay in cache, through pointers held in registers,
+  // and copied into the chunk's own buffers at the end. Growing those element by element cost a check
+  // and a reload of the vector's end on every write.
+  Vector3* const vertices = vertexScratch_.data();
+  int* const triangles = triangleScratch_.data();
+  Vector3* const wallVertices = wallVertexScratch_.data();
+  int* const wallTriangles = wallTriangleScratch_.data();
+  int nv = 0, nt = 0, nwv = 0, nwt = 0;
+  uint32_t* const stamp = stamp_.data();
+  int* const localIndex = localIndex_.data();
+  const uint32_t pass = pass_;
+  // Members read into locals: the compiler cannot tell that the writes above leave them alone.
+  const int w = w_;
+  const float step = s_, left0 = x0_, bottom0 = y0_;
+  // The vertex under `key`: the one a neighbour made in this pass, or a new one. It runs up to six times
+  // per cell, and usually only finds the vertex a neighbour made.
+  const auto vertexOf = [&](int key, int edge, int px, int py) {
+    if (stamp[key] == pass) return localIndex[key];
+    const int index = nv;
+    vertices[nv++] = edge >= 0 ? EdgePosition(edge) : Vector3{left0 + px * step, bottom0 + py * step, 0};
+    stamp[key] = pass;
+    localIndex[key] = index;
+    return index;
+  };
+  const int cw = w - 1;
+  const int xe = std::min((cx + 1) * kChunk, w - 1), ye = std::min((cy + 1) * kChunk, h_ - 1);
   for (int y = cy * kChunk; y < ye; ++y) {
-    const float* row = map_ + y * w_;
-    const float* up = row + w_;
+    const float* row = map_ + y * w;
+    const float* up = row + w;
     bool fullRun = false;  // the cell before was solid: lastBR and lastTR are its right corners
     int lastBR = 0, lastTR = 0;
+    // The left corners of a cell are the right corners of the one before (top-right 4 becomes
+    // top-left 8, bottom-right 2 becomes bottom-left 1).
+    int left = (up[cx * kChunk] >= kIso ? 8 : 0) | (row[cx * kChunk] >= kIso ? 1 : 0);
     for (int x = cx * kChunk; x < xe; ++x) {
-      const int config = (up[x] >= kIso ? 8 : 0) | (up[x + 1] >= kIso ? 4 : 0) |
-                         (row[x + 1] >= kIso ? 2 : 0) | (row[x] >= kIso ? 1 : 0);
+      const int right = (up[x + 1] >= kIso ? 4 : 0) | (row[x + 1] >= kIso ? 2 : 0);
+      const int config = left | right;
+      left = (right & 4) << 1 | (right & 2) >> 1;
       if (config == 0) {
         fullRun = false;
         continue;
       }
-      const int p = y * w_ + x;
+      const int p = y * w + x;
       // Vertex keys are local to the chunk, 3 per point: the point itself, the edge to its right, the
       // edge above it.
       const int lp = (y - cy * kChunk) * kKeyRow + (x - cx * kChunk);
@@ -145,12 +173,18 @@ void SandMesher::MeshChunk(int cx, int cy) {
         // A solid cell: two triangles, no outline. Along a run of them the left corners are the right
         // corners of the cell before.
         // (In the general path's order, so the vertices come out in the same order.)
-        const int tl = fullRun ? lastTR : VertexOf(c, 3 * (lp + kKeyRow), -1, x, y + 1);
-        const int tr = VertexOf(c, 3 * (lp + kKeyRow + 1), -1, x + 1, y + 1);
-        const int br = VertexOf(c, 3 * (lp + 1), -1, x + 1, y);
-        const int bl = fullRun ? lastBR : VertexOf(c, 3 * lp, -1, x, y);
-        const int quad[6] = {tl, tr, br, tl, br, bl};
-        c.triangles.insert(c.triangles.end(), quad, quad + 6);
+        const int tl = fullRun ? lastTR : vertexOf(3 * (lp + kKeyRow), -1, x, y + 1);
+        const int tr = vertexOf(3 * (lp + kKeyRow + 1), -1, x + 1, y + 1);
+        const int br = vertexOf(3 * (lp + 1), -1, x + 1, y);
+        const int bl = fullRun ? lastBR : vertexOf(3 * lp, -1, x, y);
+        int* t = triangles + nt;
+        t[0] = tl;
+        t[1] = tr;
+        t[2] = br;
+        t[3] = tl;
+        t[4] = br;
+        t[5] = bl;
+        nt += 6;
         lastBR = br;
         lastTR = tr;
         fullRun = true;
@@ -162,35 +196,35 @@ void SandMesher::MeshChunk(int cx, int cy) {
       for (int i = 0; i < shape.n; ++i) {
         switch (shape.points[static_cast<size_t>(i)]) {
           case TL:
-            idx[i] = VertexOf(c, 3 * (lp + kKeyRow), -1, x, y + 1);
+            idx[i] = vertexOf(3 * (lp + kKeyRow), -1, x, y + 1);
             break;
           case TR:
-            idx[i] = VertexOf(c, 3 * (lp + kKeyRow + 1), -1, x + 1, y + 1);
+            idx[i] = vertexOf(3 * (lp + kKeyRow + 1), -1, x + 1, y + 1);
             break;
           case BR:
-            idx[i] = VertexOf(c, 3 * (lp + 1), -1, x + 1, y);
+            idx[i] = vertexOf(3 * (lp + 1), -1, x + 1, y);
             break;
           case BL:
-            idx[i] = VertexOf(c, 3 * lp, -1, x, y);
+            idx[i] = vertexOf(3 * lp, -1, x, y);
             break;
           case CT:
-            idx[i] = VertexOf(c, 3 * (lp + kKeyRow) + 1, 2 * (p + w_), 0, 0);
+            idx[i] = vertexOf(3 * (lp + kKeyRow) + 1, 2 * (p + w), 0, 0);
             break;
           case CR:
-            idx[i] = VertexOf(c, 3 * (lp + 1) + 2, 2 * (p + 1) + 1, 0, 0);
+            idx[i] = vertexOf(3 * (lp + 1) + 2, 2 * (p + 1) + 1, 0, 0);
             break;
           case CB:
-            idx[i] = VertexOf(c, 3 * lp + 1, 2 * p, 0, 0);
+            idx[i] = vertexOf(3 * lp + 1, 2 * p, 0, 0);
             break;
           default:
-            idx[i] = VertexOf(c, 3 * lp + 2, 2 * p + 1, 0, 0);
+            idx[i] = vertexOf(3 * lp + 2, 2 * p + 1, 0, 0);
             break;
         }
       }
       for (int i = 2; i < shape.n; ++i) {
-        c.triangles.push_back(idx[0]);
-        c.triangles.push_back(idx[i - 1]);
-        c.triangles.push_back(idx[i]);
+        triangles[nt++] = idx[0];
+        triangles[nt++] = idx[i - 1];
+        triangles[nt++] = idx[i];
       }
       const int cell = y * cw + x;
       for (int k = 0; k < shape.segs; ++k) {
@@ -198,7 +232,7 @@ void SandMesher::MeshChunk(int cx, int cy) {
         for (int e = 0; e < 2; ++e) {
           switch (shape.points[shape.seg[static_cast<size_t>(k)][static_cast<size_t>(e)]]) {
             case CT:
-              edge[e] = 2 * (p + w_);
+              edge[e] = 2 * (p + w);
               break;
             case CR:
               edge[e] = 2 * (p + 1) + 1;
@@ -216,19 +250,24 @@ void SandMesher::MeshChunk(int cx, int cy) {
         next_[static_cast<size_t>(edge[0])] = edge[1];
         starts_.push_back(edge[0]);
         // The wall below this outline segment, pushed away from the camera (+z).
-        const Vector3 l = c.vertices[static_cast<size_t>(idx[shape.seg[k][0]])];
-        const Vector3 r = c.vertices[static_cast<size_t>(idx[shape.seg[k][1]])];
-        const int base = static_cast<int>(c.wallVertices.size());
+        const Vector3 l = vertices[idx[shape.seg[k][0]]];
+        const Vector3 r = vertices[idx[shape.seg[k][1]]];
+        const int base = nwv;
         const Vector3 down{0, 0, wallHeight_};
-        c.wallVertices.push_back(l);
-        c.wallVertices.push_back(r);
-        c.wallVertices.push_back(l + down);
-        c.wallVertices.push_back(r + down);
-        for (int t : {0, 2, 3, 3, 1, 0}) c.wallTriangles.push_back(base + t);
+        wallVertices[nwv++] = l;
+        wallVertices[nwv++] = r;
+        wallVertices[nwv++] = l + down;
+        wallVertices[nwv++] = r + down;
+        for (int t : {0, 2, 3, 3, 1, 0}) wallTriangles[nwt++] = base + t;
       }
       cellSegN_[static_cast<size_t>(cell)] = shape.segs;
     }
   }
+  Chunk& c = chunks_[static_cast<size_t>(cy * chunksX_ + cx)];
+  c.vertices.assign(vertices, vertices + nv);
+  c.triangles.assign(triangles, triangles + nt);
+  c.wallVertices.assign(wallVertices, wallVertices + nwv);
+  c.wallTriangles.assign(wallTriangles, wallTriangles + nwt);
 }
 
 namespace {
@@ -340,6 +379,7 @@ void SandMesher::PlaceTraced() {
 
 void SandMesher::Build(const float* map, int width, int height, float s, float wallHeight) {
   map_ = map;
+  const bool sameGrid = std::max(width, 2) == w_ && std::max(height, 2) == h_ && !cellSegN_.empty();
   w_ = std::max(width, 2);
   h_ = std::max(height, 2);
   s_ = s;
@@ -353,13 +393,25 @@ void SandMesher::Build(const float* map, int width, int height, float s, float w
   const size_t cells = static_cast<size_t>(w_ - 1) * static_cast<size_t>(h_ - 1);
   // A cell's segments are read only up to its count, and a vertex's local index only when its stamp is
   // the current pass: neither needs clearing (the stamps are cleared when the pass counter wraps).
-  cellSeg_.resize(cells * 4);
-  cellSegN_.assign(cells, 0);
-  next_.assign(points * 2, -1);
-  loopOf_.assign(points * 2, -1);
+  if (sameGrid) {
+    // Clearing the per-node tables of a large grid cost more than meshing it. Of the last build's
+    // entries, the outlines' nodes are cleared here and every segment's start by the remesh of all
+    // chunks below (it clears what each cell's segments set), which leaves the tables as new.
+    for (const Loop& l : loops_) SetLoopOf(l, -1);
+  } else {
+    cellSeg_.resize(cells * 4);
+    cellSegN_.assign(cells, 0);
+    next_.assign(points * 2, -1);
+    loopOf_.assign(points * 2, -1);
+  }
   if (stamp_.empty()) {
     localIndex_.resize(kKeys);
     stamp_.assign(kKeys, 0u);
+    // A chunk's most: a vertex per key, four triangles per cell, two outline segments per cell.
+    vertexScratch_.resize(kKeys);
+    triangleScratch_.resize(kChunk * kChunk * 12);
+    wallVertexScratch_.resize(kChunk * kChunk * 2 * 4);
+    wallTriangleScratch_.resize(kChunk * kChunk * 2 * 6);
   }
   broken_ = 0;
   while (!loops_.empty()) {

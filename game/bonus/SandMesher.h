@@ -70,7 +70,6 @@ class SandMesher {
   // Edge node e: 2p is the node towards the right neighbour of grid point p, 2p + 1 the one towards the
   // upper neighbour.
   wr::Vector3 EdgePosition(int e) const;
-  int VertexOf(Chunk& c, int key, int edge, int px, int py);
   void MeshChunk(int cx, int cy);
   void ClearChunkSegments(int cx, int cy);
   void TraceFrom(int start);
@@ -98,6 +97,11 @@ class SandMesher {
   std::vector<int> localIndex_;  // per vertex key: the index in the chunk being meshed
   std::vector<uint32_t> stamp_;  // per vertex key: which meshing pass (one per chunk) set localIndex_
   uint32_t pass_ = 0;
+  // One chunk's geometry while it is meshed (each sized for the most a chunk can hold).
+  std::vector<wr::Vector3> vertexScratch_;
+  std::vector<int> triangleScratch_;
+  std::vector<wr::Vector3> wallVertexScratch_;
+  std::vector<int> wallTriangleScratch_;
   std::vector<Loop> loops_;
   std::vector<Loop> spare_;   // freed outlines, kept for their capacity
   std::vector<Loop> traced_;  // outlines traced by this update, not yet in a slot

@@ -7,7 +7,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -19,6 +21,10 @@
 #include <variant>
 
 #include <sqlite3.h>
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 #include "platform/base/DataFile.h"
 #include "platform/base/Log.h"
@@ -43,22 +49,83 @@ constexpr int kOpenBusyMs = 1000;
 constexpr size_t kMaxJournalBytes = 64u << 20;
 // How often a blocked store is tried again.
 constexpr std::chrono::milliseconds kRetryInterval{500};
-// The log size (in pages) at which the background thread copies it into the store; SQLite's own default.
+// The log size (in pages) at which the writer copies it into the store; SQLite's own default.
 constexpr int kCheckpointPages = 1000;
-// The log starts over only when a write begins after a copy caught up with it, which an unbroken run of
-// writes faster than a copy (each ends with a flush to disk) never allows. Past this size (about 16 MB)
-// writes wait in the side file while a copy runs, so that the next one can start the log over; past four
-// times this size (a background copy that cannot run at all) the writer copies the log itself.
-constexpr int kLogHoldPages = 4 * kCheckpointPages;
+// Keys with writes handed over and not yet taken by the writer, past which a set waits for it. Writes to
+// a key already waiting replace that write, so only a run of writes to this many different keys, faster
+// than the disk takes them, reaches it; it keeps memory bounded.
+constexpr size_t kMaxQueuedWrites = 1u << 16;
+#if defined(__linux__)
+// The writer thread's nice value (Linux and Android).
+constexpr int kWriterNice = 5;
+#endif
 
-// Copies the write-ahead log into the store on a thread and connection of its own. SQLite would do it
-// inside the commit that crosses the log's size limit, which cost that one write on the main thread a few
-// milliseconds. A passive checkpoint never blocks a writer, and a kill during one loses nothing: the
-// log stays valid until a later write starts it over.
-class Checkpointer {
+// Where each waiting key's write sits in the writer's queue: open addressing over a power-of-two table of
+// queue positions, so that once the table has grown neither a lookup nor an insert allocates (a map's
+// nodes were allocated on the main thread and freed on the writer's, and the two then queued on the
+// allocator's lock).
+class QueueIndex {
  public:
-  explicit Checkpointer(std::filesystem::path file) : file_(std::move(file)), thread_([this] { Run(); }) {}
-  ~Checkpointer() {
+  // The position of `key`'s write in `queue`, or -1.
+  int Find(std::string_view key, const std::vector<PendingWrite>& queue) const {
+    if (slots_.empty()) return -1;
+    for (size_t i = Hash(key) & Mask();; i = (i + 1) & Mask()) {
+      const int at = slots_[i];
+      if (at < 0 || queue[static_cast<size_t>(at)].key == key) return at;
+    }
+  }
+  // Notes that queue[at] holds the (new) key's write.
+  void Insert(int at, const std::vector<PendingWrite>& queue) {
+    if ((count_ + 1) * 2 > slots_.size()) Grow(queue);
+    Place(at, queue);
+    ++count_;
+  }
+  void swap(QueueIndex& other) noexcept {
+    slots_.swap(other.slots_);
+    std::swap(count_, other.count_);
+  }
+  void Clear() {
+    if (count_ == 0) return;
+    std::fill(slots_.begin(), slots_.end(), -1);
+    count_ = 0;
+  }
+
+ private:
+  static size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+  size_t Mask() const { return slots_.size() - 1; }
+  void Place(int at, const std::vector<PendingWrite>& queue) {
+    size_t i = Hash(queue[static_cast<size_t>(at)].key) & Mask();
+    while (slots_[i] >= 0) i = (i + 1) & Mask();
+    slots_[i] = at;
+  }
+  void Grow(const std::vector<PendingWrite>& queue) {
+    std::vector<int> old = std::move(slots_);
+    slots_.assign(std::max<size_t>(64, old.size() * 2), -1);
+    for (int at : old)
+      if (at >= 0) Place(at, queue);
+  }
+
+  std::vector<int> slots_;
+  size_t count_ = 0;
+};
+
+struct Store;
+void CommitOrKeep(Store& s, std::vector<PendingWrite>& writes);
+void RetryKept(Store& s);
+
+// Commits the main thread's writes in order on a thread of its own, so that a set costs the main thread
+// a lock and a lookup, never the file. Whatever is waiting when the thread comes round goes into one
+// transaction; a batch is handed over whole, so no transaction holds part of one. A kill therefore loses
+// at most the newest writes, never half a batch, and never an older write while keeping a newer one.
+// Because the waiting writes land together, a write to a key that already has one waiting replaces it:
+// however fast the game writes, the writer has at most one write a key to do.
+// The writer also copies the log into the store (a passive checkpoint after the commit that fills it);
+// no other connection of ours writes meanwhile, so the copy always catches up and the log starts over.
+class Writer {
+ public:
+  explicit Writer(Store& s) : store_(s), thread_([this] { Run(); }) {}
+  // Commits (or keeps) everything handed over, then stops.
+  ~Writer() {
     {
       std::lock_guard lock(mutex_);
       stop_ = true;
@@ -66,66 +133,119 @@ class Checkpointer {
     wake_.notify_one();
     thread_.join();
   }
-  Checkpointer(const Checkpointer&) = delete;
-  Checkpointer& operator=(const Checkpointer&) = delete;
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
 
-  // Cheap enough for every commit: only the first request after a checkpoint wakes the thread.
-  void Request() {
-    if (requested_.exchange(true, std::memory_order_acq_rel)) return;
-    busy_.store(true, std::memory_order_release);
-    std::lock_guard lock(mutex_);
-    wake_.notify_one();
+  // Hands over one write, or a whole batch (moved out of `writes`).
+  void Submit(PendingWrite w) {
+    std::unique_lock lock(mutex_);
+    WaitForRoom(lock);
+    const bool wasEmpty = queue_.empty();
+    Put(std::move(w));
+    ++submitted_;
+    lock.unlock();
+    // Only a writer that found nothing to do sleeps; waking one that is busy is a wasted call.
+    if (wasEmpty) wake_.notify_one();
   }
-  // Checkpoints done so far (tests and benchmarks watch it).
-  int Count() const { return done_.load(std::memory_order_acquire); }
-  // A copy is asked for or running.
-  bool Busy() const { return busy_.load(std::memory_order_acquire); }
-  // The log's size in pages after the last commit (main thread).
-  int logPages = 0;
+  void Submit(std::vector<PendingWrite>& writes) {
+    std::unique_lock lock(mutex_);
+    WaitForRoom(lock);
+    const bool wasEmpty = queue_.empty();
+    for (PendingWrite& w : writes) Put(std::move(w));
+    writes.clear();
+    ++submitted_;
+    lock.unlock();
+    if (wasEmpty) wake_.notify_one();
+  }
+  // Returns once everything handed over before the call is in the file or kept for later.
+  void Flush() {
+    std::unique_lock lock(mutex_);
+    const uint64_t target = submitted_;
+    handled_.wait(lock, [&] { return handled_up_to_ >= target; });
+  }
+  // Tries the kept writes again now and waits for the outcome.
+  void Retry() {
+    std::unique_lock lock(mutex_);
+    const uint64_t ask = ++retriesAsked_;
+    wake_.notify_one();
+    handled_.wait(lock, [&] { return retriesDone_ >= ask; });
+  }
 
  private:
+  // Adds a write to the waiting ones, in place of the one of its key. Every key in the index comes after
+  // the last erase-all, which drops what waited before it.
+  void Put(PendingWrite&& w) {
+    if (w.kind == PendingWrite::kEraseAll) {
+      queue_.clear();
+      index_.Clear();
+      queue_.push_back(std::move(w));
+      return;
+    }
+    if (const int at = index_.Find(w.key, queue_); at >= 0) {
+      queue_[static_cast<size_t>(at)] = std::move(w);
+      return;
+    }
+    queue_.push_back(std::move(w));
+    index_.Insert(static_cast<int>(queue_.size() - 1), queue_);
+  }
+
+  void WaitForRoom(std::unique_lock<std::mutex>& lock) {
+    if (queue_.size() >= kMaxQueuedWrites) room_.wait(lock, [&] { return queue_.size() < kMaxQueuedWrites; });
+  }
+
   void Run() {
-    sqlite3* db = nullptr;
-    while (true) {
+#if defined(__linux__)
+    // A notch below the game's own threads, so that a commit does not take the CPU from a frame when
+    // both want it; the writer still gets its share.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWriterNice);
+#endif
+    std::vector<PendingWrite> taken;
+    QueueIndex takenIndex;
+    for (;;) {
+      uint64_t upTo = 0, retries = 0;
       {
         std::unique_lock lock(mutex_);
-        wake_.wait(lock, [&] { return stop_ || requested_.load(std::memory_order_acquire); });
-        if (stop_) break;
+        wake_.wait(lock, [&] { return stop_ || !queue_.empty() || retriesAsked_ != retriesDone_; });
+        if (stop_ && queue_.empty() && retriesAsked_ == retriesDone_) break;
+        // The two buffers take turns, so neither allocates once both have grown.
+        taken.swap(queue_);
+        takenIndex.swap(index_);
+        upTo = submitted_;
+        retries = retriesAsked_;
       }
-      requested_.store(false, std::memory_order_release);
-      // A store that cannot be opened here, or is busy (another program mid-checkpoint), is left for the
-      // next request.
-      if ((db || OpenConnection(db)) &&
-          sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK)
-        done_.fetch_add(1, std::memory_order_acq_rel);
-      if (!requested_.load(std::memory_order_acquire)) busy_.store(false, std::memory_order_release);
+      room_.notify_all();
+      if (!taken.empty()) CommitOrKeep(store_, taken);
+      taken.clear();
+      takenIndex.Clear();
+      if (retries != retriesDone_) RetryKept(store_);
+      {
+        std::lock_guard lock(mutex_);
+        handled_up_to_ = upTo;
+        retriesDone_ = retries;
+      }
+      handled_.notify_all();
     }
-    sqlite3_close(db);
   }
 
-  // A connection checkpoints only once it has read the store (which opens its log).
-  bool OpenConnection(sqlite3*& db) {
-    if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-        sqlite3_exec(db, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) == SQLITE_OK)
-      return true;
-    sqlite3_close(db);
-    db = nullptr;
-    return false;
-  }
-
-  const std::filesystem::path file_;
+  Store& store_;
   std::mutex mutex_;
-  std::condition_variable wake_;
+  std::condition_variable wake_, handled_, room_;
+  std::vector<PendingWrite> queue_;
+  QueueIndex index_;
+  uint64_t submitted_ = 0, handled_up_to_ = 0;  // hand-overs (a write or a batch)
+  uint64_t retriesAsked_ = 0, retriesDone_ = 0;
   bool stop_ = false;
-  std::atomic<bool> requested_{false};
-  std::atomic<bool> busy_{false};
-  std::atomic<int> done_{0};
   std::thread thread_;  // last: starts once the members above exist
 };
 
-// Main thread only, like the rest of the game's state.
+// The mirror and the open batch belong to the main thread, like the rest of the game's state. The
+// connection, its statements and the kept writes belong to the writer thread while one runs, and to the
+// main thread only before it starts (opening, the last run's side file) and after it stopped (closing).
+// Without a writer thread (the browser build) everything runs on the main thread.
 struct Store {
-  uint64_t committed = 0;  // transactions that reached the file
+  std::atomic<uint64_t> committed{0};  // transactions that reached the file
+  std::atomic<size_t> keptCount{0};    // pending.size(), for the main thread
+  std::atomic<int> checkpoints{0};
   // std::less<> lets reads look a string_view up without building a std::string.
   std::map<std::string, Value, std::less<>> values;
   sqlite3* db = nullptr;
@@ -134,13 +254,12 @@ struct Store {
   sqlite3_stmt* eraseAll = nullptr;
   std::filesystem::path file;
   std::vector<PendingWrite> pending;
-  std::chrono::steady_clock::time_point lastRetry{};
+  std::chrono::steady_clock::time_point lastRetry{};     // the writer's last try of the kept writes
+  std::chrono::steady_clock::time_point lastRetryAsk{};  // the main thread's last call for one
   bool journalFailed = false;  // the side file could not be written either (said once)
-  // The waiting writes wait for a copy of the log to end (kLogHoldPages), not for another program.
-  bool holding = false;
   int batchDepth = 0;
   std::vector<PendingWrite> batch;  // the writes of the open batch, one per key
-  std::unique_ptr<Checkpointer> checkpointer;
+  std::unique_ptr<Writer> writer;
 };
 
 Store& GetStore() {
@@ -159,9 +278,8 @@ const char* TextPtr(std::string_view text) {
   return text.empty() ? "" : text.data();
 }
 
+// The writer must have stopped (see StopWriter).
 void CloseDb(Store& s) {
-  if (s.db) sqlite3_wal_hook(s.db, nullptr, nullptr);
-  s.checkpointer.reset();  // before the main connection, whose close may then checkpoint what is left
   for (sqlite3_stmt** stmt : {&s.upsert, &s.erase, &s.eraseAll}) {
     sqlite3_finalize(*stmt);
     *stmt = nullptr;
@@ -240,11 +358,10 @@ OpenError TryOpen(Store& s, const std::filesystem::path& file, std::vector<std::
   // waits (see the busy timeout set after opening).
   sqlite3_busy_timeout(s.db, kOpenBusyMs);
 
-  // WAL with synchronous=NORMAL: each set is one committed transaction, written to the log before the
-  // call returns, so a kill of the process loses no completed write and a torn write at the end of the
-  // log is discarded on the next open. NORMAL skips the fsync of every commit (FULL cost a disk flush
-  // per set on the main thread); only a loss of power can take back the last few commits, and the store
-  // stays whole either way.
+  // WAL with synchronous=NORMAL: each commit is written to the log before the writer takes the next,
+  // so a kill of the process loses only writes not yet committed, and a torn write at the end of the log
+  // is discarded on the next open. NORMAL skips the fsync of every commit; only a loss of power can take
+  // back the last few commits, and the store stays whole either way.
   for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
                           "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
                           "kind INTEGER NOT NULL, ivalue INTEGER, fvalue REAL, svalue TEXT)"}) {
@@ -268,24 +385,17 @@ OpenError TryOpen(Store& s, const std::filesystem::path& file, std::vector<std::
   }
   OpenError loaded = LoadRows(s, warnings);
   sqlite3_busy_timeout(s.db, 0);
-#if !defined( \
-    __EMSCRIPTEN__)  // a page has no threads: there SQLite checkpoints at commit, as it does by itself
-  if (loaded.code == SQLITE_OK) {
-    // The hook replaces SQLite's own checkpoint at commit.
-    s.checkpointer = std::make_unique<Checkpointer>(file);
-    sqlite3_wal_hook(
-        s.db,
-        [](void* arg, sqlite3* db, const char*, int pages) {
-          auto* checkpointer = static_cast<Checkpointer*>(arg);
-          checkpointer->logPages = pages;
-          if (pages >= kCheckpointPages) checkpointer->Request();
-          if (pages >= 4 * kLogHoldPages)
-            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-          return SQLITE_OK;
-        },
-        s.checkpointer.get());
-  }
-#endif
+  // The hook replaces SQLite's own checkpoint at commit: the same copy, counted. It runs on the thread
+  // that commits, the writer's (the browser build's main thread, which has no other).
+  sqlite3_wal_hook(
+      s.db,
+      [](void* arg, sqlite3* db, const char*, int pages) {
+        if (pages >= kCheckpointPages &&
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK)
+          static_cast<Store*>(arg)->checkpoints.fetch_add(1, std::memory_order_relaxed);
+        return SQLITE_OK;
+      },
+      &s);
   return loaded;
 }
 
@@ -484,90 +594,96 @@ bool Commit(Store& s, const std::vector<PendingWrite>& writes, std::string& erro
     sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
   }
-  ++s.committed;
+  s.committed.fetch_add(1, std::memory_order_release);
   return true;
+}
+
+// Keeps the kept-write count the main thread reads in step with the list.
+void NoteKept(Store& s) {
+  s.keptCount.store(s.pending.size(), std::memory_order_release);
 }
 
 // Writes every waiting write in one transaction; false (and everything kept) when that failed.
 bool FlushPending(Store& s, std::string& error) {
   if (s.pending.empty() || !s.db) return s.pending.empty();
   if (!Commit(s, s.pending, error)) return false;
-  if (!s.holding)
-    Log::Info("Preference store " + s.file.string() + " accepts writes again; saved " +
-              std::to_string(s.pending.size()) + " kept " + (s.pending.size() == 1 ? "write" : "writes"));
+  Log::Info("Preference store " + s.file.string() + " accepts writes again; saved " +
+            std::to_string(s.pending.size()) + " kept " + (s.pending.size() == 1 ? "write" : "writes"));
   s.pending.clear();
+  NoteKept(s);
   s.journalFailed = false;
-  s.holding = false;
   SaveJournal(s);
   return true;
 }
 
-// The log is large and a copy of it runs: writes wait (in the side file) until it ends.
-bool HoldForCheckpoint(const Store& s) {
-  return s.checkpointer && s.checkpointer->logPages >= kLogHoldPages && s.checkpointer->Busy();
-}
-
 // Keeps changes that could not be saved now (`error` says why when nothing waited before) with the
 // waiting ones, retrying all of them when a retry is due.
-void ReportCannotSave(const Store& s, const std::string& error) {
-  Log::Error("Could not save preferences in " + s.file.string() + " (" + error +
-             "); the changes are kept and saved as soon as the store accepts writes");
-}
-
-// Writes held for a copy of the log could not be saved after it either: from now on they wait for the
-// store like any refused write.
-void ReportHeldWritesFailed(Store& s, const std::string& error) {
-  s.holding = false;
-  ReportCannotSave(s, error);
-}
-
-// An empty `error` with nothing waiting yet: the writes are held for a copy of the log.
-bool KeepForLater(Store& s, std::vector<PendingWrite> writes, std::string& error) {
+void KeepForLater(Store& s, std::vector<PendingWrite>& writes, std::string& error) {
   const auto now = std::chrono::steady_clock::now();
   const bool first = s.pending.empty();
-  if (first && error.empty()) {
-    s.holding = true;
-  } else if (first) {
-    ReportCannotSave(s, error);
+  if (first) {
+    Log::Error("Could not save preferences in " + s.file.string() + " (" + error +
+               "); the changes are kept and saved as soon as the store accepts writes");
     s.lastRetry = now;
   }
   for (PendingWrite& w : writes) Keep(s.pending, std::move(w));
-  if (!first && (s.holding ? !HoldForCheckpoint(s) : now - s.lastRetry >= kRetryInterval)) {
+  NoteKept(s);
+  if (!first && now - s.lastRetry >= kRetryInterval) {
     s.lastRetry = now;
-    if (FlushPending(s, error)) return true;
-    if (s.holding) ReportHeldWritesFailed(s, error);
+    if (FlushPending(s, error)) return;
   }
   SaveJournal(s);
-  return false;
 }
 
-// Saves one change, or keeps it for later. Never waits for the file: a blocked store costs a frame
-// nothing, and the change stays visible to readers either way. Inside a batch the change waits for the
-// batch's end.
+// Commits writes handed over together in one transaction, or keeps them, all together, for later. Once
+// writes are kept, newer ones join them, so the file never holds a newer write without an older one.
+void CommitOrKeep(Store& s, std::vector<PendingWrite>& writes) {
+  if (writes.empty() || !s.db) return;
+  std::string error;
+  if (s.pending.empty() && Commit(s, writes, error)) return;
+  KeepForLater(s, writes, error);
+}
+
+void RetryKept(Store& s) {
+  s.lastRetry = std::chrono::steady_clock::now();
+  std::string error;
+  FlushPending(s, error);
+}
+
+// Hands one change, or the batch that ended, to the writer (or, without one, saves it at once). Never
+// waits for the file: a blocked store costs a frame nothing, and the change stays visible to readers
+// either way. Inside a batch the change waits for the batch's end. True unless the change was saved at
+// once and failed (it is kept then).
 bool Write(Store& s, PendingWrite::Kind kind, std::string_view key, const Value& value) {
   if (!s.db) return true;
   if (s.batchDepth > 0) {
     Keep(s.batch, PendingWrite{kind, std::string(key), value});
     return true;
   }
-  std::string error;
-  if (s.pending.empty() && !HoldForCheckpoint(s) && Apply(s, kind, key, value, error)) {
-    ++s.committed;
+  if (s.writer) {
+    s.writer->Submit(PendingWrite{kind, std::string(key), value});
     return true;
   }
   std::vector<PendingWrite> one;
   one.push_back(PendingWrite{kind, std::string(key), value});
-  return KeepForLater(s, std::move(one), error);
+  const uint64_t before = s.committed.load(std::memory_order_relaxed);
+  CommitOrKeep(s, one);
+  return s.committed.load(std::memory_order_relaxed) != before;
 }
 
-// Saves the writes of the batch that ended in one transaction, or keeps them, all together, for later.
 void CommitBatch(Store& s) {
   std::vector<PendingWrite> writes = std::move(s.batch);
   s.batch.clear();
   if (writes.empty() || !s.db) return;
-  std::string error;
-  if (s.pending.empty() && !HoldForCheckpoint(s) && Commit(s, writes, error)) return;
-  KeepForLater(s, std::move(writes), error);
+  if (s.writer)
+    s.writer->Submit(writes);
+  else
+    CommitOrKeep(s, writes);
+}
+
+// Lets the writer commit what it was handed and stop; what it kept stays in Store::pending.
+void StopWriter(Store& s) {
+  s.writer.reset();
 }
 
 // Takes in writes a previous run could not save; they are newer than anything in the store.
@@ -594,6 +710,7 @@ void ReplayJournal(Store& s) {
     }
     Keep(s.pending, w);
   }
+  NoteKept(s);
   std::string error;
   if (!FlushPending(s, error)) {
     Log::Error("Could not yet save " + std::to_string(s.pending.size()) +
@@ -652,7 +769,14 @@ void Open(const std::filesystem::path& file) {
                "); preferences are kept in memory for this run");
   }
   for (const std::string& warning : warnings) Log::Warning(warning);
-  if (s.db) ReplayJournal(s);
+  if (!s.db) return;
+  ReplayJournal(s);
+#if !defined(__EMSCRIPTEN__)  // a page has no threads: there every write is saved at once
+  s.writer = std::make_unique<Writer>(s);
+  // The game leaves without closing the store: the writes still waiting are saved on the way out.
+  static const bool drainAtExit = std::atexit([] { Save(); }) == 0;
+  (void)drainAtExit;
+#endif
 }
 
 void OpenInMemory() {
@@ -664,6 +788,7 @@ void Close() {
   assert(s.batchDepth == 0 && "the store closed inside a batch");
   if (s.batchDepth > 0) CommitBatch(s);
   s.batchDepth = 0;
+  StopWriter(s);
   if (s.db && !s.pending.empty()) {
     // The last chance in this run: wait a little for the other program.
     sqlite3_busy_timeout(s.db, kOpenBusyMs);
@@ -674,8 +799,8 @@ void Close() {
     }
   }
   s.pending.clear();
+  NoteKept(s);
   s.journalFailed = false;
-  s.holding = false;
   CloseDb(s);
   s.values.clear();
   s.file.clear();
@@ -720,7 +845,7 @@ void DeleteKey(std::string_view key) {
 }
 
 uint64_t CommittedWrites() {
-  return GetStore().committed;
+  return GetStore().committed.load(std::memory_order_acquire);
 }
 
 void DeleteAll() {
@@ -731,24 +856,25 @@ void DeleteAll() {
 
 bool RetryKeptWrites() {
   Store& s = GetStore();
-  if (s.pending.empty()) return true;
+  if (KeptWriteCount() == 0) return true;
   if (!s.db) return false;
   const auto now = std::chrono::steady_clock::now();
-  if (s.holding ? HoldForCheckpoint(s) : now - s.lastRetry < kRetryInterval) return false;
-  s.lastRetry = now;
-  std::string error;
-  if (FlushPending(s, error)) return true;
-  if (s.holding) ReportHeldWritesFailed(s, error);
-  return false;
+  if (now - s.lastRetryAsk < kRetryInterval) return false;
+  s.lastRetryAsk = now;
+  if (s.writer)
+    s.writer->Retry();
+  else
+    RetryKept(s);
+  return KeptWriteCount() == 0;
 }
 
 size_t KeptWriteCount() {
-  return GetStore().pending.size();
+  return GetStore().keptCount.load(std::memory_order_acquire);
 }
 
 void Save() {
   Store& s = GetStore();
-  if (s.checkpointer) s.checkpointer->Request();
+  if (s.writer) s.writer->Flush();
 }
 
 Batch::Batch() {
@@ -783,8 +909,7 @@ bool StoreString(std::string_view key, std::string_view value) {
 }
 
 int CheckpointCount() {
-  Store& s = GetStore();
-  return s.checkpointer ? s.checkpointer->Count() : 0;
+  return GetStore().checkpoints.load(std::memory_order_relaxed);
 }
 }  // namespace detail
 

@@ -1,9 +1,13 @@
 #pragma once
 // The persistent preference store: integers, floats and texts under case-sensitive keys, backed by an
-// SQLite file. Every set is committed at once, so a crash or kill loses no completed write and never
-// leaves a half-written store. Reads come from an in-memory mirror. Changes that belong together (a price
-// paid and the thing bought) go in a Batch, which saves all of them or none. The log of commits is copied
-// into the file by a thread of its own, so no write waits for that copy.
+// SQLite file. Reads come from an in-memory mirror, which a set changes at once. The set itself is handed
+// to a writer thread that commits the sets in the order they were made, so a set never waits for the
+// disk. A crash or kill can lose only the newest sets (those the writer has not committed yet: it commits
+// as soon as it is free, so these are the last moment's sets), never an older one while keeping a newer
+// one, and never leaves a half-written store. Changes that belong together (a price paid and the thing
+// bought) go in a Batch, which saves all of them or none. Save() waits until every set made before it is in
+// the file; Close() and a normal exit of the process save them all. The browser build has no threads: there
+// every set is committed before it returns.
 //
 // A set never waits for the file. When it cannot be saved (another program holds the store, the disk
 // refuses it) the change stays visible, is kept in order with the other unsaved ones (also in
@@ -36,8 +40,8 @@ void SetString(std::string_view key, std::string_view value);
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
-// Writes are already durable; Save exists for callers that want an explicit point (asks the background
-// thread to copy the log into the file; it does not wait for that).
+// Waits until every write made before the call is committed to the file (or, when the store refuses
+// it, kept as described above). Costs the time of the commits still to be done; nothing without a file.
 void Save();
 
 // While a Batch lives, the writes of this thread are gathered and reach the file in one transaction when
@@ -52,8 +56,8 @@ class Batch {
   Batch(const Batch&) = delete;
   Batch& operator=(const Batch&) = delete;
 };
-// Tries the kept writes again (at most twice a second; the game calls it every frame). True when none
-// are waiting any more.
+// Tries the kept writes again (at most twice a second; the game calls it every frame, and when a try is
+// due it waits for it). True when none are waiting any more.
 bool RetryKeptWrites();
 // The number of writes waiting for the store.
 size_t KeptWriteCount();

@@ -7,13 +7,14 @@
 #include <vector>
 
 namespace wr::PlayerPrefs::detail {
-// SetString that reports whether the value reached the file (always true for the in-memory store).
-// The value is visible to readers either way.
+// SetString that reports whether the value was taken: false only when it was to be saved at once (the
+// browser build) and the store refused it, so it is kept for later. The value is visible to readers
+// either way.
 bool StoreString(std::string_view key, std::string_view value);
 
 using Value = std::variant<int, float, std::string>;
 
-// Background checkpoints done since the store was opened.
+// Checkpoints (copies of the log into the store) done since the start.
 int CheckpointCount();
 
 // A write that has not reached the file yet (the store was held by another program, or the disk

@@ -2,8 +2,6 @@
 // also in one write) while the test kills them at random moments. Whatever the moment, the store the next
 // start reads holds the money and the ball of the same side of a purchase: never the money taken without
 // the ball, never the ball without the money.
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,6 +13,7 @@
 #include "game/bonus/BallHolder.h"
 #include "game/bonus/ShopManager.h"
 #include "tests/game/bonus/BonusFixture.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/TempDir.h"
 
 using namespace wr;
@@ -57,23 +56,10 @@ TEST_F(BonusShopKill, AKillAtAnyMomentOfAPurchaseKeepsTheMoneyAndTheBallTogether
   std::mt19937 rng(24);
   int bought = 0, notBought = 0;
   for (int round = 0; round < 400; ++round) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      close(fds[0]);
-      BuyForever(dice, Manager(), file, fds[1]);
-    }
-    close(fds[1]);
-    char go = 0;
-    ASSERT_EQ(read(fds[0], &go, 1), 1) << "the child did not open the store";
-    close(fds[0]);
+    test::KilledChild child([&](int fd) { BuyForever(dice, Manager(), file, fd); });
+    ASSERT_TRUE(child.WaitReady()) << "the child did not open the store";
     std::this_thread::sleep_for(std::chrono::microseconds(rng() % 3000));
-    kill(pid, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own";
+    ASSERT_TRUE(child.KillAndReap()) << "the child stopped on its own";
 
     PlayerPrefs::Open(file);
     const int money = PlayerPrefs::GetInt("Money", -1);

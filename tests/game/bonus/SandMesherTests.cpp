@@ -94,6 +94,49 @@ TEST(SandMesher, RemeshingTheChunksOfACutGivesWhatAFullRebuildGives) {
   }
 }
 
+// Everything a mesher hands on, exactly: every chunk's buffers and every outline in its slot.
+void ExpectSameGeometry(const SandMesher& a, const SandMesher& b) {
+  ASSERT_EQ(a.chunks().size(), b.chunks().size());
+  for (size_t i = 0; i < a.chunks().size(); ++i) {
+    const SandMesher::Chunk &ca = a.chunks()[i], &cb = b.chunks()[i];
+    EXPECT_TRUE(ca.vertices == cb.vertices && ca.triangles == cb.triangles &&
+                ca.wallVertices == cb.wallVertices && ca.wallTriangles == cb.wallTriangles)
+        << "chunk " << i;
+  }
+  ASSERT_EQ(a.loopCount(), b.loopCount());
+  for (int i = 0; i < a.loopCount(); ++i) EXPECT_EQ(a.loop(i), b.loop(i)) << "outline " << i;
+}
+
+TEST(SandMesher, ABuildOverAnEarlierOneGivesWhatAFreshMesherGives) {
+  const int w = 70, h = 50;
+  auto first = FreshGrid(w, h);
+  int x0, y0, x1, y1;
+  CutDisc(first, w, h, 1, 20, 20, 6, x0, y0, x1, y1);
+  CutDisc(first, w, h, 1, 50, 30, 8, x0, y0, x1, y1);
+  SandMesher reused;
+  reused.Build(first.data(), w, h, 1, 1);
+  // Cuts move outlines between slots before the next build.
+  CutDisc(first, w, h, 1, 35, 25, 9, x0, y0, x1, y1);
+  reused.Update(first.data(), reused.CellsOfPoints(x0, y0, x1, y1));
+  ASSERT_GT(reused.loopCount(), 1);
+
+  // Another grid of the same size (other holes, outlines where there were none), then another size.
+  auto second = FreshGrid(w, h);
+  CutDisc(second, w, h, 1, 10, 40, 5, x0, y0, x1, y1);
+  CutDisc(second, w, h, 1, 60, 10, 4, x0, y0, x1, y1);
+  const int w3 = 40, h3 = 90;
+  auto third = FreshGrid(w3, h3);
+  CutDisc(third, w3, h3, 1, 20, 45, 7, x0, y0, x1, y1);
+  for (const auto& [grid, gw, gh] : {std::tuple{&second, w, h}, std::tuple{&third, w3, h3}}) {
+    SCOPED_TRACE(gw);
+    reused.Build(grid->data(), gw, gh, 1, 1);
+    SandMesher fresh;
+    fresh.Build(grid->data(), gw, gh, 1, 1);
+    ExpectSameGeometry(reused, fresh);
+    EXPECT_EQ(reused.brokenLoops(), 0);
+  }
+}
+
 TEST(SandMesher, OutlinesAwayFromACutKeepTheirSlotsAndAreNotHandedOnAgain) {
   const int w = 96, h = 40;
   auto map = FreshGrid(w, h);

@@ -4,13 +4,15 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <thread>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Prefs_local.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/TempDir.h"
 
 namespace wr {
@@ -220,6 +223,39 @@ TEST_F(BasePrefs, EachCorruptionKeepsItsOwnBackup) {
   EXPECT_TRUE(namesBoth);
 }
 
+// Writes the writer takes together replace each other by key; whatever the mix of sets, deletes and
+// erase-alls, the file ends up holding what the mirror holds.
+TEST_F(BasePrefs, ManyKeysWrittenOverAndOverLandAsTheLastWriteOfEach) {
+  Prefs::Open(file());
+  std::mt19937 rng(11);
+  std::map<std::string, int> model;
+  for (int i = 0; i < 60000; ++i) {
+    const std::string key = "k" + std::to_string(rng() % 300) + (rng() % 2 ? "" : "-with-a-long-name");
+    const unsigned roll = rng() % 1000;
+    if (roll == 0) {
+      Prefs::DeleteAll();
+      model.clear();
+    } else if (roll < 100) {
+      Prefs::DeleteKey(key);
+      model.erase(key);
+    } else {
+      Prefs::SetInt(key, i);
+      model[key] = i;
+    }
+    if (i % 5000 == 0) Prefs::Save();
+  }
+  Reopen();
+  for (int k = 0; k < 300; ++k)
+    for (const std::string suffix : {"", "-with-a-long-name"}) {
+      const std::string key = "k" + std::to_string(k) + suffix;
+      const auto it = model.find(key);
+      ASSERT_EQ(Prefs::HasKey(key), it != model.end()) << key;
+      if (it != model.end()) {
+        ASSERT_EQ(Prefs::GetInt(key), it->second) << key;
+      }
+    }
+}
+
 // Another program holding the store's write lock, as a second game instance or a backup tool would.
 class WriteLock {
  public:
@@ -244,6 +280,7 @@ TEST_F(BasePrefs, WritesToAHeldStoreDoNotWaitAndLandOnceItIsFree) {
   Prefs::Open(file());
   Prefs::SetInt("before", 1);
   Prefs::SetInt("doomed", 1);
+  Prefs::Save();  // in the file before the other program takes it
   const std::filesystem::path kept = std::filesystem::path(file()) += ".pending";
 
   Log::Capture capture;
@@ -254,6 +291,7 @@ TEST_F(BasePrefs, WritesToAHeldStoreDoNotWaitAndLandOnceItIsFree) {
   Prefs::SetString("name", "snake");
   Prefs::DeleteKey("doomed");
   for (int i = 0; i < 50; ++i) Prefs::SetFloat("volume", 0.01f * float(i));
+  Prefs::Save();  // the writer has tried them all
   // Far below the old busy wait of 2 s a write; no frame waits on the other program.
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1000));
   EXPECT_EQ(Prefs::GetInt("level"), 7);
@@ -283,6 +321,7 @@ TEST_F(BasePrefs, WritesKeptAtExitAreSavedAtTheNextStart) {
   Prefs::Open(file());
   Prefs::SetInt("old", 1);
   Prefs::SetString("text", "old");
+  Prefs::Save();
   {
     WriteLock lock(file());
     ASSERT_TRUE(lock.locked());
@@ -343,9 +382,11 @@ TEST_F(BasePrefs, ABatchReachesTheFileWholeWhenItsOutermostScopeEnds) {
     Prefs::SetInt("Money", 400);
     EXPECT_EQ(Prefs::GetInt("Money"), 400) << "readers see a batch's writes at once";
     EXPECT_FALSE(Prefs::HasKey("old"));
+    Prefs::Save();
     EXPECT_EQ(IntInFile(file(), "Money"), 1000) << "the inner batch's end saves nothing";
     EXPECT_EQ(IntInFile(file(), "diceIsUnlocked"), std::nullopt);
   }
+  Prefs::Save();
   EXPECT_EQ(IntInFile(file(), "Money"), 400);
   EXPECT_EQ(IntInFile(file(), "diceIsUnlocked"), 1);
   EXPECT_EQ(IntInFile(file(), "old"), std::nullopt);
@@ -360,6 +401,7 @@ TEST_F(BasePrefs, ABatchReachesTheFileWholeWhenItsOutermostScopeEnds) {
       Prefs::SetInt("Money", 0);
       Prefs::SetInt("ballIsUnlocked", 1);
     }
+    Prefs::Save();
     EXPECT_EQ(Prefs::KeptWriteCount(), 2u);
     EXPECT_EQ(capture.Count("Could not save preferences"), 1);
     const auto kept =
@@ -373,17 +415,19 @@ TEST_F(BasePrefs, ABatchReachesTheFileWholeWhenItsOutermostScopeEnds) {
   EXPECT_EQ(IntInFile(file(), "ballIsUnlocked"), 1);
 }
 
-TEST_F(BasePrefs, TheLogIsCopiedIntoTheStoreByTheBackgroundThreadAndStaysBounded) {
+TEST_F(BasePrefs, TheLogIsCopiedIntoTheStoreAndStaysBounded) {
   Prefs::Open(file());
   const std::filesystem::path wal = std::filesystem::path(file()) += "-wal";
   const std::string value(3000, 'v');
-  // A burst far past the size at which the log is copied (each write adds a page or more): it would
-  // grow the log to about 50 MB, but while a copy runs on a large log the writes wait for it, so that the
-  // log can start over.
+  // A burst far past the size at which the log is copied (each commit adds a page or more a key): without
+  // copies that start the log over it would grow to about 50 MB. A Save every 100 writes, like a frame
+  // boundary, makes at least 120 commits.
   uintmax_t largest = 0;
   for (int i = 0; i < 12000; ++i) {
     Prefs::SetString("k" + std::to_string(i % 40), value + std::to_string(i));
-    if (i % 200 == 0) largest = std::max(largest, std::filesystem::file_size(wal));
+    if (i % 100 == 99) Prefs::Save();
+    std::error_code ec;
+    if (const uintmax_t size = std::filesystem::file_size(wal, ec); !ec) largest = std::max(largest, size);
   }
   EXPECT_LT(largest, uintmax_t{24} << 20);
   EXPECT_GT(PlayerPrefs::detail::CheckpointCount(), 0);
@@ -391,60 +435,119 @@ TEST_F(BasePrefs, TheLogIsCopiedIntoTheStoreByTheBackgroundThreadAndStaysBounded
   EXPECT_EQ(Prefs::GetString("k39"), value + "11999");
 }
 
-// A child process writes keys, reporting each completed pair of writes through a pipe, and is killed
-// mid-way. Every reported write must be in the store, and nothing may be half there.
+// A child process writes keys and is killed mid-way. It reports through a pipe each write it has seen
+// saved (Save). Every reported write must be in the store, and what is there must be the writes in the
+// order made up to some point: no gap, nothing half there.
 std::string ValueFor(int i) {
   return std::string(size_t(200 + (i * 37) % 3000), char('a' + i % 26));
 }
 
-TEST_F(BasePrefs, KillDuringWritesLosesNoCompletedWrite) {
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    close(fds[0]);
-    Log::SetConsole(false);
-    Prefs::Open(file());
-    for (int i = 0; i < 1000000; ++i) {
-      Prefs::SetString("key" + std::to_string(i), ValueFor(i));
-      Prefs::SetInt("counter", i);
-      if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
-    }
-    _exit(0);
-  }
-  close(fds[1]);
+TEST_F(BasePrefs, KillDuringWritesLosesOnlyTheNewestWrites) {
   int last = -1;
-  int reported = 0;
-  bool killed = false;
-  while (read(fds[0], &reported, sizeof reported) == sizeof reported) {
-    last = reported;
-    if (!killed && last >= 150) {
-      kill(pid, SIGKILL);
-      killed = true;
+  {
+    test::KilledChild child([&](int fd) {
+      Log::SetConsole(false);
+      Prefs::Open(file());
+      for (int i = 0; i < 1000000; ++i) {
+        Prefs::SetString("key" + std::to_string(i), ValueFor(i));
+        Prefs::SetInt("counter", i);
+        if (i % 16 == 15) {
+          Prefs::Save();
+          if (write(fd, &i, sizeof i) != sizeof i) _exit(1);
+        }
+      }
+      _exit(0);
+    });
+    ASSERT_TRUE(child.started());
+    int reported = 0;
+    bool killed = false;
+    while (read(child.fd(), &reported, sizeof reported) == sizeof reported) {
+      last = reported;
+      if (!killed && last >= 150) {
+        child.Kill();
+        killed = true;
+      }
     }
+    ASSERT_TRUE(child.KillAndReap()) << "the child ended before it was killed";
   }
-  close(fds[0]);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before it was killed";
   ASSERT_GE(last, 150);
 
   Log::Capture capture;
   Prefs::Open(file());
   EXPECT_TRUE(capture.lines().empty()) << capture.lines()[0].text;
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(file()) += ".corrupt"));
-  for (int i = 0; i <= last; ++i) {
-    ASSERT_EQ(Prefs::GetString("key" + std::to_string(i)), ValueFor(i)) << i;
+  // The saved keys, then the ones that landed after the last report, each whole, then none.
+  int landed = 0;
+  while (Prefs::HasKey("key" + std::to_string(landed))) {
+    ASSERT_EQ(Prefs::GetString("key" + std::to_string(landed)), ValueFor(landed)) << landed;
+    ++landed;
   }
-  // The write after the last report may or may not have landed, but only whole.
-  const std::string next = "key" + std::to_string(last + 1);
-  if (Prefs::HasKey(next)) {
-    EXPECT_EQ(Prefs::GetString(next), ValueFor(last + 1));
-  }
-  EXPECT_FALSE(Prefs::HasKey("key" + std::to_string(last + 2)));
+  EXPECT_GT(landed, last);
+  for (int i = landed; i < landed + 100000; ++i) ASSERT_FALSE(Prefs::HasKey("key" + std::to_string(i))) << i;
+  // The counter is set after its key: it names the last key, or the one before when that key's counter
+  // did not land.
   const int counter = Prefs::GetInt("counter", -1);
-  EXPECT_TRUE(counter == last || counter == last + 1) << counter;
+  EXPECT_TRUE(counter == landed - 1 || counter == landed - 2) << counter << " with " << landed << " keys";
+}
+
+// The game ends without closing the store; what it wrote just before is saved on the way out.
+TEST_F(BasePrefs, WritesJustBeforeANormalExitAreSaved) {
+  {
+    test::KilledChild child([&](int) {
+      Log::SetConsole(false);
+      Prefs::Open(file());
+      for (int i = 0; i < 2000; ++i) Prefs::SetString("key" + std::to_string(i), ValueFor(i));
+      std::exit(0);
+    });
+    ASSERT_TRUE(child.started());
+    ASSERT_FALSE(child.WaitReady()) << "the child ends without a word";
+    ASSERT_FALSE(child.KillAndReap()) << "the child ended on its own";
+  }
+  Prefs::Open(file());
+  for (int i = 0; i < 2000; ++i) ASSERT_EQ(Prefs::GetString("key" + std::to_string(i)), ValueFor(i)) << i;
+}
+
+// Children pay for things in batches (the money, the thing, the count of things) while the writer thread
+// commits them, and are killed at random moments: each start after a kill finds whole purchases only.
+TEST_F(BasePrefs, AKillNeverLeavesHalfABatch) {
+  constexpr int kStart = 1000000, kPrice = 7;
+  std::mt19937 rng(7);
+  int roundsWithPurchases = 0;
+  for (int round = 0; round < 30; ++round) {
+    std::filesystem::remove(file());
+    std::filesystem::remove(std::filesystem::path(file()) += "-wal");
+    std::filesystem::remove(std::filesystem::path(file()) += "-shm");
+    test::KilledChild child([&](int fd) {
+      Log::SetConsole(false);
+      Prefs::Open(file());
+      const char go = 1;
+      if (write(fd, &go, 1) != 1) _exit(1);
+      // The game's work between the writes of a batch gives the writer time to run in the middle.
+      for (int n = 0;; ++n) {
+        Prefs::Batch purchase;
+        Prefs::SetInt("Money", kStart - kPrice * (n + 1));
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+        Prefs::SetString("item" + std::to_string(n), ValueFor(n));
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+        Prefs::SetInt("items", n + 1);
+      }
+    });
+    ASSERT_TRUE(child.WaitReady()) << "the child did not open the store";
+    std::this_thread::sleep_for(std::chrono::microseconds(rng() % 20000));
+    ASSERT_TRUE(child.KillAndReap()) << "the child stopped on its own";
+
+    Prefs::Open(file());
+    const int items = Prefs::GetInt("items", 0);
+    EXPECT_EQ(Prefs::GetInt("Money", kStart), kStart - kPrice * items) << "round " << round;
+    if (items > 0) {
+      EXPECT_EQ(Prefs::GetString("item" + std::to_string(items - 1)), ValueFor(items - 1))
+          << "round " << round;
+      ++roundsWithPurchases;
+    }
+    EXPECT_FALSE(Prefs::HasKey("item" + std::to_string(items))) << "round " << round;
+    Prefs::Close();
+  }
+  EXPECT_GT(roundsWithPurchases, 0);
 }
 
 }  // namespace
