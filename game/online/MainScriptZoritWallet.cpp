@@ -122,8 +122,13 @@ void MainScriptZoritWallet::SelectCurrency(std::string symbol) {
 void MainScriptZoritWallet::SetPending(float wholeAmount, bool inSats) {
   transactedAmount = wholeAmount;
   isSatSelected = inSats;
-  PlayerPrefs::SetFloat(kPendingAmountKey, wholeAmount);
-  PlayerPrefs::SetInt(kPendingSatsKey, inSats ? 1 : 0);
+  {
+    PlayerPrefs::Batch pending;
+    PlayerPrefs::SetFloat(kPendingAmountKey, wholeAmount);
+    PlayerPrefs::SetInt(kPendingSatsKey, inSats ? 1 : 0);
+  }
+  // On the disk before the wallet app is opened: its answer may come to a restarted game.
+  PlayerPrefs::Save();
 }
 
 void MainScriptZoritWallet::ClearPending() {

@@ -88,6 +88,8 @@ void OnlineWithdraw::Withdraw() {
   Log::Info("Withdraw amount: " + std::to_string(amount));
   const std::string callId = crypto::SecureRandomHex(16);
   PlayerPrefs::SetString(kPendingKey, json{{"callId", callId}, {"amount", amount}}.dump());
+  // On the disk before the call goes out: a restart after it sends the same call id again.
+  PlayerPrefs::Save();
   Send(callId, amount);
 }
 
