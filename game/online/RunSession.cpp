@@ -16,6 +16,7 @@
 #include "platform/base/Prefs.h"
 #include "platform/base/Random.h"
 #include "platform/crypto/Base64.h"
+#include "platform/crypto/SecureRandom.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RunRecorder.h"
 #include "platform/net/HttpClient.h"
@@ -35,6 +36,11 @@ struct Ticket {
 };
 
 constexpr double kPollSeconds = 0.5;
+// A submission the title has not answered is kept in the preference store under this key (with its call
+// id, so a resend is applied once) and sent again this often while logged in, also after a restart.
+constexpr const char* kUnsentKey = "RunSubmissionsUnsent";
+constexpr double kResendSeconds = 10;
+constexpr size_t kUnsentKept = 8;
 // A level's start waits this long at most for a ticket on its way (a login that answers late); the
 // setting "runs.playHoldSeconds" changes it (scripted runs set 0: their timing must not depend on how
 // fast the network answers).
@@ -69,6 +75,9 @@ struct State : EngineSystem, PlayGate {
   std::string ticket, status;
   double nextPoll = -1;
   bool polling = false;
+  // Submissions waiting for the title's answer (see kUnsentKey).
+  bool resending = false;
+  double nextResend = 0;
 
   void OnLateFrame() override;
   void RequestPlay() override;
@@ -84,9 +93,10 @@ double Now() {
 }
 
 void Call(const std::string& function, json parameter, std::function<void(const json&)> done,
-          std::function<void()> failed) {
+          std::function<void()> failed, const std::string& callId = {}) {
   backend::ExecuteCloudScriptRequest request;
   request.FunctionName = function;
+  request.CallId = callId;
   request.FunctionParameter = nlohmann::ordered_json(parameter);
   backend::PlayFab().ExecuteCloudScript(
       request,
@@ -157,6 +167,73 @@ void Poll() {
       });
 }
 
+// The submissions the title has not answered yet, oldest first: [{"player", "ticket", "callId",
+// "parameter"}]. Anything unreadable there is dropped with a line in the log (a submission is only worth
+// its ticket's lifetime).
+json LoadUnsent() {
+  const json stored = json::parse(PlayerPrefs::GetString(kUnsentKey, "[]"), nullptr, false);
+  if (stored.is_array()) return stored;
+  Log::Warning("The stored run submissions cannot be read; they are dropped");
+  return json::array();
+}
+
+void StoreUnsent(const json& unsent) {
+  if (unsent.empty())
+    PlayerPrefs::DeleteKey(kUnsentKey);
+  else
+    PlayerPrefs::SetString(kUnsentKey, unsent.dump());
+  PlayerPrefs::Save();  // on the disk before the call goes out
+}
+
+void ForgetUnsent(const std::string& ticket) {
+  json kept = json::array();
+  for (json& e : LoadUnsent())
+    if (!e.is_object() || e.value("ticket", "") != ticket) kept.push_back(std::move(e));
+  StoreUnsent(kept);
+}
+
+// The title's answer to a submission of the run on screen.
+void OnSubmitAnswered(const json& r) {
+  State& st = S();
+  const json& d = r.value("data", json());
+  if (d.is_object() && d.value("state", "") == "refused") {
+    st.verdict = Verdict::Refused;
+    st.status = "Not ranked: " + d.value("reason", std::string("refused"));
+    return;
+  }
+  st.verdict = Verdict::Checking;
+  st.status = "checking\u2026";
+  st.nextPoll = Now() + kPollSeconds;
+}
+
+// Sends the oldest unanswered submission of the player logged in again; its answer is taken like the
+// first one's (the same call id: a title that had it answers as it did then).
+void ResendUnsent() {
+  State& s = S();
+  if (s.resending || Now() < s.nextResend || !backend::PlayFab().IsClientLoggedIn()) return;
+  const std::string player = backend::PlayFab().playFabId();
+  for (const json& e : LoadUnsent()) {
+    if (!e.is_object() || e.value("player", "") != player || !e.contains("parameter")) continue;
+    const std::string ticket = e.value("ticket", "");
+    s.resending = true;
+    Call(
+        "submitRun", e["parameter"],
+        [ticket](const json& r) {
+          State& st = S();
+          st.resending = false;
+          ForgetUnsent(ticket);
+          if (ticket == st.ticket) OnSubmitAnswered(r);
+        },
+        [] {
+          State& st = S();
+          st.resending = false;
+          st.nextResend = Now() + kResendSeconds;
+        },
+        e.value("callId", ""));
+    return;
+  }
+}
+
 void Submit(const json& claim) {
   State& s = S();
   s.recorder.reset();
@@ -169,25 +246,35 @@ void Submit(const json& claim) {
   s.ticket = s.record.ticket;
   s.verdict = Verdict::Checking;
   s.status = "checking\u2026";
+  // Kept until the title has answered it: a network failure or a restart sends it again.
+  const std::string callId = crypto::SecureRandomHex(16);
+  json unsent = LoadUnsent();
+  unsent.push_back({{"player", backend::PlayFab().playFabId()},
+                    {"ticket", s.record.ticket},
+                    {"callId", callId},
+                    {"parameter", parameter}});
+  if (unsent.size() > kUnsentKept) unsent.erase(unsent.begin());
+  StoreUnsent(unsent);
+  const std::string ticket = s.record.ticket;
+  s.resending = true;
   Call(
       "submitRun", parameter,
-      [k](const json& r) {
+      [k, ticket](const json& r) {
         State& st = S();
         st.inPlay[k].clear();
-        const json& d = r.value("data", json());
-        if (d.is_object() && d.value("state", "") == "refused") {
-          st.verdict = Verdict::Refused;
-          st.status = "Not ranked: " + d.value("reason", std::string("refused"));
-          return;
-        }
-        st.nextPoll = Now() + kPollSeconds;
+        st.resending = false;
+        ForgetUnsent(ticket);
+        if (ticket == st.ticket) OnSubmitAnswered(r);
       },
       [k] {
         State& st = S();
         st.inPlay[k].clear();
+        st.resending = false;
+        st.nextResend = Now() + kResendSeconds;
         st.verdict = Verdict::Offline;
-        st.status = "offline: not ranked";
-      });
+        st.status = "not sent yet: it goes when the network is back";
+      },
+      callId);
 }
 
 // Only a run that moves one fixed step per frame replays as it was played.
@@ -289,6 +376,7 @@ void State::OnLateFrame() {
     pendingClaim = nullptr;
     Submit(claim);
   }
+  ResendUnsent();
   if (verdict == Verdict::Checking && !polling && nextPoll >= 0 && Now() >= nextPoll) {
     nextPoll = -1;
     Poll();

@@ -14,6 +14,7 @@
 #include "game/bonus/GameManagerb.h"
 #include "game/endless/GameManager.h"
 #include "game/flow/UiHandler.h"
+#include "game/online/LocalTitle.h"
 #include "game/online/PlayfabGameController.h"
 #include "game/online/RunSession.h"
 #include "platform/ads/AdSdk.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
+#include "server/TitleServer.h"
 #include "tests/support/ScopedDataDir.h"
 
 namespace wr {
@@ -195,6 +197,50 @@ TEST_F(RunClient, ALevelWonOnATicketEarnsItsTokenPointOnceAfterTheReplay) {
   FramesUntil([] { return false; }, 100);
   EXPECT_EQ(zorit(), after);  // once
   EXPECT_EQ(PanelStatus(), "Verified");
+}
+
+// A level won while the title cannot take its submission: the page says it has not gone yet, and the game
+// keeps it (on the disk) until the title has answered, here after a restart of the game. The win's token
+// point is booked once, after the replay.
+TEST_F(RunClient, ASubmissionTheTitleDidNotTakeIsSentAgainAfterARestart) {
+  const std::filesystem::path prefs = data.path() / "prefs.sqlite3";
+  Boot("local");
+  PlayerPrefs::Open(prefs);
+  ASSERT_TRUE(FramesUntil([] { return RunSession::TicketReady(RunKind::Level); }, 10000));
+  ASSERT_NE(LocalTitleServer(), nullptr);
+  LocalTitleServer()->FailNextCalls("submitRun", 1000000);
+  ASSERT_TRUE(engine->LoadSceneNow(1)) << engine->lastLoadError();
+  bool dragging = false;
+  uint32_t frame = 0;
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        BotAct(RunKind::Level, frame++, dragging);
+        return RunSession::verdict() != RunSession::Verdict::None;
+      },
+      5000, false));
+  ASSERT_TRUE(FramesUntil([] { return RunSession::verdict() == RunSession::Verdict::Offline; }, 20000))
+      << RunSession::StatusText();
+  FramesUntil([] { return false; }, 2);
+  EXPECT_EQ(PanelStatus(), "not sent yet: it goes when the network is back");
+  EXPECT_EQ(Zorit(), "0.0");
+
+  // The game stops and starts again; the title takes calls again.
+  RunSession::Uninstall();
+  engine.reset();
+  PlayerPrefs::Close();
+  LocalTitleServer()->ClearFailures();
+  Boot("local");
+  PlayerPrefs::Open(prefs);
+  ASSERT_TRUE(PlayerPrefs::HasKey("RunSubmissionsUnsent"));
+  ASSERT_TRUE(FramesUntil([] { return !PlayerPrefs::HasKey("RunSubmissionsUnsent"); }, 20000));
+  ASSERT_TRUE(FramesUntil([&] { return Zorit() == "1.0"; }, 50));
+  FramesUntil([] { return false; }, 600);  // another resend's time: nothing more is sent or booked
+  EXPECT_EQ(Zorit(), "1.0");
+  std::vector<std::string> booked;
+  const json ledger = Cloud("getLedger", {{"pageSize", 100}});
+  for (const json& e : ledger["entries"])
+    if (e["currency"] == "ZR") booked.push_back(e["function"]);
+  EXPECT_EQ(booked, std::vector<std::string>{"verified level 1"}) << ledger.dump();
 }
 
 TEST_F(RunClient, ABonusWinOnATicketShowsTheCheckAndEarnsItsTokenPointOnceAfterTheReplay) {
