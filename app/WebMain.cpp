@@ -19,6 +19,7 @@
 #include "game/flow/UiHandler.h"
 #include "game/snake/SnakeController.h"
 #include "game/snake/SnakeHeadMovement.h"
+#include "platform/base/Config.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Prefs.h"
@@ -69,6 +70,8 @@ void RunScenario(const std::string& name, const std::string& seed) {
   wr::OpenServices(options);
   wr::device::SetServices(std::make_unique<wr::device::ScriptedDeviceServices>());
   auto* engine = new wr::Engine(std::make_unique<wr::ManualClock>(1.0 / 60.0));
+  // A script's steps go by game time: a level's start does not wait for the network.
+  wr::Config::Set("runs.playHoldSeconds", 0);
   wr::InstallServices(*engine);
   wr::RegisterGameScenes(*engine);
   wr::ScenarioRunner runner(*engine, std::cout);
