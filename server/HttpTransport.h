@@ -48,8 +48,11 @@ struct HttpTransportOptions {
   // until the write deadline.
   size_t maxQueuedAnswerBytes = 256 * 1024;
   // The kernel's send buffer of each connection (SO_SNDBUF; the kernel doubles it), 0 for the kernel's
-  // own, which grows to megabytes. Usually 64-256 KiB.
-  size_t socketSendBuffer = 128 * 1024;
+  // own, which grows to megabytes. Every answer the kernel buffers for a client that pipelines and
+  // never reads is work done for nobody, on the event thread the other connections share: a small
+  // buffer keeps that work short (at 32 KiB, about 200 small answers per such client). Large answers
+  // are written as the socket drains.
+  size_t socketSendBuffer = 32 * 1024;
   size_t maxHeadBytes = 16 * 1024;
   size_t maxBodyBytes = 64 * 1024;
   int listenBacklog = 1024;
