@@ -216,7 +216,29 @@ struct HttpTransport::Impl {
     std::string bytes;  // what is left to write
     bool keepAlive;
     bool failed = false;  // the worker's write found the connection broken
+    // A deferred answer: made on the event thread by `fill` (none: a bare 500) instead of `bytes`.
+    bool deferred = false;
+    bool head = false;
+    std::function<void(httplib::Response&)> fill;
   };
+
+  // Lets deferred answers reach the loops while they exist: closed (impl null) by Stop().
+  struct Gate {
+    std::mutex mutex;
+    Impl* impl = nullptr;
+  };
+
+  // The request a handler runs for, while it runs: what Defer() needs to answer it later.
+  struct Running {
+    Impl* impl;
+    Loop* loop;
+    uint64_t conn;
+    bool keepAlive;
+    bool head;
+    std::shared_ptr<Deferred::State> deferred;
+    bool wasDeferred = false;
+  };
+  static thread_local Running* t_running;
 
   struct Loop {
     int epollFd = -1;
@@ -261,6 +283,7 @@ struct HttpTransport::Impl {
   const std::string exhaustedAnswer;
   std::vector<RouteEntry> routes;
   ExceptionHandler onException;
+  std::shared_ptr<Gate> gate;
   llhttp_settings_t settings;
 
   std::string host;
@@ -710,9 +733,15 @@ struct HttpTransport::Impl {
     if (!keepAlive) c.closing = true;  // nothing after this request is read
     const RouteEntry* route = Match(*request);
     if (!route || (route->onEventThread && route->onEventThread(*request))) {
-      const size_t before = c.out.size();
-      c.out += Answer(route, *request, keepAlive && !draining);
-      c.lastAnswerBytes = c.out.size() - before;
+      Running running{this, c.loop, c.id, keepAlive, request->method == "HEAD", nullptr};
+      std::string answer = Answer(route, *request, keepAlive && !draining, &running);
+      if (running.wasDeferred) {
+        c.inFlight = true;
+        ++c.loop->answering;
+        return;
+      }
+      c.out += answer;
+      c.lastAnswerBytes = answer.size();
       if (draining) c.closing = true;
       return;
     }
@@ -774,6 +803,22 @@ struct HttpTransport::Impl {
     --loop.answering;
     if (c.dead || done.failed) return Close(loop, c.id);
     c.lastActive = now;
+    if (done.deferred) {
+      done.keepAlive = done.keepAlive && !draining && !stopping;
+      httplib::Response res;
+      res.status = 500;
+      if (done.fill) {
+        res.status = -1;
+        try {
+          done.fill(res);
+        } catch (...) {
+          res = httplib::Response();
+          res.status = 500;
+        }
+        if (res.status == -1) res.status = 200;
+      }
+      done.bytes = Serialize(res, done.keepAlive, done.head);
+    }
     if (!done.keepAlive) c.closing = true;
     c.lastAnswerBytes = done.bytes.size();
     if (c.out.empty()) {
@@ -915,12 +960,17 @@ struct HttpTransport::Impl {
     return nullptr;
   }
 
-  std::string Answer(const RouteEntry* route, httplib::Request& req, bool keepAlive) {
+  // The answer to `req`, or nothing when its handler deferred it (running->deferred is then set).
+  std::string Answer(const RouteEntry* route, httplib::Request& req, bool keepAlive, Running* running) {
     httplib::Response res;
     const bool head = req.method == "HEAD";
     if (!route) {
       res.status = 404;
     } else {
+      struct Scope {
+        explicit Scope(Running* r) { t_running = r; }
+        ~Scope() { t_running = nullptr; }
+      } scope(running);
       try {
         route->handler(req, res);
       } catch (...) {
@@ -935,6 +985,11 @@ struct HttpTransport::Impl {
         }
       }
       if (res.status == -1) res.status = 200;
+    }
+    if (running->deferred) {
+      running->wasDeferred = true;
+      running->deferred.reset();  // the handler's copies answer now
+      return {};
     }
     return Serialize(res, keepAlive, head);
   }
@@ -970,7 +1025,10 @@ struct HttpTransport::Impl {
       Job job;
       if (!TakeJob(job)) return;
       const bool keepAlive = job.keepAlive && !draining && !stopping;
-      Completion done{job.conn, Answer(job.route, *job.request, keepAlive), keepAlive};
+      Running running{this, job.loop, job.conn, job.keepAlive, job.request->method == "HEAD", nullptr};
+      Completion done{
+          job.conn, Answer(job.route, *job.request, keepAlive, &running), keepAlive, false, false, false, {}};
+      if (running.wasDeferred) continue;
       if (job.directFd >= 0) {
         const ssize_t n =
             ::send(job.directFd, done.bytes.data(), done.bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -1040,6 +1098,8 @@ int HttpTransport::Start(const std::string& host, int port) {
   m.draining = false;
   m.stopWorkers = false;
   m.loops.clear();
+  m.gate = std::make_shared<Impl::Gate>();
+  m.gate->impl = &m;
   bool ok = m.OpenLoop(m.acceptor);
   for (int i = 0; ok && i < std::max(1, m.options.ioThreads); ++i) {
     m.loops.push_back(std::make_unique<Impl::Loop>());
@@ -1077,6 +1137,10 @@ int HttpTransport::Start(const std::string& host, int port) {
 void HttpTransport::Stop() {
   Impl& m = *impl_;
   if (!m.acceptor.thread.joinable()) return;
+  {
+    std::lock_guard lock(m.gate->mutex);
+    m.gate->impl = nullptr;
+  }
   m.StopAll();
   m.stopping = true;
   {
@@ -1126,6 +1190,45 @@ bool HttpTransport::Listen() {
 
 int HttpTransport::openConnections() const {
   return impl_->open.load(std::memory_order_relaxed);
+}
+
+thread_local HttpTransport::Impl::Running* HttpTransport::Impl::t_running = nullptr;
+
+struct HttpTransport::Deferred::State {
+  std::shared_ptr<Impl::Gate> gate;
+  Impl::Loop* loop;
+  uint64_t conn;
+  bool keepAlive;
+  bool head;
+  std::atomic<bool> replied{false};
+
+  void Send(std::function<void(httplib::Response&)> fill) {
+    if (replied.exchange(true)) return;
+    std::lock_guard lock(gate->mutex);
+    if (!gate->impl) return;
+    Impl::Completion done{conn, {}, keepAlive, false, true, head, std::move(fill)};
+    gate->impl->Complete(*loop, std::move(done));
+  }
+  ~State() { Send(nullptr); }
+};
+
+void HttpTransport::Deferred::Reply(std::function<void(httplib::Response&)> fill) const {
+  state_->Send(fill ? std::move(fill) : [](httplib::Response& res) { res.status = 500; });
+}
+
+std::optional<HttpTransport::Deferred> HttpTransport::Defer() {
+  Impl::Running* running = Impl::t_running;
+  if (!running) return std::nullopt;
+  if (!running->deferred) {
+    running->deferred = std::make_shared<Deferred::State>();
+    Deferred::State& state = *running->deferred;
+    state.gate = running->impl->gate;
+    state.loop = running->loop;
+    state.conn = running->conn;
+    state.keepAlive = running->keepAlive;
+    state.head = running->head;
+  }
+  return Deferred(running->deferred);
 }
 
 }  // namespace wr::server

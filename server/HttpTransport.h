@@ -24,6 +24,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace wr::server {
@@ -94,6 +95,24 @@ class HttpTransport {
   bool Listen();
 
   int openConnections() const;
+
+  // An answer given after its handler has returned (say, once a store write is committed), from any
+  // thread: Reply(fill) runs `fill` on the connection's event thread to make the answer. The connection
+  // waits for it as it waits for a worker. Copies share one answer; only the first Reply counts, and
+  // when the last copy is gone without one the client gets a bare 500. After Stop() a Reply goes
+  // nowhere.
+  class Deferred {
+   public:
+    void Reply(std::function<void(httplib::Response&)> fill) const;
+    struct State;
+    explicit Deferred(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+   private:
+    std::shared_ptr<State> state_;
+  };
+  // Called inside a handler: its answer is given later through the Deferred, and what the handler puts
+  // in its Response is not sent. Empty outside a handler run by an HttpTransport.
+  static std::optional<Deferred> Defer();
 
  private:
   struct Impl;

@@ -346,13 +346,7 @@ void TitleDatabase::Write(const std::function<void()>& work) {
     throw std::logic_error("database error: a write cannot start another write");
   PendingWrite me;
   me.work = &work;
-  {
-    std::lock_guard lock(writeQueueMutex_);
-    if (stopWriter_) throw std::runtime_error("database error: the title database is closing");
-    writeQueue_.push_back(&me);
-  }
-  writesQueued_.fetch_add(1, std::memory_order_release);
-  writesQueued_.notify_one();  // a system call only when the writing thread went to sleep
+  Enqueue(&me);
   // Only a few waiters spin: more would take the cores the writing thread and the answers need.
   const bool spin = spinners_.fetch_add(1, std::memory_order_relaxed) < kMaxSpinners;
   const bool done = spin && SpinFor([&] { return me.done.load(std::memory_order_acquire) != 0; });
@@ -362,6 +356,27 @@ void TitleDatabase::Write(const std::function<void()>& work) {
   // `me` lives on this stack: it must outlast the writing thread's last touch of it.
   while (!me.leftAlone.load(std::memory_order_acquire)) std::this_thread::yield();
   if (me.error) std::rethrow_exception(me.error);
+}
+
+void TitleDatabase::Enqueue(PendingWrite* write) {
+  {
+    std::lock_guard lock(writeQueueMutex_);
+    if (stopWriter_) throw std::runtime_error("database error: the title database is closing");
+    writeQueue_.push_back(write);
+  }
+  writesQueued_.fetch_add(1, std::memory_order_release);
+  writesQueued_.notify_one();  // a system call only when the writing thread went to sleep
+}
+
+void TitleDatabase::WriteAsync(std::function<void()> work, std::function<void(std::exception_ptr)> then) {
+  if (std::this_thread::get_id() == writer_thread_.get_id())
+    throw std::logic_error("database error: a write cannot start another write");
+  auto write = std::make_unique<PendingWrite>();
+  write->ownedWork = std::move(work);
+  write->work = &write->ownedWork;
+  write->then = std::move(then);
+  Enqueue(write.get());
+  write.release();  // the writing thread's now
 }
 
 void TitleDatabase::WriteLoop() {
@@ -380,6 +395,15 @@ void TitleDatabase::WriteLoop() {
     if (!batch.empty()) {
       RunBatch(batch);
       for (PendingWrite* w : batch) {
+        if (w->then) {
+          const std::unique_ptr<PendingWrite> owned(w);
+          try {
+            w->then(w->error);
+          } catch (...) {
+            // `then` must not throw; the write itself is committed either way.
+          }
+          continue;
+        }
         w->done.store(1, std::memory_order_release);
         w->done.notify_one();  // a system call only when that thread went to sleep
         w->leftAlone.store(true, std::memory_order_release);  // after this, *w may be gone

@@ -78,6 +78,10 @@ class TitleDatabase {
   // rethrown here; the others commit. Returns once the batch is committed (so an answer sent after it
   // is durable). `work` must not call Write() itself.
   void Write(const std::function<void()>& work);
+  // The same without waiting: `work` joins the next batch and `then` is called on the writing thread
+  // once the batch is committed, with what `work` threw (null when its write is kept). `then` must be
+  // short and must not throw. Throws std::runtime_error, calling neither, when the store is closing.
+  void WriteAsync(std::function<void()> work, std::function<void(std::exception_ptr)> then);
 
   // Opens reader connections up front (else they open on first use), e.g. one per worker thread.
   void OpenReaders(int count);
@@ -148,7 +152,12 @@ class TitleDatabase {
     // other addresses, and every notify would wake all the threads sleeping in that queue.
     std::atomic<uint32_t> done{0};
     std::atomic<bool> leftAlone{false};  // set once the writing thread no longer touches this record
+    // A write nobody waits for (WriteAsync): its work and what is called when it is committed. The
+    // record belongs to the writing thread, which deletes it.
+    std::function<void()> ownedWork;
+    std::function<void(std::exception_ptr)> then;
   };
+  void Enqueue(PendingWrite* write);
   void WriteLoop();
   void RunBatch(const std::vector<PendingWrite*>& batch);
   void StopWriter();
