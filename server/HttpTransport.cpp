@@ -151,6 +151,22 @@ void SendOnceAndClose(int fd, std::string_view answer) {
   ::close(fd);
 }
 
+// The text every match of an ECMAScript `pattern` begins with: its leading plain characters (the last
+// one left out when a quantifier makes it optional); nothing for a pattern with alternatives. Lets a
+// route be passed over without running its expression.
+std::string LiteralPrefix(std::string_view pattern) {
+  if (pattern.find('|') != std::string_view::npos) return {};
+  std::string prefix;
+  for (char c : pattern) {
+    if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) {
+      if ((c == '?' || c == '*' || c == '{') && !prefix.empty()) prefix.pop_back();
+      break;
+    }
+    prefix += c;
+  }
+  return prefix;
+}
+
 int WakeFd() {
   return ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
 }
@@ -263,6 +279,7 @@ struct HttpTransport::Impl {
 
   struct RouteEntry {
     std::string method;
+    std::string prefix;  // every path the pattern matches starts with this
     std::regex pattern;
     Handler handler;
     EventThreadTest onEventThread;
@@ -953,9 +970,13 @@ struct HttpTransport::Impl {
 
   // The route of `req` (its groups in req.matches), or null.
   const RouteEntry* Match(httplib::Request& req) const {
-    const std::string_view method = req.method == "HEAD" ? "GET" : req.method;
+    // (Both sides views: a std::string result of the ?: would be a temporary the view outlives.)
+    const std::string_view method =
+        req.method == "HEAD" ? std::string_view("GET") : std::string_view(req.method);
     for (const RouteEntry& r : routes) {
-      if (r.method == method && std::regex_match(req.path, req.matches, r.pattern)) return &r;
+      if (r.method == method && req.path.starts_with(r.prefix) &&
+          std::regex_match(req.path, req.matches, r.pattern))
+        return &r;
     }
     return nullptr;
   }
@@ -1083,7 +1104,8 @@ HttpTransport::~HttpTransport() {
 
 void HttpTransport::Route(const std::string& method, const std::string& pattern, Handler handler,
                           EventThreadTest onEventThread) {
-  impl_->routes.push_back({method, std::regex(pattern), std::move(handler), std::move(onEventThread)});
+  impl_->routes.push_back(
+      {method, LiteralPrefix(pattern), std::regex(pattern), std::move(handler), std::move(onEventThread)});
 }
 
 void HttpTransport::SetExceptionHandler(ExceptionHandler handler) {

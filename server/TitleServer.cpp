@@ -463,23 +463,29 @@ struct TitleServer::Impl {
   // no known kind is thrown again). Adds the error's name to `detail`.
   void ClientAnswer(const std::string& name, json data, std::exception_ptr error, bool errorsAsSuccess,
                     std::string& detail, httplib::Response& res) {
+    if (!error) {
+      // {"code":200,"data":...,"status":"OK"} without building the envelope as a document first.
+      std::string body = R"({"code":200,"data":)";
+      body += Dump(data);
+      body += R"(,"status":"OK"})";
+      res.status = 200;
+      res.body = std::move(body);
+      res.set_header("Content-Type", kJson);
+      return;
+    }
     json out;
     int status = 200;
-    if (!error) {
-      out = {{"code", 200}, {"status", "OK"}, {"data", std::move(data)}};
-    } else {
-      try {
-        std::rethrow_exception(error);
-      } catch (const ApiError& e) {
-        out = e.ToJson();
-        status = e.httpStatus();
-        detail += (detail.empty() ? "" : " ") + e.name();
-      } catch (const std::exception& e) {
-        Log::Error("title server: /Client/" + name + " failed: " + e.what());
-        const ApiError unknown("UnknownError", "Internal server error");
-        out = unknown.ToJson();
-        status = unknown.httpStatus();
-      }
+    try {
+      std::rethrow_exception(error);
+    } catch (const ApiError& e) {
+      out = e.ToJson();
+      status = e.httpStatus();
+      detail += (detail.empty() ? "" : " ") + e.name();
+    } catch (const std::exception& e) {
+      Log::Error("title server: /Client/" + name + " failed: " + e.what());
+      const ApiError unknown("UnknownError", "Internal server error");
+      out = unknown.ToJson();
+      status = unknown.httpStatus();
     }
     // The backend's SDKs may ask for errors on HTTP 200; the body still carries the real code.
     res.status = status != 200 && errorsAsSuccess ? 200 : status;
