@@ -461,6 +461,9 @@ namespace {
 // The connection of the transaction open on this thread.
 thread_local void* t_current = nullptr;
 constexpr int kLockSpins = 4000;
+// A reader's snapshot is taken again after this long even when nothing was committed through this
+// store (a bound for changes it cannot see coming, e.g. from another process).
+constexpr auto kSnapshotAge = std::chrono::milliseconds(100);
 
 // A lock for a few instructions' work (taking or giving back a reader): spinning for it costs less than
 // sleeping and being woken, which on a busy server takes tens of microseconds.
@@ -500,6 +503,12 @@ struct TitleDatabase::Pool {
   bool due = false;
   std::atomic<int64_t> checkpoints{0};
   std::thread thread;
+
+  // Idle readers let go of their snapshots, which would keep the checkpoint from the log's newer part.
+  void EndIdleSnapshots() {
+    std::lock_guard lock(idleLock);
+    for (auto& c : idle) c->EndSnapshot();
+  }
 };
 
 void TitleDatabase::StartWalUpkeep(const std::string& path) {
@@ -542,6 +551,7 @@ void TitleDatabase::StartWalUpkeep(const std::string& path) {
       if (pool->stop) break;
       pool->due = false;
       lock.unlock();
+      pool->EndIdleSnapshots();
       int logPages = 0, done = 0;
       // PASSIVE: copies what no reader still needs and waits for nobody.
       if (sqlite3_wal_checkpoint_v2(pool->checkpointer, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages,
@@ -616,7 +626,18 @@ TitleDatabase::Connection* TitleDatabase::Transaction::Begin(Access access) {
     reader_ = true;
     Connection* raw = conn.release();
     conn_ = raw;  // given back to the pool if BEGIN throws
-    raw->Run("BEGIN");
+    // Read before the snapshot is taken: a commit in between makes the snapshot look older than it is,
+    // never newer.
+    const uint64_t commits = db_.commits_.load(std::memory_order_acquire);
+    const auto now = std::chrono::steady_clock::now();
+    if (raw->snapshotOpen && (raw->snapshot != commits || now - raw->snapshotSince > kSnapshotAge))
+      raw->EndSnapshot();
+    if (!raw->snapshotOpen) {
+      raw->Run("BEGIN");
+      raw->snapshotOpen = true;
+      raw->snapshot = commits;
+      raw->snapshotSince = now;
+    }
     return raw;
   }
   // Write transactions are short: spinning a little for the lock costs less than sleeping and being
@@ -733,7 +754,9 @@ TitleDatabase::Transaction::Transaction(TitleDatabase& db, Access access) : db_(
 }
 
 TitleDatabase::Transaction::~Transaction() {
-  if (!done_) {
+  if (reader_ && !done_) {
+    conn_->EndSnapshot();
+  } else if (!done_) {
     try {
       conn_->Run("ROLLBACK");
     } catch (const std::exception&) {
@@ -748,8 +771,23 @@ TitleDatabase::Transaction::~Transaction() {
 }
 
 void TitleDatabase::Transaction::Commit() {
+  if (reader_) {
+    done_ = true;  // the snapshot stays open for the next read (see Connection::snapshot)
+    return;
+  }
   conn_->Run("COMMIT");
   done_ = true;
+  db_.commits_.fetch_add(1, std::memory_order_acq_rel);
+}
+
+void TitleDatabase::Connection::EndSnapshot() {
+  if (!snapshotOpen) return;
+  snapshotOpen = false;
+  try {
+    Run("ROLLBACK");
+  } catch (const std::exception&) {
+    // Nothing was open any more (SQLite rolls back by itself after some errors).
+  }
 }
 
 sqlite3_stmt* TitleDatabase::Connection::Prepared(const char* sql) {

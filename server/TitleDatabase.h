@@ -7,6 +7,7 @@
 // wait for no writer. The write-ahead log is checkpointed by a thread of its own, never on a request's
 // path.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -135,14 +136,22 @@ class TitleDatabase {
   struct Connection {
     sqlite3* db = nullptr;
     std::map<std::string, sqlite3_stmt*, std::less<>> cache;
+    // A reader keeps its read transaction open between calls while nothing was committed since it
+    // began (`snapshot`, on the scale of commits_): the next call reads the same, newest state without
+    // a BEGIN and a COMMIT of its own, each of which locks and unlocks the log's index.
+    bool snapshotOpen = false;
+    uint64_t snapshot = 0;
+    std::chrono::steady_clock::time_point snapshotSince;
+    void EndSnapshot();
     sqlite3_stmt* Prepared(const char* sql);
     // Runs a cached statement that returns no rows; throws std::runtime_error with SQLite's message.
     void Run(const char* sql);
   };
   std::string path_;
-  sqlite3* db_ = nullptr;  // the writing connection
-  std::mutex mutex_;       // held by write transactions
-  Connection writer_;      // db_ with its statements
+  std::atomic<uint64_t> commits_{0};  // write transactions committed, counted before their answers go
+  sqlite3* db_ = nullptr;             // the writing connection
+  std::mutex mutex_;                  // held by write transactions
+  Connection writer_;                 // db_ with its statements
 
   // Writes waiting to be run in a batch, and the thread that runs them.
   struct PendingWrite {
