@@ -1,7 +1,8 @@
 #pragma once
 // The title server's HTTP/1.1 transport. Event threads own every socket: they accept, read, parse
 // (llhttp, strict) and write; a pool of workers runs handlers and hands back the bytes of each answer
-// (handlers that never wait may run on the event thread itself). A worker never waits on a socket:
+// (handlers that never wait may run on the event thread itself, and a handler may leave its answer
+// for later, e.g. for when a store write is committed, see Defer()). A worker never waits on a socket:
 // answers are queued to their connection and written as the socket drains; a client that leaves its
 // answers unread gets no more until it reads, and is closed when its queue passes a bound or does not
 // move for a deadline. Idle kept-alive connections and clients that send slowly hold no worker (a
