@@ -281,6 +281,7 @@ struct HttpTransport::Impl {
     std::string method;
     std::string prefix;  // every path the pattern matches starts with this
     std::regex pattern;
+    PathTest test;  // instead of the pattern
     Handler handler;
     EventThreadTest onEventThread;
   };
@@ -974,9 +975,8 @@ struct HttpTransport::Impl {
     const std::string_view method =
         req.method == "HEAD" ? std::string_view("GET") : std::string_view(req.method);
     for (const RouteEntry& r : routes) {
-      if (r.method == method && req.path.starts_with(r.prefix) &&
-          std::regex_match(req.path, req.matches, r.pattern))
-        return &r;
+      if (r.method != method || !req.path.starts_with(r.prefix)) continue;
+      if (r.test ? r.test(req.path) : std::regex_match(req.path, req.matches, r.pattern)) return &r;
     }
     return nullptr;
   }
@@ -1104,8 +1104,18 @@ HttpTransport::~HttpTransport() {
 
 void HttpTransport::Route(const std::string& method, const std::string& pattern, Handler handler,
                           EventThreadTest onEventThread) {
+  impl_->routes.push_back({method,
+                           LiteralPrefix(pattern),
+                           std::regex(pattern),
+                           {},
+                           std::move(handler),
+                           std::move(onEventThread)});
+}
+
+void HttpTransport::RouteWhere(const std::string& method, PathTest test, Handler handler,
+                               EventThreadTest onEventThread) {
   impl_->routes.push_back(
-      {method, LiteralPrefix(pattern), std::regex(pattern), std::move(handler), std::move(onEventThread)});
+      {method, "", std::regex(), std::move(test), std::move(handler), std::move(onEventThread)});
 }
 
 void HttpTransport::SetExceptionHandler(ExceptionHandler handler) {

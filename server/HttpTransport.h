@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace wr::server {
 
@@ -83,6 +84,11 @@ class HttpTransport {
   // are set up before Start().
   void Route(const std::string& method, const std::string& pattern, Handler handler,
              EventThreadTest onEventThread = {});
+  // The same for the paths `test` accepts (Request::matches stays empty): for routes asked for so often
+  // that their regular expression would cost a share of the call.
+  using PathTest = std::function<bool(std::string_view path)>;
+  void RouteWhere(const std::string& method, PathTest test, Handler handler,
+                  EventThreadTest onEventThread = {});
   // Called when a handler throws; it fills the answer. Without one the answer is a bare 500.
   void SetExceptionHandler(ExceptionHandler handler);
 

@@ -106,6 +106,16 @@ std::string DatabaseKey(const std::string& target, std::string& problem) {
   }
   return *key;
 }
+// The <name> of a /Client/<name> path (ASCII letters only), else empty.
+std::string_view ClientCallName(std::string_view path) {
+  constexpr std::string_view kPrefix = "/Client/";
+  if (!path.starts_with(kPrefix) || path.size() == kPrefix.size()) return {};
+  const std::string_view name = path.substr(kPrefix.size());
+  const bool letters = std::all_of(name.begin(), name.end(),
+                                   [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+  return letters ? name : std::string_view();
+}
+
 // Calls that only read the store run on a reader connection, beside the writes. `function` is the
 // cloud-script function of ExecuteCloudScript (else empty). A listed call that writes anyway is run
 // again as a write, so the list only ever costs time, never a result.
@@ -251,8 +261,8 @@ struct TitleServer::Impl {
     const auto clientCall = [this](const httplib::Request&) {
       return !options.logRequests && db->hasReaders();
     };
-    server.Route(
-        "POST", R"(/Client/([A-Za-z]+))",
+    server.RouteWhere(
+        "POST", [](std::string_view path) { return !ClientCallName(path).empty(); },
         [this](const httplib::Request& req, httplib::Response& res) { HandleClient(req, res); }, clientCall);
     server.Route(
         "GET", "/api/ip",
@@ -333,7 +343,7 @@ struct TitleServer::Impl {
   // --- Backend REST calls -------------------------------------------------------------------------
 
   void HandleClient(const httplib::Request& req, httplib::Response& res) {
-    const std::string name = req.matches[1];
+    const std::string name(ClientCallName(req.path));
     const bool errorsAsSuccess = req.get_header_value("X-ReportErrorAsSuccess") == "true";
     std::string detail;
     json data;
