@@ -502,6 +502,7 @@ struct TitleDatabase::Pool {
   bool stop = false;
   bool due = false;
   std::atomic<int64_t> checkpoints{0};
+  std::atomic<bool> restarting{false};  // readers keep no snapshot while the log is emptied
   std::thread thread;
 
   // Idle readers let go of their snapshots, which would keep the checkpoint from the log's newer part.
@@ -556,8 +557,21 @@ void TitleDatabase::StartWalUpkeep(const std::string& path) {
       // PASSIVE: copies what no reader still needs and waits for nobody.
       if (sqlite3_wal_checkpoint_v2(pool->checkpointer, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages,
                                     &done) == SQLITE_OK &&
-          logPages > 0)
+          logPages > 0) {
         ++pool->checkpoints;
+        pool->EndIdleSnapshots();  // the ones taken meanwhile still point into the log
+      }
+      // Under writes that never pause the log is never copied whole, so it never starts over and grows
+      // without end. Past a bound the log is copied and emptied while the writer waits (a short stall
+      // of writes, once per kRestartPages written) and readers give up their snapshots.
+      if (logPages >= kRestartPages) {
+        pool->restarting.store(true, std::memory_order_release);
+        pool->EndIdleSnapshots();
+        if (sqlite3_wal_checkpoint_v2(pool->checkpointer, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                      nullptr) == SQLITE_OK)
+          ++pool->checkpoints;
+        pool->restarting.store(false, std::memory_order_release);
+      }
       lock.lock();
     }
   });
@@ -627,8 +641,10 @@ TitleDatabase::Connection* TitleDatabase::Transaction::Begin(Access access) {
     Connection* raw = conn.release();
     conn_ = raw;  // given back to the pool if BEGIN throws
     // Read before the snapshot is taken: a commit in between makes the snapshot look older than it is,
-    // never newer.
-    const uint64_t commits = db_.commits_.load(std::memory_order_acquire);
+    // never newer. A checkpoint counts too: a snapshot taken after one reads the store file alone and
+    // lets the next write start the log over, while an older one would keep it growing.
+    const uint64_t commits = db_.commits_.load(std::memory_order_acquire) +
+                             static_cast<uint64_t>(pool->checkpoints.load(std::memory_order_acquire));
     const auto now = std::chrono::steady_clock::now();
     if (raw->snapshotOpen && (raw->snapshot != commits || now - raw->snapshotSince > kSnapshotAge))
       raw->EndSnapshot();
@@ -773,6 +789,7 @@ TitleDatabase::Transaction::~Transaction() {
 void TitleDatabase::Transaction::Commit() {
   if (reader_) {
     done_ = true;  // the snapshot stays open for the next read (see Connection::snapshot)
+    if (db_.pool_->restarting.load(std::memory_order_acquire)) conn_->EndSnapshot();
     return;
   }
   conn_->Run("COMMIT");

@@ -93,6 +93,9 @@ class TitleDatabase {
   // WAL checkpoints run after this many pages have been written to the log (and every 10 s when any
   // were): rarely, since a checkpoint syncs the files and a write landing meanwhile can wait for it.
   static constexpr int kCheckpointPages = 4000;
+  // A log that is this long after a checkpoint is emptied with the writer held back (see the
+  // checkpoint thread).
+  static constexpr int kRestartPages = 2 * kCheckpointPages;
   // Checkpoints done so far by the checkpoint thread (for tests).
   int64_t checkpoints() const;
 
@@ -136,9 +139,10 @@ class TitleDatabase {
   struct Connection {
     sqlite3* db = nullptr;
     std::map<std::string, sqlite3_stmt*, std::less<>> cache;
-    // A reader keeps its read transaction open between calls while nothing was committed since it
-    // began (`snapshot`, on the scale of commits_): the next call reads the same, newest state without
-    // a BEGIN and a COMMIT of its own, each of which locks and unlocks the log's index.
+    // A reader keeps its read transaction open between calls while nothing was committed or
+    // checkpointed since it began (`snapshot`: commits_ plus checkpoints then): the next call reads the
+    // same, newest state without a BEGIN and a COMMIT of its own, each of which locks and unlocks the
+    // log's index.
     bool snapshotOpen = false;
     uint64_t snapshot = 0;
     std::chrono::steady_clock::time_point snapshotSince;

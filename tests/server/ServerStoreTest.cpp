@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -344,6 +345,39 @@ TEST(TitleStoreReads, AReadAfterACommitSeesItOnEveryReader) {
   }
   db.Write([&db] { db.NextSequence("probe"); });
   EXPECT_EQ(readAll(), (std::array<int64_t, 3>{7, 7, 7}));
+}
+
+// Writes that never pause, beside readers that never stop: the log is still emptied now and then, so
+// it stays within a bound instead of growing by every write.
+TEST(TitleStoreReads, TheLogStaysBoundedUnderWritesThatNeverPause) {
+  test::TempDir dir{"wrigglo-title-log"};
+  const fs::path file = dir / "title.sqlite3";
+  TitleDatabase db(file.string());
+  db.OpenReaders(2);
+  std::atomic<bool> stop{false};
+  std::thread reader([&] {
+    while (!stop) {
+      TitleDatabase::Transaction tx(db, TitleDatabase::Access::Read);
+      SqlStatement q = db.Query("SELECT COUNT(*) FROM counters");
+      q.Step();
+      tx.Commit();
+    }
+  });
+  // Each write changes a page: without restarts the log passes 100 MB.
+  constexpr int kWrites = 50000;
+  uintmax_t largest = 0;
+  for (int i = 1; i <= kWrites; ++i) {
+    db.Write([&db] { db.NextSequence("log"); });
+    if (i % 1000 == 0) {
+      std::error_code missing;
+      const uintmax_t size = fs::file_size(file.string() + "-wal", missing);
+      if (!missing) largest = std::max(largest, size);
+    }
+  }
+  stop = true;
+  reader.join();
+  EXPECT_GT(db.checkpoints(), 0);
+  EXPECT_LT(largest, uintmax_t{2} * TitleDatabase::kRestartPages * 4096) << "largest log: " << largest;
 }
 
 }  // namespace
