@@ -269,7 +269,8 @@ std::string TitleStoreError::DamagedMessage(const std::string& path, const std::
          "aside to start a new, empty title.";
 }
 
-TitleDatabase::TitleDatabase(const std::string& path) : path_(path) {
+TitleDatabase::TitleDatabase(const std::string& path, int restartPages)
+    : path_(path), restartPages_(restartPages) {
   PrepareSqlite();
   if (const std::string report = IntegrityReport(path); !report.empty())
     throw TitleStoreError(TitleStoreError::Kind::Damaged, path,
@@ -503,6 +504,7 @@ struct TitleDatabase::Pool {
   bool due = false;
   std::atomic<int64_t> checkpoints{0};
   std::atomic<bool> restarting{false};  // readers keep no snapshot while the log is emptied
+  int restartPages = kRestartPages;
   std::thread thread;
 
   // Idle readers let go of their snapshots, which would keep the checkpoint from the log's newer part.
@@ -515,6 +517,7 @@ struct TitleDatabase::Pool {
 void TitleDatabase::StartWalUpkeep(const std::string& path) {
   pool_ = std::make_unique<Pool>();
   pool_->path = path;
+  pool_->restartPages = restartPages_;
   // Checkpoints leave the writers' path: the writing connection never checkpoints by itself.
   Exec("PRAGMA wal_autocheckpoint=0;");
   sqlite3_wal_hook(
@@ -562,14 +565,17 @@ void TitleDatabase::StartWalUpkeep(const std::string& path) {
         pool->EndIdleSnapshots();  // the ones taken meanwhile still point into the log
       }
       // Under writes that never pause the log is never copied whole, so it never starts over and grows
-      // without end. Past a bound the log is copied and emptied while the writer waits (a short stall
-      // of writes, once per kRestartPages written) and readers give up their snapshots.
-      if (logPages >= kRestartPages) {
+      // without end. Past a bound the rest of the log is copied while the writer waits (a stall of
+      // writes, once per restartPages written; at most 50 ms of it waiting for readers) and readers
+      // give up their snapshots, so that the next write starts the log over.
+      if (logPages >= pool->restartPages) {
         pool->restarting.store(true, std::memory_order_release);
         pool->EndIdleSnapshots();
-        if (sqlite3_wal_checkpoint_v2(pool->checkpointer, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+        sqlite3_busy_timeout(pool->checkpointer, 50);
+        if (sqlite3_wal_checkpoint_v2(pool->checkpointer, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr,
                                       nullptr) == SQLITE_OK)
           ++pool->checkpoints;
+        sqlite3_busy_timeout(pool->checkpointer, 1000);
         pool->restarting.store(false, std::memory_order_release);
       }
       lock.lock();

@@ -47,7 +47,8 @@ class TitleDatabase {
   // Opens (and creates) the store; ":memory:" keeps everything in memory. A store of an older layout is
   // upgraded in one transaction. Throws TitleStoreError for a store that must not be served (left as it
   // is), std::runtime_error when the file cannot be opened.
-  explicit TitleDatabase(const std::string& path);
+  // `restartPages`: see kRestartPages.
+  explicit TitleDatabase(const std::string& path, int restartPages = kRestartPages);
   ~TitleDatabase();
   TitleDatabase(const TitleDatabase&) = delete;
   TitleDatabase& operator=(const TitleDatabase&) = delete;
@@ -93,9 +94,9 @@ class TitleDatabase {
   // WAL checkpoints run after this many pages have been written to the log (and every 10 s when any
   // were): rarely, since a checkpoint syncs the files and a write landing meanwhile can wait for it.
   static constexpr int kCheckpointPages = 4000;
-  // A log that is this long after a checkpoint is emptied with the writer held back (see the
-  // checkpoint thread).
-  static constexpr int kRestartPages = 2 * kCheckpointPages;
+  // A log that is this long after a checkpoint is started over with the writer held back for a
+  // moment (see the checkpoint thread): about 250 MB of log at the most.
+  static constexpr int kRestartPages = 16 * kCheckpointPages;
   // Checkpoints done so far by the checkpoint thread (for tests).
   int64_t checkpoints() const;
 
@@ -152,6 +153,7 @@ class TitleDatabase {
     void Run(const char* sql);
   };
   std::string path_;
+  int restartPages_;
   std::atomic<uint64_t> commits_{0};  // write transactions committed, counted before their answers go
   sqlite3* db_ = nullptr;             // the writing connection
   std::mutex mutex_;                  // held by write transactions

@@ -352,7 +352,8 @@ TEST(TitleStoreReads, AReadAfterACommitSeesItOnEveryReader) {
 TEST(TitleStoreReads, TheLogStaysBoundedUnderWritesThatNeverPause) {
   test::TempDir dir{"wrigglo-title-log"};
   const fs::path file = dir / "title.sqlite3";
-  TitleDatabase db(file.string());
+  constexpr int kRestartPages = 2 * TitleDatabase::kCheckpointPages;
+  TitleDatabase db(file.string(), kRestartPages);
   db.OpenReaders(2);
   std::atomic<bool> stop{false};
   std::thread reader([&] {
@@ -377,7 +378,7 @@ TEST(TitleStoreReads, TheLogStaysBoundedUnderWritesThatNeverPause) {
   stop = true;
   reader.join();
   EXPECT_GT(db.checkpoints(), 0);
-  EXPECT_LT(largest, uintmax_t{2} * TitleDatabase::kRestartPages * 4096) << "largest log: " << largest;
+  EXPECT_LT(largest, uintmax_t{2} * kRestartPages * 4096) << "largest log: " << largest;
 }
 
 }  // namespace
