@@ -151,6 +151,22 @@ void SendOnceAndClose(int fd, std::string_view answer) {
   ::close(fd);
 }
 
+// The text every match of an ECMAScript `pattern` begins with: its leading plain characters (the last
+// one left out when a quantifier makes it optional); nothing for a pattern with alternatives. Lets a
+// route be passed over without running its expression.
+std::string LiteralPrefix(std::string_view pattern) {
+  if (pattern.find('|') != std::string_view::npos) return {};
+  std::string prefix;
+  for (char c : pattern) {
+    if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) {
+      if ((c == '?' || c == '*' || c == '{') && !prefix.empty()) prefix.pop_back();
+      break;
+    }
+    prefix += c;
+  }
+  return prefix;
+}
+
 int WakeFd() {
   return ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
 }
@@ -216,7 +232,29 @@ struct HttpTransport::Impl {
     std::string bytes;  // what is left to write
     bool keepAlive;
     bool failed = false;  // the worker's write found the connection broken
+    // A deferred answer: made on the event thread by `fill` (none: a bare 500) instead of `bytes`.
+    bool deferred = false;
+    bool head = false;
+    std::function<void(httplib::Response&)> fill;
   };
+
+  // Lets deferred answers reach the loops while they exist: closed (impl null) by Stop().
+  struct Gate {
+    std::mutex mutex;
+    Impl* impl = nullptr;
+  };
+
+  // The request a handler runs for, while it runs: what Defer() needs to answer it later.
+  struct Running {
+    Impl* impl;
+    Loop* loop;
+    uint64_t conn;
+    bool keepAlive;
+    bool head;
+    std::shared_ptr<Deferred::State> deferred;
+    bool wasDeferred = false;
+  };
+  static thread_local Running* t_running;
 
   struct Loop {
     int epollFd = -1;
@@ -241,7 +279,9 @@ struct HttpTransport::Impl {
 
   struct RouteEntry {
     std::string method;
+    std::string prefix;  // every path the pattern matches starts with this
     std::regex pattern;
+    PathTest test;  // instead of the pattern
     Handler handler;
     EventThreadTest onEventThread;
   };
@@ -261,6 +301,7 @@ struct HttpTransport::Impl {
   const std::string exhaustedAnswer;
   std::vector<RouteEntry> routes;
   ExceptionHandler onException;
+  std::shared_ptr<Gate> gate;
   llhttp_settings_t settings;
 
   std::string host;
@@ -710,9 +751,15 @@ struct HttpTransport::Impl {
     if (!keepAlive) c.closing = true;  // nothing after this request is read
     const RouteEntry* route = Match(*request);
     if (!route || (route->onEventThread && route->onEventThread(*request))) {
-      const size_t before = c.out.size();
-      c.out += Answer(route, *request, keepAlive && !draining);
-      c.lastAnswerBytes = c.out.size() - before;
+      Running running{this, c.loop, c.id, keepAlive, request->method == "HEAD", nullptr};
+      std::string answer = Answer(route, *request, keepAlive && !draining, &running);
+      if (running.wasDeferred) {
+        c.inFlight = true;
+        ++c.loop->answering;
+        return;
+      }
+      c.out += answer;
+      c.lastAnswerBytes = answer.size();
       if (draining) c.closing = true;
       return;
     }
@@ -774,6 +821,22 @@ struct HttpTransport::Impl {
     --loop.answering;
     if (c.dead || done.failed) return Close(loop, c.id);
     c.lastActive = now;
+    if (done.deferred) {
+      done.keepAlive = done.keepAlive && !draining && !stopping;
+      httplib::Response res;
+      res.status = 500;
+      if (done.fill) {
+        res.status = -1;
+        try {
+          done.fill(res);
+        } catch (...) {
+          res = httplib::Response();
+          res.status = 500;
+        }
+        if (res.status == -1) res.status = 200;
+      }
+      done.bytes = Serialize(res, done.keepAlive, done.head);
+    }
     if (!done.keepAlive) c.closing = true;
     c.lastAnswerBytes = done.bytes.size();
     if (c.out.empty()) {
@@ -908,19 +971,27 @@ struct HttpTransport::Impl {
 
   // The route of `req` (its groups in req.matches), or null.
   const RouteEntry* Match(httplib::Request& req) const {
-    const std::string_view method = req.method == "HEAD" ? "GET" : req.method;
+    // (Both sides views: a std::string result of the ?: would be a temporary the view outlives.)
+    const std::string_view method =
+        req.method == "HEAD" ? std::string_view("GET") : std::string_view(req.method);
     for (const RouteEntry& r : routes) {
-      if (r.method == method && std::regex_match(req.path, req.matches, r.pattern)) return &r;
+      if (r.method != method || !req.path.starts_with(r.prefix)) continue;
+      if (r.test ? r.test(req.path) : std::regex_match(req.path, req.matches, r.pattern)) return &r;
     }
     return nullptr;
   }
 
-  std::string Answer(const RouteEntry* route, httplib::Request& req, bool keepAlive) {
+  // The answer to `req`, or nothing when its handler deferred it (running->deferred is then set).
+  std::string Answer(const RouteEntry* route, httplib::Request& req, bool keepAlive, Running* running) {
     httplib::Response res;
     const bool head = req.method == "HEAD";
     if (!route) {
       res.status = 404;
     } else {
+      struct Scope {
+        explicit Scope(Running* r) { t_running = r; }
+        ~Scope() { t_running = nullptr; }
+      } scope(running);
       try {
         route->handler(req, res);
       } catch (...) {
@@ -935,6 +1006,11 @@ struct HttpTransport::Impl {
         }
       }
       if (res.status == -1) res.status = 200;
+    }
+    if (running->deferred) {
+      running->wasDeferred = true;
+      running->deferred.reset();  // the handler's copies answer now
+      return {};
     }
     return Serialize(res, keepAlive, head);
   }
@@ -970,7 +1046,10 @@ struct HttpTransport::Impl {
       Job job;
       if (!TakeJob(job)) return;
       const bool keepAlive = job.keepAlive && !draining && !stopping;
-      Completion done{job.conn, Answer(job.route, *job.request, keepAlive), keepAlive};
+      Running running{this, job.loop, job.conn, job.keepAlive, job.request->method == "HEAD", nullptr};
+      Completion done{
+          job.conn, Answer(job.route, *job.request, keepAlive, &running), keepAlive, false, false, false, {}};
+      if (running.wasDeferred) continue;
       if (job.directFd >= 0) {
         const ssize_t n =
             ::send(job.directFd, done.bytes.data(), done.bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -1025,7 +1104,18 @@ HttpTransport::~HttpTransport() {
 
 void HttpTransport::Route(const std::string& method, const std::string& pattern, Handler handler,
                           EventThreadTest onEventThread) {
-  impl_->routes.push_back({method, std::regex(pattern), std::move(handler), std::move(onEventThread)});
+  impl_->routes.push_back({method,
+                           LiteralPrefix(pattern),
+                           std::regex(pattern),
+                           {},
+                           std::move(handler),
+                           std::move(onEventThread)});
+}
+
+void HttpTransport::RouteWhere(const std::string& method, PathTest test, Handler handler,
+                               EventThreadTest onEventThread) {
+  impl_->routes.push_back(
+      {method, "", std::regex(), std::move(test), std::move(handler), std::move(onEventThread)});
 }
 
 void HttpTransport::SetExceptionHandler(ExceptionHandler handler) {
@@ -1040,6 +1130,8 @@ int HttpTransport::Start(const std::string& host, int port) {
   m.draining = false;
   m.stopWorkers = false;
   m.loops.clear();
+  m.gate = std::make_shared<Impl::Gate>();
+  m.gate->impl = &m;
   bool ok = m.OpenLoop(m.acceptor);
   for (int i = 0; ok && i < std::max(1, m.options.ioThreads); ++i) {
     m.loops.push_back(std::make_unique<Impl::Loop>());
@@ -1077,6 +1169,10 @@ int HttpTransport::Start(const std::string& host, int port) {
 void HttpTransport::Stop() {
   Impl& m = *impl_;
   if (!m.acceptor.thread.joinable()) return;
+  {
+    std::lock_guard lock(m.gate->mutex);
+    m.gate->impl = nullptr;
+  }
   m.StopAll();
   m.stopping = true;
   {
@@ -1126,6 +1222,45 @@ bool HttpTransport::Listen() {
 
 int HttpTransport::openConnections() const {
   return impl_->open.load(std::memory_order_relaxed);
+}
+
+thread_local HttpTransport::Impl::Running* HttpTransport::Impl::t_running = nullptr;
+
+struct HttpTransport::Deferred::State {
+  std::shared_ptr<Impl::Gate> gate;
+  Impl::Loop* loop;
+  uint64_t conn;
+  bool keepAlive;
+  bool head;
+  std::atomic<bool> replied{false};
+
+  void Send(std::function<void(httplib::Response&)> fill) {
+    if (replied.exchange(true)) return;
+    std::lock_guard lock(gate->mutex);
+    if (!gate->impl) return;
+    Impl::Completion done{conn, {}, keepAlive, false, true, head, std::move(fill)};
+    gate->impl->Complete(*loop, std::move(done));
+  }
+  ~State() { Send(nullptr); }
+};
+
+void HttpTransport::Deferred::Reply(std::function<void(httplib::Response&)> fill) const {
+  state_->Send(fill ? std::move(fill) : [](httplib::Response& res) { res.status = 500; });
+}
+
+std::optional<HttpTransport::Deferred> HttpTransport::Defer() {
+  Impl::Running* running = Impl::t_running;
+  if (!running) return std::nullopt;
+  if (!running->deferred) {
+    running->deferred = std::make_shared<Deferred::State>();
+    Deferred::State& state = *running->deferred;
+    state.gate = running->impl->gate;
+    state.loop = running->loop;
+    state.conn = running->conn;
+    state.keepAlive = running->keepAlive;
+    state.head = running->head;
+  }
+  return Deferred(running->deferred);
 }
 
 }  // namespace wr::server

@@ -1,7 +1,8 @@
 #pragma once
 // The title server's HTTP/1.1 transport. Event threads own every socket: they accept, read, parse
 // (llhttp, strict) and write; a pool of workers runs handlers and hands back the bytes of each answer
-// (handlers that never wait may run on the event thread itself). A worker never waits on a socket:
+// (handlers that never wait may run on the event thread itself, and a handler may leave its answer
+// for later, e.g. for when a store write is committed, see Defer()). A worker never waits on a socket:
 // answers are queued to their connection and written as the socket drains; a client that leaves its
 // answers unread gets no more until it reads, and is closed when its queue passes a bound or does not
 // move for a deadline. Idle kept-alive connections and clients that send slowly hold no worker (a
@@ -24,7 +25,9 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace wr::server {
 
@@ -48,8 +51,11 @@ struct HttpTransportOptions {
   // until the write deadline.
   size_t maxQueuedAnswerBytes = 256 * 1024;
   // The kernel's send buffer of each connection (SO_SNDBUF; the kernel doubles it), 0 for the kernel's
-  // own, which grows to megabytes. Usually 64-256 KiB.
-  size_t socketSendBuffer = 128 * 1024;
+  // own, which grows to megabytes. Every answer the kernel buffers for a client that pipelines and
+  // never reads is work done for nobody, on the event thread the other connections share: a small
+  // buffer keeps that work short (at 32 KiB, about 200 small answers per such client). Large answers
+  // are written as the socket drains.
+  size_t socketSendBuffer = 32 * 1024;
   size_t maxHeadBytes = 16 * 1024;
   size_t maxBodyBytes = 64 * 1024;
   int listenBacklog = 1024;
@@ -78,6 +84,11 @@ class HttpTransport {
   // are set up before Start().
   void Route(const std::string& method, const std::string& pattern, Handler handler,
              EventThreadTest onEventThread = {});
+  // The same for the paths `test` accepts (Request::matches stays empty): for routes asked for so often
+  // that their regular expression would cost a share of the call.
+  using PathTest = std::function<bool(std::string_view path)>;
+  void RouteWhere(const std::string& method, PathTest test, Handler handler,
+                  EventThreadTest onEventThread = {});
   // Called when a handler throws; it fills the answer. Without one the answer is a bare 500.
   void SetExceptionHandler(ExceptionHandler handler);
 
@@ -91,6 +102,24 @@ class HttpTransport {
   bool Listen();
 
   int openConnections() const;
+
+  // An answer given after its handler has returned (say, once a store write is committed), from any
+  // thread: Reply(fill) runs `fill` on the connection's event thread to make the answer. The connection
+  // waits for it as it waits for a worker. Copies share one answer; only the first Reply counts, and
+  // when the last copy is gone without one the client gets a bare 500. After Stop() a Reply goes
+  // nowhere.
+  class Deferred {
+   public:
+    void Reply(std::function<void(httplib::Response&)> fill) const;
+    struct State;
+    explicit Deferred(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+   private:
+    std::shared_ptr<State> state_;
+  };
+  // Called inside a handler: its answer is given later through the Deferred, and what the handler puts
+  // in its Response is not sent. Empty outside a handler run by an HttpTransport.
+  static std::optional<Deferred> Defer();
 
  private:
   struct Impl;

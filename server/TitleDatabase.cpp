@@ -269,7 +269,8 @@ std::string TitleStoreError::DamagedMessage(const std::string& path, const std::
          "aside to start a new, empty title.";
 }
 
-TitleDatabase::TitleDatabase(const std::string& path) : path_(path) {
+TitleDatabase::TitleDatabase(const std::string& path, int restartPages)
+    : path_(path), restartPages_(restartPages) {
   PrepareSqlite();
   if (const std::string report = IntegrityReport(path); !report.empty())
     throw TitleStoreError(TitleStoreError::Kind::Damaged, path,
@@ -346,13 +347,7 @@ void TitleDatabase::Write(const std::function<void()>& work) {
     throw std::logic_error("database error: a write cannot start another write");
   PendingWrite me;
   me.work = &work;
-  {
-    std::lock_guard lock(writeQueueMutex_);
-    if (stopWriter_) throw std::runtime_error("database error: the title database is closing");
-    writeQueue_.push_back(&me);
-  }
-  writesQueued_.fetch_add(1, std::memory_order_release);
-  writesQueued_.notify_one();  // a system call only when the writing thread went to sleep
+  Enqueue(&me);
   // Only a few waiters spin: more would take the cores the writing thread and the answers need.
   const bool spin = spinners_.fetch_add(1, std::memory_order_relaxed) < kMaxSpinners;
   const bool done = spin && SpinFor([&] { return me.done.load(std::memory_order_acquire) != 0; });
@@ -362,6 +357,27 @@ void TitleDatabase::Write(const std::function<void()>& work) {
   // `me` lives on this stack: it must outlast the writing thread's last touch of it.
   while (!me.leftAlone.load(std::memory_order_acquire)) std::this_thread::yield();
   if (me.error) std::rethrow_exception(me.error);
+}
+
+void TitleDatabase::Enqueue(PendingWrite* write) {
+  {
+    std::lock_guard lock(writeQueueMutex_);
+    if (stopWriter_) throw std::runtime_error("database error: the title database is closing");
+    writeQueue_.push_back(write);
+  }
+  writesQueued_.fetch_add(1, std::memory_order_release);
+  writesQueued_.notify_one();  // a system call only when the writing thread went to sleep
+}
+
+void TitleDatabase::WriteAsync(std::function<void()> work, std::function<void(std::exception_ptr)> then) {
+  if (std::this_thread::get_id() == writer_thread_.get_id())
+    throw std::logic_error("database error: a write cannot start another write");
+  auto write = std::make_unique<PendingWrite>();
+  write->ownedWork = std::move(work);
+  write->work = &write->ownedWork;
+  write->then = std::move(then);
+  Enqueue(write.get());
+  write.release();  // the writing thread's now
 }
 
 void TitleDatabase::WriteLoop() {
@@ -380,6 +396,15 @@ void TitleDatabase::WriteLoop() {
     if (!batch.empty()) {
       RunBatch(batch);
       for (PendingWrite* w : batch) {
+        if (w->then) {
+          const std::unique_ptr<PendingWrite> owned(w);
+          try {
+            w->then(w->error);
+          } catch (...) {
+            // `then` must not throw; the write itself is committed either way.
+          }
+          continue;
+        }
         w->done.store(1, std::memory_order_release);
         w->done.notify_one();  // a system call only when that thread went to sleep
         w->leftAlone.store(true, std::memory_order_release);  // after this, *w may be gone
@@ -437,6 +462,9 @@ namespace {
 // The connection of the transaction open on this thread.
 thread_local void* t_current = nullptr;
 constexpr int kLockSpins = 4000;
+// A reader's snapshot is taken again after this long even when nothing was committed through this
+// store (a bound for changes it cannot see coming, e.g. from another process).
+constexpr auto kSnapshotAge = std::chrono::milliseconds(100);
 
 // A lock for a few instructions' work (taking or giving back a reader): spinning for it costs less than
 // sleeping and being woken, which on a busy server takes tens of microseconds.
@@ -475,12 +503,21 @@ struct TitleDatabase::Pool {
   bool stop = false;
   bool due = false;
   std::atomic<int64_t> checkpoints{0};
+  std::atomic<bool> restarting{false};  // readers keep no snapshot while the log is emptied
+  int restartPages = kRestartPages;
   std::thread thread;
+
+  // Idle readers let go of their snapshots, which would keep the checkpoint from the log's newer part.
+  void EndIdleSnapshots() {
+    std::lock_guard lock(idleLock);
+    for (auto& c : idle) c->EndSnapshot();
+  }
 };
 
 void TitleDatabase::StartWalUpkeep(const std::string& path) {
   pool_ = std::make_unique<Pool>();
   pool_->path = path;
+  pool_->restartPages = restartPages_;
   // Checkpoints leave the writers' path: the writing connection never checkpoints by itself.
   Exec("PRAGMA wal_autocheckpoint=0;");
   sqlite3_wal_hook(
@@ -518,12 +555,29 @@ void TitleDatabase::StartWalUpkeep(const std::string& path) {
       if (pool->stop) break;
       pool->due = false;
       lock.unlock();
+      pool->EndIdleSnapshots();
       int logPages = 0, done = 0;
       // PASSIVE: copies what no reader still needs and waits for nobody.
       if (sqlite3_wal_checkpoint_v2(pool->checkpointer, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages,
                                     &done) == SQLITE_OK &&
-          logPages > 0)
+          logPages > 0) {
         ++pool->checkpoints;
+        pool->EndIdleSnapshots();  // the ones taken meanwhile still point into the log
+      }
+      // Under writes that never pause the log is never copied whole, so it never starts over and grows
+      // without end. Past a bound the rest of the log is copied while the writer waits (a stall of
+      // writes, once per restartPages written; at most 50 ms of it waiting for readers) and readers
+      // give up their snapshots, so that the next write starts the log over.
+      if (logPages >= pool->restartPages) {
+        pool->restarting.store(true, std::memory_order_release);
+        pool->EndIdleSnapshots();
+        sqlite3_busy_timeout(pool->checkpointer, 50);
+        if (sqlite3_wal_checkpoint_v2(pool->checkpointer, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr,
+                                      nullptr) == SQLITE_OK)
+          ++pool->checkpoints;
+        sqlite3_busy_timeout(pool->checkpointer, 1000);
+        pool->restarting.store(false, std::memory_order_release);
+      }
       lock.lock();
     }
   });
@@ -592,7 +646,20 @@ TitleDatabase::Connection* TitleDatabase::Transaction::Begin(Access access) {
     reader_ = true;
     Connection* raw = conn.release();
     conn_ = raw;  // given back to the pool if BEGIN throws
-    raw->Run("BEGIN");
+    // Read before the snapshot is taken: a commit in between makes the snapshot look older than it is,
+    // never newer. A checkpoint counts too: a snapshot taken after one reads the store file alone and
+    // lets the next write start the log over, while an older one would keep it growing.
+    const uint64_t commits = db_.commits_.load(std::memory_order_acquire) +
+                             static_cast<uint64_t>(pool->checkpoints.load(std::memory_order_acquire));
+    const auto now = std::chrono::steady_clock::now();
+    if (raw->snapshotOpen && (raw->snapshot != commits || now - raw->snapshotSince > kSnapshotAge))
+      raw->EndSnapshot();
+    if (!raw->snapshotOpen) {
+      raw->Run("BEGIN");
+      raw->snapshotOpen = true;
+      raw->snapshot = commits;
+      raw->snapshotSince = now;
+    }
     return raw;
   }
   // Write transactions are short: spinning a little for the lock costs less than sleeping and being
@@ -709,7 +776,9 @@ TitleDatabase::Transaction::Transaction(TitleDatabase& db, Access access) : db_(
 }
 
 TitleDatabase::Transaction::~Transaction() {
-  if (!done_) {
+  if (reader_ && !done_) {
+    conn_->EndSnapshot();
+  } else if (!done_) {
     try {
       conn_->Run("ROLLBACK");
     } catch (const std::exception&) {
@@ -724,8 +793,24 @@ TitleDatabase::Transaction::~Transaction() {
 }
 
 void TitleDatabase::Transaction::Commit() {
+  if (reader_) {
+    done_ = true;  // the snapshot stays open for the next read (see Connection::snapshot)
+    if (db_.pool_->restarting.load(std::memory_order_acquire)) conn_->EndSnapshot();
+    return;
+  }
   conn_->Run("COMMIT");
   done_ = true;
+  db_.commits_.fetch_add(1, std::memory_order_acq_rel);
+}
+
+void TitleDatabase::Connection::EndSnapshot() {
+  if (!snapshotOpen) return;
+  snapshotOpen = false;
+  try {
+    Run("ROLLBACK");
+  } catch (const std::exception&) {
+    // Nothing was open any more (SQLite rolls back by itself after some errors).
+  }
 }
 
 sqlite3_stmt* TitleDatabase::Connection::Prepared(const char* sql) {

@@ -7,6 +7,7 @@
 // wait for no writer. The write-ahead log is checkpointed by a thread of its own, never on a request's
 // path.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -46,7 +47,8 @@ class TitleDatabase {
   // Opens (and creates) the store; ":memory:" keeps everything in memory. A store of an older layout is
   // upgraded in one transaction. Throws TitleStoreError for a store that must not be served (left as it
   // is), std::runtime_error when the file cannot be opened.
-  explicit TitleDatabase(const std::string& path);
+  // `restartPages`: see kRestartPages.
+  explicit TitleDatabase(const std::string& path, int restartPages = kRestartPages);
   ~TitleDatabase();
   TitleDatabase(const TitleDatabase&) = delete;
   TitleDatabase& operator=(const TitleDatabase&) = delete;
@@ -78,6 +80,10 @@ class TitleDatabase {
   // rethrown here; the others commit. Returns once the batch is committed (so an answer sent after it
   // is durable). `work` must not call Write() itself.
   void Write(const std::function<void()>& work);
+  // The same without waiting: `work` joins the next batch and `then` is called on the writing thread
+  // once the batch is committed, with what `work` threw (null when its write is kept). `then` must be
+  // short and must not throw. Throws std::runtime_error, calling neither, when the store is closing.
+  void WriteAsync(std::function<void()> work, std::function<void(std::exception_ptr)> then);
 
   // Opens reader connections up front (else they open on first use), e.g. one per worker thread.
   void OpenReaders(int count);
@@ -88,6 +94,9 @@ class TitleDatabase {
   // WAL checkpoints run after this many pages have been written to the log (and every 10 s when any
   // were): rarely, since a checkpoint syncs the files and a write landing meanwhile can wait for it.
   static constexpr int kCheckpointPages = 4000;
+  // A log that is this long after a checkpoint is started over with the writer held back for a
+  // moment (see the checkpoint thread): about 250 MB of log at the most.
+  static constexpr int kRestartPages = 16 * kCheckpointPages;
   // Checkpoints done so far by the checkpoint thread (for tests).
   int64_t checkpoints() const;
 
@@ -131,14 +140,24 @@ class TitleDatabase {
   struct Connection {
     sqlite3* db = nullptr;
     std::map<std::string, sqlite3_stmt*, std::less<>> cache;
+    // A reader keeps its read transaction open between calls while nothing was committed or
+    // checkpointed since it began (`snapshot`: commits_ plus checkpoints then): the next call reads the
+    // same, newest state without a BEGIN and a COMMIT of its own, each of which locks and unlocks the
+    // log's index.
+    bool snapshotOpen = false;
+    uint64_t snapshot = 0;
+    std::chrono::steady_clock::time_point snapshotSince;
+    void EndSnapshot();
     sqlite3_stmt* Prepared(const char* sql);
     // Runs a cached statement that returns no rows; throws std::runtime_error with SQLite's message.
     void Run(const char* sql);
   };
   std::string path_;
-  sqlite3* db_ = nullptr;  // the writing connection
-  std::mutex mutex_;       // held by write transactions
-  Connection writer_;      // db_ with its statements
+  int restartPages_;
+  std::atomic<uint64_t> commits_{0};  // write transactions committed, counted before their answers go
+  sqlite3* db_ = nullptr;             // the writing connection
+  std::mutex mutex_;                  // held by write transactions
+  Connection writer_;                 // db_ with its statements
 
   // Writes waiting to be run in a batch, and the thread that runs them.
   struct PendingWrite {
@@ -148,7 +167,12 @@ class TitleDatabase {
     // other addresses, and every notify would wake all the threads sleeping in that queue.
     std::atomic<uint32_t> done{0};
     std::atomic<bool> leftAlone{false};  // set once the writing thread no longer touches this record
+    // A write nobody waits for (WriteAsync): its work and what is called when it is committed. The
+    // record belongs to the writing thread, which deletes it.
+    std::function<void()> ownedWork;
+    std::function<void(std::exception_ptr)> then;
   };
+  void Enqueue(PendingWrite* write);
   void WriteLoop();
   void RunBatch(const std::vector<PendingWrite*>& batch);
   void StopWriter();

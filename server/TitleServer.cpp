@@ -106,6 +106,16 @@ std::string DatabaseKey(const std::string& target, std::string& problem) {
   }
   return *key;
 }
+// The <name> of a /Client/<name> path (ASCII letters only), else empty.
+std::string_view ClientCallName(std::string_view path) {
+  constexpr std::string_view kPrefix = "/Client/";
+  if (!path.starts_with(kPrefix) || path.size() == kPrefix.size()) return {};
+  const std::string_view name = path.substr(kPrefix.size());
+  const bool letters = std::all_of(name.begin(), name.end(),
+                                   [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+  return letters ? name : std::string_view();
+}
+
 // Calls that only read the store run on a reader connection, beside the writes. `function` is the
 // cloud-script function of ExecuteCloudScript (else empty). A listed call that writes anyway is run
 // again as a write, so the list only ever costs time, never a result.
@@ -245,22 +255,15 @@ struct TitleServer::Impl {
         });
 
     // Calls that only read (from the store's reader connections) never wait, and run on the event
-    // thread that read them; a logged request waits for the log's sinks and goes to a worker.
+    // thread that read them; so do the writes, which are queued to the store's writing thread and
+    // answered once committed. A logged request waits for the log's sinks and goes to a worker.
     const auto quick = [this](const httplib::Request&) { return !options.logRequests; };
-    const auto readsOnly = [this](const httplib::Request& req) {
-      if (options.logRequests || !db->hasReaders()) return false;
-      const std::string name = req.matches[1];
-      std::string function;
-      if (name == "ExecuteCloudScript") {
-        const json body = json::parse(req.body, nullptr, false);
-        if (body.is_object())
-          if (auto fn = body.find("FunctionName"); fn != body.end() && fn->is_string()) function = *fn;
-      }
-      return ReadsOnly(name, function);
+    const auto clientCall = [this](const httplib::Request&) {
+      return !options.logRequests && db->hasReaders();
     };
-    server.Route(
-        "POST", R"(/Client/([A-Za-z]+))",
-        [this](const httplib::Request& req, httplib::Response& res) { HandleClient(req, res); }, readsOnly);
+    server.RouteWhere(
+        "POST", [](std::string_view path) { return !ClientCallName(path).empty(); },
+        [this](const httplib::Request& req, httplib::Response& res) { HandleClient(req, res); }, clientCall);
     server.Route(
         "GET", "/api/ip",
         [this](const httplib::Request& req, httplib::Response& res) { HandleWorldTime(req, res); }, quick);
@@ -340,10 +343,11 @@ struct TitleServer::Impl {
   // --- Backend REST calls -------------------------------------------------------------------------
 
   void HandleClient(const httplib::Request& req, httplib::Response& res) {
-    const std::string name = req.matches[1];
+    const std::string name(ClientCallName(req.path));
+    const bool errorsAsSuccess = req.get_header_value("X-ReportErrorAsSuccess") == "true";
     std::string detail;
-    json out;
-    int status = 200;
+    json data;
+    std::exception_ptr error;
     try {
       if (!ClientApi::IsKnown(name)) {
         throw ApiError("NotAuthorizedByTitle", "This title does not serve /Client/" + name);
@@ -351,7 +355,7 @@ struct TitleServer::Impl {
       if (!req.get_header_value("Content-Type").starts_with("application/json")) {
         throw ApiError("InvalidContentType", "Content-Type must be application/json");
       }
-      const json body = req.body.empty() ? json::object() : json::parse(req.body, nullptr, false);
+      json body = req.body.empty() ? json::object() : json::parse(req.body, nullptr, false);
       if (body.is_discarded() || !body.is_object()) {
         throw ApiError("InvalidParams", "The request body must be a JSON object");
       }
@@ -363,13 +367,14 @@ struct TitleServer::Impl {
           if (std::optional<ApiError> failure = control.TakeFailure(detail)) {
             // An injected failure of a function is a script that threw, as the backend reports it.
             {
-              TitleDatabase::Transaction tx(*db);
+              TitleDatabase::Transaction tx(
+                  *db, db->hasReaders() ? TitleDatabase::Access::Read : TitleDatabase::Access::Write);
               CallContext ctx = Context();
               ClientApi::Authenticate(ctx, req.get_header_value("X-Authorization"));
             }
-            out = {{"code", 200},
-                   {"status", "OK"},
-                   {"data", ClientApi::ScriptAnswer(detail, nullptr, {}, 0.0, &*failure)}};
+            const json out = {{"code", 200},
+                              {"status", "OK"},
+                              {"data", ClientApi::ScriptAnswer(detail, nullptr, {}, 0.0, &*failure)}};
             res.status = 200;
             res.set_content(Dump(out), kJson);
             LogRequest(req, res.status, detail + " " + failure->name());
@@ -388,43 +393,113 @@ struct TitleServer::Impl {
           playerId = ClientApi::Authenticate(Context(), req.get_header_value("X-Authorization"), &sessions);
         }
       }
-      auto call = [&] {
-        CallContext ctx = Context();
-        if (!playerId.empty()) {
-          ctx.playerId = playerId;
-        } else if (ClientApi::NeedsTicket(name)) {
-          ctx.playerId = ClientApi::Authenticate(ctx, req.get_header_value("X-Authorization"), &sessions);
-        }
-        return ClientApi::Call(name, ctx, body);
-      };
-      json data;
       bool written = false;
       if (ReadsOnly(name, detail)) {
         try {
           TitleDatabase::Transaction tx(*db, TitleDatabase::Access::Read);
-          data = call();
+          data = RunCall(name, playerId, req.get_header_value("X-Authorization"), body);
           tx.Commit();
           written = true;
         } catch (const SqlReadOnlyError&) {
           // It wrote after all: again, as a write.
         }
       }
-      if (!written) db->Write([&] { data = call(); });
-      out = {{"code", 200}, {"status", "OK"}, {"data", std::move(data)}};
+      if (!written) {
+        // Without a log line to write after it, the answer is given once the write is committed,
+        // and no thread waits for it meanwhile.
+        std::optional<HttpTransport::Deferred> later;
+        if (!options.logRequests) later = HttpTransport::Defer();
+        if (later) {
+          WriteLater(*later, {name,
+                              std::move(detail),
+                              std::move(playerId),
+                              req.get_header_value("X-Authorization"),
+                              std::move(body),
+                              {},
+                              errorsAsSuccess});
+          return;
+        }
+        db->Write([&] { data = RunCall(name, playerId, req.get_header_value("X-Authorization"), body); });
+      }
+    } catch (...) {
+      error = std::current_exception();
+    }
+    ClientAnswer(name, std::move(data), error, errorsAsSuccess, detail, res);
+    LogRequest(req, res.status, detail);
+  }
+
+  // A /Client/ call in the transaction open on this thread, for the player of `playerId` (when empty
+  // and the call needs one, of `ticket`).
+  json RunCall(const std::string& name, const std::string& playerId, const std::string& ticket,
+               const json& body) {
+    CallContext ctx = Context();
+    if (!playerId.empty()) {
+      ctx.playerId = playerId;
+    } else if (ClientApi::NeedsTicket(name)) {
+      ctx.playerId = ClientApi::Authenticate(ctx, ticket, &sessions);
+    }
+    return ClientApi::Call(name, ctx, body);
+  }
+
+  // A write call on its way through the store's writing thread.
+  struct PendingCall {
+    std::string name, detail, playerId, ticket;
+    json body, data;
+    bool errorsAsSuccess = false;
+  };
+
+  // Queues the write of `call`; its answer is made on the connection's event thread once the write's
+  // batch is committed.
+  void WriteLater(const HttpTransport::Deferred& later, PendingCall call) {
+    auto pending = std::make_shared<PendingCall>(std::move(call));
+    auto answer = [this, later, pending](std::exception_ptr error) {
+      later.Reply([this, pending, error](httplib::Response& res) {
+        ClientAnswer(pending->name, std::move(pending->data), error, pending->errorsAsSuccess,
+                     pending->detail, res);
+      });
+    };
+    try {
+      db->WriteAsync(
+          [this, pending] {
+            pending->data = RunCall(pending->name, pending->playerId, pending->ticket, pending->body);
+          },
+          answer);
+    } catch (...) {
+      answer(std::current_exception());
+    }
+  }
+
+  // The answer of a /Client/ call from what it returned (`data`) or threw (`error`; an exception of
+  // no known kind is thrown again). Adds the error's name to `detail`.
+  void ClientAnswer(const std::string& name, json data, std::exception_ptr error, bool errorsAsSuccess,
+                    std::string& detail, httplib::Response& res) {
+    if (!error) {
+      // {"code":200,"data":...,"status":"OK"} without building the envelope as a document first.
+      std::string body = R"({"code":200,"data":)";
+      body += Dump(data);
+      body += R"(,"status":"OK"})";
+      res.status = 200;
+      res.body = std::move(body);
+      res.set_header("Content-Type", kJson);
+      return;
+    }
+    json out;
+    int status = 200;
+    try {
+      std::rethrow_exception(error);
     } catch (const ApiError& e) {
       out = e.ToJson();
       status = e.httpStatus();
       detail += (detail.empty() ? "" : " ") + e.name();
     } catch (const std::exception& e) {
       Log::Error("title server: /Client/" + name + " failed: " + e.what());
-      const ApiError error("UnknownError", "Internal server error");
-      out = error.ToJson();
-      status = error.httpStatus();
+      const ApiError unknown("UnknownError", "Internal server error");
+      out = unknown.ToJson();
+      status = unknown.httpStatus();
     }
     // The backend's SDKs may ask for errors on HTTP 200; the body still carries the real code.
-    res.status = status != 200 && req.get_header_value("X-ReportErrorAsSuccess") == "true" ? 200 : status;
+    res.status = status != 200 && errorsAsSuccess ? 200 : status;
     res.set_content(Dump(out), kJson);
-    LogRequest(req, res.status, detail);
   }
 
   // --- Outside services ---------------------------------------------------------------------------

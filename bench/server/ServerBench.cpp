@@ -2,9 +2,9 @@
 // process of its own, next to the minimal epoll responder (bench/support) in the same run: each case
 // runs wrk for kSeconds against the responder, then against the title server, on kept-alive connections.
 // Counters: successful calls per second and latency percentiles (microseconds) of the title server, the
-// same for the peer, and title/peer ratios. The write runs check that the players' balances grew by
-// the number of successful grants (plus at most the calls still open when wrk stopped counting) and fail
-// the run if not.
+// same for the peer, title/peer ratios, and the machine's load average at the end of the case. The
+// write runs check that the players' balances grew by the number of successful grants (plus at most
+// the calls still open when wrk stopped counting) and fail the run if not.
 //
 //   build/default/bench/server/bench_server --benchmark_repetitions=5
 //   (every case runs 5 times by default; --benchmark_filter=Slow picks the slow-reader case)
@@ -204,7 +204,15 @@ Load RunWrk(int port, int connections, const std::string& script, const TempFold
   return load;
 }
 
+// The machine's one-minute load average: other work on the machine shows in every figure here.
+double LoadAverage() {
+  double load = 0;
+  std::ifstream("/proc/loadavg") >> load;
+  return load;
+}
+
 void Report(benchmark::State& state, const Load& title, const Load& peer) {
+  state.counters["load_avg"] = LoadAverage();
   state.counters["calls_per_s"] = title.rate();
   state.counters["peer_calls_per_s"] = peer.rate();
   state.counters["ratio"] = peer.rate() > 0 ? title.rate() / peer.rate() : 0;

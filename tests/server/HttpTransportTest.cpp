@@ -8,11 +8,15 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -186,9 +190,11 @@ class Transport : public ::testing::Test {
     };
     http_->Route("GET", "/big", big);
     http_->Route("GET", "/big-here", big, [](const httplib::Request&) { return true; });
+    AddRoutes(*http_);
     port_ = http_->Start("127.0.0.1", 0);
     ASSERT_GT(port_, 0);
   }
+  virtual void AddRoutes(HttpTransport&) {}
   void TearDown() override { http_->Stop(); }
 
   std::unique_ptr<HttpTransport> http_;
@@ -222,6 +228,73 @@ TEST_F(Transport, FramesEveryRequestOfTheCorpusAsLlhttpDoes) {
     }
   }
   EXPECT_EQ(smuggling, 2);
+}
+
+// Handlers that answer after they return: /later/<x> on the event thread and /later-worker/<x> on a
+// worker hand their answer to a thread that gives it 20 ms later; /later/drop lets go of it unanswered;
+// /later/hold keeps it for the test.
+class TransportDeferred : public Transport {
+ protected:
+  void AddRoutes(HttpTransport& http) override {
+    const auto later = [this](const httplib::Request& req, httplib::Response& res) {
+      res.set_content("not this", "text/plain");
+      std::optional<HttpTransport::Deferred> answer = HttpTransport::Defer();
+      if (!answer || req.path == "/later/drop") return;
+      std::lock_guard lock(mutex_);
+      if (req.path == "/later/hold") {
+        held_.push_back(*answer);
+        return;
+      }
+      repliers_.push_back(std::async(std::launch::async, [answer = *answer, text = "late " + req.path] {
+        std::this_thread::sleep_for(20ms);
+        answer.Reply([text](httplib::Response& r) { r.set_content(text, "text/plain"); });
+        answer.Reply([](httplib::Response& r) { r.set_content("twice", "text/plain"); });
+      }));
+    };
+    http.Route("GET", "/later/.*", later, [](const httplib::Request&) { return true; });
+    http.Route("GET", "/later-worker/.*", later);
+  }
+  void TearDown() override {
+    for (auto& r : repliers_) r.wait();
+    Transport::TearDown();
+  }
+
+  std::mutex mutex_;
+  std::vector<std::future<void>> repliers_;
+  std::vector<HttpTransport::Deferred> held_;
+};
+
+TEST_F(TransportDeferred, LaterAnswersKeepTheOrderOfPipelinedRequests) {
+  RawClient client(port_);
+  ASSERT_TRUE(
+      client.Send("GET /later/a HTTP/1.1\r\nHost: x\r\n\r\nGET /small HTTP/1.1\r\nHost: x\r\n\r\n"
+                  "GET /later-worker/b HTTP/1.1\r\nHost: x\r\n\r\nGET /later/drop HTTP/1.1\r\nHost: x\r\n\r\n"
+                  "HEAD /later/c HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+  const std::string answers = client.ReadUntilClosed(5000ms);
+  std::vector<size_t> at;
+  for (const char* part : {"\r\n\r\nlate /later/a", "\r\n\r\nok", "\r\n\r\nlate /later-worker/b",
+                           "HTTP/1.1 500 ", "HTTP/1.1 200 OK"})
+    at.push_back(answers.find(part, at.empty() || at.back() == std::string::npos ? 0 : at.back() + 1));
+  for (size_t i = 0; i < at.size(); ++i) EXPECT_NE(at[i], std::string::npos) << i << ":\n" << answers;
+  EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << answers;
+  EXPECT_EQ(answers.find("not this"), std::string::npos) << answers;
+  EXPECT_EQ(answers.find("twice"), std::string::npos) << answers;
+  EXPECT_TRUE(answers.ends_with("Connection: close\r\n\r\n")) << "HEAD answers carry no body:\n" << answers;
+}
+
+TEST_F(TransportDeferred, AnAnswerGivenAfterStopGoesNowhere) {
+  RawClient client(port_);
+  ASSERT_TRUE(client.Send("GET /later/hold HTTP/1.1\r\nHost: x\r\n\r\n"));
+  for (auto until = Clock::now() + 3s; Clock::now() < until;) {
+    std::lock_guard lock(mutex_);
+    if (!held_.empty()) break;
+  }
+  http_->Stop();
+  ASSERT_EQ(held_.size(), 1u);
+  held_[0].Reply([](httplib::Response& r) { r.set_content("late", "text/plain"); });
+  held_.clear();
+  EXPECT_EQ(client.ReadUntilClosed(3000ms), "");
+  EXPECT_FALSE(HttpTransport::Defer()) << "outside a handler there is nothing to defer";
 }
 
 class TransportWithSlowReaders : public Transport {

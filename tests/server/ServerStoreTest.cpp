@@ -3,14 +3,18 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "server/ServerCrypto.h"
 #include "server/TitleBackup.h"
@@ -291,6 +295,90 @@ TEST_F(ServerStore, BackupsAreNumberedKeptAndRestorable) {
   Open();
   EXPECT_EQ(Points(p), 20) << "the second newest backup holds the balance before the last grant";
   EXPECT_EQ(Result(p, "getLedger", {{"pageSize", 100}})["data"]["entries"].size(), 2u);
+}
+
+// Readers keep their snapshot between calls while nothing is committed: every read that starts after a
+// write's commit, on any reader, sees the write, whichever way it was made.
+TEST(TitleStoreReads, AReadAfterACommitSeesItOnEveryReader) {
+  test::TempDir dir{"wrigglo-title-reads"};
+  TitleDatabase db((dir / "title.sqlite3").string());
+  db.OpenReaders(3);
+  // The value of the probe counter seen by three read transactions open at once, one per thread (so
+  // that three reader connections each hold a snapshot).
+  auto readAll = [&db] {
+    std::array<int64_t, 3> seen{};
+    std::atomic<int> open{0};
+    std::vector<std::thread> readers;
+    for (int64_t& value : seen) {
+      readers.emplace_back([&db, &open, &value] {
+        TitleDatabase::Transaction tx(db, TitleDatabase::Access::Read);
+        SqlStatement q = db.Query("SELECT COALESCE(MAX(value), 0) FROM counters WHERE name = 'probe'");
+        value = q.Step() ? q.Int(0) : -1;
+        ++open;
+        while (open < 3) std::this_thread::yield();
+        tx.Commit();
+      });
+    }
+    for (std::thread& t : readers) t.join();
+    return seen;
+  };
+  for (int64_t expected = 1; expected <= 6; ++expected) {
+    if (expected % 3 == 1) {
+      db.Write([&db] { db.NextSequence("probe"); });
+    } else if (expected % 3 == 2) {
+      std::promise<std::exception_ptr> committed;
+      db.WriteAsync([&db] { db.NextSequence("probe"); },
+                    [&committed](std::exception_ptr error) { committed.set_value(error); });
+      EXPECT_EQ(committed.get_future().get(), nullptr);
+    } else {
+      TitleDatabase::Transaction tx(db);
+      db.NextSequence("probe");
+      tx.Commit();
+    }
+    EXPECT_EQ(readAll(), (std::array<int64_t, 3>{expected, expected, expected}))
+        << "after write " << expected;
+  }
+  // A read that ends without Commit (an error) leaves nothing behind for the next one.
+  {
+    TitleDatabase::Transaction tx(db, TitleDatabase::Access::Read);
+    EXPECT_THROW(db.Query("SELECT no_such_column FROM counters").Step(), std::runtime_error);
+  }
+  db.Write([&db] { db.NextSequence("probe"); });
+  EXPECT_EQ(readAll(), (std::array<int64_t, 3>{7, 7, 7}));
+}
+
+// Writes that never pause, beside readers that never stop: the log is still emptied now and then, so
+// it stays within a bound instead of growing by every write.
+TEST(TitleStoreReads, TheLogStaysBoundedUnderWritesThatNeverPause) {
+  test::TempDir dir{"wrigglo-title-log"};
+  const fs::path file = dir / "title.sqlite3";
+  constexpr int kRestartPages = 2 * TitleDatabase::kCheckpointPages;
+  TitleDatabase db(file.string(), kRestartPages);
+  db.OpenReaders(2);
+  std::atomic<bool> stop{false};
+  std::thread reader([&] {
+    while (!stop) {
+      TitleDatabase::Transaction tx(db, TitleDatabase::Access::Read);
+      SqlStatement q = db.Query("SELECT COUNT(*) FROM counters");
+      q.Step();
+      tx.Commit();
+    }
+  });
+  // Each write changes a page: without restarts the log passes 100 MB.
+  constexpr int kWrites = 50000;
+  uintmax_t largest = 0;
+  for (int i = 1; i <= kWrites; ++i) {
+    db.Write([&db] { db.NextSequence("log"); });
+    if (i % 1000 == 0) {
+      std::error_code missing;
+      const uintmax_t size = fs::file_size(file.string() + "-wal", missing);
+      if (!missing) largest = std::max(largest, size);
+    }
+  }
+  stop = true;
+  reader.join();
+  EXPECT_GT(db.checkpoints(), 0);
+  EXPECT_LT(largest, uintmax_t{2} * kRestartPages * 4096) << "largest log: " << largest;
 }
 
 }  // namespace
