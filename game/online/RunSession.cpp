@@ -212,6 +212,7 @@ void ResendUnsent() {
   State& s = S();
   if (s.resending || Now() < s.nextResend || !backend::PlayFab().IsClientLoggedIn()) return;
   const std::string player = backend::PlayFab().playFabId();
+  s.nextResend = Now() + kResendSeconds;  // the store is read again at the next resend's time
   for (const json& e : LoadUnsent()) {
     if (!e.is_object() || e.value("player", "") != player || !e.contains("parameter")) continue;
     const std::string ticket = e.value("ticket", "");
