@@ -20,7 +20,7 @@ Vector3 Transform::PositionUnderParent() const {
 
 void Transform::set_position(const Vector3& p) {
   localPosition_ = parent_ && !parent_->IsIdentityRoot() ? parent_->InverseTransformPoint(p) : p;
-  lastChange_ = ++changes_;
+  Moved();
 }
 
 Quaternion Transform::RotationUnderParent() const {
@@ -33,7 +33,7 @@ void Transform::set_rotation(const Quaternion& q) {
     localRotation_ = n;
   else
     localRotation_ = glm::normalize(parent_->IsIdentityRoot() ? n : glm::inverse(parent_->rotation()) * n);
-  lastChange_ = ++changes_;
+  Turned();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -74,7 +74,7 @@ void Transform::Rotate(const Vector3& euler, Space space) {
   Quaternion q = Quat::Euler(euler);
   if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * q);
-    lastChange_ = ++changes_;
+    Turned();
   } else
     set_rotation(q * rotation());
 }
@@ -83,7 +83,7 @@ void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
   Quaternion q = Quat::AngleAxis(degrees, axis);
   if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * q);
-    lastChange_ = ++changes_;
+    Turned();
   } else
     set_rotation(q * rotation());
 }
@@ -108,7 +108,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
-  lastChange_ = ++changes_;
+  Turned();
   ++parentChanges_;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
