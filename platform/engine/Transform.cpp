@@ -7,24 +7,9 @@
 
 namespace wr {
 
-// A root at the origin, unrotated and unscaled (a grouping object such as the snake's) maps every point and
-// rotation to itself: the general formulas give exactly the same values there, so they are skipped.
-bool Transform::IsIdentityRoot() const {
-  return !parent_ && localPosition_ == Vector3{0, 0, 0} && localRotation_ == Quaternion{1, 0, 0, 0} &&
-         localScale_ == Vector3{1, 1, 1};
-}
-
-Vector3 Transform::PositionUnderParent() const {
-  return parent_->IsIdentityRoot() ? localPosition_ : parent_->TransformPoint(localPosition_);
-}
-
 void Transform::set_position(const Vector3& p) {
   localPosition_ = parent_ && !parent_->IsIdentityRoot() ? parent_->InverseTransformPoint(p) : p;
   Moved();
-}
-
-Quaternion Transform::RotationUnderParent() const {
-  return glm::normalize(parent_->IsIdentityRoot() ? localRotation_ : parent_->rotation() * localRotation_);
 }
 
 void Transform::set_rotation(const Quaternion& q) {

@@ -101,9 +101,19 @@ class Transform final : public Component {
  private:
   friend class Engine;
   friend class GameObject;
-  bool IsIdentityRoot() const;
-  Vector3 PositionUnderParent() const;
-  Quaternion RotationUnderParent() const;
+  // A root at the origin, unrotated and unscaled (a grouping object such as the snake's) maps every
+  // point and rotation to itself: the general formulas give exactly the same values there, so they are
+  // skipped.
+  bool IsIdentityRoot() const {
+    return !parent_ && localPosition_ == Vector3{0, 0, 0} && localRotation_ == Quaternion{1, 0, 0, 0} &&
+           localScale_ == Vector3{1, 1, 1};
+  }
+  Vector3 PositionUnderParent() const {
+    return parent_->IsIdentityRoot() ? localPosition_ : parent_->TransformPoint(localPosition_);
+  }
+  Quaternion RotationUnderParent() const {
+    return glm::normalize(parent_->IsIdentityRoot() ? localRotation_ : parent_->rotation() * localRotation_);
+  }
   // Stamps a change of the pose: a move (which, for a root with children, can change how the children's
   // rotations are worked out) or a change that can turn it.
   void Moved() {
