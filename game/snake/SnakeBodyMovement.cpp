@@ -57,11 +57,18 @@ void SnakeBodyMovement::FixedUpdate() {
     body->set_velocity({speed * horizontal, v.y, speed * vertical});
   }
   const Quaternion target = sc->HeadYawRotation();
+  // Found facing this way before, and nothing turned the part since: still facing it.
+  const uint64_t turn = cachedTransform_->lastTurnUpTheChain();
+  if (turn == facedTurn_ && target == facedTarget_) return;
   const Quaternion current = cachedTransform_->rotation();
   // Already facing the head's way (the turn would only rewrite the same rotation): leave it, so the
   // physics step has no new pose to take over.
   // (A turn returns its target as it is below 1e-4 degrees, which in floats means a dot product of 1.)
-  if (std::fabs(glm::dot(glm::normalize(current), glm::normalize(target))) >= 1.0f) return;
+  if (std::fabs(glm::dot(glm::normalize(current), glm::normalize(target))) >= 1.0f) {
+    facedTurn_ = turn;
+    facedTarget_ = target;
+    return;
+  }
   cachedTransform_->set_rotation(Quat::RotateTowards(current, target, Time::deltaTime() * 100.0f));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // One body part: chases the point it is given with a clamped proportional velocity, turns towards the head's
 // heading, and is where obstacles cut the chain.
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -46,4 +47,7 @@ class SnakeBodyMovement : public wr::Component {
  private:
   void Cut(wr::GameObject* obstacle, bool trigger);
   wr::Transform* cachedTransform_ = nullptr;
+  // The head's heading the part was last found facing, and its transform's turn stamp then.
+  uint64_t facedTurn_ = ~uint64_t{0};
+  wr::Quaternion facedTarget_{0, 0, 0, 0};
 };

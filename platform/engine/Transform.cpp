@@ -7,24 +7,9 @@
 
 namespace wr {
 
-// A root at the origin, unrotated and unscaled (a grouping object such as the snake's) maps every point and
-// rotation to itself: the general formulas give exactly the same values there, so they are skipped.
-bool Transform::IsIdentityRoot() const {
-  return !parent_ && localPosition_ == Vector3{0, 0, 0} && localRotation_ == Quaternion{1, 0, 0, 0} &&
-         localScale_ == Vector3{1, 1, 1};
-}
-
-Vector3 Transform::PositionUnderParent() const {
-  return parent_->IsIdentityRoot() ? localPosition_ : parent_->TransformPoint(localPosition_);
-}
-
 void Transform::set_position(const Vector3& p) {
   localPosition_ = parent_ && !parent_->IsIdentityRoot() ? parent_->InverseTransformPoint(p) : p;
-  lastChange_ = ++changes_;
-}
-
-Quaternion Transform::RotationUnderParent() const {
-  return glm::normalize(parent_->IsIdentityRoot() ? localRotation_ : parent_->rotation() * localRotation_);
+  Moved();
 }
 
 void Transform::set_rotation(const Quaternion& q) {
@@ -33,7 +18,7 @@ void Transform::set_rotation(const Quaternion& q) {
     localRotation_ = n;
   else
     localRotation_ = glm::normalize(parent_->IsIdentityRoot() ? n : glm::inverse(parent_->rotation()) * n);
-  lastChange_ = ++changes_;
+  Turned();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -74,7 +59,7 @@ void Transform::Rotate(const Vector3& euler, Space space) {
   Quaternion q = Quat::Euler(euler);
   if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * q);
-    lastChange_ = ++changes_;
+    Turned();
   } else
     set_rotation(q * rotation());
 }
@@ -83,7 +68,7 @@ void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
   Quaternion q = Quat::AngleAxis(degrees, axis);
   if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * q);
-    lastChange_ = ++changes_;
+    Turned();
   } else
     set_rotation(q * rotation());
 }
@@ -108,7 +93,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
-  lastChange_ = ++changes_;
+  Turned();
   ++parentChanges_;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {

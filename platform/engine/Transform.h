@@ -16,23 +16,23 @@ class Transform final : public Component {
   Vector3 localPosition() const { return localPosition_; }
   void set_localPosition(const Vector3& p) {
     localPosition_ = p;
-    lastChange_ = ++changes_;
+    Moved();
   }
   Quaternion localRotation() const { return localRotation_; }
   void set_localRotation(const Quaternion& q) {
     localRotation_ = glm::normalize(q);
-    lastChange_ = ++changes_;
+    Turned();
   }
   Vector3 localScale() const { return localScale_; }
   void set_localScale(const Vector3& s) {
     localScale_ = s;
-    lastChange_ = ++changes_;
+    Turned();
     ++scaleChanges_;
   }
   Vector3 localEulerAngles() const { return Quat::ToEuler(localRotation_); }
   void set_localEulerAngles(const Vector3& e) {
     localRotation_ = Quat::Euler(e);
-    lastChange_ = ++changes_;
+    Turned();
   }
 
   Vector3 position() const { return parent_ ? PositionUnderParent() : localPosition_; }
@@ -83,6 +83,15 @@ class Transform final : public Component {
       latest = latest > p->lastChange_ ? latest : p->lastChange_;
     return latest;
   }
+  // The same for the changes that can have turned the world rotation (every change but a move of a
+  // transform without children of its own under it): a system that keeps what follows from a rotation
+  // can keep it while this stays the same.
+  uint64_t lastTurnUpTheChain() const {
+    uint64_t latest = lastTurn_;
+    for (const Transform* p = parent_; p; p = p->parent_)
+      latest = latest > p->lastTurn_ ? latest : p->lastTurn_;
+    return latest;
+  }
   // Counts every change of any transform's parent (SetParent), the same way.
   static uint64_t parentChangeCount() { return parentChanges_; }
   // Counts every change of any transform's local scale, the same way (a new parent changes the lossy scale
@@ -92,15 +101,33 @@ class Transform final : public Component {
  private:
   friend class Engine;
   friend class GameObject;
-  bool IsIdentityRoot() const;
-  Vector3 PositionUnderParent() const;
-  Quaternion RotationUnderParent() const;
+  // A root at the origin, unrotated and unscaled (a grouping object such as the snake's) maps every
+  // point and rotation to itself: the general formulas give exactly the same values there, so they are
+  // skipped.
+  bool IsIdentityRoot() const {
+    return !parent_ && localPosition_ == Vector3{0, 0, 0} && localRotation_ == Quaternion{1, 0, 0, 0} &&
+           localScale_ == Vector3{1, 1, 1};
+  }
+  Vector3 PositionUnderParent() const {
+    return parent_->IsIdentityRoot() ? localPosition_ : parent_->TransformPoint(localPosition_);
+  }
+  Quaternion RotationUnderParent() const {
+    return glm::normalize(parent_->IsIdentityRoot() ? localRotation_ : parent_->rotation() * localRotation_);
+  }
+  // Stamps a change of the pose: a move (which, for a root with children, can change how the children's
+  // rotations are worked out) or a change that can turn it.
+  void Moved() {
+    lastChange_ = ++changes_;
+    if (!parent_ && !children_.empty()) lastTurn_ = lastChange_;
+  }
+  void Turned() { lastTurn_ = lastChange_ = ++changes_; }
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   uint64_t lastChange_ = 0;  // changes_ at this transform's latest change
+  uint64_t lastTurn_ = 0;    // changes_ at its latest change that can have turned it
   static inline uint64_t changes_ = 0;
   static inline uint64_t parentChanges_ = 0;
   static inline uint64_t scaleChanges_ = 0;

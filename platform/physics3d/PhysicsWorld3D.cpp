@@ -284,11 +284,15 @@ World3D::~World3D() {
 }
 
 void World3D::Add(Rigidbody& rb) {
-  if (Body3D* rec = AddBody(rb)) rec->transform = rb.transform();
+  if (Body3D* rec = AddBody(rb)) {
+    rec->transform = rb.transform();
+    rb.built_ = nullptr;  // built in the next sync
+  }
 }
 
 void World3D::Remove(Rigidbody& rb) {
   Body3D* b = RemoveBody(rb);
+  rb.built_ = nullptr;
   if (!b || !b->body) return;
   rb.velocity_ = ToWr(b->body->getLinearVelocity());
   rb.angularVelocity_ = ToWr(b->body->getAngularVelocity());
@@ -461,6 +465,7 @@ void World3D::BuildBody(Body3D& b) {
     WakeTouching(*b.body);
     world_->removeRigidBody(b.body.get());
   }
+  rc.built_ = nullptr;
   b.body.reset();
   b.shape.reset();
   b.childShapes.clear();
@@ -504,6 +509,7 @@ void World3D::BuildBody(Body3D& b) {
   }
   b.body = std::make_unique<btRigidBody>(info);
   btRigidBody& rb = *b.body;
+  rc.built_ = &rb;
   rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
   b.sig = s;
   if (s.isKinematic) {

@@ -19,12 +19,6 @@ WR_COMPONENT(Rigidbody, t) {
   t.getter("velocity", [](const Rigidbody& r) { return r.velocity(); });
 }
 
-namespace {
-btRigidBody* Built(detail::Body3D* b) {
-  return b ? b->body.get() : nullptr;
-}
-}  // namespace
-
 void Rigidbody::FieldChanged() {
   detail::World3D::ValueWritten();
 }
@@ -48,40 +42,40 @@ void Rigidbody::Leave() {
 }
 
 Vector3 Rigidbody::velocity() const {
-  if (btRigidBody* b = Built(body_)) return detail::ToWr(b->getLinearVelocity());
+  if (btRigidBody* b = built()) return detail::ToWr(b->getLinearVelocity());
   return velocity_;
 }
 
 void Rigidbody::set_velocity(const Vector3& velocity) {
   if (!detail::Finite(velocity)) return;
   velocity_ = velocity * detail::ToWr(detail::LinearFactor(constraints));
-  btRigidBody* b = Built(body_);
+  btRigidBody* b = built();
   if (!b || b->isStaticOrKinematicObject()) return;
   b->setLinearVelocity(detail::ToBt(velocity_));
   if (velocity_ != Vector3{0, 0, 0}) b->activate(true);
 }
 
 Vector3 Rigidbody::angularVelocity() const {
-  if (btRigidBody* b = Built(body_)) return detail::ToWr(b->getAngularVelocity());
+  if (btRigidBody* b = built()) return detail::ToWr(b->getAngularVelocity());
   return angularVelocity_;
 }
 
 void Rigidbody::set_angularVelocity(const Vector3& angularVelocity) {
   if (!detail::Finite(angularVelocity)) return;
   angularVelocity_ = angularVelocity * detail::ToWr(detail::AngularFactor(constraints));
-  btRigidBody* b = Built(body_);
+  btRigidBody* b = built();
   if (!b || b->isStaticOrKinematicObject()) return;
   b->setAngularVelocity(detail::ToBt(angularVelocity_));
   if (angularVelocity_ != Vector3{0, 0, 0}) b->activate(true);
 }
 
 Vector3 Rigidbody::position() const {
-  if (btRigidBody* b = Built(body_)) return detail::ToWr(b->getWorldTransform().getOrigin());
+  if (btRigidBody* b = built()) return detail::ToWr(b->getWorldTransform().getOrigin());
   return transform()->position();
 }
 
 Quaternion Rigidbody::rotation() const {
-  if (btRigidBody* b = Built(body_)) return detail::ToWr(b->getWorldTransform().getRotation());
+  if (btRigidBody* b = built()) return detail::ToWr(b->getWorldTransform().getRotation());
   return transform()->rotation();
 }
 
@@ -108,7 +102,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     case ForceMode::Force:
     case ForceMode::Acceleration: {
       const Vector3 f = mode == ForceMode::Force ? force : force * m;
-      if (btRigidBody* b = Built(body_)) {
+      if (btRigidBody* b = built()) {
         b->applyCentralForce(detail::ToBt(f));
         b->activate(true);
       } else {
@@ -126,7 +120,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::Sleep() {
-  btRigidBody* b = Built(body_);
+  btRigidBody* b = built();
   if (!b || b->isStaticOrKinematicObject()) return;
   b->setLinearVelocity(btVector3(0, 0, 0));
   b->setAngularVelocity(btVector3(0, 0, 0));
@@ -134,11 +128,11 @@ void Rigidbody::Sleep() {
 }
 
 void Rigidbody::WakeUp() {
-  if (btRigidBody* b = Built(body_)) b->activate(true);
+  if (btRigidBody* b = built()) b->activate(true);
 }
 
 bool Rigidbody::IsSleeping() const {
-  btRigidBody* b = Built(body_);
+  btRigidBody* b = built();
   return b && b->getActivationState() == ISLAND_SLEEPING;
 }
 

@@ -12,6 +12,8 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/TrackedField.h"
 
+class btRigidBody;
+
 namespace wr {
 
 class PhysicsWorld3D;
@@ -92,8 +94,12 @@ class Rigidbody : public Component {
   friend class TrackedField;
   void FieldChanged();
   void Leave();
+  btRigidBody* built() const { return body_ ? built_ : nullptr; }
   PhysicsWorld3D* world_ = nullptr;
   detail::Body3D* body_ = nullptr;  // set while the body is in the world
+  // Its Bullet body while body_ is set and built (kept here so that a velocity read or written in every
+  // step does not go through the record first).
+  btRigidBody* built_ = nullptr;
   // Kept while the body is out of the world (or not yet built), so it continues where it stopped.
   Vector3 velocity_{0, 0, 0};
   Vector3 angularVelocity_{0, 0, 0};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -310,4 +311,81 @@ TEST(TransformTest, AChildOfAnIdentityRootGetsExactlyTheGeneralFormulasValues) {
   EXPECT_NEAR(c->eulerAngles().y, 90.0f, 1e-3f);
   c->set_position({5, 5, 5});
   EXPECT_NEAR(glm::length(c->position() - Vector3{5, 5, 5}), 0.0f, 1e-4f);
+}
+
+// The turn stamp moves with every change that can turn a transform in the world (its own rotation, an
+// ancestor's, a new parent, a scale, a move of a root over children) and stays with a plain move, so
+// that what is kept from a rotation is never stale.
+TEST(TransformTest, TheTurnStampMovesWithEveryChangeThatCanTurnTheTransform) {
+  Engine engine{std::make_unique<ManualClock>(0.02)};
+  Transform* root = engine.CreateGameObject("Group")->transform();
+  Transform* mid = engine.CreateGameObject("Mid", root)->transform();
+  Transform* leaf = engine.CreateGameObject("Leaf", mid)->transform();
+  Transform* other = engine.CreateGameObject("Other")->transform();
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool turns;
+  } cases[] = {
+      {"the leaf moves",
+       [&] {
+         leaf->set_position({1, 2, 3});
+       },
+       false},
+      {"the leaf moves locally",
+       [&] {
+         leaf->set_localPosition({4, 5, 6});
+       },
+       false},
+      {"a parent with children moves",
+       [&] {
+         mid->set_localPosition({1, 0, 0});
+       },
+       false},
+      {"the leaf turns", [&] { leaf->set_rotation(Quat::Euler(0, 30, 0)); }, true},
+      {"the leaf turns locally", [&] { leaf->set_localRotation(Quat::Euler(0, 40, 0)); }, true},
+      {"the leaf turns by Euler angles",
+       [&] {
+         leaf->set_localEulerAngles({0, 50, 0});
+       },
+       true},
+      {"the leaf rotates about itself",
+       [&] {
+         leaf->Rotate(Vector3{0, 10, 0});
+       },
+       true},
+      {"the leaf rotates about an axis",
+       [&] {
+         leaf->Rotate(Vector3{0, 1, 0}, 10, Space::Self);
+       },
+       true},
+      {"the leaf looks elsewhere",
+       [&] {
+         leaf->LookAt(Vector3{100, 0, 0});
+       },
+       true},
+      {"the middle turns", [&] { mid->set_localRotation(Quat::Euler(0, 90, 0)); }, true},
+      {"the root is scaled",
+       [&] {
+         root->set_localScale({2, 2, 2});
+       },
+       true},
+      {"the root moves over its children",
+       [&] {
+         root->set_position({0, 1, 0});
+       },
+       true},
+      {"the leaf gets another parent", [&] { leaf->SetParent(other); }, true},
+      {"the new parent turns", [&] { other->set_rotation(Quat::Euler(0, 15, 0)); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const uint64_t before = leaf->lastTurnUpTheChain();
+    const Quaternion rotationBefore = leaf->rotation();
+    c.change();
+    EXPECT_EQ(leaf->lastTurnUpTheChain() != before, c.turns);
+    if (!c.turns) {
+      EXPECT_EQ(leaf->rotation(), rotationBefore);
+    }
+  }
 }
