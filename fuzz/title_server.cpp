@@ -34,7 +34,7 @@ World& GetWorld() {
     auto* w = new World;
     w->db = std::make_unique<TitleDatabase>(":memory:");
     TitleDatabase::Transaction tx(*w->db);
-    CallContext ctx{*w->db, w->options, kNow, ""};
+    CallContext ctx{*w->db, w->options, kNow, "", ""};
     const json login =
         ClientApi::Call("LoginWithCustomID", ctx,
                         {{"TitleId", "W3D01"}, {"CustomId", "fuzz-device"}, {"CreateAccount", true}});
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   World& w = GetWorld();
   TitleDatabase::Transaction tx(*w.db);  // never committed
-  CallContext ctx{*w.db, w.options, kNow, ClientApi::NeedsTicket(name) ? w.playerId : ""};
+  CallContext ctx{*w.db, w.options, kNow, ClientApi::NeedsTicket(name) ? w.playerId : "", ""};
   try {
     const json answer = ClientApi::Call(name, ctx, body);
     (void)answer.dump(-1, ' ', false, json::error_handler_t::replace);
