@@ -20,38 +20,6 @@ bool PlainName(const std::string& name) {
          name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
-// Standard Base64 with "=" padding; whitespace is not allowed.
-std::optional<std::vector<uint8_t>> Base64Decode(const std::string& text) {
-  auto value = [](char c) -> int {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-  };
-  if (text.size() % 4 != 0) return std::nullopt;
-  std::vector<uint8_t> out;
-  for (size_t i = 0; i < text.size(); i += 4) {
-    int v[4];
-    int pad = 0;
-    for (int k = 0; k < 4; ++k) {
-      const char c = text[i + static_cast<size_t>(k)];
-      if (c == '=' && i + 4 == text.size() && k >= 2) {
-        v[k] = 0;
-        ++pad;
-        continue;
-      }
-      if (pad || (v[k] = value(c)) < 0) return std::nullopt;
-    }
-    const uint32_t n = static_cast<uint32_t>(v[0] << 18 | v[1] << 12 | v[2] << 6 | v[3]);
-    out.push_back(static_cast<uint8_t>(n >> 16));
-    if (pad < 2) out.push_back(static_cast<uint8_t>(n >> 8));
-    if (pad < 1) out.push_back(static_cast<uint8_t>(n));
-  }
-  return out;
-}
-
 }  // namespace
 
 std::string WriteScriptFiles(const Json& files) {
@@ -60,7 +28,7 @@ std::string WriteScriptFiles(const Json& files) {
     if (!PlainName(it.key()))
       return "file name '" + it.key() + "' must be a plain name in the data directory";
     if (!it.value().is_string()) return "file '" + it.key() + "' must be given as a Base64 text";
-    std::optional<std::vector<uint8_t>> bytes = Base64Decode(it.value().get<std::string>());
+    std::optional<std::vector<uint8_t>> bytes = crypto::Base64Decode(it.value().get<std::string>());
     if (!bytes) return "file '" + it.key() + "' is not valid Base64";
     const std::filesystem::path path = Paths::DataDir() / it.key();
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/base/RunRecord.h"
+#include "platform/crypto/Base64.h"
 #include "server/ApiError.h"
 #include "server/PlayerRecords.h"
 #include "server/RequestParams.h"
@@ -34,37 +35,11 @@ RunRecordLimits Limits(const TitleServerOptions& o) {
   return l;
 }
 
-// Standard Base64 with padding, strictly: anything else is not a record.
+// A stored or submitted record's Base64 text as the record's bytes; false when it is not Base64.
 bool DecodeBase64(std::string_view text, std::string& out) {
-  auto value = [](char c) -> int {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-  };
-  if (text.size() % 4) return false;
-  out.clear();
-  out.reserve(text.size() / 4 * 3);
-  for (size_t i = 0; i < text.size(); i += 4) {
-    int v[4];
-    int pad = 0;
-    for (int k = 0; k < 4; ++k) {
-      const char c = text[i + k];
-      if (c == '=' && i + 4 == text.size() && k >= 2) {
-        v[k] = 0;
-        ++pad;
-        continue;
-      }
-      if (pad || (v[k] = value(c)) < 0) return false;
-    }
-    const uint32_t n =
-        (uint32_t(v[0]) << 18) | (uint32_t(v[1]) << 12) | (uint32_t(v[2]) << 6) | uint32_t(v[3]);
-    out.push_back(static_cast<char>(n >> 16));
-    if (pad < 2) out.push_back(static_cast<char>((n >> 8) & 0xFF));
-    if (pad < 1) out.push_back(static_cast<char>(n & 0xFF));
-  }
+  const std::optional<std::vector<uint8_t>> bytes = crypto::Base64Decode(text);
+  if (!bytes) return false;
+  out.assign(bytes->begin(), bytes->end());
   return true;
 }
 

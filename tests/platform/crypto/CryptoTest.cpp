@@ -61,6 +61,17 @@ TEST(CryptoBase64, Rfc4648VectorsInBothAlphabets) {
   EXPECT_EQ(HexEncode(raw), "000fa0ff");
 }
 
+// Decoding gives back what was encoded and nothing for text that is not strict standard Base64.
+TEST(CryptoBase64, DecodesStrictStandardBase64Only) {
+  for (const char* input : {"", "f", "fo", "foo", "foob", "fooba", "foobar", "\xfb\xff\xbf"}) {
+    const std::optional<std::vector<uint8_t>> back = Base64Decode(Base64Encode(Bytes(input)));
+    ASSERT_TRUE(back) << input;
+    EXPECT_EQ(*back, Bytes(input));
+  }
+  for (const char* bad : {"Zg=", "Zg", "Z===", "Zg=a", "Zg==Zm8=", "-_-_", "Zm9v Yg==", "Zm9\n"})
+    EXPECT_FALSE(Base64Decode(bad)) << bad;
+}
+
 TEST(CryptoPkce, Rfc7636AppendixB) {
   const std::vector<uint8_t> octets = {116, 24,  223, 180, 151, 153, 224, 37,  79,  250, 96,
                                        125, 216, 173, 187, 186, 22,  212, 37,  77,  105, 214,
