@@ -150,6 +150,19 @@ class RunClient : public ::testing::Test {
         << "frame " << frame << " menu "
         << (UiHandler::Find(UiPageId::MainMenu) && UiHandler::Find(UiPageId::MainMenu)->activeSelf());
   }
+  // The level scene, its menu at once left by the bot, played until the level-complete page has taken the
+  // run's claim.
+  void BotWinsTheLevel() {
+    ASSERT_TRUE(engine->LoadSceneNow(1)) << engine->lastLoadError();
+    bool dragging = false;
+    uint32_t frame = 0;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+          BotAct(RunKind::Level, frame++, dragging);
+          return RunSession::verdict() != RunSession::Verdict::None;
+        },
+        5000, false));
+  }
   std::string PanelStatus() {
     GameObject* label = engine->Find("RunStatus");
     return label && label->GetComponent<Text>() ? label->GetComponent<Text>()->text : "(no label)";
@@ -178,16 +191,7 @@ TEST_F(RunClient, ALevelWonOnATicketEarnsItsTokenPointOnceAfterTheReplay) {
   ASSERT_TRUE(FramesUntil([] { return RunSession::TicketReady(RunKind::Level); }, 10000));
   auto zorit = [&] { return Zorit(); };
   const std::string before = zorit();
-  ASSERT_TRUE(engine->LoadSceneNow(1)) << engine->lastLoadError();
-  bool dragging = false;
-  uint32_t frame = 0;
-  // Played until the level-complete page has taken the run's claim.
-  ASSERT_TRUE(FramesUntil(
-      [&] {
-        BotAct(RunKind::Level, frame++, dragging);
-        return RunSession::verdict() != RunSession::Verdict::None;
-      },
-      5000, false));
+  ASSERT_NO_FATAL_FAILURE(BotWinsTheLevel());
   ASSERT_TRUE(FramesUntil([] { return RunSession::verdict() != RunSession::Verdict::Checking; }, 20000));
   EXPECT_EQ(RunSession::verdict(), RunSession::Verdict::Verified) << RunSession::StatusText();
   // The verified run's token point, and no other grant (the page asked for none itself).
@@ -209,15 +213,7 @@ TEST_F(RunClient, ASubmissionTheTitleDidNotTakeIsSentAgainAfterARestart) {
   ASSERT_TRUE(FramesUntil([] { return RunSession::TicketReady(RunKind::Level); }, 10000));
   ASSERT_NE(LocalTitleServer(), nullptr);
   LocalTitleServer()->FailNextCalls("submitRun", 1000000);
-  ASSERT_TRUE(engine->LoadSceneNow(1)) << engine->lastLoadError();
-  bool dragging = false;
-  uint32_t frame = 0;
-  ASSERT_TRUE(FramesUntil(
-      [&] {
-        BotAct(RunKind::Level, frame++, dragging);
-        return RunSession::verdict() != RunSession::Verdict::None;
-      },
-      5000, false));
+  ASSERT_NO_FATAL_FAILURE(BotWinsTheLevel());
   ASSERT_TRUE(FramesUntil([] { return RunSession::verdict() == RunSession::Verdict::Offline; }, 20000))
       << RunSession::StatusText();
   FramesUntil([] { return false; }, 2);
