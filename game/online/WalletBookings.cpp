@@ -91,15 +91,18 @@ bool WalletBookings::Put(const WalletBooking& booking) {
     Log::Error("Wallet transaction " + booking.transactionId + " could not be stored for booking");
     return false;
   }
+  bool known = false;
   for (json& j : stored) {
     if (SameId(j, booking.transactionId)) {
       j = ToJson(booking);
-      SetString(kKey, stored.dump());
-      return true;
+      known = true;
+      break;
     }
   }
-  stored.push_back(ToJson(booking));
+  if (!known) stored.push_back(ToJson(booking));
   SetString(kKey, stored.dump());
+  // The wallet app's answer comes once: it is on the disk before anything that follows it.
+  wr::PlayerPrefs::Save();
   return true;
 }
 

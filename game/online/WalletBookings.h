@@ -29,8 +29,8 @@ inline constexpr const char* kKey = "walletBookings";
 // The stored bookings, oldest first. Entries that cannot be read are kept in the store untouched and
 // reported once in the log; they are not returned.
 std::vector<WalletBooking> Load();
-// Adds a booking, or updates the one with the same transaction id. False (and nothing is written) when
-// the stored bookings cannot be read: they are never written over.
+// Adds a booking, or updates the one with the same transaction id, and waits until it is on the disk.
+// False (and nothing is written) when the stored bookings cannot be read: they are never written over.
 bool Put(const WalletBooking& booking);
 void Remove(const std::string& transactionId);
 std::optional<WalletBooking> Find(const std::string& transactionId);

@@ -183,7 +183,6 @@ void mithdraw::TransactionSuccessful(std::string transactionId) {
     ShowMessage(kWaitingHeader, booking.waitingText());
     return;  // the pending amount stays, so the answer can still be taken once the store is readable
   }
-  PlayerPrefs::Save();  // the wallet app's answer comes once: it is on the disk before anything else
   if (MainScriptZoritWallet* wallet = mainScriptZoritWallet.get()) {
     wallet->ClearPending();
   } else {
